@@ -49,6 +49,7 @@ class VLT_CRcBMView : public VLT_CViewObject {
   ~VLT_CRcBMView() override;
 
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CRcBMView>& record);
 
   // Bar mark, set of bars and inherited values.
   const VLT_CBarMark* getBarMark() const override;

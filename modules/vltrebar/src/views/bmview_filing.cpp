@@ -1,6 +1,8 @@
-// The bar-mark view's record: the current form (1200) in DWG and DXF, the
-// readers of every older version, and the conversions after reading (old
-// dimensions, hooks kept in the polyline, the block angle).
+// The bar-mark view's record (1200; every binary version read, DXF from
+// 200): the view block, the block placement per viewport, the dimension
+// values, the ids, the values and switches of each version, the bar ends
+// and their dimensions; the conversions after reading (old dimensions,
+// hooks kept in the polyline, the block angle).
 #include "vltrebar/bmview.h"
 
 #include "db/dbapserv.h"
@@ -8,7 +10,6 @@
 #include "db/dxffiler.h"
 #include "db/gedwgio.h"
 #include "db/gedxfio.h"
-#include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/dwgarchive.h"
@@ -17,20 +18,23 @@
 #include "vltbase/transactionmanager.h"
 #include "vltbase/utilities.h"
 #include "vltbase/viewportscale.h"
-#include "vltrebar/barhelpers.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/guard.h"
+#include "vltrebar/barhelpers.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/soclist.h"
+#include "views/stagenames.h"
+#include "views/view_record.h"
 
 #include <algorithm>
 #include <cmath>
 
-using namespace vlt::rebar::dwg;
-
 namespace {
+
+using vlt::kit::Item;
 
 constexpr double kZero = 2.220446e-10;
 
@@ -39,21 +43,13 @@ bool perViewport() {
   return param != nullptr && param->getTbPerVp();
 }
 
-// The drawing a record is read from or written for.
-AcDbDatabase* recordDatabase(const AcDbObject& view, AcDbDatabase* filerDb) {
-  if (filerDb != nullptr) return filerDb;
-  if (view.database() != nullptr) return view.database();
-  return acdbHostApplicationServices()->workingDatabase();
-}
 
-// A reader's failed count: the record is malformed.
-Acad::ErrorStatus malformedRecord(AcDbDwgFiler* filer) {
-  filer->setFilerStatus(Acad::eDwgReadFailed);
-  return Acad::eDwgReadFailed;
-}
-Acad::ErrorStatus malformedRecord(AcDbDxfFiler* filer) {
-  filer->setFilerStatus(Acad::eDwgReadFailed);
-  return Acad::eDwgReadFailed;
+// A reader's failed count or value: the record is malformed (67); false,
+// the read ends.
+template <class Filer>
+bool malformedRecord(Filer& filer) {
+  filer.setFilerStatus(Acad::eDwgReadFailed);
+  return false;
 }
 
 // The views waiting for their old dimensions, per drawing.
@@ -125,282 +121,297 @@ VLT_CBMViewData& VLT_CRcBMView::currentEntry() {
   return m_BMViewData.getById(perViewport() ? vltGetCurViewportObjectIdDBX() : AcDbObjectId::kNull);
 }
 
-// DWG.
+// The record.
+
+void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
+  using F = VLT_CRcBMView;
+  using vlt::kit::Step;
+  const vlt::kit::Group word{90, Item::Int32};
+  const vlt::kit::Group integer{70, Item::Int16};
+  const vlt::kit::Group real{40, Item::Double};
+  describeView(r, L"VLT_CRcBMView", true);
+  r.caughtStatus(Acad::eDwgReadFailed, vlt::kit::kCaughtException);
+
+  // The block placement per viewport; records before 800 hold one vector.
+  Step<F> placements;
+  placements.dwgOut = [](const F& f, AcDbDwgFiler& filer) { f.m_BMViewData.dwgOutFields(&filer, &f); };
+  placements.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
+    if (v >= 800) {
+      f.m_BMViewData.dwgInFields(&filer, v);
+      return;
+    }
+    f.m_BMViewData.clear();
+    AcGeVector3d vector(0.0, 0.0, 0.0);
+    vlt::kit::readDwgKeeping(filer, Item::Vector3d, vector);
+    f.currentEntry().m_VecToBlock = vector;
+  };
+  placements.dxfOut = [](const F& f, AcDbDxfFiler& filer) { f.m_BMViewData.dxfOutFields(&filer); };
+  placements.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+    if (v >= 800) {
+      f.m_BMViewData.dxfInFields(&filer, v);
+      return filer.filerStatus() == Acad::eOk;
+    }
+    f.m_BMViewData.clear();
+    AcGeVector3d vector(0.0, 0.0, 0.0);
+    vlt::rebar::DxfPositionalReader(&filer).vector(vector);
+    f.currentEntry().m_VecToBlock = vector;
+    return true;
+  };
+  r.custom(L"block placements", placements);
+
+  // The dimension values: their vectors, then their switches (binary from
+  // 119); a count below 0 or a vector that does not read is malformed (67).
+  struct Dimensions {
+    void dwgOut(const F& f, AcDbDwgFiler& filer) const {
+      vlt::kit::writeDwg(filer, Item::Int32, static_cast<Adesk::Int32>(f.m_VecDimValues.size()));
+      for (const VLT_CDimValues& dim : f.m_VecDimValues) vlt::kit::writeDwg(filer, Item::Vector3d, dim.m_PosLegDim);
+      for (const VLT_CDimValues& dim : f.m_VecDimValues) vlt::kit::writeDwg(filer, Item::Int32, dim.m_ShowDim);
+    }
+    bool dwgIn(F& f, AcDbDwgFiler& filer, int v) const {
+      Adesk::Int32 n = 0;
+      if (!vlt::kit::readDwgKeeping(filer, Item::Int32, n)) return false;
+      if (n < 0) return malformedRecord(filer);
+      std::vector<VLT_CDimValues> dims;
+      for (Adesk::Int32 i = 0; i < n; ++i) {
+        VLT_CDimValues dim;
+        if (!vlt::kit::readDwgKeeping(filer, Item::Vector3d, dim.m_PosLegDim)) return malformedRecord(filer);
+        dims.push_back(dim);
+      }
+      if (v > 118)
+        for (VLT_CDimValues& dim : dims) vlt::kit::readDwgKeeping(filer, Item::Int32, dim.m_ShowDim);
+      f.m_VecDimValues = std::move(dims);
+      return true;
+    }
+    void dxfOut(const F& f, AcDbDxfFiler& filer) const {
+      vlt::kit::writeDxf(filer, {90, Item::Int32}, static_cast<Adesk::Int32>(f.m_VecDimValues.size()));
+      for (const VLT_CDimValues& dim : f.m_VecDimValues)
+        vlt::kit::writeDxf(filer, {210, Item::Vector3d}, dim.m_PosLegDim);
+      for (const VLT_CDimValues& dim : f.m_VecDimValues)
+        vlt::kit::writeDxf(filer, {70, Item::Int16}, static_cast<Adesk::Int16>(dim.m_ShowDim));
+    }
+    bool dxfIn(F& f, AcDbDxfFiler& filer, int) const {
+      vlt::rebar::DxfPositionalReader in(&filer);
+      Adesk::Int32 n = 0;
+      if (!in.int32(n)) return false;
+      if (n < 0) return malformedRecord(filer);
+      std::vector<VLT_CDimValues> dims;
+      for (Adesk::Int32 i = 0; i < n; ++i) {
+        VLT_CDimValues dim;
+        if (!in.vector(dim.m_PosLegDim)) return malformedRecord(filer);
+        dims.push_back(dim);
+      }
+      for (VLT_CDimValues& dim : dims) in.int16Into(dim.m_ShowDim);
+      if (!in.ok()) return false;
+      f.m_VecDimValues = std::move(dims);
+      return true;
+    }
+    std::wstring text(const F& f) const {
+      return vlt::kit::listingTextOf(static_cast<int>(f.m_VecDimValues.size())) + L" dimension values";
+    }
+  };
+  r.custom(L"dimension values", Dimensions{});
+  r.field(L"mirrored", &F::m_IsMirrored, Item::Int32, word).since(102);
+  // Records from 102 to 105 hold a vector no longer used.
+  Step<F> obsolete;
+  obsolete.dwgIn = [](F&, AcDbDwgFiler& filer, int v) {
+    AcGeVector3d dropped;
+    if (v <= 105) vlt::kit::readDwgKeeping(filer, Item::Vector3d, dropped);
+  };
+  r.custom(L"old vector", obsolete, 102);
+  r.field(L"bar mark", &F::m_BarMarkId, Item::SoftPointer, {330, Item::SoftPointer}).since(200);
+  r.field(L"style", [](F& f) -> AcDbObjectId& { return f.m_RcStyleId; }, Item::HardPointer, {340, Item::HardPointer})
+      .since(200);
+  // Binary records hold the set of bars from 300 on, DXF ones always.
+  r.field(L"set of bars", &F::m_SetOfBarId, Item::SoftPointer, {330, Item::SoftPointer}).binaryOnly().since(300);
+  r.field(L"set of bars", &F::m_SetOfBarId, Item::SoftPointer, {330, Item::SoftPointer}).dxfOnly().unlisted();
+
+  // Binary records hold the next values from 400 on, DXF ones always.
+  const auto from400 = [&r](const wchar_t* name, auto ref, Item item, vlt::kit::Group dxf) {
+    r.field(name, ref, item, dxf).binaryOnly().since(400);
+    r.field(name, ref, item, dxf).dxfOnly().unlisted();
+  };
+  from400(L"scale factor", [](F& f) -> double& { return f.m_rScaleFactor; }, Item::Double, real);
+  // Records before 900 hold the end markers here.
+  Step<F> oldEnds;
+  oldEnds.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
+    if (v >= 400 && v < 900) f.m_EndMarker.dwgInFields(&filer, v);
+  };
+  oldEnds.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+    if (v < 900) f.m_EndMarker.dxfInFields(&filer, v);
+    return filer.filerStatus() == Acad::eOk;
+  };
+  r.custom(L"old end markers", oldEnds);
+  from400(L"bending symbol 1", [](F& f) -> int& { return f.m_BendingSymbol[0]; }, Item::Int16, integer);
+  from400(L"bending symbol 2", [](F& f) -> int& { return f.m_BendingSymbol[1]; }, Item::Int16, integer);
+  from400(L"capped at the start", [](F& f) -> double& { return f.m_Capped[0]; }, Item::Double, real);
+  from400(L"capped at the end", [](F& f) -> double& { return f.m_Capped[1]; }, Item::Double, real);
+  from400(L"E1 view toggled", [](F& f) -> int& { return f.m_bE1ViewToggled; }, Item::Int32, integer);
+  r.field(L"view kind", &F::m_SMMBView, Item::Int32, word).binaryOnly().since(700);
+  r.field(L"view kind", &F::m_SMMBView, Item::Int32, word).dxfOnly().unlisted();
+
+  // The 3D bar, from 700.
+  Step<F> bar;
+  bar.dwgOut = [](const F& f, AcDbDwgFiler& filer) { VLT_ASSERT_STATUS(AcGeDwgIO::outFields(&filer, f.m_3DBar)); };
+  bar.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
+    AcGePolyline3d read;
+    VLT_ASSERT_STATUS(AcGeDwgIO::inFields(&filer, read));
+    f.m_3DBar = read;
+    f.m_Is3DBar = f.m_3DBar.numKnots() > 0;
+  };
+  bar.dxfOut = [](const F& f, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(AcGeDxfIO::outFields(&filer, f.m_3DBar)); };
+  bar.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
+    AcGePolyline3d read;
+    if (AcGeDxfIO::inFields(&filer, read) != Acad::eOk || filer.filerStatus() != Acad::eOk) {
+      if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(Acad::eInvalidDxfCode);
+      return false;
+    }
+    f.m_3DBar = read;
+    f.m_Is3DBar = f.m_3DBar.numKnots() > 0;
+    return true;
+  };
+  bar.text = [](const F& f) { return vlt::kit::listingTextOf(f.m_3DBar.numKnots()) + L" knots"; };
+  r.custom(L"3D bar", bar, 700);
+  r.field(L"addition shown", &F::m_bShowAddition, Item::Int32, {290, Item::Int16}).since(703);
+
+  Step<F> stage;
+  stage.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(filer, Item::String, f.stageName(vlt::rebar::recordDatabase(f, nullptr)));
+  };
+  stage.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
+    CString name;
+    if (vlt::kit::readDwgKeeping(filer, Item::String, name))
+      f.takeStageName(vlt::rebar::recordDatabase(f, filer.database()), name);
+  };
+  stage.dxfOut = [](const F& f, AcDbDxfFiler& filer) {
+    vlt::kit::writeDxf(filer, {1, Item::String}, f.stageName(vlt::rebar::recordDatabase(f, nullptr)));
+  };
+  stage.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
+    CString name;
+    if (vlt::rebar::DxfPositionalReader(&filer).text(name))
+      f.takeStageName(vlt::rebar::recordDatabase(f, filer.database()), name);
+    return true;
+  };
+  stage.text = [](const F& f) { return vlt::kit::listingTextOf(f.m_SoCId); };
+  r.custom(L"stage", stage, 900);
+  r.field(L"added number", &F::m_SoCAddNumber, Item::Int16, integer).since(900);
+  r.field(L"created by version", &F::m_CreateVersion, Item::Int32, word).since(900, 0);
+
+  // The bar ends (from 1102) and their dimensions (from 1105), read with
+  // the record's version.
+  Step<F> ends;
+  ends.dwgOut = [](const F& f, AcDbDwgFiler& filer) { VLT_ASSERT_STATUS(f.m_BarEndDef.dwgOutFields(&filer)); };
+  ends.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) { VLT_ASSERT_STATUS(f.m_BarEndDef.dwgInFields(&filer, v)); };
+  ends.dxfOut = [](const F& f, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(f.m_BarEndDef.dxfOutFields(&filer)); };
+  ends.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+    VLT_ASSERT_STATUS(f.m_BarEndDef.dxfInFields(&filer, v));
+    return filer.filerStatus() == Acad::eOk;
+  };
+  r.custom(L"bar ends", ends, 1102);
+  Step<F> dims;
+  dims.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
+    vlt::serialization::AcadDWGIOutArchive archive(filer);
+    f.m_BarEndDimSpec.writeData(archive);
+    VLT_ASSERT_STATUS(archive.status());
+  };
+  dims.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
+    vlt::serialization::AcadDWGIInArchive archive(filer);
+    f.m_BarEndDimSpec.readData(archive, v);
+    VLT_ASSERT_STATUS(archive.status());
+  };
+  dims.dxfOut = [](const F& f, AcDbDxfFiler& filer) {
+    vlt::serialization::AcadDXFIOutArchive archive(filer);
+    f.m_BarEndDimSpec.writeData(archive);
+    VLT_ASSERT_STATUS(archive.status());
+  };
+  dims.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+    vlt::serialization::AcadDXFIInArchive archive(filer);
+    f.m_BarEndDimSpec.readData(archive, v);
+    if (archive.status() == Acad::eOk) return true;
+    if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(archive.status());
+    return false;
+  };
+  r.custom(L"bar-end dimensions", dims, 1105);
+  // The coupler blocks stay referenced by the view (binary, read over).
+  Step<F> couplers;
+  couplers.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
+    const VLT_CBarEndDefAcad& effective = f.barEndDefConst();
+    vlt::kit::writeDwg(filer, Item::HardPointer, effective.getStart().blockId());
+    vlt::kit::writeDwg(filer, Item::HardPointer, effective.getEnd().blockId());
+  };
+  couplers.dwgIn = [](F&, AcDbDwgFiler& filer, int) {
+    AcDbObjectId scratch;
+    vlt::kit::readDwgKeeping(filer, Item::HardPointer, scratch);
+    vlt::kit::readDwgKeeping(filer, Item::HardPointer, scratch);
+  };
+  r.custom(L"coupler blocks", couplers, 1200);
+  r.field(L"re-establish", &F::m_ExInFwReestablish, Item::BinaryChunk, {310, Item::BinaryChunk});
+
+  // A copy carries the view's editing state.
+  Step<F> state;
+  state.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
+    if (filer.filerType() != AcDb::kCopyFiler) return;
+    for (int value : {f.m_WdNoBlock, f.m_WdOutLine, f.m_WdNoOutLine, f.m_WasOnceABMOrig})
+      vlt::kit::writeDwg(filer, Item::Int32, value);
+  };
+  state.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
+    if (filer.filerType() != AcDb::kCopyFiler) return;
+    for (int* value : {&f.m_WdNoBlock, &f.m_WdOutLine, &f.m_WdNoOutLine, &f.m_WasOnceABMOrig}) {
+      Adesk::Int32 stored = 0;
+      vlt::kit::readDwgKeeping(filer, Item::Int32, stored);
+      *value = stored != 0 ? 1 : 0;
+    }
+  };
+  r.custom(L"editing state", state);
+  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+
+  // A purge keeps what the view references.
+  Step<F> purge;
+  purge.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
+    if (filer.filerType() == AcDb::kPurgeFiler) f.dwgOutFieldsPurge(&filer);
+  };
+  r.custom(L"purge", purge);
+
+  // A whole record is converted; DXF places the view at the bar's start.
+  Step<F> read;
+  read.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
+    if (filer.filerStatus() == Acad::eOk)
+      f.convertAfterReading(v, filer.filerType(), vlt::rebar::recordDatabase(f, filer.database()));
+  };
+  read.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+    if (filer.filerStatus() != Acad::eOk) return false;
+    AcGePoint3d start;
+    if (f.getStartPoint(start) == Acad::eOk) f.m_ptInsert = start;
+    f.convertAfterReading(v, filer.filerType(), vlt::rebar::recordDatabase(f, filer.database()));
+    return true;
+  };
+  r.custom(L"conversion", read);
+}
 
 Acad::ErrorStatus VLT_CRcBMView::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(dwgOutFieldsVO(filer));
-    VLT_ASSERT_STATUS(m_BMViewData.dwgOutFields(filer, this));
-    writeInt32(filer, static_cast<Adesk::Int32>(m_VecDimValues.size()));
-    for (const VLT_CDimValues& dim : m_VecDimValues) writeVector3d(filer, dim.m_PosLegDim);
-    for (const VLT_CDimValues& dim : m_VecDimValues) writeFlag(filer, dim.m_ShowDim);
-    writeFlag(filer, m_IsMirrored);
-    VLT_ASSERT_STATUS(filer->writeSoftPointerId(m_BarMarkId));
-    VLT_ASSERT_STATUS(filer->writeHardPointerId(m_RcStyleId));
-    VLT_ASSERT_STATUS(filer->writeSoftPointerId(m_SetOfBarId));
-    writeDouble(filer, m_rScaleFactor);
-    writeInt16(filer, m_BendingSymbol[0]);
-    writeInt16(filer, m_BendingSymbol[1]);
-    writeDouble(filer, m_Capped[0]);
-    writeDouble(filer, m_Capped[1]);
-    writeFlag(filer, m_bE1ViewToggled);
-    writeInt32(filer, m_SMMBView);
-    VLT_ASSERT_STATUS(AcGeDwgIO::outFields(filer, m_3DBar));
-    writeFlag(filer, m_bShowAddition);
-    writeString(filer, stageName(recordDatabase(*this, nullptr)));
-    writeInt16(filer, m_SoCAddNumber);
-    writeInt32(filer, m_CreateVersion);
-    VLT_ASSERT_STATUS(m_BarEndDef.dwgOutFields(filer));
-    {
-      vlt::serialization::AcadDWGIOutArchive archive(*filer);
-      m_BarEndDimSpec.writeData(archive);
-      VLT_ASSERT_STATUS(archive.status());
-    }
-    // The coupler blocks stay referenced by the view.
-    const VLT_CBarEndDefAcad& effective = barEndDefConst();
-    VLT_ASSERT_STATUS(filer->writeHardPointerId(effective.getStart().blockId()));
-    VLT_ASSERT_STATUS(filer->writeHardPointerId(effective.getEnd().blockId()));
-    VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_ExInFwReestablish, filer));
-    if (filer->filerType() == AcDb::kCopyFiler) {
-      for (int value : {m_WdNoBlock, m_WdOutLine, m_WdNoOutLine, m_WasOnceABMOrig}) writeInt32(filer, value);
-    }
-    writeInt32(filer, kEndMarker);
-    if (filer->filerType() == AcDb::kPurgeFiler) dwgOutFieldsPurge(filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CRcBMView::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    long version = 0;
-    const Acad::ErrorStatus base = dwgInFieldsVO(filer, version);
-    if (base == Acad::eMakeMeProxy) return base;
-    VLT_ASSERT_STATUS(base);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    AcDbDatabase* db = recordDatabase(*this, filer->database());
-    if (version >= 800) {
-      VLT_ASSERT_STATUS(m_BMViewData.dwgInFields(filer, version));
-    } else {
-      m_BMViewData.clear();
-      AcGeVector3d vector(0.0, 0.0, 0.0);
-      readVector3d(filer, vector);
-      currentEntry().m_VecToBlock = vector;
-    }
-    Adesk::Int32 n = 0;
-    if (!readInt32(filer, n)) return filer->filerStatus();
-    if (n < 0) return malformedRecord(filer);
-    std::vector<VLT_CDimValues> dims;
-    for (Adesk::Int32 i = 0; i < n; ++i) {
-      VLT_CDimValues dim;
-      if (!readVector3d(filer, dim.m_PosLegDim)) return malformedRecord(filer);
-      dims.push_back(dim);
-    }
-    if (version > 118)
-      for (VLT_CDimValues& dim : dims) readFlagInto(filer, dim.m_ShowDim);
-    m_VecDimValues = std::move(dims);
-    if (version >= 102) readFlagInto(filer, m_IsMirrored);
-    if (version >= 102 && version <= 105) {
-      AcGeVector3d obsolete;
-      readVector3d(filer, obsolete);
-    }
-    if (version >= 200) {
-      AcDbSoftPointerId barMark;
-      VLT_ASSERT_STATUS(filer->readSoftPointerId(&barMark));
-      m_BarMarkId = barMark;
-      AcDbHardPointerId style;
-      VLT_ASSERT_STATUS(filer->readHardPointerId(&style));
-      m_RcStyleId = style;
-    }
-    if (version >= 300) {
-      AcDbSoftPointerId setOfBars;
-      VLT_ASSERT_STATUS(filer->readSoftPointerId(&setOfBars));
-      m_SetOfBarId = setOfBars;
-    }
-    if (version >= 400) {
-      readDouble(filer, m_rScaleFactor);
-      if (version < 900) {
-        VLT_ASSERT_STATUS(m_EndMarker.dwgInFields(filer, version));
-      }
-      readInt16Into(filer, m_BendingSymbol[0]);
-      readInt16Into(filer, m_BendingSymbol[1]);
-      readDouble(filer, m_Capped[0]);
-      readDouble(filer, m_Capped[1]);
-      readFlagInto(filer, m_bE1ViewToggled);
-    }
-    if (version >= 700) {
-      readInt32Into(filer, m_SMMBView);
-      AcGePolyline3d bar;
-      VLT_ASSERT_STATUS(AcGeDwgIO::inFields(filer, bar));
-      m_3DBar = bar;
-      m_Is3DBar = m_3DBar.numKnots() > 0;
-    }
-    if (version >= 703) readFlagInto(filer, m_bShowAddition);
-    if (version >= 900) {
-      CString stage;
-      if (readString(filer, stage)) takeStageName(db, stage);
-      readInt16(filer, m_SoCAddNumber);
-      readInt32Into(filer, m_CreateVersion);
-    } else {
-      m_CreateVersion = 0;
-    }
-    if (version >= 1102) {
-      VLT_ASSERT_STATUS(m_BarEndDef.dwgInFields(filer, static_cast<int>(version)));
-    }
-    if (version >= 1105) {
-      vlt::serialization::AcadDWGIInArchive archive(*filer);
-      m_BarEndDimSpec.readData(archive, static_cast<int>(version));
-      VLT_ASSERT_STATUS(archive.status());
-    }
-    if (version >= 1200) {
-      AcDbHardPointerId scratch;
-      VLT_ASSERT_STATUS(filer->readHardPointerId(&scratch));
-      VLT_ASSERT_STATUS(filer->readHardPointerId(&scratch));
-    }
-    VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_ExInFwReestablish, filer));
-    if (filer->filerType() == AcDb::kCopyFiler) {
-      for (int* value : {&m_WdNoBlock, &m_WdOutLine, &m_WdNoOutLine, &m_WasOnceABMOrig}) {
-        Adesk::Int32 stored = 0;
-        readInt32(filer, stored);
-        *value = stored != 0 ? 1 : 0;
-      }
-    }
-    Adesk::Int32 marker = 0;
-    readInt32(filer, marker);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    convertAfterReading(version, filer->filerType(), db);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
-
-// DXF.
-
 Acad::ErrorStatus VLT_CRcBMView::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    if (avoidR12DXFOUT(this, filer)) return Acad::eOk;
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(dxfOutFieldsVO(filer, L"VLT_CRcBMView"));
-    VLT_ASSERT_STATUS(m_BMViewData.dxfOutFields(filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_VecDimValues.size())));
-    for (const VLT_CDimValues& dim : m_VecDimValues) VLT_ASSERT_STATUS(filer->writeVector3d(210, dim.m_PosLegDim));
-    for (const VLT_CDimValues& dim : m_VecDimValues)
-      VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(dim.m_ShowDim)));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_IsMirrored));
-    VLT_ASSERT_STATUS(filer->writeObjectId(330, m_BarMarkId));
-    VLT_ASSERT_STATUS(filer->writeObjectId(340, m_RcStyleId));
-    VLT_ASSERT_STATUS(filer->writeObjectId(330, m_SetOfBarId));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_rScaleFactor));
-    VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_BendingSymbol[0])));
-    VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_BendingSymbol[1])));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Capped[0]));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Capped[1]));
-    VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_bE1ViewToggled)));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_SMMBView));
-    VLT_ASSERT_STATUS(AcGeDxfIO::outFields(filer, m_3DBar));
-    VLT_ASSERT_STATUS(filer->writeInt16(290, static_cast<Adesk::Int16>(m_bShowAddition)));
-    VLT_ASSERT_STATUS(filer->writeString(1, stageName(recordDatabase(*this, nullptr))));
-    VLT_ASSERT_STATUS(filer->writeInt16(70, m_SoCAddNumber));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_CreateVersion));
-    VLT_ASSERT_STATUS(m_BarEndDef.dxfOutFields(filer));
-    {
-      vlt::serialization::AcadDXFIOutArchive archive(*filer);
-      m_BarEndDimSpec.writeData(archive);
-      VLT_ASSERT_STATUS(archive.status());
-    }
-    VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_ExInFwReestablish, filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-    return filer->filerStatus();
-  });
+  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
-
+// While the editor's command runs, a view the formwork re-establishes is
+// not changed through DXF.
 Acad::ErrorStatus VLT_CRcBMView::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
+  const bool refused = vlt::kit::shielded(false, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
-    if (app != nullptr && app->getCommandState(L"VLTCMDACTIVE") != 0 && getExInFwReestablish() != 0 &&
-        getBarMark() != nullptr) {
-      CString text;
-      vlt_loadResString(text, 10708, L"Dieser Auszug kann so nicht ver\u00e4ndert werden");
-      vltBeep << text << kVltHint;
-      return Acad::eNotApplicable;
-    }
-    assertWriteEnabled();
-    long version = 0;
-    const Acad::ErrorStatus base = dxfInFieldsVO(filer, L"VLT_CRcBMView", version);
-    if (base != Acad::eOk) return base;
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    AcDbDatabase* db = recordDatabase(*this, filer->database());
-    vlt::rebar::DxfPositionalReader in(filer);
-    if (version >= 800) {
-      m_BMViewData.dxfInFields(filer, version);
-      if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    } else {
-      m_BMViewData.clear();
-      AcGeVector3d vector(0.0, 0.0, 0.0);
-      in.vector(vector);
-      currentEntry().m_VecToBlock = vector;
-    }
-    Adesk::Int32 n = 0;
-    if (!in.int32(n)) return in.status();
-    if (n < 0) return malformedRecord(filer);
-    std::vector<VLT_CDimValues> dims;
-    for (Adesk::Int32 i = 0; i < n; ++i) {
-      VLT_CDimValues dim;
-      if (!in.vector(dim.m_PosLegDim)) return malformedRecord(filer);
-      dims.push_back(dim);
-    }
-    for (VLT_CDimValues& dim : dims) in.int16Into(dim.m_ShowDim);
-    if (!in.ok()) return in.status();
-    m_VecDimValues = std::move(dims);
-    in.int32(m_IsMirrored);
-    in.id(m_BarMarkId);
-    in.id(m_RcStyleId);
-    in.id(m_SetOfBarId);
-    in.real(m_rScaleFactor);
-    if (version < 900 && in.ok()) m_EndMarker.dxfInFields(filer, version);
-    in.int16Into(m_BendingSymbol[0]);
-    in.int16Into(m_BendingSymbol[1]);
-    in.real(m_Capped[0]);
-    in.real(m_Capped[1]);
-    in.int16Into(m_bE1ViewToggled);
-    Adesk::Int32 mbView = m_SMMBView;
-    if (in.int32(mbView)) m_SMMBView = static_cast<VLT_CNBEnums::MBView>(mbView);
-    if (!in.ok()) return in.status();
-    if (version >= 700) {
-      AcGePolyline3d bar;
-      if (AcGeDxfIO::inFields(filer, bar) != Acad::eOk || filer->filerStatus() != Acad::eOk)
-        return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : Acad::eInvalidDxfCode;
-      m_3DBar = bar;
-      m_Is3DBar = m_3DBar.numKnots() > 0;
-    }
-    if (version >= 703) in.int16Into(m_bShowAddition);
-    if (version >= 900) {
-      CString stage;
-      if (in.text(stage)) takeStageName(db, stage);
-      in.int16(m_SoCAddNumber);
-      in.int32(m_CreateVersion);
-    } else {
-      m_CreateVersion = 0;
-    }
-    if (!in.ok()) return in.status();
-    if (version >= 1102) {
-      VLT_ASSERT_STATUS(m_BarEndDef.dxfInFields(filer, static_cast<int>(version)));
-      if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    }
-    if (version >= 1105) {
-      vlt::serialization::AcadDXFIInArchive archive(*filer);
-      m_BarEndDimSpec.readData(archive, static_cast<int>(version));
-      if (archive.status() != Acad::eOk) return archive.status();
-    }
-    in.chunk(m_ExInFwReestablish);
-    Adesk::Int32 marker = 0;
-    in.int32(marker);
-    if (!in.ok()) return in.status();
-    AcGePoint3d start;
-    if (getStartPoint(start) == Acad::eOk) m_ptInsert = start;
-    convertAfterReading(version, filer->filerType(), db);
-    return in.status();
+    if (app == nullptr || app->getCommandState(L"VLTCMDACTIVE") == 0 || getExInFwReestablish() == 0 ||
+        getBarMark() == nullptr)
+      return false;
+    CString text;
+    vlt_loadResString(text, 10708, L"Dieser Auszug kann so nicht ver\u00e4ndert werden");
+    vltBeep << text << kVltHint;
+    return true;
   });
+  if (refused) return Acad::eNotApplicable;
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });
 }
 
 // Conversions after reading.
