@@ -17,6 +17,7 @@
 #include "vltrebar/enums.h"
 #include "vltrebar/minimalrecord.h"
 
+#include <cstddef>
 #include <set>
 
 class AcDbSpline;
@@ -120,6 +121,9 @@ class VLT_CAdditions : public AcDbPolyline {
   void saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) override;
   virtual void commonDraw(AcGiCommonDraw* draw);
   void commonDrawPerView(AcGiCommonDraw* draw, const VLT_CViewObject* view);
+  // How often a bar view's bar and outline were made for its additions
+  // (not taken from those kept) on this thread.
+  static std::size_t barsMadeForAdditions();
   // The outline of the bar end on the addition's side.
   void getOutlinePolyCapped(AcGiCommonDraw* draw, const VLT_CRcBMView* view, AcDbPolyline& out,
                             VLT_CNBEnums::ExtractDisplay mode) const;

@@ -15,6 +15,7 @@
 #include "vltrebar/slsobdata.h"
 #include "vltrebar/vpdepdata.h"
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <vector>
@@ -195,6 +196,9 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   // 1 when the group line between the sets is on and a set draws its base line.
   int drawSLBaseLine() const;
   void drawGroupLine(AcGiCommonDraw* draw);
+  // How often the group line's crossings with the view's own drawing were
+  // made (not taken from those kept) on this thread.
+  static std::size_t groupLineCrossingsMade();
   void commonDrawSpacing(AcGiCommonDraw* draw);
   // The ray beyond the end (side 0) or before the start (other sides) of
   // set of bars i; left as handed in for other layings or a missing set.

@@ -34,10 +34,12 @@
 #include "vltrebar/viewobject2arx.h"
 #include "views/drawnparts.h"
 #include "views/keptbarlines.h"
+#include "views/keptviewvalues.h"
 #include "constants.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -85,7 +87,51 @@ class AdditionsDrawFlagScope {
   int& m_flag;
 };
 
+std::size_t& additionBarsMade() {
+  thread_local std::size_t made = 0;
+  return made;
+}
+
+// The bar polyline an addition takes its point from (copied, capped, at
+// the scale drawn with), the 3D bar and the polyline whose end it marks.
+struct AdditionBar {
+  AcDbPolyline bar;
+  AcGePolyline3d bar3D;
+  AcDbPolyline outline;
+};
+
+// The bar's outline, as every addition on it takes it.
+void outlineOfBar(const VLT_CRcBMView& view, AcDbPolyline& outline) {
+  if (vlt::rebar::viewdraw::copyBarOutline(view, outline)) return;
+  AcDbPolyline startSide;
+  AcDbPolyline endSide;
+  VLT_ASSERT_STATUS(view.getOutLinePoly(outline, startSide, false, endSide, nullptr, false));
+}
+
+// The bar of a bar view without capped side, with its outline or its own
+// line: made as each addition would make it, and kept for the bar view
+// while it and its drawing are unchanged (and the grid it is drawn in).
+const AdditionBar& keptAdditionBar(const VLT_CRcBMView& view, bool outlineMode) {
+  constexpr std::size_t kKeptBars = 4096;
+  thread_local vlt::rebar::viewdraw::KeptViewValues<AdditionBar> kept(kKeptBars);
+  const auto grid = reinterpret_cast<std::uintptr_t>(VLT_CBMGrid::getBMGrid(&view));
+  return kept.get(view, outlineMode ? 1 : 0, grid, [&](AdditionBar& made) {
+    ++additionBarsMade();
+    VLT_ASSERT_STATUS(vlt_copyPoly(view, made.bar));
+    made.bar3D = view.isA3DBar() != 0 ? view.get3DBarData() : AcGePolyline3d();
+    view.correct4ScaleFactor(made.bar, made.bar3D);
+    if (outlineMode)
+      outlineOfBar(view, made.outline);
+    else
+      VLT_ASSERT_STATUS(vlt_copyPoly(view, made.outline));
+    AcGePolyline3d scratch = made.bar3D;
+    view.correct4ScaleFactor(made.outline, scratch);
+  });
+}
+
 }  // namespace
+
+std::size_t VLT_CAdditions::barsMadeForAdditions() { return additionBarsMade(); }
 
 Adesk::Boolean VLT_CAdditions::subWorldDraw(AcGiWorldDraw* draw) {
   return vlt::kit::shielded(Adesk::kTrue, [&]() -> Adesk::Boolean {
@@ -169,33 +215,36 @@ void VLT_CAdditions::commonDrawPerView(AcGiCommonDraw* draw, const VLT_CViewObje
 
   // The bar polyline P, the 3D bar Q and the polyline O the point is
   // taken from.
-  AcDbPolyline bar;
-  VLT_ASSERT_STATUS(vlt_copyPoly(*view, bar));
   const bool capped = bmView != nullptr && bmView->isASideCapped() != 0;
-  if (capped) bmView->makeCappedPolyline(bar);
   const bool is3D = bmView != nullptr && bmView->isA3DBar() != 0;
-  AcGePolyline3d bar3D = is3D ? bmView->get3DBarData() : AcGePolyline3d();
-  if (bmView != nullptr && !capped) bmView->correct4ScaleFactor(bar, bar3D);
-
   const bool outlineMode = view->isToDrawOutline(draw, 0) == 1 && bmView != nullptr;
-  AcDbPolyline outline;
-  if (outlineMode) {
-    // The bar's outline, the same for every addition on it.
-    if (!vlt::rebar::viewdraw::copyBarOutline(*bmView, outline)) {
-      AcDbPolyline startSide;
-      AcDbPolyline endSide;
-      VLT_ASSERT_STATUS(bmView->getOutLinePoly(outline, startSide, false, endSide, nullptr, false));
+  if (outlineMode) getFactorsOutl(f1, f2);
+  AdditionBar own;
+  // A bar view's bar and outline are the same for every addition on it,
+  // while a capped side or an outline drawn without text block takes the
+  // addition's end and the draw context.
+  const bool shared = bmView != nullptr && !capped && (!outlineMode || bmView->drawsOutline(VLT_CNBEnums::kOutline));
+  const AdditionBar& made = shared ? keptAdditionBar(*bmView, outlineMode) : own;
+  if (!shared) {
+    VLT_ASSERT_STATUS(vlt_copyPoly(*view, own.bar));
+    if (capped) bmView->makeCappedPolyline(own.bar);
+    own.bar3D = is3D ? bmView->get3DBarData() : AcGePolyline3d();
+    if (bmView != nullptr && !capped) bmView->correct4ScaleFactor(own.bar, own.bar3D);
+    if (outlineMode) {
+      outlineOfBar(*bmView, own.outline);
+      getOutlinePolyCapped(draw, bmView, own.outline, VLT_CNBEnums::kOutline);
+    } else {
+      VLT_ASSERT_STATUS(vlt_copyPoly(*view, own.outline));
     }
-    getOutlinePolyCapped(draw, bmView, outline, static_cast<VLT_CNBEnums::ExtractDisplay>(1));
-    getFactorsOutl(f1, f2);
-  } else {
-    VLT_ASSERT_STATUS(vlt_copyPoly(*view, outline));
+    if (bmView != nullptr && !capped) {
+      // The 3D bar was corrected with the bar polyline already.
+      AcGePolyline3d scratch = own.bar3D;
+      bmView->correct4ScaleFactor(own.outline, scratch);
+    }
   }
-  if (bmView != nullptr && !capped) {
-    // The 3D bar was corrected with the bar polyline already.
-    AcGePolyline3d scratch = bar3D;
-    bmView->correct4ScaleFactor(outline, scratch);
-  }
+  const AcDbPolyline& bar = made.bar;
+  const AcGePolyline3d& bar3D = made.bar3D;
+  const AcDbPolyline& outline = made.outline;
 
   // The point and direction of the bar at the vertex (the last vertex
   // there is at or below it); no vertex at all: nothing to draw.

@@ -3,83 +3,28 @@
 // unchanged.
 #include "views/keptbarlines.h"
 
-#include "classes/drawingchanges.h"
 #include "classes/leafcast.h"
-#include "db/dbchanges.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/polygeom.h"
+#include "views/keptviewvalues.h"
 #include "vltrebar/bmview.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
 
 namespace vlt::rebar::viewdraw {
 namespace {
 
-struct LineKey {
-  std::uint64_t database = 0;
-  const void* id = nullptr;  // the view's id (its stub)
-  int display = 0;
-  bool operator==(const LineKey&) const = default;
-};
-
-struct LineKeyHash {
-  std::size_t operator()(const LineKey& k) const {
-    return std::hash<const void*>()(k.id) ^ (std::hash<std::uint64_t>()(k.database) << 1) ^
-           static_cast<std::size_t>(k.display);
-  }
-};
-
-// What the line was made from besides the drawing's objects: the view
-// object itself, the changes around it, and the view's scale factors,
-// which drawing sets for a while.
-struct LineSource {
-  const VLT_CViewObject* view = nullptr;
-  vlt::rebar::DrawingChanges changes;
-  std::uint64_t scale = 0;
-  std::uint64_t nm = 0;
-  bool operator==(const LineSource&) const = default;
-};
-
-struct KeptLine {
-  LineSource source;
-  std::unique_ptr<AcDbPolyline> line;
-};
-
 // Bounded: past that many bar views the lines are made again.
 constexpr std::size_t kKeptLines = 4096;
 
-std::unordered_map<LineKey, KeptLine, LineKeyHash>& keptLines() {
-  thread_local std::unordered_map<LineKey, KeptLine, LineKeyHash> kept;
+KeptViewValues<AcDbPolyline>& keptLines() {
+  thread_local KeptViewValues<AcDbPolyline> kept(kKeptLines);
   return kept;
-}
-
-// The last line that could not be kept.
-std::unique_ptr<AcDbPolyline>& unkeptLine() {
-  thread_local std::unique_ptr<AcDbPolyline> line;
-  return line;
-}
-
-const AcDbPolyline& unkept(std::unique_ptr<AcDbPolyline> line) {
-  unkeptLine() = std::move(line);
-  return *unkeptLine();
 }
 
 std::size_t& linesMade() {
   thread_local std::size_t made = 0;
   return made;
-}
-
-LineSource sourceOf(const VLT_CViewObject& view, const AcDbDatabase* db) {
-  LineSource source;
-  source.view = &view;
-  source.changes = vlt::rebar::DrawingChanges::of(db);
-  source.scale = std::bit_cast<std::uint64_t>(view.getScaleFactor());
-  source.nm = std::bit_cast<std::uint64_t>(view.getNmCorrect());
-  return source;
 }
 
 // What is kept of a view besides its stand-in lines (kinds 0 to 2, the
@@ -91,26 +36,7 @@ constexpr int kKeptOutline = 16;
 // drawing). It stays valid until the next call on this thread.
 template <class Make>
 const AcDbPolyline& keptPolyline(const VLT_CViewObject& view, int kind, Make make) {
-  const AcDbDatabase* db = view.database();
-  const AcDbObjectId id = view.objectId();
-  auto line = std::make_unique<AcDbPolyline>();
-  if (db == nullptr || id.isNull()) {
-    make(*line);
-    return unkept(std::move(line));
-  }
-  const LineKey key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(id)), kind};
-  const LineSource before = sourceOf(view, db);
-  auto& kept = keptLines();
-  if (auto it = kept.find(key); it != kept.end() && it->second.source == before) return *it->second.line;
-  make(*line);
-  // A change meanwhile (or an object open for write, whose every look at
-  // the counts is one) keeps nothing.
-  if (!(sourceOf(view, db) == before)) return unkept(std::move(line));
-  if (kept.size() >= kKeptLines) kept.clear();
-  KeptLine& entry = kept[key];
-  entry.source = before;
-  entry.line = std::move(line);
-  return *entry.line;
+  return keptLines().get(view, kind, 0, make);
 }
 
 const AcDbPolyline& outlineOf(const VLT_CRcBMView& bar) {

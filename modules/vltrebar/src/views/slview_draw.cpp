@@ -28,9 +28,12 @@
 #include "vltrebar/shapes.h"
 #include "vltrebar/sobview.h"
 #include "views/drawnparts.h"
+#include "views/keptviewvalues.h"
+#include "vltrebar/meshfield.h"
 #include "constants.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -69,7 +72,36 @@ void slviewDrawDrawTwoPoints(AcGiCommonDraw* draw, const AcGePoint3d& a, const A
   draw->rawGeometry()->polyline(2, points, nullptr, -1);
 }
 
+std::size_t& crossingsMade() {
+  thread_local std::size_t made = 0;
+  return made;
+}
+
+// Where the group line `line` crosses what the set list draws without its
+// group line and lap lengths (the text block's frame, the lines between
+// the sets), kept per set list: the view draws itself for them. Besides
+// the drawing's objects they follow how a recording draw draws the view:
+// under a scaler already or not, the module's load and world-draw states,
+// the working drawing's space and its current viewport.
+const AcGePoint3dArray& groupLineCrossings(VLT_CRcSLView& view, const AcDbLine& line) {
+  constexpr std::size_t kKeptCrossings = 4096;
+  thread_local vlt::rebar::viewdraw::KeptViewValues<AcGePoint3dArray> kept(kKeptCrossings);
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  const int state = (VLT_CDrawScaler::ms_InstanceCounter.get() > 0 ? 1 : 0) |
+                    (VLT_CAcMeshField::getLoadComplete() != 0 ? 2 : 0) |
+                    (VLT_CAcMeshField::getOnlyWorldDraw() != 0 ? 4 : 0) |
+                    (working != nullptr && working->tilemode() ? 8 : 0);
+  const AcDbObjectId viewport = working != nullptr ? VLT_CGiViewportDraw::getCurrentViewportId(working) : AcDbObjectId();
+  const auto context = reinterpret_cast<std::uintptr_t>(static_cast<AcDbStub*>(viewport));
+  return kept.get(view, state, context, [&](AcGePoint3dArray& points) {
+    ++crossingsMade();
+    vlt_intersectWith(&view, &line, AcDb::kOnBothOperands, points, 0, 0);
+  });
+}
+
 }  // namespace
+
+std::size_t VLT_CRcSLView::groupLineCrossingsMade() { return crossingsMade(); }
 
 // The hot grip of set lists in each drawing (-1 none).
 static int& hotGripSL() {
@@ -163,8 +195,7 @@ void VLT_CRcSLView::drawGroupLine(AcGiCommonDraw* draw) {
   VLT_ASSERT_STATUS(getStartPoint(start));
   VLT_ASSERT_STATUS(getEndPoint(end));
   AcDbLine line(start, end);
-  AcGePoint3dArray points;
-  vlt_intersectWith(this, &line, AcDb::kOnBothOperands, points, 0, 0);
+  const AcGePoint3dArray& points = groupLineCrossings(*this, line);
   bool whole = points.isEmpty();
   if (points.length() >= 2 && slviewDrawSamePoint(points[0], points[1])) whole = true;
   if (whole) {

@@ -14,11 +14,16 @@
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshstyle.h"
+#include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
+#include "views/keptviewvalues.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace vlt::rebar::testing::additions_symbols_test {
@@ -188,6 +193,111 @@ TEST_F(AdditionSymbols, TheViewsBarMarkAndStyleAreAskedOnceForADrawing) {
   const std::size_t before = VLT_DOZTransactionManager::objectsAsked();
   EXPECT_FALSE(draw(nut).empty());
   EXPECT_LE(VLT_DOZTransactionManager::objectsAsked() - before, 9u) << "7 (15 asking each time)";
+}
+
+// The bar and outline an addition takes its point from are kept per bar
+// view for every addition on it; each way of change is made after a first
+// drawing (which makes them) and a second (which takes the kept ones), and
+// the nut then stands where a drawing made afresh puts it.
+TEST_F(AdditionSymbols, AKeptBarFollowsEveryWayOfChange) {
+  styleId = style();
+  const auto look = [&](const AcDbObjectId& nut) {
+    const std::size_t before = VLT_CAdditions::barsMadeForAdditions();
+    const auto kept = draw(nut);
+    const bool made = VLT_CAdditions::barsMadeForAdditions() != before;
+    std::vector<vlt::display::Primitive> fresh;
+    {
+      const vlt::rebar::viewdraw::KeepNothing afresh;
+      fresh = draw(nut);
+    }
+    bool same = kept.size() == fresh.size() && !kept.empty();
+    for (std::size_t i = 0; same && i < kept.size(); ++i)
+      same = kept[i].kind == fresh[i].kind && kept[i].points == fresh[i].points;
+    return std::make_pair(same, made);
+  };
+  const auto moveBar = [](const AcDbObjectId& id) {
+    Open<VLT_CRcBMView> bar(id, AcDb::kForWrite);
+    for (unsigned int i = 0; i < bar->numVerts(); ++i) {
+      AcGePoint2d p;
+      bar->getPointAt(i, p);
+      bar->setPointAt(i, p + AcGeVector2d(0.5, 0.25));
+    }
+  };
+  AcDbObjectId mark;
+  const struct {
+    const char* way;
+    bool outlined;
+    std::function<void(const AcDbObjectId& bar, const AcDbObjectId& nut)> change;
+  } ways[] = {
+      {"the bar moved", false, [&](const AcDbObjectId& bar, const AcDbObjectId&) { moveBar(bar); }},
+      {"the outlined bar moved", true, [&](const AcDbObjectId& bar, const AcDbObjectId&) { moveBar(bar); }},
+      {"the bar moved, undone", false,
+       [&](const AcDbObjectId& bar, const AcDbObjectId& nut) {
+         db->beginUndoStep();
+         moveBar(bar);
+         db->endUndoStep();
+         EXPECT_EQ(look(nut), std::make_pair(true, true));
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       }},
+      {"the view drawn at another scale (a setter without a write check)", false,
+       [&](const AcDbObjectId& bar, const AcDbObjectId&) {
+         Open<VLT_CRcBMView>(bar, AcDb::kForWrite)->setScaleFactor(2.0);
+       }},
+      {"the outline's bar mark bends tighter", true,
+       [&](const AcDbObjectId&, const AcDbObjectId&) {
+         Open<VLT_CBarMark>(mark, AcDb::kForWrite)->setBendingRadius(0.05);
+       }},
+      {"the reinforcement parameters handed out for a change", true,
+       [&](const AcDbObjectId&, const AcDbObjectId&) {
+         VLT_CRcParam* params = VLT_CRcParam::instanceNc(db.get());
+         params->setHookAngle(params->getHookAngle() + 0.5);
+       }},
+      {"a like bar in another drawing, changed there", false,
+       [&](const AcDbObjectId& bar, const AcDbObjectId& nut) {
+         auto other = std::make_unique<AcDbDatabase>(true, true);
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         const AcDbObjectId styleHere = styleId;
+         styleId = style();
+         const AcDbObjectId barThere = view({{0, 0}, {4, 0}, {4, 2}});
+         markOf({barThere});
+         const AcDbObjectId nutThere = add(new VLT_CRcNut(barThere, 1, AcGePoint3d(1, 1, 0)));
+         EXPECT_EQ(look(nutThere), std::make_pair(true, true));
+         moveBar(barThere);
+         EXPECT_EQ(look(nutThere), std::make_pair(true, true)) << "its own, changed";
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         styleId = styleHere;
+         EXPECT_TRUE(look(nut).first) << "this drawing's";
+         moveBar(bar);
+       }},
+  };
+  {
+    // The first outline of a bar of its diameter adds the diameter to the
+    // drawing's steel list, a change of the parameters.
+    const AcDbObjectId first = view({{0, 0}, {4, 0}}, VLT_CViewObject::kOrig_BM, new OutlineView());
+    markOf({first});
+    draw(add(new VLT_CRcNut(first, 1, AcGePoint3d(1, 1, 0))));
+  }
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    const AcDbObjectId bar =
+        view({{0, 0}, {4, 0}, {4, 2}}, VLT_CViewObject::kOrig_BM, w.outlined ? new OutlineView() : nullptr);
+    mark = markOf({bar});
+    const AcDbObjectId nut = add(new VLT_CRcNut(bar, 1, AcGePoint3d(1, 1, 0)));
+    EXPECT_EQ(look(nut), std::make_pair(true, true)) << "made";
+    EXPECT_EQ(look(nut), std::make_pair(true, false)) << "kept";
+    w.change(bar, nut);
+    EXPECT_EQ(look(nut), std::make_pair(true, true)) << "made again";
+    EXPECT_EQ(look(nut), std::make_pair(true, false)) << "kept again";
+  }
+  // A second addition on the bar takes the kept bar.
+  const AcDbObjectId bar = view({{0, 0}, {4, 0}, {4, 2}});
+  markOf({bar});
+  const AcDbObjectId nut = add(new VLT_CRcNut(bar, 1, AcGePoint3d(1, 1, 0)));
+  const AcDbObjectId thread = add(new VLT_CRcThread(bar, 1, AcGePoint3d(1, 1, 0)));
+  EXPECT_EQ(look(nut), std::make_pair(true, true));
+  EXPECT_EQ(look(thread), std::make_pair(true, false)) << "the thread on the same bar";
 }
 
 TEST_F(AdditionSymbols, AtTheLastVertexTheSymbolPointsIntoTheBar) {

@@ -1,0 +1,118 @@
+#pragma once
+// Values a view makes from itself and its drawing, kept per view between
+// draws while nothing they are made from changes: the view object, every
+// object of its drawing and of the working drawing, the reinforcement
+// parameters, the view's scale factors (which drawing sets for a while)
+// and what else the caller names as the value's context. A view outside a
+// drawing, or one whose drawing has an object open for write (every look
+// at the counts is then a change), keeps nothing.
+#include "classes/drawingchanges.h"
+#include "db/dbchanges.h"
+#include "vltrebar/viewobject.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+namespace vlt::rebar::viewdraw {
+
+// What a kept value was made from besides the drawing's objects.
+struct KeptViewSource {
+  const VLT_CViewObject* view = nullptr;
+  DrawingChanges changes;
+  std::uint64_t scale = 0;
+  std::uint64_t nm = 0;
+  std::uint64_t context = 0;
+
+  static KeptViewSource of(const VLT_CViewObject& view, const AcDbDatabase* db, std::uint64_t context) {
+    KeptViewSource source;
+    source.view = &view;
+    source.changes = DrawingChanges::of(db);
+    source.scale = std::bit_cast<std::uint64_t>(view.getScaleFactor());
+    source.nm = std::bit_cast<std::uint64_t>(view.getNmCorrect());
+    source.context = context;
+    return source;
+  }
+  bool operator==(const KeptViewSource&) const = default;
+};
+
+// While one lives on its thread, kept values are neither taken nor kept:
+// each is made afresh (to compare a kept value with a fresh one).
+class KeepNothing {
+ public:
+  KeepNothing() { ++depth(); }
+  ~KeepNothing() { --depth(); }
+  KeepNothing(const KeepNothing&) = delete;
+  KeepNothing& operator=(const KeepNothing&) = delete;
+  static bool active() { return depth() > 0; }
+
+ private:
+  static int& depth() {
+    thread_local int d = 0;
+    return d;
+  }
+};
+
+// The kept values of one kind of thing, per view and `kind`, at most
+// `bound` views (past that they are made again).
+template <class Value>
+class KeptViewValues {
+ public:
+  explicit KeptViewValues(std::size_t bound) : m_bound(bound) {}
+
+  // The value of `kind` for `view` in `context`: the one kept, else filled
+  // in afresh by make(Value&) and kept unless anything changed meanwhile.
+  // It stays valid until the next call on this object.
+  template <class Make>
+  const Value& get(const VLT_CViewObject& view, int kind, std::uint64_t context, Make&& make) {
+    const AcDbDatabase* db = view.database();
+    const AcDbObjectId id = view.objectId();
+    auto value = std::make_unique<Value>();
+    if (db == nullptr || id.isNull() || KeepNothing::active()) {
+      make(*value);
+      return unkept(std::move(value));
+    }
+    const Key key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(id)), kind};
+    const KeptViewSource before = KeptViewSource::of(view, db, context);
+    if (auto it = m_kept.find(key); it != m_kept.end() && it->second.source == before) return *it->second.value;
+    make(*value);
+    if (!(KeptViewSource::of(view, db, context) == before)) return unkept(std::move(value));
+    if (m_kept.size() >= m_bound) m_kept.clear();
+    Entry& entry = m_kept[key];
+    entry.source = before;
+    entry.value = std::move(value);
+    return *entry.value;
+  }
+
+ private:
+  struct Key {
+    std::uint64_t database = 0;
+    const void* id = nullptr;  // the view's id (its stub)
+    int kind = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.id) ^ (std::hash<std::uint64_t>()(k.database) << 1) ^
+             static_cast<std::size_t>(k.kind);
+    }
+  };
+  struct Entry {
+    KeptViewSource source;
+    std::unique_ptr<Value> value;
+  };
+
+  const Value& unkept(std::unique_ptr<Value> value) {
+    m_unkept = std::move(value);
+    return *m_unkept;
+  }
+
+  std::unordered_map<Key, Entry, KeyHash> m_kept;
+  std::unique_ptr<Value> m_unkept;  // the last value that could not be kept
+  std::size_t m_bound;
+};
+
+}  // namespace vlt::rebar::viewdraw
