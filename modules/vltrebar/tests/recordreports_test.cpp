@@ -655,6 +655,9 @@ std::vector<PartCase> olderViewCases() {
   for (int v : {1200, 1199, 1104, 1101, 899, 799, 702, 699, 399, 299, 199, 118, 112, 105, 101}) {
     viewCase("bar-mark view", v, barMarkViewRecord(v), [] { return new VLT_CRcBMView(); });
   }
+  for (int v : {1200, 999, 799, 699, 599, 399, 199}) {
+    viewCase("set-of-bars view", v, setOfBarsViewRecord(v), [] { return new VLT_CRcSoBView(); });
+  }
   return cases;
 }
 

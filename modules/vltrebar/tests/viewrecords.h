@@ -14,6 +14,7 @@
 #include "vltrebar/bmview.h"
 #include "vltrebar/endmarker.h"
 #include "vltrebar/slview.h"
+#include "vltrebar/sobview.h"
 #include "vltrebar/textblockvecs.h"
 #include "vltrebar/viewobject.h"
 
@@ -245,6 +246,47 @@ inline RecordItems barMarkViewRecord(int v) {
     });
   }
   r.chunk(bytesOf(Adesk::Int32{0})).int32(VLT_CViewObject::kEndMarker);
+  return r;
+}
+
+// A set-of-bars view: two arrows with their cut-mark lists (one mark, none),
+// then shown length, distance to the first bar (from 400), the displayed
+// bar counts, the switches (two of them from 600), the block angle per
+// viewport (one angle before 800), a lap-text vector, length and largest
+// distance (from 200), the middle bars' place (1000), the laying angle
+// (700), the label connection (400), the reserve chunk.
+inline RecordItems setOfBarsViewRecord(int v) {
+  RecordItems r;
+  viewBlock(r, v, L"VLT_CRcSoBView", false);
+  layingBlock(r, v);
+  const auto point = [&r](double x) {
+    r.sub([x](AcDbDwgFiler* f) { f->writePoint3d(AcGePoint3d(x, 1, 0)); },
+          [x](AcDbDxfFiler* f) { f->writePoint3d(10, AcGePoint3d(x, 1, 0)); });
+  };
+  r.int32(2);
+  r.vector(1, 0, 0).int32(1).flag(1);
+  point(2.0);
+  r.vector(0, 1, 0).int32(0);
+  r.real(3.0);
+  if (v >= 400) r.real(0.05);
+  r.int32(1).int32(2).int32(3).flag(1);
+  if (v >= 600) r.flag(0);
+  r.flag(1).flag(0).flag(1);
+  if (v >= 600) r.flag(1);
+  if (v >= 800) {
+    r.int32(1);
+    nullId(r);
+    r.real(0.5);
+  } else {
+    r.real(0.5);
+  }
+  r.int32(1).vector(0, 0, 1);
+  if (v >= 200) r.real(4.0).real(0.2);
+  if (v >= 1000) r.real(0.5);
+  if (v >= 700) r.real(0.25);
+  if (v >= 400) r.int16(1);
+  VLT_CRcSoBView::Reserve reserve;
+  r.chunk(bytesOf(reserve)).int32(VLT_CViewObject::kEndMarker);
   return r;
 }
 
