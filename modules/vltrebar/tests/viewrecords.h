@@ -255,7 +255,7 @@ inline RecordItems barMarkViewRecord(int v) {
 // viewport (one angle before 800), a lap-text vector, length and largest
 // distance (from 200), the middle bars' place (1000), the laying angle
 // (700), the label connection (400), the reserve chunk.
-inline RecordItems setOfBarsViewRecord(int v) {
+inline RecordItems setOfBarsViewRecord(int v, int lapTexts = 1) {
   RecordItems r;
   viewBlock(r, v, L"VLT_CRcSoBView", false);
   layingBlock(r, v);
@@ -280,7 +280,8 @@ inline RecordItems setOfBarsViewRecord(int v) {
   } else {
     r.real(0.5);
   }
-  r.int32(1).vector(0, 0, 1);
+  r.int32(lapTexts);
+  for (int i = 0; i < lapTexts; ++i) r.vector(0, 0, 1);
   if (v >= 200) r.real(4.0).real(0.2);
   if (v >= 1000) r.real(0.5);
   if (v >= 700) r.real(0.25);

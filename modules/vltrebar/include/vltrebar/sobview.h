@@ -292,8 +292,12 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
  public:
   // Fields 3 to 21 of the record, read into a scratch copy first.
   struct Tail;
+  static void describe(vlt::kit::Record<VLT_CRcSoBView>& record);
 
  private:
+  // The arrows, cut-mark lists and tail of the record (one step).
+  struct Bars;
+  Tail tail() const;
   void takeTail(const Tail& tail);
   static VLT_CDocData<std::set<VLT_CRcSoBView*>> ms_SOB2Delete;
   static VLT_CDocData<std::set<VLT_CRcSoBView*>> ms_SOB2Reestablish;

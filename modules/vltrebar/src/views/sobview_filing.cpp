@@ -1,29 +1,26 @@
-// The set-of-bars view's record in DWG and DXF: arrows with their cut-mark
-// lists, the laying's switches, lengths and per-viewport block angle, and
-// the reserve chunk. The number of cut-mark lists is not stored: a pointer
-// laying with its own pointer polyline has one list more than arrows, told
-// by the set list's laying type; when the set list cannot be reached while
-// a record is read, the record itself decides.
+// The set-of-bars view's record (1200; every binary version read, DXF from
+// 200): the view and laying blocks, the arrows with their cut-mark lists,
+// then the laying's switches, lengths and per-viewport block angle and the
+// reserve chunk (the tail, described once). The number of cut-mark lists is
+// not stored: a pointer laying with its own pointer polyline has one list
+// more than arrows, told by the set list's laying type; when the set list
+// cannot be reached while a record is read, the record itself decides.
 #include "vltrebar/sobview.h"
 
 #include "acad/resbuf.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
-#include "filing/dwgitems.h"
-#include "filing/dxfitems.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
-#include "vlt_assert/status_check.h"
 #include "vltbase/viewportscale.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/slview.h"
 #include "views/layingfiling.h"
+#include "views/view_record.h"
 #include "classes/openbyid.h"
-
-using namespace vlt::rebar::dwg;
 
 // The fields after the arrows, read into a copy first so that a record
 // read two ways leaves the view as the way that fits.
@@ -46,14 +43,23 @@ struct VLT_CRcSoBView::Tail {
   VLT_CRcEnums::TBConnection tbConnection = VLT_CRcEnums::kMid;
   VLT_CBinaryChunk<Reserve> reserve;
   bool endsOnMarker = false;
+
+  static void describe(vlt::kit::Fields<Tail>& f);
 };
 
 namespace {
 
+using vlt::kit::Item;
 using vlt::rebar::laying::kMostEntries;
 using vlt::rebar::laying::malformed;
 using vlt::rebar::laying::perViewport;
-constexpr Acad::ErrorStatus kDxfWriteCaught = Acad::eBadDxfSequence;
+
+// Fails the filer for a malformed record (67): false, the read ends.
+template <class Filer>
+bool malformedEnds(Filer& filer) {
+  malformed(&filer);
+  return false;
+}
 
 // How a reader knows the last cut-mark list.
 enum class ExtraList { kNo, kYes, kFromRecord };
@@ -108,14 +114,14 @@ void VLT_CRcSoBView::takeTail(const Tail& tail) {
 namespace {
 
 // One cut-mark list: its count and marks.
-bool readMarks(AcDbDwgFiler* filer, std::vector<BV3CutMark>& marks) {
+bool readMarks(AcDbDwgFiler& filer, std::vector<BV3CutMark>& marks) {
   Adesk::Int32 k = 0;
-  if (!readInt32(filer, k) || k < 0 || k >= kMostEntries) return false;
+  if (!vlt::kit::readDwgKeeping(filer, Item::Int32, k) || k < 0 || k >= kMostEntries) return false;
   marks.clear();
   for (Adesk::Int32 j = 0; j < k; ++j) {
     BV3CutMark mark;
-    if (!readInt32Into(filer, mark.m_DrawCut)) return false;
-    if (filer->readPoint3d(&mark.m_PtCut) != Acad::eOk || filer->filerStatus() != Acad::eOk) return false;
+    if (!vlt::kit::readDwgKeeping(filer, Item::Int32, mark.m_DrawCut)) return false;
+    if (!vlt::kit::readDwgKeeping(filer, Item::Point3d, mark.m_PtCut)) return false;
     marks.push_back(mark);
   }
   return true;
@@ -138,275 +144,250 @@ bool readMarks(vlt::rebar::DxfPositionalReader& in, std::vector<BV3CutMark>& mar
 
 }  // namespace
 
-// DWG.
-
-Acad::ErrorStatus VLT_CRcSoBView::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(dwgOutFieldsRc(filer));
-    const int n = getNrOfArrows();
-    const int m = n + (hasABV3PtrSpecial() != 0 ? 1 : 0);
-    writeInt32(filer, n);
-    for (int i = 0; i < m; ++i) {
-      if (i < n) writeVector3d(filer, m_VecArrowsSoBBV3[static_cast<std::size_t>(i)]);
-      if (m_ViewType == kSpiral) continue;
-      const std::vector<BV3CutMark> none;
-      const std::vector<BV3CutMark>& marks = i < static_cast<int>(m_VecCutMarks.size()) ? m_VecCutMarks[i] : none;
-      writeInt32(filer, static_cast<Adesk::Int32>(marks.size()));
-      for (const BV3CutMark& mark : marks) {
-        writeFlag(filer, mark.m_DrawCut);
-        VLT_ASSERT_STATUS(filer->writePoint3d(mark.m_PtCut));
-      }
+// The tail: shown length, distance to the first bar (from 400), the
+// displayed bar counts, the switches (two of them from 600), the block angle
+// per viewport (one angle before 800), the lap texts, length and largest
+// distance (from 200), the middle bars' place (1000), the laying angle
+// (700), the label connection (400), the reserve chunk and the end marker.
+void VLT_CRcSoBView::Tail::describe(vlt::kit::Fields<Tail>& f) {
+  using T = Tail;
+  const vlt::kit::Group real{40, Item::Double};
+  const vlt::kit::Group integer{70, Item::Int16};
+  const vlt::kit::Group word{90, Item::Int32};
+  f.field(L"shown length", &T::shownLength, Item::Double, real);
+  f.field(L"distance to the first bar", &T::distTo1stBar, Item::Double, real).since(400);
+  f.field(L"bars shown 1", [](T& t) -> int& { return t.nrBarsDispl[0]; }, Item::Int32, word);
+  f.field(L"bars shown 2", [](T& t) -> int& { return t.nrBarsDispl[1]; }, Item::Int32, word);
+  f.field(L"bars shown 3", [](T& t) -> int& { return t.nrBarsDispl[2]; }, Item::Int32, word);
+  f.field(L"all bars", &T::drawAllBars, Item::Int32, integer);
+  f.field(L"no bars", &T::drawNoBars, Item::Int32, integer).since(600);
+  f.field(L"cut", &T::cut, Item::Int32, integer);
+  f.field(L"single dimensions", &T::drawSingleDims, Item::Int32, integer);
+  f.field(L"base line", &T::drawBaseLine, Item::Int32, integer);
+  f.field(L"laying distance", &T::drawLinLayDist, Item::Int32, integer).since(600);
+  vlt::kit::Step<T> angles;
+  angles.dwgOut = [](const T& t, AcDbDwgFiler& filer) { t.slSoBData.dwgOutFields(&filer); };
+  angles.dwgIn = [](T& t, AcDbDwgFiler& filer, int v) {
+    if (v >= 800) {
+      t.slSoBData.dwgInFields(&filer, v);
+      return;
     }
-    writeDouble(filer, m_ShownLength);
-    writeDouble(filer, m_DistTo1stBar);
-    for (int count : m_NrBarsDispl) writeInt32(filer, count);
-    writeFlag(filer, m_DrawAllBars);
-    writeFlag(filer, m_DrawNoBars);
-    writeFlag(filer, m_Cut);
-    writeFlag(filer, m_DrawSingleDims);
-    writeFlag(filer, m_DrawBaseLine);
-    writeFlag(filer, m_DrawLinLayDist);
-    VLT_ASSERT_STATUS(m_SLSoBData.dwgOutFields(filer, this));
-    writeInt32(filer, static_cast<Adesk::Int32>(m_VecBV2LapText.size()));
-    for (const AcGeVector3d& v : m_VecBV2LapText) writeVector3d(filer, v);
-    writeDouble(filer, m_Length);
-    writeDouble(filer, m_MaxDistOfBars);
-    writeDouble(filer, m_PosMiddleBars);
-    writeDouble(filer, m_Angle4Laying);
-    writeInt16(filer, m_TBConnection);
-    VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserve, filer));
-    writeInt32(filer, kEndMarker);
-    return filer->filerStatus();
-  });
+    double angle = 0.0;
+    vlt::kit::readDwgKeeping(filer, Item::Double, angle);
+    t.slSoBData.getById(perViewport() ? vltGetCurViewportObjectIdDBX() : AcDbObjectId::kNull).m_Angle4Block = angle;
+  };
+  angles.dxfOut = [](const T& t, AcDbDxfFiler& filer) { t.slSoBData.dxfOutFields(&filer); };
+  angles.dxfIn = [](T& t, AcDbDxfFiler& filer, int v) {
+    if (v >= 800) {
+      t.slSoBData.dxfInFields(&filer, v);
+      return filer.filerStatus() == Acad::eOk;
+    }
+    double angle = 0.0;
+    if (!vlt::rebar::DxfPositionalReader(&filer).real(angle)) return false;
+    t.slSoBData.getById(perViewport() ? vltGetCurViewportObjectIdDBX() : AcDbObjectId::kNull).m_Angle4Block = angle;
+    return true;
+  };
+  f.custom(L"block angles", angles);
+  f.list(L"lap texts", &T::lapTexts, {Item::Int32, word}, Item::Vector3d, {10, Item::Vector3d});
+  f.field(L"length", &T::length, Item::Double, real).since(200);
+  f.field(L"largest distance", &T::maxDistOfBars, Item::Double, real).since(200);
+  f.field(L"middle bars", &T::posMiddleBars, Item::Double, real).since(1000);
+  f.field(L"laying angle", &T::angle4Laying, Item::Double, real).since(700);
+  f.field(L"label connection", &T::tbConnection, Item::Int16, integer).since(400);
+  f.field(L"reserve", &T::reserve, Item::BinaryChunk, {310, Item::BinaryChunk});
+  // The end marker tells which way of reading a record fits.
+  vlt::kit::Step<T> marker;
+  marker.dwgOut = [](const T&, AcDbDwgFiler& filer) { vlt::kit::writeDwg(filer, Item::Int32, VLT_CViewObject::kEndMarker); };
+  marker.dwgIn = [](T& t, AcDbDwgFiler& filer, int) {
+    Adesk::Int32 read = 0;
+    t.endsOnMarker = vlt::kit::readDwgKeeping(filer, Item::Int32, read) && read == VLT_CViewObject::kEndMarker;
+  };
+  marker.dxfOut = [word](const T&, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, word, VLT_CViewObject::kEndMarker); };
+  marker.dxfIn = [](T&, AcDbDxfFiler& filer, int) {
+    Adesk::Int32 read = 0;
+    return vlt::rebar::DxfPositionalReader(&filer).int32(read);
+  };
+  f.custom(L"end marker", marker);
 }
 
-static bool readTailDwg(AcDbDwgFiler* filer, long version, double oldAngle, bool harp, VLT_CRcSoBView::Tail& t);
+VLT_CRcSoBView::Tail VLT_CRcSoBView::tail() const {
+  Tail t;
+  t.shownLength = m_ShownLength;
+  t.distTo1stBar = m_DistTo1stBar;
+  for (int k = 0; k < 3; ++k) t.nrBarsDispl[k] = m_NrBarsDispl[k];
+  t.drawAllBars = m_DrawAllBars;
+  t.drawNoBars = m_DrawNoBars;
+  t.cut = m_Cut;
+  t.drawSingleDims = m_DrawSingleDims;
+  t.drawBaseLine = m_DrawBaseLine;
+  t.drawLinLayDist = m_DrawLinLayDist;
+  t.slSoBData = m_SLSoBData;
+  t.lapTexts = m_VecBV2LapText;
+  t.length = m_Length;
+  t.maxDistOfBars = m_MaxDistOfBars;
+  t.posMiddleBars = m_PosMiddleBars;
+  t.angle4Laying = m_Angle4Laying;
+  t.tbConnection = m_TBConnection;
+  t.reserve = m_Reserve;
+  return t;
+}
 
-Acad::ErrorStatus VLT_CRcSoBView::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    long version = 0;
-    const Acad::ErrorStatus base = dwgInFieldsRc(filer, version);
-    if (base == Acad::eMakeMeProxy) return base;
-    VLT_ASSERT_STATUS(base);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+// The arrows with their cut-mark lists, the extra list of a pointer laying
+// and the tail, read into scratch copies and taken when the record fits.
+struct VLT_CRcSoBView::Bars {
+  using F = VLT_CRcSoBView;
+
+  void dwgOut(const F& f, AcDbDwgFiler& filer) const {
+    const int n = f.getNrOfArrows();
+    const int m = n + (f.hasABV3PtrSpecial() != 0 ? 1 : 0);
+    vlt::kit::writeDwg(filer, Item::Int32, n);
+    for (int i = 0; i < m; ++i) {
+      if (i < n) vlt::kit::writeDwg(filer, Item::Vector3d, f.m_VecArrowsSoBBV3[static_cast<std::size_t>(i)]);
+      if (f.m_ViewType == kSpiral) continue;
+      const std::vector<BV3CutMark> none;
+      const std::vector<BV3CutMark>& marks = i < static_cast<int>(f.m_VecCutMarks.size()) ? f.m_VecCutMarks[i] : none;
+      vlt::kit::writeDwg(filer, Item::Int32, static_cast<Adesk::Int32>(marks.size()));
+      for (const BV3CutMark& mark : marks) {
+        vlt::kit::writeDwg(filer, Item::Int32, mark.m_DrawCut);
+        vlt::kit::writeDwg(filer, Item::Point3d, mark.m_PtCut);
+      }
+    }
+    vlt::kit::writePartDwg(f.tail(), filer);
+  }
+
+  bool dwgIn(F& f, AcDbDwgFiler& filer, int v) const {
     Adesk::Int32 n = 0;
-    if (!readInt32(filer, n)) return filer->filerStatus();
-    if (n < 0 || n >= kMostEntries) return malformed(filer);
-    const bool spiral = m_ViewType == kSpiral;
+    if (!vlt::kit::readDwgKeeping(filer, Item::Int32, n)) return false;
+    if (n < 0 || n >= kMostEntries) return malformedEnds(filer);
+    const bool spiral = f.m_ViewType == kSpiral;
     std::vector<AcGeVector3d> arrows;
     std::vector<std::vector<BV3CutMark>> lists;
     for (Adesk::Int32 i = 0; i < n; ++i) {
-      AcGeVector3d v;
-      if (!readVector3d(filer, v)) return malformed(filer);
-      arrows.push_back(v);
+      AcGeVector3d vector;
+      if (!vlt::kit::readDwgKeeping(filer, Item::Vector3d, vector)) return malformedEnds(filer);
+      arrows.push_back(vector);
       lists.emplace_back();
-      if (!spiral && !readMarks(filer, lists.back())) return malformed(filer);
+      if (!spiral && !readMarks(filer, lists.back())) return malformedEnds(filer);
     }
-    const ExtraList extra = spiral ? ExtraList::kNo : extraListOf(*this, m_ParentId);
-    const VLT_CRcSLView* setList = getRcSLView();
-    const double oldAngle = setList != nullptr ? setList->getAngle4LayingOld() : 0.0;
-    const bool harp = getLayingType() == VLT_CRcEnums::kLT_Harp;
-    Tail tail;
+    const ExtraList extra = spiral ? ExtraList::kNo : extraListOf(f, f.m_ParentId);
+    Tail t;
     std::vector<BV3CutMark> last;
     bool withLast = extra == ExtraList::kYes;
     if (extra == ExtraList::kFromRecord) {
       // Read on both ways from here; the way that ends on the marker holds.
-      const Adesk::Int64 here = filer->tell();
-      withLast = readMarks(filer, last) && readTailDwg(filer, version, oldAngle, harp, tail) && tail.endsOnMarker;
+      const Adesk::Int64 here = filer.tell();
+      withLast = readMarks(filer, last) && readTail(f, filer, v, t) && t.endsOnMarker;
       if (!withLast) {
-        filer->resetFilerStatus();
-        VLT_ASSERT_STATUS(filer->seek(here, 0));
-        tail = Tail();
-        if (!readTailDwg(filer, version, oldAngle, harp, tail) || !tail.endsOnMarker) return malformed(filer);
+        filer.resetFilerStatus();
+        if (filer.seek(here, 0) != Acad::eOk) return malformedEnds(filer);
+        t = Tail();
+        if (!readTail(f, filer, v, t) || !t.endsOnMarker) return malformedEnds(filer);
       }
     } else {
-      if (withLast && !readMarks(filer, last)) return malformed(filer);
-      if (!readTailDwg(filer, version, oldAngle, harp, tail)) return filer->filerStatus();
+      if (withLast && !readMarks(filer, last)) return malformedEnds(filer);
+      if (!readTail(f, filer, v, t)) return false;
     }
     if (withLast) lists.push_back(last);
-    m_VecArrowsSoBBV3 = std::move(arrows);
-    m_VecCutMarks = std::move(lists);
-    takeTail(tail);
-    checkConnection(m_TBConnection);
-    return filer->filerStatus();
-  });
-}
-
-static bool readTailDwg(AcDbDwgFiler* filer, long version, double oldAngle, bool harp, VLT_CRcSoBView::Tail& t) {
-  readDouble(filer, t.shownLength);
-  if (version >= 400) readDouble(filer, t.distTo1stBar);
-  for (int& count : t.nrBarsDispl) readInt32Into(filer, count);
-  readFlagInto(filer, t.drawAllBars);
-  if (version >= 600) readFlagInto(filer, t.drawNoBars);
-  readFlagInto(filer, t.cut);
-  readFlagInto(filer, t.drawSingleDims);
-  readFlagInto(filer, t.drawBaseLine);
-  if (version >= 600) readFlagInto(filer, t.drawLinLayDist);
-  if (filer->filerStatus() != Acad::eOk) return false;
-  if (version >= 800) {
-    if (t.slSoBData.dwgInFields(filer, version) != Acad::eOk) return false;
-  } else {
-    double angle = 0.0;
-    readDouble(filer, angle);
-    t.slSoBData.getById(perViewport() ? vltGetCurViewportObjectIdDBX() : AcDbObjectId::kNull).m_Angle4Block = angle;
+    f.m_VecArrowsSoBBV3 = std::move(arrows);
+    f.m_VecCutMarks = std::move(lists);
+    f.takeTail(t);
+    checkConnection(f.m_TBConnection);
+    return true;
   }
-  Adesk::Int32 count = 0;
-  if (!readInt32(filer, count) || count < 0 || count >= kMostEntries) return false;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    AcGeVector3d v;
-    if (!readVector3d(filer, v)) return false;
-    t.lapTexts.push_back(v);
-  }
-  if (version >= 200) {
-    readDouble(filer, t.length);
-    readDouble(filer, t.maxDistOfBars);
-  }
-  if (version >= 1000) readDouble(filer, t.posMiddleBars);
-  if (version >= 700)
-    readDouble(filer, t.angle4Laying);
-  else
-    t.angle4Laying = oldAngle;
-  if (version >= 400)
-    readInt16Into(filer, t.tbConnection);
-  else
-    t.tbConnection = harp ? VLT_CRcEnums::kEnd : VLT_CRcEnums::kMid;
-  vlt_dwgInBinaryChunk(t.reserve, filer);
-  Adesk::Int32 marker = 0;
-  if (!readInt32(filer, marker)) return false;
-  t.endsOnMarker = marker == VLT_CViewObject::kEndMarker;
-  return filer->filerStatus() == Acad::eOk;
-}
 
-// DXF.
-
-Acad::ErrorStatus VLT_CRcSoBView::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(kDxfWriteCaught, [&] {
-    if (avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
-    assertReadEnabled();
-    using vlt::rebar::dxf::writeInteger;
-    VLT_ASSERT_STATUS(dxfOutFieldsRc(filer, L"VLT_CRcSoBView"));
-    const int n = getNrOfArrows();
-    const int m = n + (hasABV3PtrSpecial() != 0 ? 1 : 0);
-    VLT_ASSERT_STATUS(filer->writeInt32(90, n));
+  void dxfOut(const F& f, AcDbDxfFiler& filer) const {
+    const int n = f.getNrOfArrows();
+    const int m = n + (f.hasABV3PtrSpecial() != 0 ? 1 : 0);
+    vlt::kit::writeDxf(filer, {90, Item::Int32}, n);
     for (int i = 0; i < m; ++i) {
-      if (i < n) {
-        VLT_ASSERT_STATUS(filer->writeVector3d(10, m_VecArrowsSoBBV3[static_cast<std::size_t>(i)]));
-      }
-      if (m_ViewType == kSpiral) continue;
+      if (i < n) vlt::kit::writeDxf(filer, {10, Item::Vector3d}, f.m_VecArrowsSoBBV3[static_cast<std::size_t>(i)]);
+      if (f.m_ViewType == kSpiral) continue;
       const std::vector<BV3CutMark> none;
-      const std::vector<BV3CutMark>& marks = i < static_cast<int>(m_VecCutMarks.size()) ? m_VecCutMarks[i] : none;
-      VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(marks.size())));
+      const std::vector<BV3CutMark>& marks = i < static_cast<int>(f.m_VecCutMarks.size()) ? f.m_VecCutMarks[i] : none;
+      vlt::kit::writeDxf(filer, {90, Item::Int32}, static_cast<Adesk::Int32>(marks.size()));
       for (const BV3CutMark& mark : marks) {
-        writeInteger(filer, 70, mark.m_DrawCut);
-        VLT_ASSERT_STATUS(filer->writePoint3d(10, mark.m_PtCut));
+        vlt::kit::writeDxf(filer, {70, Item::Int16}, mark.m_DrawCut);
+        vlt::kit::writeDxf(filer, {10, Item::Point3d}, mark.m_PtCut);
       }
     }
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_ShownLength));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_DistTo1stBar));
-    for (int count : m_NrBarsDispl) VLT_ASSERT_STATUS(filer->writeInt32(90, count));
-    for (int flag : {m_DrawAllBars, m_DrawNoBars, m_Cut, m_DrawSingleDims, m_DrawBaseLine, m_DrawLinLayDist})
-      writeInteger(filer, 70, flag);
-    VLT_ASSERT_STATUS(m_SLSoBData.dxfOutFields(filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_VecBV2LapText.size())));
-    for (const AcGeVector3d& v : m_VecBV2LapText) VLT_ASSERT_STATUS(filer->writeVector3d(10, v));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Length));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_MaxDistOfBars));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_PosMiddleBars));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Angle4Laying));
-    writeInteger(filer, 70, m_TBConnection);
-    VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_Reserve, filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-    return filer->filerStatus();
-  });
-}
+    vlt::kit::writePartDxf(f.tail(), filer);
+  }
 
-Acad::ErrorStatus VLT_CRcSoBView::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(Acad::eDxfReadFailed, [&] {
-    assertWriteEnabled();
-    long version = 0;
-    const Acad::ErrorStatus base = dxfInFieldsRc(filer, L"VLT_CRcSoBView", version);
-    if (base != Acad::eOk) return base;
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    vlt::rebar::DxfPositionalReader in(filer);
+  bool dxfIn(F& f, AcDbDxfFiler& filer, int v) const {
+    vlt::rebar::DxfPositionalReader in(&filer);
     Adesk::Int32 n = 0;
-    if (!in.int32(n)) return in.status();
-    if (n < 0 || n >= kMostEntries) return malformed(filer);
-    const bool spiral = m_ViewType == kSpiral;
+    if (!in.int32(n)) return false;
+    if (n < 0 || n >= kMostEntries) return malformedEnds(filer);
+    const bool spiral = f.m_ViewType == kSpiral;
     std::vector<AcGeVector3d> arrows;
     std::vector<std::vector<BV3CutMark>> lists;
     for (Adesk::Int32 i = 0; i < n; ++i) {
-      AcGeVector3d v;
-      if (!in.vector(v)) return in.status();
-      arrows.push_back(v);
+      AcGeVector3d vector;
+      if (!in.vector(vector)) return false;
+      arrows.push_back(vector);
       lists.emplace_back();
-      if (!spiral && !readMarks(in, lists.back())) return in.ok() ? malformed(filer) : in.status();
+      if (!spiral && !readMarks(in, lists.back())) return in.ok() ? malformedEnds(filer) : false;
     }
-    ExtraList extra = spiral ? ExtraList::kNo : extraListOf(*this, m_ParentId);
+    ExtraList extra = spiral ? ExtraList::kNo : extraListOf(f, f.m_ParentId);
     if (extra == ExtraList::kFromRecord) {
       // The next item is the extra list's count (90) or the shown length (40).
       resbuf item{};
-      if (filer->readResBuf(&item) != Acad::eOk || filer->filerStatus() != Acad::eOk) return malformed(filer);
-      VLT_ASSERT_STATUS(filer->pushBackItem());
+      if (filer.readResBuf(&item) != Acad::eOk || filer.filerStatus() != Acad::eOk) return malformedEnds(filer);
+      if (filer.pushBackItem() != Acad::eOk) return malformedEnds(filer);
       if (item.restype == 90)
         extra = ExtraList::kYes;
       else if (item.restype == 40)
         extra = ExtraList::kNo;
       else
-        return malformed(filer);
+        return malformedEnds(filer);
     }
     if (extra == ExtraList::kYes) {
       lists.emplace_back();
-      if (!readMarks(in, lists.back())) return in.ok() ? malformed(filer) : in.status();
+      if (!readMarks(in, lists.back())) return in.ok() ? malformedEnds(filer) : false;
     }
     Tail t;
-    in.real(t.shownLength);
-    if (version >= 400) in.real(t.distTo1stBar);
-    for (int& count : t.nrBarsDispl) {
-      Adesk::Int32 v = 0;
-      if (in.int32(v)) count = v;
+    if (vlt::kit::readPartDxf(t, filer, v, vlt::rebar::kDxfRules) != Acad::eOk) return false;
+    if (v < 400) t.tbConnection = f.getLayingType() == VLT_CRcEnums::kLT_Harp ? VLT_CRcEnums::kEnd : VLT_CRcEnums::kMid;
+    f.m_VecArrowsSoBBV3 = std::move(arrows);
+    f.m_VecCutMarks = std::move(lists);
+    f.takeTail(t);
+    checkConnection(f.m_TBConnection);
+    return true;
+  }
+
+  std::wstring text(const F& f) const { return vlt::kit::listingTextOf(f.getNrOfArrows()) + L" arrows"; }
+
+ private:
+  // The tail of a binary record; older records take the laying angle from
+  // the set list and the label connection from the laying type.
+  static bool readTail(const F& f, AcDbDwgFiler& filer, int v, Tail& t) {
+    if (vlt::kit::readPartDwg(t, filer, v) != Acad::eOk) return false;
+    if (v < 700) {
+      const VLT_CRcSLView* setList = f.getRcSLView();
+      t.angle4Laying = setList != nullptr ? setList->getAngle4LayingOld() : 0.0;
     }
-    in.int16Into(t.drawAllBars);
-    if (version >= 600) in.int16Into(t.drawNoBars);
-    in.int16Into(t.cut);
-    in.int16Into(t.drawSingleDims);
-    in.int16Into(t.drawBaseLine);
-    if (version >= 600) in.int16Into(t.drawLinLayDist);
-    if (!in.ok()) return in.status();
-    if (version >= 800) {
-      if (t.slSoBData.dxfInFields(filer, version) != Acad::eOk) return filer->filerStatus();
-    } else {
-      double angle = 0.0;
-      if (!in.real(angle)) return in.status();
-      t.slSoBData.getById(perViewport() ? vltGetCurViewportObjectIdDBX() : AcDbObjectId::kNull).m_Angle4Block = angle;
-    }
-    Adesk::Int32 count = 0;
-    if (!in.int32(count)) return in.status();
-    if (count < 0 || count >= kMostEntries) return malformed(filer);
-    for (Adesk::Int32 i = 0; i < count; ++i) {
-      AcGeVector3d v;
-      if (!in.vector(v)) return in.status();
-      t.lapTexts.push_back(v);
-    }
-    if (version >= 200) {
-      in.real(t.length);
-      in.real(t.maxDistOfBars);
-    }
-    if (version >= 1000) in.real(t.posMiddleBars);
-    if (version >= 700) in.real(t.angle4Laying);
-    if (version >= 400)
-      in.int16Into(t.tbConnection);
-    else
-      t.tbConnection = getLayingType() == VLT_CRcEnums::kLT_Harp ? VLT_CRcEnums::kEnd : VLT_CRcEnums::kMid;
-    in.chunk(t.reserve);
-    Adesk::Int32 marker = 0;
-    in.int32(marker);
-    if (!in.ok()) return in.status();
-    m_VecArrowsSoBBV3 = std::move(arrows);
-    m_VecCutMarks = std::move(lists);
-    takeTail(t);
-    checkConnection(m_TBConnection);
-    return in.status();
-  });
+    if (v < 400) t.tbConnection = f.getLayingType() == VLT_CRcEnums::kLT_Harp ? VLT_CRcEnums::kEnd : VLT_CRcEnums::kMid;
+    return true;
+  }
+};
+
+void VLT_CRcSoBView::describe(vlt::kit::Record<VLT_CRcSoBView>& r) {
+  describeLaying(r, L"VLT_CRcSoBView", false);
+  // An exception answers 67 in the binary filers, eDxfReadFailed in the DXF reader.
+  r.caughtStatus(Acad::eDxfReadFailed, Acad::eDwgReadFailed);
+  r.custom(L"bars", Bars{});
+}
+
+Acad::ErrorStatus VLT_CRcSoBView::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CRcSoBView::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CRcSoBView::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CRcSoBView::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });
 }

@@ -4,6 +4,7 @@
 // insertion point of single bars read from DXF and the old spiral bars a
 // DWG read registers.
 #include "views/viewfixture.h"
+#include "viewrecords.h"
 
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
@@ -387,6 +388,25 @@ TEST_F(LayingRecords, ASingleBarReadFromDxfSitsAtItsStart) {
   EXPECT_TRUE(back.getPtInsert().isEqualTo(AcGePoint3d(9, 9, 0)));
   EXPECT_EQ(back.getDrawS1Line(), 0);
   EXPECT_EQ(back.getReestablish(), 1);
+}
+
+// A lap-text count below 0 is a malformed record in both formats: the
+// read fails and the view keeps its arrows.
+TEST_F(LayingRecords, ALapTextCountBelowZeroFailsTheRead) {
+  const RecordItems record = setOfBarsViewRecord(VLT_CViewObject::kVersion, -1);
+  BinaryDwgFiler dwg;
+  record.toDwg(&dwg);
+  dwg.rewind();
+  VLT_CRcSoBView fromDwg;
+  EXPECT_NE(fromDwg.dwgInFields(&dwg), Acad::eOk);
+  EXPECT_EQ(fromDwg.getNrOfArrows(), 0);
+  MemoryDxfFiler out(AcDb::kFileFiler, nullptr);
+  record.toDxf(&out);
+  MemoryDxfFiler in(AcDb::kFileFiler, nullptr);
+  in.setItems(out.items());
+  VLT_CRcSoBView fromDxf;
+  EXPECT_NE(fromDxf.dxfInFields(&in), Acad::eOk);
+  EXPECT_EQ(fromDxf.getNrOfArrows(), 0);
 }
 
 }  // namespace
