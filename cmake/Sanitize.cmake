@@ -13,7 +13,24 @@ if(VLT_SANITIZE)
   if(VLT_FUZZ)
     message(FATAL_ERROR "VLT_FUZZ brings its own sanitizer flags; leave VLT_SANITIZE off")
   endif()
-  set(_vlt_sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Every check of both sanitizers, with these changes:
+  # - float-cast-overflow on: GCC leaves it out of `undefined` (clang has it),
+  #   and a real converted to an integer out of its range is a fault that
+  #   drawings with huge coordinates have made.
+  # - null and alignment off: at -O0 they check every access through a
+  #   pointer or reference, which makes four fifths of the sanitizers'
+  #   writable per-check records (the dynamic loader writes every page of
+  #   them at each load of a library or module) and a quarter of the compile
+  #   time. A null pointer read or written stops the process all the same
+  #   (AddressSanitizer reports the fault with its stack), and this
+  #   processor reads and writes unaligned data.
+  # - vptr kept (a tenth of the compile time and of the records): it reports
+  #   a downcast to a class the object is not of, a fault this code has had.
+  # - use-after-scope kept: it costs about nothing.
+  # -O1 was measured too: it halves the records but costs 1.4 times the
+  # compile time, more than the suite gains (docs/architecture.md).
+  set(_vlt_sanitize -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=alignment,null
+                    -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${_vlt_sanitize})
   add_link_options(${_vlt_sanitize})
 endif()
