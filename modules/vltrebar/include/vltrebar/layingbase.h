@@ -121,12 +121,6 @@ class VLT_CLayingBase : public VLT_CViewObject {
   void check() const;
 
  protected:
-  // The laying block after the view block; the readers hand the version
-  // word back (301 and 52 of the view block are passed on).
-  Acad::ErrorStatus dwgOutFieldsRc(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus dwgInFieldsRc(AcDbDwgFiler* filer, long& version);
-  Acad::ErrorStatus dxfOutFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclassMarker) const;
-  Acad::ErrorStatus dxfInFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclassMarker, long& version);
   // The view block and the laying block of a record described on the kit
   // (src/views/view_record.h).
   template <class T>

@@ -376,19 +376,10 @@ class VLT_CViewObject : public AcDbPolyline {
   Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
 
  protected:
-  // The view block: the polyline part, the common members and the marker.
-  // The readers hand the stored version word back; 301 for a newer
-  // record (DXF also below 200), 52 for DXF without the subclass data.
-  Acad::ErrorStatus dwgOutFieldsVO(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus dwgInFieldsVO(AcDbDwgFiler* filer, long& version);
-  Acad::ErrorStatus dxfOutFieldsVO(AcDbDxfFiler* filer, const wchar_t* subclassMarker) const;
-  Acad::ErrorStatus dxfInFieldsVO(AcDbDxfFiler* filer, const wchar_t* subclassMarker, long& version);
   // What a record before 200 keeps in the view block for the concrete view:
   // the bar mark's id and the style id.
   virtual void takeOldBarMarkId(const AcDbObjectId&) {}
   virtual void takeOldRcStyleId(const AcDbObjectId& id) { m_RcStyleId = id; }
-  // Whether the view files the end-marker sub-record.
-  bool filesEndMarker() const;
   // The view block of a record described on the kit (src/views/view_record.h),
   // with the end-marker sub-record when `endMarkers`; and what a reader does
   // after it: the view made flat, a hidden view read from a file noted in

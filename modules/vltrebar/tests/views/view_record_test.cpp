@@ -1,6 +1,7 @@
 // The view block and the laying block through every filer, older records
 // with their defaults, and malformed records.
 #include "views/viewfixture.h"
+#include "viewrecords.h"
 
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
@@ -184,8 +185,9 @@ TEST_F(ViewRecord, APointerLayingWritesEveryChildId) {
 // Writes a laying record by hand: the view block of `version`, then the
 // laying block with counts n and m and m ids.
 void writeLayingRecord(BinaryDwgFiler& filer, Adesk::Int32 n, Adesk::Int32 m, const AcDbObjectId& id) {
-  TestLaying plain;
-  plain.dwgOutFieldsVO(&filer);
+  RecordItems block;
+  viewBlock(block, VLT_CViewObject::kVersion, L"VltTestLaying", false);
+  block.toDwg(&filer);
   filer.writeSoftPointerId(AcDbObjectId::kNull);
   filer.writeInt32(n);
   filer.writeInt32(m);
@@ -217,8 +219,9 @@ TEST_F(ViewRecord, ChildCountsAreBoundedByTheRecord) {
     if (c.m >= 5) {
       // Only the counts claim the ids.
       BinaryDwgFiler claimed;
-      TestLaying plain;
-      plain.dwgOutFieldsVO(&claimed);
+      RecordItems block;
+      viewBlock(block, VLT_CViewObject::kVersion, L"VltTestLaying", false);
+      block.toDwg(&claimed);
       claimed.writeSoftPointerId(AcDbObjectId::kNull);
       claimed.writeInt32(c.n);
       claimed.writeInt32(c.m);

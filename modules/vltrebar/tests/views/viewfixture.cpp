@@ -1,6 +1,8 @@
 #include "views/viewfixture.h"
 
 #include "db/binarydwgfiler.h"
+#include "views/view_record.h"
+#include "vltmodulekit/filing.h"
 #include "display/display.h"
 #include "vltbase/transactionmanager.h"
 #include "gi/gidraw.h"
@@ -18,76 +20,58 @@ ACRX_DEFINE_MEMBERS_EX(TestSetOfBars, L"VltTestSetOfBars", L"VLT_CRcSoBView", 31
 
 namespace {
 
-// The filers' catch-all.
-template <class F>
-Acad::ErrorStatus shielded(Acad::ErrorStatus fallback, F body) {
-  try {
-    return body();
-  } catch (...) {
-    return fallback;
-  }
-}
+using vlt::kit::Item;
 
 constexpr Adesk::Int32 kMarker = VLT_CViewObject::kEndMarker;
 
 // The derived part after the bases' blocks: one Int32 and the marker.
 template <class T>
-Acad::ErrorStatus readOwn(T& view, AcDbDwgFiler* filer, Acad::ErrorStatus base) {
-  if (base == Acad::eMakeMeProxy || base == Acad::eBadDxfSequence) return base;
-  Adesk::Int32 value = 0;
-  if (filer->readInt32(&value) == Acad::eOk) view.m_Own = value;
-  Adesk::Int32 marker = 0;
-  filer->readInt32(&marker);
-  return filer->filerStatus();
-}
-
-template <class T>
-Acad::ErrorStatus readOwn(T& view, AcDbDxfFiler* filer, Acad::ErrorStatus base) {
-  if (base == Acad::eMakeMeProxy || base == Acad::eBadDxfSequence) return base;
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  resbuf item{};
-  if (filer->readResBuf(&item) == Acad::eOk) view.m_Own = item.resval.rlong;
-  filer->readResBuf(&item);
-  return filer->filerStatus();
+void describeOwn(vlt::kit::Record<T>& r) {
+  r.versionInto(&T::m_ReadVersion);
+  r.field(L"own", &T::m_Own, Item::Int32, {90, Item::Int32});
+  r.word(L"marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
 }
 
 }  // namespace
 
-Acad::ErrorStatus TestView::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus base = dwgInFieldsVO(filer, m_ReadVersion);
-    if (base == Acad::eMakeMeProxy) return base;
-    ++m_OwnRead;
-    return readOwn(*this, filer, base);
-  });
-}
+// The four filers of a test view on the kit.
+#define VLT_TEST_VIEW_FILERS(CLASS)                                                                   \
+  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                                  \
+    return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); }); \
+  }                                                                                                   \
+  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                         \
+    return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });   \
+  }                                                                                                   \
+  Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                                  \
+    return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); }); \
+  }                                                                                                   \
+  Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                                         \
+    return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });   \
+  }
 
-Acad::ErrorStatus TestView::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(Acad::eNotApplicable, [&] {
-    dwgOutFieldsVO(filer);
-    filer->writeInt32(m_Own);
-    filer->writeInt32(kMarker);
-    return filer->filerStatus();
-  });
+void TestView::describe(vlt::kit::Record<TestView>& r) {
+  describeView(r, L"VltTestView", false);
+  vlt::kit::Step<TestView> own;
+  own.dwgIn = [](TestView& v, AcDbDwgFiler&, int) { ++v.m_OwnRead; };
+  r.custom(L"own read", own);
+  describeOwn(r);
 }
+VLT_TEST_VIEW_FILERS(TestView)
 
-Acad::ErrorStatus TestView::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus base = dxfInFieldsVO(filer, L"VltTestView", m_ReadVersion);
-    return readOwn(*this, filer, base);
-  });
+void TestLaying::describe(vlt::kit::Record<TestLaying>& r) {
+  describeLaying(r, L"VltTestLaying", false);
+  describeOwn(r);
 }
+VLT_TEST_VIEW_FILERS(TestLaying)
 
-Acad::ErrorStatus TestView::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(Acad::eNotApplicable, [&] {
-    dxfOutFieldsVO(filer, L"VltTestView");
-    filer->writeInt32(90, m_Own);
-    filer->writeInt32(90, kMarker);
-    return filer->filerStatus();
-  });
+void TestSingleBar::describe(vlt::kit::Record<TestSingleBar>& r) {
+  describeLaying(r, L"VltTestSingleBar", true);
+  describeOwn(r);
 }
+VLT_TEST_VIEW_FILERS(TestSingleBar)
+
+void TestSetOfBars::describe(vlt::kit::Record<TestSetOfBars>& r) { describeLaying(r, L"VltTestSetOfBars", false); }
+VLT_TEST_VIEW_FILERS(TestSetOfBars)
 
 int TestView::commonDraw(AcGiCommonDraw* draw) {
   ++m_Draws;
@@ -98,38 +82,6 @@ int TestView::commonDraw(AcGiCommonDraw* draw) {
 
 void TestView::subViewportDraw(AcGiViewportDraw* draw) { commonDraw(draw); }
 
-Acad::ErrorStatus TestLaying::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    return readOwn(*this, filer, dwgInFieldsRc(filer, m_ReadVersion));
-  });
-}
-
-Acad::ErrorStatus TestLaying::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(Acad::eNotApplicable, [&] {
-    dwgOutFieldsRc(filer);
-    filer->writeInt32(m_Own);
-    filer->writeInt32(kMarker);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus TestLaying::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    return readOwn(*this, filer, dxfInFieldsRc(filer, L"VltTestLaying", m_ReadVersion));
-  });
-}
-
-Acad::ErrorStatus TestLaying::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(Acad::eNotApplicable, [&] {
-    dxfOutFieldsRc(filer, L"VltTestLaying");
-    filer->writeInt32(90, m_Own);
-    filer->writeInt32(90, kMarker);
-    return filer->filerStatus();
-  });
-}
-
 int TestSingleBar::commonDraw(AcGiCommonDraw* draw) {
   if (commonDrawBase(draw) == 0) return 0;
   draw->rawGeometry()->pline(*this);
@@ -137,62 +89,6 @@ int TestSingleBar::commonDraw(AcGiCommonDraw* draw) {
 }
 
 void TestSingleBar::subViewportDraw(AcGiViewportDraw* draw) { commonDraw(draw); }
-
-Acad::ErrorStatus TestSingleBar::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    return readOwn(*this, filer, dwgInFieldsRc(filer, m_ReadVersion));
-  });
-}
-
-Acad::ErrorStatus TestSingleBar::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(Acad::eNotApplicable, [&] {
-    dwgOutFieldsRc(filer);
-    filer->writeInt32(m_Own);
-    filer->writeInt32(kMarker);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus TestSingleBar::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    return readOwn(*this, filer, dxfInFieldsRc(filer, L"VltTestSingleBar", m_ReadVersion));
-  });
-}
-
-Acad::ErrorStatus TestSingleBar::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(Acad::eNotApplicable, [&] {
-    dxfOutFieldsRc(filer, L"VltTestSingleBar");
-    filer->writeInt32(90, m_Own);
-    filer->writeInt32(90, kMarker);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus TestSetOfBars::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    long version = 0;
-    return dwgInFieldsRc(filer, version);
-  });
-}
-
-Acad::ErrorStatus TestSetOfBars::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(Acad::eNotApplicable, [&] { return dwgOutFieldsRc(filer); });
-}
-
-Acad::ErrorStatus TestSetOfBars::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    long version = 0;
-    return dxfInFieldsRc(filer, L"VltTestSetOfBars", version);
-  });
-}
-
-Acad::ErrorStatus TestSetOfBars::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(Acad::eNotApplicable, [&] { return dxfOutFieldsRc(filer, L"VltTestSetOfBars"); });
-}
 
 void ViewTest::SetUp() {
   BarMarkTest::SetUp();

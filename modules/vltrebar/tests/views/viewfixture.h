@@ -23,16 +23,11 @@ class TestView : public VLT_CViewObject {
   TestView() = default;
   TestView(ViewType type, const AcGePoint3d& insert, double angle)
       : VLT_CViewObject(nullptr, type, insert, angle, 0.0, VLT_CNBEnums::kNoBlock) {}
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<TestView>& record);
   // Draws its polyline after the common preparation.
   int commonDraw(AcGiCommonDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
-
-  using VLT_CViewObject::dwgInFieldsVO;
-  using VLT_CViewObject::dxfInFieldsVO;
 
   Adesk::Int32 m_Own = 0;
   long m_ReadVersion = 0;
@@ -46,14 +41,11 @@ class TestLaying : public VLT_CLayingBase {
  public:
   ACRX_DECLARE_MEMBERS(TestLaying);
   TestLaying() = default;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<TestLaying>& record);
   const VLT_CRcSLView* getRcSLView() const override { return nullptr; }
   VLT_CRcSLView* getRcSLViewNc() override { return nullptr; }
   const VLT_CSpiralData* getSpiralData() const override { return nullptr; }
-  using VLT_CViewObject::dwgOutFieldsVO;
 
   Adesk::Int32 m_Own = 0;
   long m_ReadVersion = 0;
@@ -68,10 +60,8 @@ class TestSingleBar : public VLT_CRcSBView {
   // Draws its polyline.
   int commonDraw(AcGiCommonDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<TestSingleBar>& record);
 
   Adesk::Int32 m_Own = 0;
   long m_ReadVersion = 0;
@@ -82,10 +72,8 @@ class TestSetOfBars : public VLT_CRcSoBView {
  public:
   ACRX_DECLARE_MEMBERS(TestSetOfBars);
   TestSetOfBars() = default;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<TestSetOfBars>& record);
 };
 
 // The DWG view block of an older version, written item by item as the
