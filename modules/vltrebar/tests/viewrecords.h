@@ -111,7 +111,8 @@ inline RecordItems singleBarViewRecord(int v) {
 
 // A 32-bit flag word that DXF holds as a bool (290).
 inline void flag290(RecordItems& r, int value) {
-  r.sub([value](AcDbDwgFiler* f) { f->writeInt32(value); }, [value](AcDbDxfFiler* f) { f->writeBool(290, value != 0); });
+  r.sub([value](AcDbDwgFiler* f) { f->writeInt32(value); },
+        [value](AcDbDxfFiler* f) { f->writeBool(290, value != 0); });
 }
 
 inline void nullId(RecordItems& r, int code = 330) {
@@ -170,8 +171,12 @@ inline RecordItems setListViewRecord(int v, int laying = 2) {
 }
 
 // An item of the binary record only (`v` from where it stands) or of DXF only.
-inline void dwgOnly(RecordItems& r, std::function<void(AcDbDwgFiler*)> dwg) { r.sub(std::move(dwg), [](AcDbDxfFiler*) {}); }
-inline void dxfOnly(RecordItems& r, std::function<void(AcDbDxfFiler*)> dxf) { r.sub([](AcDbDwgFiler*) {}, std::move(dxf)); }
+inline void dwgOnly(RecordItems& r, std::function<void(AcDbDwgFiler*)> dwg) {
+  r.sub(std::move(dwg), [](AcDbDxfFiler*) {});
+}
+inline void dxfOnly(RecordItems& r, std::function<void(AcDbDxfFiler*)> dxf) {
+  r.sub([](AcDbDwgFiler*) {}, std::move(dxf));
+}
 
 // A bar-mark view: the block placement (one vector before 800), two
 // dimension values with their switches (from 119), mirrored (from 102), an
@@ -217,7 +222,8 @@ inline RecordItems barMarkViewRecord(int v) {
   if (v >= 700) {
     r.int32(1);
     AcGePolyline3d bar;
-    r.sub([bar](AcDbDwgFiler* f) { AcGeDwgIO::outFields(f, bar); }, [bar](AcDbDxfFiler* f) { AcGeDxfIO::outFields(f, bar); });
+    r.sub([bar](AcDbDwgFiler* f) { AcGeDwgIO::outFields(f, bar); },
+          [bar](AcDbDxfFiler* f) { AcGeDxfIO::outFields(f, bar); });
   } else {
     dxfOnly(r, [](AcDbDxfFiler* f) { f->writeInt32(90, 1); });
   }

@@ -4,7 +4,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -26,14 +26,14 @@ bool VLT_CPtDistLess::operator()(const AcGePoint3d& a, const AcGePoint3d& b) con
 }
 
 Acad::ErrorStatus VLT_CBMViewData::dwgOutFields(AcDbDwgFiler* filer) const {
-  vlt::rebar::dwg::writeVector3d(filer, m_VecToBlock);
-  vlt::rebar::dwg::writeDouble(filer, m_Angle4Block);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_VecToBlock);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_Angle4Block);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CBMViewData::dwgInFields(AcDbDwgFiler* filer, long) {
-  vlt::rebar::dwg::readVector3d(filer, m_VecToBlock);
-  vlt::rebar::dwg::readDouble(filer, m_Angle4Block);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_VecToBlock);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_Angle4Block);
   return filer->filerStatus();
 }
 

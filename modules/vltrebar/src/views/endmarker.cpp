@@ -3,7 +3,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -12,25 +12,23 @@
 #include "vltrebar/debugcheck.h"
 
 Acad::ErrorStatus VLT_CEndMarker::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
   for (int end = 0; end < 2; ++end) {
-    writeFlag(filer, m_bEndMarkerExist[end]);
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_bEndMarkerExist[end]);
     if (m_bEndMarkerExist[end] == 0) continue;
-    writeVector3d(filer, m_VecEndMarker[end][0]);
-    writeVector3d(filer, m_VecEndMarker[end][1]);
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_VecEndMarker[end][0]);
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_VecEndMarker[end][1]);
   }
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CEndMarker::dwgInFields(AcDbDwgFiler* filer, long) {
-  using namespace vlt::rebar::dwg;
   for (int end = 0; end < 2; ++end) {
-    if (!readInt32Into(filer, m_bEndMarkerExist[end])) break;
+    if (!vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_bEndMarkerExist[end])) break;
     // Any other value than TRUE or FALSE is told and counts as set.
     VLT_ASSERT(m_bEndMarkerExist[end] == 0 || m_bEndMarkerExist[end] == 1);
     if (m_bEndMarkerExist[end] == 0) continue;
-    readVector3d(filer, m_VecEndMarker[end][0]);
-    readVector3d(filer, m_VecEndMarker[end][1]);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_VecEndMarker[end][0]);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_VecEndMarker[end][1]);
   }
   return filer->filerStatus();
 }

@@ -197,12 +197,16 @@ void VLT_CRcSoBView::Tail::describe(vlt::kit::Fields<Tail>& f) {
   f.field(L"reserve", &T::reserve, Item::BinaryChunk, {310, Item::BinaryChunk});
   // The end marker tells which way of reading a record fits.
   vlt::kit::Step<T> marker;
-  marker.dwgOut = [](const T&, AcDbDwgFiler& filer) { vlt::kit::writeDwg(filer, Item::Int32, VLT_CViewObject::kEndMarker); };
+  marker.dwgOut = [](const T&, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(filer, Item::Int32, VLT_CViewObject::kEndMarker);
+  };
   marker.dwgIn = [](T& t, AcDbDwgFiler& filer, int) {
     Adesk::Int32 read = 0;
     t.endsOnMarker = vlt::kit::readDwgKeeping(filer, Item::Int32, read) && read == VLT_CViewObject::kEndMarker;
   };
-  marker.dxfOut = [word](const T&, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, word, VLT_CViewObject::kEndMarker); };
+  marker.dxfOut = [word](const T&, AcDbDxfFiler& filer) {
+    vlt::kit::writeDxf(filer, word, VLT_CViewObject::kEndMarker);
+  };
   marker.dxfIn = [](T&, AcDbDxfFiler& filer, int) {
     Adesk::Int32 read = 0;
     return vlt::rebar::DxfPositionalReader(&filer).int32(read);

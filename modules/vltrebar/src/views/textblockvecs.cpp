@@ -3,7 +3,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -74,23 +74,22 @@ void VLT_CTextBlockVecs::check() const {
 }
 
 Acad::ErrorStatus VLT_CTextBlockVecs::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
   for (int i = 0; i < kParts; ++i) {
-    writeFlag(filer, m_Needed[i]);
-    writeVector3d(filer, m_Vector[i]);
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_Needed[i]);
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_Vector[i]);
   }
-  writeVector3d(filer, m_Normal);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_Normal);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CTextBlockVecs::dwgInFields(AcDbDwgFiler* filer, long ownerVersion) {
-  using namespace vlt::rebar::dwg;
   const int parts = ownerVersion < 400 ? 5 : kParts;
   for (int i = 0; i < parts && filer->filerStatus() == Acad::eOk; ++i) {
-    readFlagInto(filer, m_Needed[i]);
-    if (m_Needed[i] != 0 || ownerVersion >= 602) readVector3d(filer, m_Vector[i]);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_Needed[i]);
+    if (m_Needed[i] != 0 || ownerVersion >= 602)
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_Vector[i]);
   }
-  if (ownerVersion >= 800) readVector3d(filer, m_Normal);
+  if (ownerVersion >= 800) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_Normal);
   return filer->filerStatus();
 }
 
@@ -121,18 +120,16 @@ bool keepsKind(AcDb::FilerType type) { return type == AcDb::kCopyFiler || type =
 }  // namespace
 
 Acad::ErrorStatus VLT_CPosZMDim::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeDouble(filer, m_Dist);
-  writeVector3d(filer, m_TextOffset);
-  if (keepsKind(filer->filerType())) writeInt32(filer, m_Kind);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_Dist);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_TextOffset);
+  if (keepsKind(filer->filerType())) vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_Kind);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CPosZMDim::dwgInFields(AcDbDwgFiler* filer, long) {
-  using namespace vlt::rebar::dwg;
-  readDouble(filer, m_Dist);
-  readVector3d(filer, m_TextOffset);
-  if (keepsKind(filer->filerType())) readInt32(filer, m_Kind);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_Dist);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_TextOffset);
+  if (keepsKind(filer->filerType())) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_Kind);
   return filer->filerStatus();
 }
 

@@ -82,7 +82,8 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
   };
   r.custom(L"old bar mark", oldBarMark);
 
-  r.field(L"view type", [](T& v) -> ViewType& { return static_cast<View&>(v).m_ViewType; }, Item::Int32, word);
+  r.field(
+      L"view type", [](T& v) -> ViewType& { return static_cast<View&>(v).m_ViewType; }, Item::Int32, word);
   r.field(L"scale correction", [](T& v) -> double& { return static_cast<View&>(v).m_nmCorrection; }, Item::Double,
           {40, Item::Double});
 
@@ -212,7 +213,8 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
       static_cast<View&>(view).m_KindOfBlock = kind == 0 ? VLT_CNBEnums::kNoBlock : VLT_CNBEnums::kStdBlock;
   };
   block.dxfOut = [](const T& view, AcDbDxfFiler& filer) {
-    vlt::kit::writeDxf(filer, {70, Item::Int16}, static_cast<Adesk::Int16>(static_cast<const View&>(view).m_KindOfBlock));
+    vlt::kit::writeDxf(filer, {70, Item::Int16},
+                       static_cast<Adesk::Int16>(static_cast<const View&>(view).m_KindOfBlock));
   };
   block.dxfIn = [](T& view, AcDbDxfFiler& filer, int) {
     Adesk::Int16 kind = 0;
@@ -224,9 +226,15 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
 
   if (endMarkers) {
     Step<T> ends;
-    ends.dwgOut = [](const T& view, AcDbDwgFiler& filer) { static_cast<const View&>(view).m_EndMarker.dwgOutFields(&filer); };
-    ends.dwgIn = [](T& view, AcDbDwgFiler& filer, int v) { static_cast<View&>(view).m_EndMarker.dwgInFields(&filer, v); };
-    ends.dxfOut = [](const T& view, AcDbDxfFiler& filer) { static_cast<const View&>(view).m_EndMarker.dxfOutFields(&filer); };
+    ends.dwgOut = [](const T& view, AcDbDwgFiler& filer) {
+      static_cast<const View&>(view).m_EndMarker.dwgOutFields(&filer);
+    };
+    ends.dwgIn = [](T& view, AcDbDwgFiler& filer, int v) {
+      static_cast<View&>(view).m_EndMarker.dwgInFields(&filer, v);
+    };
+    ends.dxfOut = [](const T& view, AcDbDxfFiler& filer) {
+      static_cast<const View&>(view).m_EndMarker.dxfOutFields(&filer);
+    };
     ends.dxfIn = [](T& view, AcDbDxfFiler& filer, int v) {
       static_cast<View&>(view).m_EndMarker.dxfInFields(&filer, v);
       return filer.filerStatus() == Acad::eOk;
@@ -240,7 +248,9 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
 
   // A view is flat; a hidden one read from a file tells the drawing.
   Step<T> read;
-  read.dwgIn = [](T& view, AcDbDwgFiler& filer, int) { static_cast<View&>(view).afterViewRead(filer.filerType(), filer.database()); };
+  read.dwgIn = [](T& view, AcDbDwgFiler& filer, int) {
+    static_cast<View&>(view).afterViewRead(filer.filerType(), filer.database());
+  };
   read.dxfIn = [](T& view, AcDbDxfFiler& filer, int) {
     static_cast<View&>(view).afterViewRead(filer.filerType(), filer.database());
     return true;

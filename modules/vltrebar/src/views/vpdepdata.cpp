@@ -4,7 +4,7 @@
 
 #include "db/dbapserv.h"
 #include "db/dbentity.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/status_check.h"
@@ -50,7 +50,7 @@ Acad::ErrorStatus malformed(AcDbDxfFiler* filer) {
 }
 
 Acad::ErrorStatus writeCount(AcDbDwgFiler* filer, Adesk::Int32 count) {
-  dwg::writeInt32(filer, count);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, count);
   return filer->filerStatus();
 }
 
@@ -59,7 +59,9 @@ Acad::ErrorStatus writeId(AcDbDwgFiler* filer, const AcDbObjectId& id) {
   return filer->filerStatus();
 }
 
-bool readCount(AcDbDwgFiler* filer, Adesk::Int32& count) { return dwg::readInt32(filer, count); }
+bool readCount(AcDbDwgFiler* filer, Adesk::Int32& count) {
+  return vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count);
+}
 
 bool readId(AcDbDwgFiler* filer, AcDbObjectId& id) {
   AcDbSoftPointerId stored;
