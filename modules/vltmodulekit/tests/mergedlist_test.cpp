@@ -1,0 +1,138 @@
+// A list kept in a map and merged on read: what the writer files, how a
+// reader hands the elements to the container, and malformed counts and
+// elements in both formats.
+#include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
+#include "vltmodulekit/mergedlist.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vlt::kit::test::mergedlist_test {
+namespace {
+
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
+using vlt::host::MemoryDxfFiler;
+
+// An element: a name and its count.
+struct Entry {
+  CString name;
+  Adesk::Int32 count = 0;
+  static void describe(Fields<Entry>& f) {
+    f.field(L"name", &Entry::name, Item::String, {1, Item::String});
+    f.field(L"count", &Entry::count, Item::Int32, {90, Item::Int32});
+  }
+};
+
+// Entries kept by name; a name read twice adds its counts.
+struct Holder {
+  std::map<std::wstring, Adesk::Int32> entries;
+  Adesk::Int32 tail = 0;
+  static void describe(Fields<Holder>& f) {
+    MergedList<Holder, Entry> list;
+    list.count = {Item::Int16, {70, Item::Int16}};
+    list.each = [](const Holder& h, const std::function<void(const Entry&)>& fn) {
+      for (const auto& [name, count] : h.entries) fn(Entry{CString(name.c_str()), count});
+    };
+    list.clear = [](Holder& h) { h.entries.clear(); };
+    list.merge = [](Holder& h, const Entry& e) { h.entries[e.name.GetString()] += e.count; };
+    list.most = 3;
+    f.custom(L"entries", list);
+    f.field(L"tail", &Holder::tail, Item::Int32, {91, Item::Int32});
+  }
+};
+
+Holder filled(std::map<std::wstring, Adesk::Int32> entries) {
+  Holder h;
+  h.entries = std::move(entries);
+  h.tail = 7;
+  return h;
+}
+
+using Items = std::vector<std::pair<const wchar_t*, Adesk::Int32>>;
+
+// The binary record of a count and (name, count) pairs, then the tail;
+// `cut`: the last pair ends after its name, the tail left out.
+std::vector<std::uint8_t> dwgRecord(Adesk::Int16 n, const Items& items, bool cut = false) {
+  BinaryDwgFiler f;
+  f.writeInt16(n);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    f.writeString(items[i].first);
+    if (cut && i + 1 == items.size()) return f.data();
+    f.writeInt32(items[i].second);
+  }
+  f.writeInt32(7);
+  return f.data();
+}
+
+std::vector<DxfItem> dxfRecord(Adesk::Int16 n, const Items& items, bool cut = false) {
+  MemoryDxfFiler f(AcDb::kFileFiler, nullptr);
+  f.writeInt16(70, n);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    f.writeString(1, items[i].first);
+    if (cut && i + 1 == items.size()) return f.items();
+    f.writeInt32(90, items[i].second);
+  }
+  f.writeInt32(91, 7);
+  return f.items();
+}
+
+Acad::ErrorStatus readDwg(Holder& h, const std::vector<std::uint8_t>& bytes) {
+  BinaryDwgFiler in(bytes, {}, AcDb::kFileFiler, nullptr);
+  return readPartDwg(h, in, 1);
+}
+Acad::ErrorStatus readDxf(Holder& h, const std::vector<DxfItem>& items) {
+  MemoryDxfFiler in(AcDb::kFileFiler, nullptr);
+  in.setItems(items);
+  return readPartDxf(h, in, 1);
+}
+
+TEST(KitMergedList, TheWriterFilesTheElementsAndAReaderMergesThemInto) {
+  const Holder whole = filled({{L"a", 2}, {L"b", 1}, {L"c", 4}, {L"d", 5}});
+  BinaryDwgFiler dwg;
+  ASSERT_EQ(writePartDwg(whole, dwg), Acad::eOk);
+  EXPECT_EQ(dwg.data(), dwgRecord(3, {{L"a", 2}, {L"b", 1}, {L"c", 4}})) << "at most `most` elements, counted";
+  MemoryDxfFiler dxf(AcDb::kFileFiler, nullptr);
+  ASSERT_EQ(writePartDxf(whole, dxf), Acad::eOk);
+  ASSERT_EQ(dxf.items().size(), 8u);
+  EXPECT_EQ(dxf.items()[0].code, 70);
+
+  const std::map<std::wstring, Adesk::Int32> merged{{L"a", 5}, {L"b", 1}};
+  const Items repeated{{L"a", 2}, {L"b", 1}, {L"a", 3}};
+  Holder fromDwg = filled({{L"old", 9}});
+  EXPECT_EQ(readDwg(fromDwg, dwgRecord(3, repeated)), Acad::eOk);
+  EXPECT_EQ(fromDwg.entries, merged) << "emptied, then each element merged in record order";
+  Holder fromDxf = filled({{L"old", 9}});
+  EXPECT_EQ(readDxf(fromDxf, dxfRecord(3, repeated)), Acad::eOk);
+  EXPECT_EQ(fromDxf.entries, merged);
+}
+
+TEST(KitMergedList, MalformedCountsAndElementsFailTheRead) {
+  struct Case {
+    const char* what;
+    Adesk::Int16 n;
+    Items items;
+    bool cut;
+    std::map<std::wstring, Adesk::Int32> left;
+  };
+  const std::map<std::wstring, Adesk::Int32> old{{L"old", 9}};
+  for (const Case& c : {Case{"a count below 0 keeps the list", -1, {}, false, old},
+                        Case{"a count beyond the data keeps the list", 3000, {{L"a", 1}}, false, old},
+                        Case{"an element cut short ends the read", 2, {{L"a", 1}, {L"b", 2}}, true, {{L"a", 1}}}}) {
+    SCOPED_TRACE(c.what);
+    Holder fromDwg = filled(old);
+    EXPECT_EQ(readDwg(fromDwg, dwgRecord(c.n, c.items, c.cut)), Acad::eInvalidInput);
+    EXPECT_EQ(fromDwg.entries, c.left);
+    if (c.n > 1000) continue;  // DXF cannot tell the data left before it reads
+    Holder fromDxf = filled(old);
+    EXPECT_NE(readDxf(fromDxf, dxfRecord(c.n, c.items, c.cut)), Acad::eOk);
+    EXPECT_EQ(fromDxf.entries, c.left);
+  }
+}
+
+}  // namespace
+}  // namespace vlt::kit::test::mergedlist_test
