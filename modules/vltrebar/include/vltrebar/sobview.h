@@ -15,6 +15,7 @@
 #include "vltrebar/slsobdata.h"
 #include "vltrebar/vpdepdata.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -216,9 +217,14 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   void cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoint3d>& crossings, int i, const AcDbPolyline& bar,
                        const AcDbPolyline& cutLine, double radius, double half, int decide, const AcGeVector3d& xAxis,
                        int isLeaderBar, int& leaderDrawn, AcGeVector3d& dir) const;
+  // Where the cut line crosses the bar of `view` drawn as `display`; kept
+  // per set of bars, bar of its drawing and cut line.
   bool findIntersectionsInOriginPlane(const AcDbPolyline& cutLine, const VLT_CViewObject* view,
                                       VLT_CNBEnums::ExtractDisplay display, AcDb::Intersect mode,
                                       AcArray<AcGePoint3d>& out) const;
+  // How often such crossings were made (not taken from those kept) on this
+  // thread.
+  static std::size_t cutCrossingsMade();
   void drawCutMarkerForNonVisbileBar(AcGiCommonDraw* draw, const AcDbPolyline& cutLine, AcGePoint3d point,
                                      AcGeVector3d& dir);
   void cDrawLLUnderTB(AcGiCommonDraw* draw, const AcGePoint3d& q, AcGeVector3d& dir, const AcGePoint3d& r,

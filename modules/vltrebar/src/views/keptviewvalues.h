@@ -2,10 +2,11 @@
 // Values a view makes from itself and its drawing, kept per view between
 // draws while nothing they are made from changes: the view object, every
 // object of its drawing and of the working drawing, the reinforcement
-// parameters, the view's scale factors (which drawing sets for a while)
-// and what else the caller names as the value's context. A view outside a
-// drawing, or one whose drawing has an object open for write (every look
-// at the counts is then a change), keeps nothing.
+// parameters and the view's scale factors (which drawing sets for a
+// while); one value per view, kind and context (what else the caller's
+// value is made from, such as the other object it is made with). A view
+// outside a drawing, or one whose drawing has an object open for write
+// (every look at the counts is then a change), keeps nothing.
 #include "classes/drawingchanges.h"
 #include "db/dbchanges.h"
 #include "vltrebar/viewobject.h"
@@ -25,15 +26,13 @@ struct KeptViewSource {
   DrawingChanges changes;
   std::uint64_t scale = 0;
   std::uint64_t nm = 0;
-  std::uint64_t context = 0;
 
-  static KeptViewSource of(const VLT_CViewObject& view, const AcDbDatabase* db, std::uint64_t context) {
+  static KeptViewSource of(const VLT_CViewObject& view, const AcDbDatabase* db) {
     KeptViewSource source;
     source.view = &view;
     source.changes = DrawingChanges::of(db);
     source.scale = std::bit_cast<std::uint64_t>(view.getScaleFactor());
     source.nm = std::bit_cast<std::uint64_t>(view.getNmCorrect());
-    source.context = context;
     return source;
   }
   bool operator==(const KeptViewSource&) const = default;
@@ -56,8 +55,9 @@ class KeepNothing {
   }
 };
 
-// The kept values of one kind of thing, per view and `kind`, at most
-// `bound` views (past that they are made again).
+// The kept values of one kind of thing, per view, `kind` and `context`
+// (what else the value is made from), at most `bound` of them (past that
+// they are made again).
 template <class Value>
 class KeptViewValues {
  public:
@@ -68,6 +68,12 @@ class KeptViewValues {
   // It stays valid until the next call on this object.
   template <class Make>
   const Value& get(const VLT_CViewObject& view, int kind, std::uint64_t context, Make&& make) {
+    return get(view, kind, context, make, [](const Value&) { return true; });
+  }
+  // The same, the kept value taken only where holds(value) says it is the
+  // one asked for (made from what the caller hands in besides the view).
+  template <class Make, class Holds>
+  const Value& get(const VLT_CViewObject& view, int kind, std::uint64_t context, Make&& make, Holds&& holds) {
     const AcDbDatabase* db = view.database();
     const AcDbObjectId id = view.objectId();
     auto value = std::make_unique<Value>();
@@ -75,11 +81,12 @@ class KeptViewValues {
       make(*value);
       return unkept(std::move(value));
     }
-    const Key key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(id)), kind};
-    const KeptViewSource before = KeptViewSource::of(view, db, context);
-    if (auto it = m_kept.find(key); it != m_kept.end() && it->second.source == before) return *it->second.value;
+    const Key key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(id)), kind, context};
+    const KeptViewSource before = KeptViewSource::of(view, db);
+    if (auto it = m_kept.find(key); it != m_kept.end() && it->second.source == before && holds(*it->second.value))
+      return *it->second.value;
     make(*value);
-    if (!(KeptViewSource::of(view, db, context) == before)) return unkept(std::move(value));
+    if (!(KeptViewSource::of(view, db) == before)) return unkept(std::move(value));
     if (m_kept.size() >= m_bound) m_kept.clear();
     Entry& entry = m_kept[key];
     entry.source = before;
@@ -92,12 +99,13 @@ class KeptViewValues {
     std::uint64_t database = 0;
     const void* id = nullptr;  // the view's id (its stub)
     int kind = 0;
+    std::uint64_t context = 0;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const {
       return std::hash<const void*>()(k.id) ^ (std::hash<std::uint64_t>()(k.database) << 1) ^
-             static_cast<std::size_t>(k.kind);
+             (std::hash<std::uint64_t>()(k.context) << 2) ^ static_cast<std::size_t>(k.kind);
     }
   };
   struct Entry {

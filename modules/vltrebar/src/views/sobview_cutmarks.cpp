@@ -12,6 +12,7 @@
 #include "db/dbunits.h"
 #include "views/drawsupport.h"
 #include "views/keptbarlines.h"
+#include "views/keptviewvalues.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/polygeom.h"
 #include "vltrebar/barmark.h"
@@ -25,13 +26,17 @@
 #include "vltrebar/sobview.h"
 #include "vltrebar/textdirs.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 using namespace vlt::rebar::viewdraw;
 
 namespace {
 
 using LineName = VLT_CRcEnums::LineName;
+
 
 bool leaderOption() {
   const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
@@ -67,7 +72,65 @@ bool isLinear(VLT_CRcEnums::LayingType lt) {
          lt == VLT_CRcEnums::kCutLin;
 }
 
+// Where a cut line crosses a bar's stand-in line: in space, else seen from
+// above where the two are that near in height there.
+void crossStandInLine(const AcDbPolyline& line, const AcDbPolyline& cutLine, AcDb::Intersect mode,
+                      AcArray<AcGePoint3d>& out) {
+  line.intersectWith(&cutLine, mode, out);
+  if (!out.isEmpty()) return;
+  const AcGePlane flat(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
+  line.intersectWith(&cutLine, mode, flat, out);
+  if (out.isEmpty()) return;
+  const AcGePoint3d& last = out[out.length() - 1];
+  const AcGePoint3d K1 = closest(line, last, false);
+  const AcGePoint3d K2 = closest(cutLine, last, false);
+  if (std::fabs(K1.z - K2.z) > 0.01) out.setLogicalLength(0);
+}
+
+// The crossings of one cut line with one bar, and the cut line's bits they
+// were found for.
+struct CutCrossings {
+  std::vector<std::uint64_t> cut;
+  AcArray<AcGePoint3d> points;
+};
+
+// Every bit the crossings are made from of a cut line: its plane, whether
+// closed, and its vertices with their bulges.
+std::vector<std::uint64_t> cutLineBits(const AcDbPolyline& line) {
+  std::vector<std::uint64_t> bits;
+  const auto add = [&](double v) { bits.push_back(std::bit_cast<std::uint64_t>(v)); };
+  const AcGeVector3d n = line.normal();
+  add(n.x);
+  add(n.y);
+  add(n.z);
+  add(line.elevation());
+  bits.push_back(line.isClosed() ? 1 : 0);
+  for (unsigned int i = 0; i < line.numVerts(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0;
+    line.getPointAt(i, p);
+    line.getBulgeAt(i, bulge);
+    add(p.x);
+    add(p.y);
+    add(bulge);
+  }
+  return bits;
+}
+
+std::size_t& crossingsMadeHere() {
+  thread_local std::size_t made = 0;
+  return made;
+}
+
+KeptViewValues<CutCrossings>& keptCrossings() {
+  constexpr std::size_t kKeptCrossings = 16384;
+  thread_local KeptViewValues<CutCrossings> kept(kKeptCrossings);
+  return kept;
+}
+
 }  // namespace
+
+std::size_t VLT_CRcSoBView::cutCrossingsMade() { return crossingsMadeHere(); }
 
 void VLT_CRcSoBView::cDrawCutMarkerBV1(AcGiCommonDraw* draw, const AcGePoint3d* pts, int& leaderDrawn) {
   std::set<const VLT_CViewObject*> views;
@@ -206,18 +269,23 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
     }
     return !out.isEmpty();
   }
-  // The bar's outline or its own line, the same for every cut line.
-  const AcDbPolyline& copy = barStandInLine(*view, display);
-  copy.intersectWith(&cutLine, mode, out);
-  if (out.isEmpty()) {
-    const AcGePlane flat(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
-    copy.intersectWith(&cutLine, mode, flat, out);
-    if (!out.isEmpty()) {
-      const AcGePoint3d& last = out[out.length() - 1];
-      const AcGePoint3d K1 = closest(copy, last, false);
-      const AcGePoint3d K2 = closest(cutLine, last, false);
-      if (std::fabs(K1.z - K2.z) > 0.01) out.setLogicalLength(0);
-    }
+  // The bar's outline or its own line, the same for every cut line; the
+  // crossings with a bar of its drawing kept for this set of bars.
+  const AcDbObjectId bar = view->objectId();
+  if (bar.isNull() || view->database() != database()) {
+    crossStandInLine(barStandInLine(*view, display), cutLine, mode, out);
+  } else {
+    const std::vector<std::uint64_t> cut = cutLineBits(cutLine);
+    const auto& kept = keptCrossings().get(
+        *this, static_cast<int>(display) * 8 + static_cast<int>(mode),
+        reinterpret_cast<std::uintptr_t>(static_cast<AcDbStub*>(bar)),
+        [&](CutCrossings& made) {
+          ++crossingsMadeHere();
+          made.cut = cut;
+          crossStandInLine(barStandInLine(*view, display), cutLine, mode, made.points);
+        },
+        [&](const CutCrossings& held) { return held.cut == cut; });
+    out = kept.points;
   }
   if (B != nullptr && display == VLT_CNBEnums::kOutline && !out.isEmpty()) {
     // An outline is crossed twice.

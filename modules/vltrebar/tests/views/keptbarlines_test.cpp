@@ -5,12 +5,16 @@
 
 #include "classes/leafcast.h"
 #include "views/keptbarlines.h"
+#include "views/keptviewvalues.h"
 #include "vltbase/polygeom.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/sobview.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -203,6 +207,89 @@ TEST_F(KeptBarLines, SetsOfBarsCrossingOneBarBuildItsOutlineOnce) {
   }
   EXPECT_NEAR(crossing(1.0).y, 0.5, 0.02) << "the moved bar";
   EXPECT_EQ(VLT_CRcBMView::outlineFacesBuilt() - built, 2u);
+}
+
+// A set of bars of the drawing keeps where its cut line crosses each bar,
+// per bar and as long as its cut line stays; each way of change is made
+// after a first look (which makes the crossings) and a second (which takes
+// the kept ones), and the crossings looked at then are the ones made
+// afresh.
+TEST_F(KeptBarLines, ASetOfBarsKeepsItsCrossingsWithEachBarWhileNothingChanges) {
+  const AcDbObjectId set = addSetOfBars();
+  double cutAt = 1.0;
+  const auto look = [&](const AcDbObjectId& bar) {
+    AcDbPolyline cut;
+    cut.addVertexAt(0, AcGePoint2d(cutAt, -1));
+    cut.addVertexAt(1, AcGePoint2d(cutAt, 3));
+    Open<VLT_CRcSoBView> laying(set);
+    Open<VLT_CViewObject> view(bar);
+    const std::size_t before = VLT_CRcSoBView::cutCrossingsMade();
+    AcGePoint3dArray kept;
+    laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, kept);
+    const bool made = VLT_CRcSoBView::cutCrossingsMade() != before;
+    AcGePoint3dArray fresh;
+    {
+      const vlt::rebar::viewdraw::KeepNothing afresh;
+      laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, fresh);
+    }
+    bool same = !kept.isEmpty() && kept.length() == fresh.length();
+    for (int i = 0; same && i < kept.length(); ++i)
+      same = std::bit_cast<std::uint64_t>(kept[i].x) == std::bit_cast<std::uint64_t>(fresh[i].x) &&
+             std::bit_cast<std::uint64_t>(kept[i].y) == std::bit_cast<std::uint64_t>(fresh[i].y) &&
+             std::bit_cast<std::uint64_t>(kept[i].z) == std::bit_cast<std::uint64_t>(fresh[i].z);
+    return std::make_pair(same, made);
+  };
+  const auto moveBar = [](const AcDbObjectId& id) {
+    Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
+    for (unsigned int i = 0; i < bar->numVerts(); ++i) {
+      AcGePoint2d p;
+      bar->getPointAt(i, p);
+      bar->setPointAt(i, p + AcGeVector2d(0.0, 0.25));
+    }
+  };
+  const AcDbObjectId other = bentBar();
+  const struct {
+    const char* way;
+    std::function<void(const AcDbObjectId&)> change;
+  } ways[] = {
+      {"another cut line", [&](const AcDbObjectId&) { cutAt = 0.5; }},
+      {"the bar moved", [&](const AcDbObjectId& bar) { moveBar(bar); }},
+      {"the bar moved, undone",
+       [&](const AcDbObjectId& bar) {
+         db->beginUndoStep();
+         moveBar(bar);
+         db->endUndoStep();
+         EXPECT_EQ(look(bar), std::make_pair(true, true));
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       }},
+      {"the bar's bar mark bends tighter",
+       [&](const AcDbObjectId& bar) { Open<VLT_CBarMark>(markOf[bar], AcDb::kForWrite)->setBendingRadius(0.05); }},
+      {"the set of bars changed", [&](const AcDbObjectId&) { moveBar(set); }},
+      {"the reinforcement parameters handed out for a change",
+       [&](const AcDbObjectId&) {
+         VLT_CRcParam* params = VLT_CRcParam::instanceNc(db.get());
+         params->setHookAngle(params->getHookAngle() + 0.5);
+       }},
+      {"another bar crossed meanwhile",
+       [&](const AcDbObjectId&) {
+         EXPECT_EQ(look(other), std::make_pair(true, true));
+         EXPECT_EQ(look(other), std::make_pair(true, false));
+       }},
+  };
+  // The first outline of a bar of its diameter adds the diameter to the
+  // drawing's steel list, a change of the parameters.
+  look(bentBar());
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    cutAt = 1.0;
+    const AcDbObjectId bar = bentBar();
+    EXPECT_EQ(look(bar), std::make_pair(true, true)) << "made";
+    EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept";
+    w.change(bar);
+    const bool kept = std::string(w.way) == "another bar crossed meanwhile";
+    EXPECT_EQ(look(bar), std::make_pair(true, !kept)) << (kept ? "still kept" : "made again");
+    EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept again";
+  }
 }
 
 }  // namespace
