@@ -78,7 +78,8 @@ TEST_F(LinkActions, BaseRecordsOfEveryVersion) {
        Acad::eMakeMeProxy, 5, "old", 4, 9},
       {"a wrong end word after all fields", [](Words& w) { w.u32(2).i32(8).text("n").u32(0xdeadbeef); },
        Acad::eMakeMeProxy, 8, "n", 2, 9},
-      {"a short record", [](Words& w) { w.u32(3).i32(8); }, Acad::eInvalidInput, 8, "old", 3, 9},
+      // The fields after the failed read take what the failing filer gives.
+      {"a short record", [](Words& w) { w.u32(3).i32(8); }, Acad::eInvalidInput, 8, "old", 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

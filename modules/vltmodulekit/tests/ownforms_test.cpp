@@ -1,7 +1,7 @@
 // Forms of records a class files alone through its own interface: the texts
 // a part reports in (hooks of its own, in place of the module's), the record
-// of its base class at its place, an optional value behind a flag and texts
-// held in UTF-8.
+// of its base class at its place, an optional value behind a flag, texts
+// held in UTF-8 and a version the object holds.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/filing.h"
@@ -165,6 +165,69 @@ TEST_F(KitOwnForms, APartReportsThroughItsOwnHooksAndTheBaseReportsItself) {
   // Outside the part, the module's hooks again.
   moduleHooks().failedCall(Acad::eInvalidInput);
   EXPECT_EQ(moduleTold, std::vector<std::string>{"failed"});
+}
+
+// A part whose objects keep the version they were made or read at: 2, or
+// 3 once it holds flags.
+struct Kept {
+  static constexpr int kVersion = 3;
+  unsigned long version = 2;
+  Adesk::Int32 value = 0;
+  std::uint32_t flags = 0;
+  static void describe(Fields<Kept>& f) {
+    f.reports(ownReports()).versionOf(&Kept::version, Item::UInt32, kVersion, {90, Item::UInt32});
+    f.field(L"value", &Kept::value, Item::Int32, {91, Item::Int32});
+    f.field(L"flags", &Kept::flags, Item::UInt32, {92, Item::UInt32}).since(3);
+    f.word(L"end", EndWord{kEnd, Item::UInt32, EndCheck::Compare}.reported({"end == kEnd"}));
+  }
+};
+
+std::vector<std::uint8_t> keptRecord(Adesk::UInt32 version, Adesk::Int32 value, std::uint32_t flags) {
+  BinaryDwgFiler f;
+  f.writeUInt32(version);
+  f.writeInt32(value);
+  if (version >= 3) f.writeUInt32(flags);
+  f.writeUInt32(kEnd);
+  return f.data();
+}
+
+TEST_F(KitOwnForms, AVersionTheObjectHoldsIsWrittenAsItsOwnAndKeptAsRead) {
+  for (unsigned long version : {2ul, 3ul}) {
+    SCOPED_TRACE(version);
+    Kept k;
+    k.version = version;
+    k.value = -4;
+    k.flags = 6;
+    BinaryDwgFiler out;
+    ASSERT_EQ(writePart(k, out), Acad::eOk);
+    EXPECT_EQ(out.data(), keptRecord(static_cast<Adesk::UInt32>(version), -4, 6))
+        << "the object's version, the fields of later versions left out";
+    Kept back;
+    back.version = 9;
+    back.flags = 1;
+    BinaryDwgFiler in(out.data(), {}, AcDb::kFileFiler, nullptr);
+    ASSERT_EQ(readPart(back, in), Acad::eOk);
+    EXPECT_EQ(back.version, version);
+    EXPECT_EQ(back.value, -4);
+    EXPECT_EQ(back.flags, version >= 3 ? 6u : 1u) << "a field of a later version is not read";
+  }
+  Kept newer;
+  BinaryDwgFiler in(keptRecord(4, 1, 2), {}, AcDb::kFileFiler, nullptr);
+  EXPECT_EQ(readPart(newer, in), kNewerRecord);
+  EXPECT_EQ(newer.version, 4u) << "the refused version is kept";
+  EXPECT_EQ(told, (std::vector<std::string>{"newer 4 3", "failed 301"}));
+  // DXF: the same version group and fields.
+  Kept k;
+  k.value = 5;
+  MemoryDxfFiler dxf;
+  partOf<Kept>().writeDxf(k, dxf);
+  ASSERT_EQ(dxf.items().size(), 3u) << "version, value and end word; no flags for version 2";
+  EXPECT_EQ(dxf.items()[0].integer, 2);
+  k.version = 3;
+  MemoryDxfFiler three;
+  partOf<Kept>().writeDxf(k, three);
+  ASSERT_EQ(three.items().size(), 4u);
+  EXPECT_EQ(three.items()[0].integer, 3);
 }
 
 // The optional value and UTF-8 texts in DXF.

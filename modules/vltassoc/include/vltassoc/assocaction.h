@@ -20,6 +20,10 @@
 #include <utility>
 
 class AcDbDwgFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}  // namespace vlt::kit
 
 namespace vlt {
 
@@ -35,6 +39,8 @@ struct AssocAction : private boost::noncopyable {
   // Appends ("priority", ...) and ("name", ...); keys beginning with "@" are
   // commands of the graph dump ("@header": a heading row).
   virtual void getDisplayPropertyValues(std::deque<std::pair<std::string, std::string>>& values) const;
+  // The base record, described once on the module kit (assocaction.cpp).
+  static void describe(vlt::kit::Fields<AssocAction>& f);
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // 301 for a newer version or a wrong end word (what was read stays).
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
@@ -55,9 +61,6 @@ struct AssocAction : private boost::noncopyable {
   static const unsigned long kVersion;
   static const unsigned long kMinimumVersion;
   static const unsigned long kMagic;
-
-  static bool readAndCheckVersion(AcDbDwgFiler& filer, unsigned long& version, Acad::ErrorStatus& status);
-  static bool readAndCheckMagicNo(AcDbDwgFiler& filer, Acad::ErrorStatus& status);
 
   int m_priority = 5;
   std::string m_name;

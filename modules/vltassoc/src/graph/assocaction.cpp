@@ -1,10 +1,13 @@
-// By hand: the kit writes a part's version as its class's; this one's is the action's own (2, or 3 with flags).
 #include "vltassoc/assocaction.h"
 
 #include "core/acstring.h"
 #include "db/dwgfiler.h"
 #include "report.h"
 #include "vlt_assert/smartassert.h"
+#include "vltmodulekit/fields.h"
+
+#include <cstdint>
+#include <string>
 
 namespace vlt {
 
@@ -14,27 +17,27 @@ const unsigned long AssocAction::kMagic = 0x12340001;
 
 namespace {
 
-// A failing filer call is reported and ends the record with its status.
-bool failed(Acad::ErrorStatus es, Acad::ErrorStatus& result) {
-  if (es == Acad::eOk) return false;
-  const Acad::ErrorStatus errorStatus = es;
-  VLT_ASSOC_REPORT("errorStatus").addValue(static_cast<int>(errorStatus), "errorStatus");
-  result = es;
-  return true;
-}
-
-// The priority is the record's 32-bit Boolean word. The host's Boolean
-// operations carry a bool, which would cut a priority to 0 or 1; the Int32
-// operations file the same 32-bit word with its whole value.
-Acad::ErrorStatus writePriority(AcDbDwgFiler& filer, int priority) {
-  return filer.writeInt32(static_cast<Adesk::Int32>(priority));
-}
-
-Acad::ErrorStatus readPriority(AcDbDwgFiler& filer, int& priority) {
-  Adesk::Int32 word = 0;
-  const Acad::ErrorStatus es = filer.readInt32(&word);
-  if (es == Acad::eOk) priority = word;
-  return es;
+// The record reports in the graph's own texts: a failed filer call with its
+// status, a newer version and another end word with their values. A
+// record refused with 301 was reported by the check that refused it.
+vlt::kit::Hooks actionReports() {
+  vlt::kit::Hooks hooks;
+  hooks.failedCall = [](Acad::ErrorStatus es) {
+    if (es == vlt::kit::kNewerRecord) return;
+    const Acad::ErrorStatus errorStatus = es;
+    VLT_ASSOC_REPORT("errorStatus").addValue(static_cast<int>(errorStatus), "errorStatus");
+  };
+  hooks.newerVersion = [](std::int64_t stored, int current) {
+    const auto version = static_cast<unsigned long>(stored);
+    const auto kVersion = static_cast<unsigned long>(current);
+    VLT_ASSERT(version <= kVersion)(version);
+  };
+  hooks.endWordMismatch = [](unsigned found, unsigned expected, const char*, const char*) {
+    const unsigned long magic = found;
+    const unsigned long kMagic = expected;
+    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
+  };
+  return hooks;
 }
 
 }  // namespace
@@ -53,60 +56,31 @@ void AssocAction::setFlags(unsigned long flags) {
   m_flags = flags;
 }
 
-Acad::ErrorStatus AssocAction::dwgOutFields(AcDbDwgFiler* filer) const {
-  Acad::ErrorStatus result = Acad::eOk;
-  if (failed(filer->writeUInt32(static_cast<Adesk::UInt32>(m_version)), result)) return result;
-  if (failed(writePriority(*filer, m_priority), result)) return result;
-  if (failed(filer->writeString(AcString(m_name.c_str(), AcString::Utf8)), result)) return result;
-  if (m_version >= 3 && failed(filer->writeUInt32(static_cast<Adesk::UInt32>(m_flags)), result)) return result;
-  if (failed(filer->writeUInt32(static_cast<Adesk::UInt32>(kMagic)), result)) return result;
-  return Acad::eOk;
+// The base record, binary only: the action's own version (2, or 3 once
+// flags were set), the priority as the record's 32-bit Boolean word (filed
+// through the Int32 operations, which keep its whole value where the
+// host's Boolean ones carry a bool), the name from version 2, the flags
+// from version 3, the end word. A record of version 1 is kept as one of
+// version 2.
+void AssocAction::describe(vlt::kit::Fields<AssocAction>& f) {
+  using vlt::kit::Item;
+  struct VersionTwoAtLeast {
+    void dwgIn(AssocAction& a, AcDbDwgFiler& filer, int) const {
+      if (filer.filerStatus() == Acad::eOk && a.m_version < kMinimumVersion) a.m_version = kMinimumVersion;
+    }
+  };
+  f.reports(actionReports()).versionOf(&AssocAction::m_version, Item::UInt32, static_cast<int>(kVersion),
+                                       {90, Item::UInt32});
+  f.field(L"priority", &AssocAction::m_priority, Item::Int32, {91, Item::Int32});
+  f.field(L"name", &AssocAction::m_name, Item::Utf8String, {1, Item::Utf8String}).since(2, std::string());
+  f.custom(L"version two at least", VersionTwoAtLeast{});
+  f.field(L"flags", &AssocAction::m_flags, Item::UInt32, {92, Item::UInt32}).since(3);
+  f.word(L"magic", vlt::kit::EndWord{static_cast<std::uint32_t>(kMagic), Item::UInt32, vlt::kit::EndCheck::Compare}
+                       .reported({"magic == kMagic"}));
 }
 
-bool AssocAction::readAndCheckVersion(AcDbDwgFiler& filer, unsigned long& version, Acad::ErrorStatus& status) {
-  Adesk::UInt32 word = 0;
-  if (failed(filer.readUInt32(&word), status)) return false;
-  version = word;
-  if (version > kVersion) {
-    VLT_ASSERT(version <= kVersion)(version);
-    status = Acad::eMakeMeProxy;
-    return false;
-  }
-  return true;
-}
+Acad::ErrorStatus AssocAction::dwgOutFields(AcDbDwgFiler* filer) const { return vlt::kit::writePart(*this, *filer); }
 
-bool AssocAction::readAndCheckMagicNo(AcDbDwgFiler& filer, Acad::ErrorStatus& status) {
-  Adesk::UInt32 magic = 0;
-  if (failed(filer.readUInt32(&magic), status)) return false;
-  if (magic != kMagic) {
-    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
-    status = Acad::eMakeMeProxy;
-    return false;
-  }
-  return true;
-}
-
-Acad::ErrorStatus AssocAction::dwgInFields(AcDbDwgFiler* filer) {
-  Acad::ErrorStatus result = Acad::eOk;
-  m_version = kVersion;
-  if (!readAndCheckVersion(*filer, m_version, result)) return result;
-  if (failed(readPriority(*filer, m_priority), result)) return result;
-  if (m_version >= 2) {
-    AcString name;
-    if (failed(filer->readString(name), result)) return result;
-    m_name = name.utf8Ptr();
-  } else {
-    m_name.clear();
-  }
-  if (m_version < 2) {
-    m_version = 2;
-  } else if (m_version >= 3) {
-    Adesk::UInt32 flags = 0;
-    if (failed(filer->readUInt32(&flags), result)) return result;
-    m_flags = flags;
-  }
-  if (!readAndCheckMagicNo(*filer, result)) return result;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AssocAction::dwgInFields(AcDbDwgFiler* filer) { return vlt::kit::readPart(*this, *filer); }
 
 }  // namespace vlt

@@ -264,6 +264,9 @@ struct Field {
   bool mayBeItself = false;         // a reference to the object itself may be meant
   bool whole = false;               // the value itself (a list's element): named as its element
   bool reportsItself = false;       // a failure its reader or writer leaves was reported by it
+  // A part's version written from the object (Fields::versionOf): the
+  // version the fields after it are written for.
+  std::function<int(const T&)> writesVersion;
   // Through item streams (false from itemIn ends the read) and key/value
   // stores under `key`.
   std::function<void(const T&, ItemWriter&)> itemOut;
@@ -824,6 +827,46 @@ class Fields {
     return *this;
   }
 
+  // The version as the object holds it (a record whose objects keep the
+  // version they were made or read at: the association graph's link
+  // action, 2 or 3 with flags): written from `member`, and the fields after
+  // it only from their version on; a reader keeps the stored version in
+  // `member` as soon as it is read (a refused newer one too) and refuses one
+  // above `current` as version() does.
+  template <class M, class C = T>
+    requires std::same_as<C, T>
+  Fields& versionOf(M C::*member, Item item, int current, Group dxf = {70, Item::Int16}) {
+    version(item, current, dxf);
+    Field<T>& f = fields_.back();
+    f.writesVersion = [member](const T& o) { return static_cast<int>(o.*member); };
+    f.dwgOut = [member, item](const T& o, AcDbDwgFiler& filer) {
+      kit::writeDwg(filer, item, static_cast<int>(o.*member));
+    };
+    f.dwgIn = [member, item, current](T& o, DwgRead& in) {
+      std::int64_t stored = 0;
+      kit::readDwg(in.filer, item, stored);
+      if (in.filer.filerStatus() != Acad::eOk) return false;
+      o.*member = static_cast<M>(stored);
+      return partVersion(in.filer, stored, current, INT_MIN, nullptr, in.version);
+    };
+    f.dxfOut = [member, dxf](const T& o, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, static_cast<int>(o.*member)); };
+    auto takeVersion = [member, dxf, current](T& o, DxfRead& in, const resbuf& item) {
+      std::int64_t stored = 0;
+      if (!take(in, item, dxf.item, stored)) {
+        in.refuse(dxf.code);
+        return false;
+      }
+      o.*member = static_cast<M>(stored);
+      return partVersion(in.filer, stored, current, INT_MIN, nullptr, in.version);
+    };
+    f.dxfIn = [code = dxf.code, takeVersion](T& o, DxfRead& in) {
+      resbuf item{};
+      return in.next(item, code) && takeVersion(o, in, item);
+    };
+    f.dxfTake = takeVersion;
+    return *this;
+  }
+
   // A fixed word at its place (a part's end marker): written as `word.value`,
   // read and treated by `word.check` (Compare: a mismatch fails the filer
   // with 301 and ends the read); DXF under word.code unless binaryOnly.
@@ -1119,8 +1162,11 @@ class Fields {
   void writeDwg(const T& object, AcDbDwgFiler& filer) const {
     const ReportsScope scope(reports_.get());
     FilerState state = FilerState::Unknown;
+    int written = INT_MAX;  // the version written (versionOf), else every field
     for (const Field<T>& f : fields_) {
-      if (f.role == Field<T>::Role::Field && f.dwgOut) writeDwgField(f, object, filer, state);
+      if (f.role != Field<T>::Role::Field || (f.since > 0 && written < f.since)) continue;
+      if (f.dwgOut) writeDwgField(f, object, filer, state);
+      if (f.writesVersion) written = f.writesVersion(object);
     }
   }
   // What the filer is known to stand at before a field's write.
@@ -1164,9 +1210,12 @@ class Fields {
   }
   void writeDxf(const T& object, AcDbDxfFiler& filer) const {
     const ReportsScope scope(reports_.get());
+    int written = INT_MAX;
     for (bool after : {false, true}) {
       for (const Field<T>& f : fields_) {
-        if (f.role == Field<T>::Role::Field && f.dxfAfter == after && f.dxfOut) f.dxfOut(object, filer);
+        if (f.role != Field<T>::Role::Field || f.dxfAfter != after || (f.since > 0 && written < f.since)) continue;
+        if (f.dxfOut) f.dxfOut(object, filer);
+        if (f.writesVersion) written = f.writesVersion(object);
       }
     }
   }
