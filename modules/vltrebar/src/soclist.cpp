@@ -3,7 +3,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/mergedlist.h"
 #include "filing/dxfpositional.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/vltrebar.h"
@@ -99,73 +99,67 @@ void VLT_CSoCList::clear() {
   m_nCurrentSoC = -1;
 }
 
+struct VLT_CSoCList::Stored {
+  CString name;
+  Adesk::Int32 multiplier = 1;
+  static void describe(vlt::kit::Fields<Stored>& f) {
+    using vlt::kit::Item;
+    f.field(L"name", &Stored::name, Item::String, {1, Item::String});
+    f.field(L"multiplier", &Stored::multiplier, Item::Int32, {90, Item::Int32});
+  }
+};
+
+void VLT_CSoCList::describe(vlt::kit::Fields<VLT_CSoCList>& f) {
+  using vlt::kit::Item;
+  vlt::kit::MergedList<VLT_CSoCList, Stored> stages;
+  stages.count = {Item::Int32, {90, Item::Int32}};
+  stages.each = [](const VLT_CSoCList& list, const std::function<void(const Stored&)>& fn) {
+    for (const auto& [id, data] : list.m_mapSoC) fn(Stored{data.m_strName, data.m_nMultiplier});
+  };
+  stages.clear = [](VLT_CSoCList& list) { list.clear(); };
+  stages.merge = [](VLT_CSoCList& list, const Stored& s) { list.takeStored(s.name, s.multiplier); };
+  stages.rules = vlt::rebar::kDxfRules;
+  f.custom(L"stages", stages);
+  vlt::kit::Step<VLT_CSoCList> current;
+  current.dwgOut = [](const VLT_CSoCList& list, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(filer, Item::String, list.getName(list.m_nCurrentSoC));
+  };
+  current.dwgIn = [](VLT_CSoCList& list, AcDbDwgFiler& filer, int) {
+    CString name;
+    if (vlt::kit::readDwgKeeping(filer, Item::String, name)) list.setCurrentSoC(list.getId(name));
+  };
+  current.dxfOut = [](const VLT_CSoCList& list, AcDbDxfFiler& filer) {
+    vlt::kit::writeDxf(filer, {1, Item::String}, list.getName(list.m_nCurrentSoC));
+  };
+  current.dxfIn = [](VLT_CSoCList& list, AcDbDxfFiler& filer, int) {
+    CString name;
+    if (!vlt::rebar::DxfPositionalReader(&filer).text(name)) return false;
+    list.m_nCurrentSoC = list.getId(name);
+    return true;
+  };
+  current.text = [](const VLT_CSoCList& list) { return std::wstring(list.getName(list.m_nCurrentSoC).GetString()); };
+  f.custom(L"current stage", current);
+}
+
+// A record of an owner version above the module's is refused (301).
 Acad::ErrorStatus VLT_CSoCList::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return vlt::kit::writePartDwg(*this, *filer); });
 }
 
 Acad::ErrorStatus VLT_CSoCList::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(filer, ownerVersion); });
-}
-
-Acad::ErrorStatus VLT_CSoCList::writeDwg(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeInt32(filer, static_cast<Adesk::Int32>(m_mapSoC.size()));
-  for (const auto& [id, data] : m_mapSoC) {
-    writeString(filer, data.m_strName);
-    writeInt32(filer, data.m_nMultiplier);
-  }
-  writeString(filer, getName(m_nCurrentSoC));
-  return filer->filerStatus();
-}
-
-Acad::ErrorStatus VLT_CSoCList::readDwg(AcDbDwgFiler* filer, int ownerVersion) {
-  using namespace vlt::rebar::dwg;
-  if (ownerVersion > vlt::rebar::kRecordVersion) return Acad::eMakeMeProxy;
-  clear();
-  Adesk::Int32 count = 0;
-  readInt32(filer, count);
-  for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    CString name;
-    Adesk::Int32 multiplier = 1;
-    if (!readString(filer, name) || !readInt32(filer, multiplier)) break;
-    takeStored(name, multiplier);
-  }
-  CString current;
-  if (readString(filer, current)) setCurrentSoC(getId(current));
-  return filer->filerStatus();
+  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
+    if (ownerVersion > vlt::rebar::kRecordVersion) return Acad::eMakeMeProxy;
+    return vlt::kit::readPartDwg(*this, *filer, ownerVersion);
+  });
 }
 
 Acad::ErrorStatus VLT_CSoCList::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return vlt::kit::writePartDxf(*this, *filer); });
 }
 
 Acad::ErrorStatus VLT_CSoCList::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer, ownerVersion); });
-}
-
-Acad::ErrorStatus VLT_CSoCList::writeDxf(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_mapSoC.size())));
-  for (const auto& [id, data] : m_mapSoC) {
-    VLT_ASSERT_STATUS(filer->writeString(1, data.m_strName.GetString()));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, data.m_nMultiplier));
-  }
-  VLT_ASSERT_STATUS(filer->writeString(1, getName(m_nCurrentSoC).GetString()));
-  return filer->filerStatus();
-}
-
-Acad::ErrorStatus VLT_CSoCList::readDxf(AcDbDxfFiler* filer, int ownerVersion) {
-  if (ownerVersion > vlt::rebar::kRecordVersion) return Acad::eMakeMeProxy;
-  vlt::rebar::DxfPositionalReader in(filer);
-  Adesk::Int32 count = 0;
-  if (!in.int32(count)) return in.status();
-  clear();
-  for (Adesk::Int32 i = 0; i < count && in.ok(); ++i) {
-    CString name;
-    Adesk::Int32 multiplier = 1;
-    if (!in.text(name) || !in.int32(multiplier)) break;
-    takeStored(name, multiplier);
-  }
-  CString current;
-  if (in.text(current)) m_nCurrentSoC = getId(current);
-  return in.status();
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
+    if (ownerVersion > vlt::rebar::kRecordVersion) return Acad::eMakeMeProxy;
+    return vlt::kit::readPartDxf(*this, *filer, ownerVersion, vlt::rebar::kDxfRules);
+  });
 }

@@ -4,7 +4,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/mergedlist.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/status_check.h"
 #include "vltrebar/barhelpers.h"
@@ -102,63 +102,45 @@ bool VLT_CSTLIinDWG::operator==(const VLT_CSTLIinDWG& other) const {
   return true;
 }
 
-Acad::ErrorStatus VLT_CSTLIinDWG::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  const std::size_t count = std::min(m_entries.size(), kMostEntries);
-  writeInt16(filer, static_cast<Adesk::Int32>(count));
-  std::size_t written = 0;
-  for (const auto& [nominal, entry] : m_entries) {
-    if (written++ == count) break;
-    writeDouble(filer, nominal);
-    writeDouble(filer, entry.m_RealDiameter);
-    writeString(filer, entry.m_BarNumber);
+struct VLT_CSTLIinDWG::Stored {
+  double nominal = 0.0;
+  double real = 0.0;
+  CString number;
+  static void describe(vlt::kit::Fields<Stored>& f) {
+    using vlt::kit::Item;
+    f.field(L"nominal", &Stored::nominal, Item::Double, {40, Item::Double});
+    f.field(L"real", &Stored::real, Item::Double, {40, Item::Double});
+    f.field(L"bar number", &Stored::number, Item::String, {1, Item::String});
   }
-  return filer->filerStatus();
+};
+
+// Entries are added or replaced by their nominal diameter; one without a
+// number for it is not stored.
+void VLT_CSTLIinDWG::describe(vlt::kit::Fields<VLT_CSTLIinDWG>& f) {
+  using vlt::kit::Item;
+  vlt::kit::MergedList<VLT_CSTLIinDWG, Stored> entries;
+  entries.count = {Item::Int16, {70, Item::Int16}};
+  entries.each = [](const VLT_CSTLIinDWG& list, const std::function<void(const Stored&)>& fn) {
+    for (const auto& [nominal, entry] : list.m_entries) fn(Stored{nominal, entry.m_RealDiameter, entry.m_BarNumber});
+  };
+  entries.merge = [](VLT_CSTLIinDWG& list, const Stored& s) {
+    if (std::isnan(s.nominal)) return;
+    Entry& entry = list.m_entries[s.nominal];
+    entry.m_RealDiameter = s.real;
+    entry.m_BarNumber = s.number;
+  };
+  entries.most = kMostEntries;
+  entries.rules = vlt::rebar::kDxfRules;
+  f.custom(L"entries", entries);
 }
 
-Acad::ErrorStatus VLT_CSTLIinDWG::dwgInFields(AcDbDwgFiler* filer) {
-  using namespace vlt::rebar::dwg;
-  Adesk::Int16 count = 0;
-  if (!readInt16(filer, count)) return filer->filerStatus();
-  for (Adesk::Int16 i = 0; i < count; ++i) {
-    double nominal = 0.0;
-    double real = 0.0;
-    CString text;
-    if (!readDouble(filer, nominal) || !readDouble(filer, real) || !readString(filer, text)) break;
-    if (std::isnan(nominal)) continue;
-    Entry& entry = m_entries[nominal];
-    entry.m_RealDiameter = real;
-    entry.m_BarNumber = text;
-  }
-  return filer->filerStatus();
-}
+Acad::ErrorStatus VLT_CSTLIinDWG::dwgOutFields(AcDbDwgFiler* filer) const { return vlt::kit::writePartDwg(*this, *filer); }
 
-Acad::ErrorStatus VLT_CSTLIinDWG::dxfOutFields(AcDbDxfFiler* filer) const {
-  const std::size_t count = std::min(m_entries.size(), kMostEntries);
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(count)));
-  std::size_t written = 0;
-  for (const auto& [nominal, entry] : m_entries) {
-    if (written++ == count) break;
-    VLT_ASSERT_STATUS(filer->writeDouble(40, nominal));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, entry.m_RealDiameter));
-    VLT_ASSERT_STATUS(filer->writeString(1, entry.m_BarNumber.GetString()));
-  }
-  return filer->filerStatus();
-}
+// The list has no version of its own.
+Acad::ErrorStatus VLT_CSTLIinDWG::dwgInFields(AcDbDwgFiler* filer) { return vlt::kit::readPartDwg(*this, *filer, 0); }
+
+Acad::ErrorStatus VLT_CSTLIinDWG::dxfOutFields(AcDbDxfFiler* filer) const { return vlt::kit::writePartDxf(*this, *filer); }
 
 Acad::ErrorStatus VLT_CSTLIinDWG::dxfInFields(AcDbDxfFiler* filer) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  Adesk::Int16 count = 0;
-  if (!in.int16(count)) return in.status();
-  for (Adesk::Int16 i = 0; i < count; ++i) {
-    double nominal = 0.0;
-    double real = 0.0;
-    CString text;
-    if (!in.real(nominal) || !in.real(real) || !in.text(text)) break;
-    if (std::isnan(nominal)) continue;
-    Entry& entry = m_entries[nominal];
-    entry.m_RealDiameter = real;
-    entry.m_BarNumber = text;
-  }
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, 0, vlt::rebar::kDxfRules);
 }

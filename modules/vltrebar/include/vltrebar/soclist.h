@@ -12,6 +12,10 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 class VLT_CSoCList {
  public:
@@ -69,12 +73,12 @@ class VLT_CSoCList {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int ownerVersion);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
+  // The part described on the kit: the stages merged by name, the current one.
+  static void describe(vlt::kit::Fields<VLT_CSoCList>& fields);
 
  private:
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer, int ownerVersion);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer, int ownerVersion);
+  // A stage as its record holds it.
+  struct Stored;
   // A stage read from a record: added when its name is new, else its
   // multiplier replaced; a stored multiplier of 0 or more is kept.
   void takeStored(const CString& name, int multiplier);

@@ -12,6 +12,10 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 class VLT_CSTLIinDWG {
  public:
@@ -46,7 +50,12 @@ class VLT_CSTLIinDWG {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+  // The part described on the kit: the entries merged by nominal diameter.
+  static void describe(vlt::kit::Fields<VLT_CSTLIinDWG>& fields);
 
  private:
+  // An entry as its record holds it.
+  struct Stored;
+
   std::map<double, Entry> m_entries;
 };
