@@ -601,20 +601,25 @@ std::vector<PartCase> olderAdditionCases() {
   return cases;
 }
 
+// A record of version `v` written item by item, read by a new object.
+PartCase olderRecord(std::string name, int v, RecordItems items, std::function<AcDbObject*()> make) {
+  PartCase older;
+  older.name = std::move(name) + " of version " + std::to_string(v);
+  older.versions = {v};
+  older.writeDwg = [items](AcDbDwgFiler* f) { items.toDwg(f); };
+  older.writeDxf = [items](AcDbDxfFiler* f) { items.toDxf(f); };
+  older.readDwg = [make](AcDbDwgFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dwgInFields(f); };
+  older.readDxf = [make](AcDbDxfFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dxfInFields(f); };
+  return older;
+}
+
 // The legacy objects' records of older versions (a set list's text-block
 // flag from 105, its dropped id from 112; the base part's parent reference
 // and text before 200), read by a new object.
 std::vector<PartCase> olderLegacyCases() {
   std::vector<PartCase> cases;
   const auto legacyCase = [&](std::string name, int v, RecordItems items, std::function<AcDbObject*()> make) {
-    PartCase older;
-    older.name = std::move(name) + " of version " + std::to_string(v);
-    older.versions = {v};
-    older.writeDwg = [items](AcDbDwgFiler* f) { items.toDwg(f); };
-    older.writeDxf = [items](AcDbDxfFiler* f) { items.toDxf(f); };
-    older.readDwg = [make](AcDbDwgFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dwgInFields(f); };
-    older.readDxf = [make](AcDbDxfFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dxfInFields(f); };
-    cases.push_back(older);
+    cases.push_back(olderRecord(std::move(name), v, std::move(items), std::move(make)));
   };
   for (int v : {1200, 112, 111, 105, 104, 199}) {
     legacyCase("set list", v, setListRecord(v, AcDbObjectId::kNull, {}, AcDbObjectId::kNull, 3),
@@ -637,14 +642,7 @@ std::vector<PartCase> olderLegacyCases() {
 std::vector<PartCase> olderViewCases() {
   std::vector<PartCase> cases;
   const auto viewCase = [&](std::string name, int v, RecordItems items, std::function<AcDbObject*()> make) {
-    PartCase older;
-    older.name = std::move(name) + " of version " + std::to_string(v);
-    older.versions = {v};
-    older.writeDwg = [items](AcDbDwgFiler* f) { items.toDwg(f); };
-    older.writeDxf = [items](AcDbDxfFiler* f) { items.toDxf(f); };
-    older.readDwg = [make](AcDbDwgFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dwgInFields(f); };
-    older.readDxf = [make](AcDbDxfFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dxfInFields(f); };
-    cases.push_back(older);
+    cases.push_back(olderRecord(std::move(name), v, std::move(items), std::move(make)));
   };
   for (int v : {1200, 899, 804, 799, 699, 601, 399, 199}) {
     viewCase("single-bar view", v, singleBarViewRecord(v), [] { return new VLT_CRcSBView(); });

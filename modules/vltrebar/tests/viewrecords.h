@@ -120,6 +120,15 @@ inline void nullId(RecordItems& r, int code = 330) {
         [code](AcDbDxfFiler* f) { f->writeObjectId(code, AcDbObjectId::kNull); });
 }
 
+// The block angle per viewport: one viewport's from 800, one angle before.
+inline void blockAngles(RecordItems& r, int v) {
+  if (v >= 800) {
+    r.int32(1);
+    nullId(r);
+  }
+  r.real(0.5);
+}
+
 // A set-list view: the leader-line offsets, the block angle (one before
 // 800), diameter, multiplier, material, label, added text (500 to 1099 and
 // from 1104), text, laying type, the switches and ids of each version, the
@@ -129,13 +138,7 @@ inline RecordItems setListViewRecord(int v, int laying = 2) {
   viewBlock(r, v, L"VLT_CRcSLView", false);
   layingBlock(r, v);
   r.int32(1).vector(1, 0, 0);
-  if (v >= 800) {
-    r.int32(1);
-    nullId(r);
-    r.real(0.5);
-  } else {
-    r.real(0.5);
-  }
+  blockAngles(r, v);
   if (v >= 200) {
     r.real(12.0).int32(3).text(L"B500").text(L"5");
     if ((v >= 500 && v < 1100) || v >= 1104) r.text(L"a");
@@ -279,13 +282,7 @@ inline RecordItems setOfBarsViewRecord(int v, int lapTexts = 1) {
   if (v >= 600) r.flag(0);
   r.flag(1).flag(0).flag(1);
   if (v >= 600) r.flag(1);
-  if (v >= 800) {
-    r.int32(1);
-    nullId(r);
-    r.real(0.5);
-  } else {
-    r.real(0.5);
-  }
+  blockAngles(r, v);
   r.int32(lapTexts);
   for (int i = 0; i < lapTexts; ++i) r.vector(0, 0, 1);
   if (v >= 200) r.real(4.0).real(0.2);

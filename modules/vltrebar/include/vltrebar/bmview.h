@@ -423,9 +423,6 @@ class VLT_CRcBMView : public VLT_CViewObject {
   void leaveWaitingLists();
   // The per-viewport entry a single stored block vector belongs to.
   VLT_CBMViewData& currentEntry();
-  // The stage of a stored name in `db`'s list (added when unknown).
-  void takeStageName(AcDbDatabase* db, const CString& name);
-  CString stageName(AcDbDatabase* db) const;
   void resetEndDimension(bool start);
 
   mutable VLT_CVpDepData<VLT_CBMViewData> m_BMViewData;

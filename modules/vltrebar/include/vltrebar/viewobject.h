@@ -43,6 +43,8 @@ class VLT_CViewObjectContextMenu;
 namespace vlt::kit {
 template <class T>
 class Record;
+template <class T>
+struct Step;
 }
 
 class VLT_CViewObject : public AcDbPolyline {
@@ -387,6 +389,11 @@ class VLT_CViewObject : public AcDbPolyline {
   template <class T>
   static void describeView(vlt::kit::Record<T>& record, const wchar_t* subclass, bool endMarkers);
   void afterViewRead(AcDb::FilerType type, AcDbDatabase* filerDb);
+  // The stage a view record files by name: written from the stage list of
+  // the view's drawing, read into the id the reading drawing's list gives
+  // it (a new name added).
+  template <class T>
+  static vlt::kit::Step<T> stageStep();
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

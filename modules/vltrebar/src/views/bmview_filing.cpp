@@ -102,21 +102,6 @@ void VLT_CRcBMView::waitForOldDims(AcDbDatabase* db) {
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
-// Stage names.
-
-CString VLT_CRcBMView::stageName(AcDbDatabase* db) const {
-  const VLT_CRcParam* params = VLT_CRcParam::instance(db);
-  if (params == nullptr || params->getSoCList() == nullptr || m_SoCId < 0) return CString();
-  return params->getSoCList()->getName(m_SoCId);
-}
-
-void VLT_CRcBMView::takeStageName(AcDbDatabase* db, const CString& name) {
-  VLT_CRcParam* params = VLT_CRcParam::instanceNc(db);
-  if (params == nullptr || params->getSoCListNc() == nullptr) return;
-  VLT_CSoCList& stages = *params->getSoCListNc();
-  m_SoCId = stages.doesNameExist(name) ? stages.getId(name) : stages.add(name, 1);
-}
-
 VLT_CBMViewData& VLT_CRcBMView::currentEntry() {
   return m_BMViewData.getById(perViewport() ? vltGetCurViewportObjectIdDBX() : AcDbObjectId::kNull);
 }
@@ -273,26 +258,7 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
   r.custom(L"3D bar", bar, 700);
   r.field(L"addition shown", &F::m_bShowAddition, Item::Int32, {290, Item::Int16}).since(703);
 
-  Step<F> stage;
-  stage.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
-    vlt::kit::writeDwg(filer, Item::String, f.stageName(vlt::rebar::recordDatabase(f, nullptr)));
-  };
-  stage.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
-    CString name;
-    if (vlt::kit::readDwgKeeping(filer, Item::String, name))
-      f.takeStageName(vlt::rebar::recordDatabase(f, filer.database()), name);
-  };
-  stage.dxfOut = [](const F& f, AcDbDxfFiler& filer) {
-    vlt::kit::writeDxf(filer, {1, Item::String}, f.stageName(vlt::rebar::recordDatabase(f, nullptr)));
-  };
-  stage.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    CString name;
-    if (vlt::rebar::DxfPositionalReader(&filer).text(name))
-      f.takeStageName(vlt::rebar::recordDatabase(f, filer.database()), name);
-    return true;
-  };
-  stage.text = [](const F& f) { return vlt::kit::listingTextOf(f.m_SoCId); };
-  r.custom(L"stage", stage, 900);
+  r.custom(L"stage", stageStep<F>(), 900);
   r.field(L"added number", &F::m_SoCAddNumber, Item::Int16, integer).since(900);
   r.field(L"created by version", &F::m_CreateVersion, Item::Int32, word).since(900, 0);
 

@@ -231,26 +231,7 @@ void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
   r.field(L"formwork", &F::m_FrameWorkId, Item::SoftPointer, {330, Item::SoftPointer}).since(300);
   r.field(L"lap length", &F::m_LapLength, Item::Double, real).since(300);
   r.field(L"alignment", &F::m_Alignment, Item::Int32, integer).since(300);
-  Step<F> stage;
-  stage.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
-    vlt::kit::writeDwg(filer, Item::String, vlt::rebar::stageNameOf(vlt::rebar::recordDatabase(f, nullptr), f.m_SoCId));
-  };
-  stage.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
-    CString name;
-    if (vlt::kit::readDwgKeeping(filer, Item::String, name))
-      f.m_SoCId = vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(f, filer.database()), name);
-  };
-  stage.dxfOut = [text](const F& f, AcDbDxfFiler& filer) {
-    vlt::kit::writeDxf(filer, text, vlt::rebar::stageNameOf(vlt::rebar::recordDatabase(f, nullptr), f.m_SoCId));
-  };
-  stage.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    CString name;
-    if (vlt::rebar::DxfPositionalReader(&filer).text(name))
-      f.m_SoCId = vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(f, filer.database()), name);
-    return true;
-  };
-  stage.text = [](const F& f) { return vlt::kit::listingTextOf(f.m_SoCId); };
-  r.custom(L"stage", stage, 300);
+  r.custom(L"stage", stageStep<F>(), 300);
   r.field(L"distance to the first bar", &F::m_DistTo1stBar, Item::Double, real).since(301);
   r.field(L"harp lengthwise", &F::m_HarpLong, Item::Int32, integer).since(400);
   r.field(L"bending symbol 1", [](F& f) -> BendingSymbol& { return f.m_BendingSymbol[0]; }, Item::Int16, integer)

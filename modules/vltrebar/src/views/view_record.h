@@ -16,6 +16,7 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/layingbase.h"
 #include "vltrebar/slview.h"
+#include "views/stagenames.h"
 #include "vltrebar/vltrebar.h"
 
 #include <cfloat>
@@ -339,4 +340,36 @@ void VLT_CLayingBase::describeLaying(vlt::kit::Record<T>& r, const wchar_t* subc
       .since(200);
   r.word(L"laying end marker",
          {static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 200});
+}
+
+template <class T>
+vlt::kit::Step<T> VLT_CViewObject::stageStep() {
+  using vlt::kit::Item;
+  using View = VLT_CViewObject;
+  vlt::kit::Step<T> stage;
+  stage.dwgOut = [](const T& view, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(
+        filer, Item::String,
+        vlt::rebar::stageNameOf(vlt::rebar::recordDatabase(view, nullptr), static_cast<const View&>(view).m_SoCId));
+  };
+  stage.dwgIn = [](T& view, AcDbDwgFiler& filer, int) {
+    CString name;
+    if (vlt::kit::readDwgKeeping(filer, Item::String, name))
+      static_cast<View&>(view).m_SoCId =
+          vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(view, filer.database()), name);
+  };
+  stage.dxfOut = [](const T& view, AcDbDxfFiler& filer) {
+    vlt::kit::writeDxf(
+        filer, {1, Item::String},
+        vlt::rebar::stageNameOf(vlt::rebar::recordDatabase(view, nullptr), static_cast<const View&>(view).m_SoCId));
+  };
+  stage.dxfIn = [](T& view, AcDbDxfFiler& filer, int) {
+    CString name;
+    if (vlt::rebar::DxfPositionalReader(&filer).text(name))
+      static_cast<View&>(view).m_SoCId =
+          vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(view, filer.database()), name);
+    return true;
+  };
+  stage.text = [](const T& view) { return vlt::kit::listingTextOf(static_cast<const View&>(view).m_SoCId); };
+  return stage;
 }
