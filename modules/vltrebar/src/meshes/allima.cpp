@@ -7,7 +7,7 @@
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
@@ -27,39 +27,39 @@
 // One list mesh.
 
 Acad::ErrorStatus VLT_CLimaData::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
   for (double v : {m_LaengsLaenge, m_LaengsAbstand, m_LaengsDurchmesser, m_LaengsAbstandAnfang, m_LaengsAbstandEnde,
                    m_LaengsRandDurchmesser})
-    writeDouble(filer, v);
-  for (Adesk::Int32 v : {m_LaengsAnzahlAnfang, m_LaengsAnzahlEnde, m_LaengsFlags}) writeInt32(filer, v);
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, v);
+  for (Adesk::Int32 v : {m_LaengsAnzahlAnfang, m_LaengsAnzahlEnde, m_LaengsFlags})
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, v);
   for (double v : {m_AbstandKurzerStabAnfang, m_AbstandKurzerStabEnde, m_QuerLaenge, m_QuerAbstand, m_QuerDurchmesser,
                    m_QuerAbstandAnfang, m_QuerAbstandEnde, m_QuerRandDurchmesser})
-    writeDouble(filer, v);
-  writeInt32(filer, m_QuerAnzahlAnfang);
-  writeInt32(filer, m_QuerAnzahlEnde);
-  writeString(filer, m_Name);
-  writeBool(filer, m_IsStdMesh);
-  writeString(filer, m_Text);
-  writeInt32(filer, kEndMarker);
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, v);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_QuerAnzahlAnfang);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_QuerAnzahlEnde);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::String, m_Name);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Bool, m_IsStdMesh);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::String, m_Text);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CLimaData::dwgInFields(AcDbDwgFiler* filer) {
-  using namespace vlt::rebar::dwg;
   for (double* v : {&m_LaengsLaenge, &m_LaengsAbstand, &m_LaengsDurchmesser, &m_LaengsAbstandAnfang,
                     &m_LaengsAbstandEnde, &m_LaengsRandDurchmesser})
-    readDouble(filer, *v);
-  for (Adesk::Int32* v : {&m_LaengsAnzahlAnfang, &m_LaengsAnzahlEnde, &m_LaengsFlags}) readInt32(filer, *v);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, *v);
+  for (Adesk::Int32* v : {&m_LaengsAnzahlAnfang, &m_LaengsAnzahlEnde, &m_LaengsFlags})
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, *v);
   for (double* v : {&m_AbstandKurzerStabAnfang, &m_AbstandKurzerStabEnde, &m_QuerLaenge, &m_QuerAbstand,
                     &m_QuerDurchmesser, &m_QuerAbstandAnfang, &m_QuerAbstandEnde, &m_QuerRandDurchmesser})
-    readDouble(filer, *v);
-  readInt32(filer, m_QuerAnzahlAnfang);
-  readInt32(filer, m_QuerAnzahlEnde);
-  readString(filer, m_Name);
-  readBool(filer, m_IsStdMesh);
-  readString(filer, m_Text);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, *v);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_QuerAnzahlAnfang);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_QuerAnzahlEnde);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, m_Name);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Bool, m_IsStdMesh);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, m_Text);
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   return filer->filerStatus();
 }
 
@@ -243,18 +243,17 @@ std::vector<const VLT_MeshInfo*> knownStdMeshes(const std::set<CString>& names) 
 }  // namespace
 
 Acad::ErrorStatus VLT_CAllLima::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
   std::map<CString, const VLT_CLimaData*> limas;
   std::map<CString, const VLT_CDrawingMesh*> zeimas;
   written(filer->database(), filer->filerType(), limas, zeimas);
-  writeInt32(filer, static_cast<Adesk::Int32>(limas.size()));
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(limas.size()));
   for (const auto& entry : limas) VLT_ASSERT_STATUS(entry.second->dwgOutFields(filer));
-  writeInt32(filer, static_cast<Adesk::Int32>(zeimas.size()));
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(zeimas.size()));
   for (const auto& entry : zeimas) VLT_ASSERT_STATUS(entry.second->dwgOutFields(filer));
   const auto known = knownStdMeshes(m_UsedStdMeshes);
-  writeInt32(filer, static_cast<Adesk::Int32>(known.size()));
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(known.size()));
   for (const VLT_MeshInfo* info : known) VLT_ASSERT_STATUS(info->dwgOutFields(filer));
-  writeInt32(filer, VLT_CLimaData::kEndMarker);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, VLT_CLimaData::kEndMarker);
   return filer->filerStatus();
 }
 
@@ -277,7 +276,7 @@ namespace {
 
 // A count read as a DWG item; a negative one fails the record.
 bool countOf(AcDbDwgFiler* filer, Adesk::Int32& count) {
-  if (!vlt::rebar::dwg::readInt32(filer, count)) return false;
+  if (!vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count)) return false;
   if (count >= 0) return true;
   filer->setFilerStatus(Acad::eInvalidInput);
   return false;
@@ -336,7 +335,7 @@ Acad::ErrorStatus VLT_CAllLima::dwgInFields(AcDbDwgFiler* filer, Adesk::Int32 ve
       [&](VLT_MeshInfo& info) { return info.dwgInFields(filer, version); });
   if (filer->filerStatus() == Acad::eOk) {
     Adesk::Int32 marker = 0;
-    vlt::rebar::dwg::readInt32(filer, marker);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   }
   return filer->filerStatus();
 }

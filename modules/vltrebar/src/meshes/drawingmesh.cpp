@@ -5,7 +5,7 @@
 #include "db/dbents.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "ge/tol.h"
 #include "vlt_assert/smartassert.h"
@@ -122,45 +122,43 @@ bool VLT_CDrawingMesh::fitsGroup(const VLT_CPtsDiam& bar, int group) {
 }
 
 Acad::ErrorStatus VLT_CDrawingMesh::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeString(filer, m_Name);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::String, m_Name);
   for (const auto& group : m_Bars) {
-    writeInt32(filer, static_cast<Adesk::Int32>(group.size()));
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(group.size()));
     for (const VLT_CPtsDiam& bar : group) {
       VLT_ASSERT_STATUS(filer->writePoint3d(bar.m_Pts[0]));
       VLT_ASSERT_STATUS(filer->writePoint3d(bar.m_Pts[1]));
-      writeDouble(filer, bar.m_Diam);
-      writeFlag(filer, bar.m_DoppelStab);
+      vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, bar.m_Diam);
+      vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, bar.m_DoppelStab);
     }
   }
   VLT_ASSERT_STATUS(filer->writePoint3d(m_Extents.minPoint()));
   VLT_ASSERT_STATUS(filer->writePoint3d(m_Extents.maxPoint()));
-  writeFlag(filer, m_Used ? 1 : 0);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_Used ? 1 : 0);
   vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  writeInt32(filer, kEndMarker);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CDrawingMesh::dwgInFields(AcDbDwgFiler* filer, long) {
-  using namespace vlt::rebar::dwg;
   const auto point = [&](AcGePoint3d& p) {
     AcGePoint3d read;
     const Acad::ErrorStatus es = filer->readPoint3d(&read);
     VLT_ASSERT_STATUS(es);
     if (es == Acad::eOk) p = read;
   };
-  readString(filer, m_Name);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, m_Name);
   for (int g = 0; g < 2; ++g) {
     m_Bars[g].clear();
     Adesk::Int32 count = 0;
-    if (!readInt32(filer, count)) continue;
+    if (!vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count)) continue;
     if (count < 0) filer->setFilerStatus(Acad::eInvalidInput);
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
       VLT_CPtsDiam bar;
       point(bar.m_Pts[0]);
       point(bar.m_Pts[1]);
-      readDouble(filer, bar.m_Diam);
-      readFlagInto(filer, bar.m_DoppelStab);
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, bar.m_Diam);
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, bar.m_DoppelStab);
       if (filer->filerStatus() == Acad::eOk && fitsGroup(bar, g)) m_Bars[g].push_back(bar);
     }
   }
@@ -172,10 +170,10 @@ Acad::ErrorStatus VLT_CDrawingMesh::dwgInFields(AcDbDwgFiler* filer, long) {
     VLT_ASSERT_STATUS(m_Extents.set(low, high));
   }
   Adesk::Int32 used = 0;
-  if (readFlagInto(filer, used)) m_Used = used != 0;
+  if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, used)) m_Used = used != 0;
   vlt_dwgInBinaryChunk(m_Reserved, filer);
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   return filer->filerStatus();
 }
 

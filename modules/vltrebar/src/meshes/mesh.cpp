@@ -5,7 +5,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfitems.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
@@ -136,33 +136,34 @@ namespace {
 
 struct DwgOut {
   AcDbDwgFiler* filer;
-  void text(const CString& v) { vlt::rebar::dwg::writeString(filer, v); }
-  void real(double v) { vlt::rebar::dwg::writeDouble(filer, v); }
-  void flag(Adesk::Int32 v) { vlt::rebar::dwg::writeFlag(filer, v); }
-  void int16(Adesk::Int32 v) { vlt::rebar::dwg::writeInt16(filer, v); }
-  void kind(VLT_MeshInfo::KindOfMesh v) { vlt::rebar::dwg::writeInt16(filer, v); }
+  void text(const CString& v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::String, v); }
+  void real(double v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, v); }
+  void flag(Adesk::Int32 v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, v); }
+  void int16(Adesk::Int32 v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, v); }
+  void kind(VLT_MeshInfo::KindOfMesh v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, v); }
 };
 
 struct DwgIn {
   AcDbDwgFiler* filer;
   int version;
-  void text(CString& v) { vlt::rebar::dwg::readString(filer, v); }
-  void real(double& v) { vlt::rebar::dwg::readDouble(filer, v); }
+  void text(CString& v) { vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, v); }
+  void real(double& v) { vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, v); }
   template <class M>
   void flag(M& v) {
-    vlt::rebar::dwg::readFlagInto(filer, v);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, v);
   }
   template <class M>
   void int16(M& v) {
-    vlt::rebar::dwg::readInt16Into(filer, v);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, v);
   }
   // From 600 the kind; from 28 a list-mesh flag; before that none.
   void kind(VLT_MeshInfo::KindOfMesh& v) {
     if (version >= 600) {
-      vlt::rebar::dwg::readInt16Into(filer, v);
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, v);
     } else if (version >= 28) {
       Adesk::Int32 list = 0;
-      if (vlt::rebar::dwg::readFlagInto(filer, list)) v = list != 0 ? VLT_MeshInfo::kListMesh : VLT_MeshInfo::kStandardMesh;
+      if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, list))
+        v = list != 0 ? VLT_MeshInfo::kListMesh : VLT_MeshInfo::kStandardMesh;
     }
   }
 };
@@ -206,7 +207,7 @@ Acad::ErrorStatus VLT_CMesh::dwgOutFields(AcDbDwgFiler* filer) const {
   DwgOut out{filer};
   walkRecord(*this, out);
   vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  vlt::rebar::dwg::writeInt32(filer, kEndMarker);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
   return filer->filerStatus();
 }
 
@@ -215,7 +216,7 @@ Acad::ErrorStatus VLT_CMesh::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) 
   walkRecord(*this, in);
   if (ownerVersion >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
   Adesk::Int32 marker = 0;
-  vlt::rebar::dwg::readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   if (filer->filerStatus() == Acad::eOk && filer->filerType() == AcDb::kFileFiler) registerInStliTab();
   return filer->filerStatus();
 }

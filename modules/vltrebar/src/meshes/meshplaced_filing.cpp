@@ -5,7 +5,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "meshes/labelmaps.h"
 #include "vlt_assert/status_check.h"
@@ -54,19 +54,18 @@ void VLT_CMeshPlaced::warnListMesh(AcDb::FilerType type, bool dxf) const {
 }
 
 Acad::ErrorStatus VLT_CMeshPlaced::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
   warnListMesh(filer->filerType(), false);
   VLT_ASSERT_STATUS(filer->writeVector2d(m_Displacement));
-  writeDouble(filer, m_RealLength);
-  writeDouble(filer, m_RealWidth);
-  writeString(filer, m_Label);
-  writeInt32(filer, static_cast<Adesk::Int32>(m_Multiplicator));
-  writeString(filer, m_Text);
-  writeFlag(filer, m_DrawBars);
-  writeDouble(filer, m_ShownAngle);
-  writeInt16(filer, m_ShownIndex);
-  writeDouble(filer, m_ShownLength);
-  writeFlag(filer, m_pOwnMesh != nullptr ? 1 : 0);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_RealLength);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_RealWidth);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::String, m_Label);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(m_Multiplicator));
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::String, m_Text);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DrawBars);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_ShownAngle);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_ShownIndex);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_ShownLength);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_pOwnMesh != nullptr ? 1 : 0);
   if (m_pOwnMesh != nullptr) {
     VLT_ASSERT_STATUS(m_pOwnMesh->dwgOutFields(filer));
   }
@@ -75,13 +74,12 @@ Acad::ErrorStatus VLT_CMeshPlaced::dwgOutFields(AcDbDwgFiler* filer) const {
   VLT_ASSERT_STATUS(m_TextBlockVecs.dwgOutFields(filer, field));
   vlt_dwgOutBinaryChunk(m_Reserved, filer);
   if (filer->filerType() == AcDb::kCopyFiler || filer->filerType() == AcDb::kUndoFiler)
-    writeFlag(filer, field != nullptr && field->getMesh4Edit() == this ? 1 : 0);
-  writeInt32(filer, kEndMarker);
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, field != nullptr && field->getMesh4Edit() == this ? 1 : 0);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CMeshPlaced::dwgInFields(AcDbDwgFiler* filer, VLT_CMeshRow* row, long& version) {
-  using namespace vlt::rebar::dwg;
   m_pMeshRow = row;
   if (version >= 700) {
     AcGeVector2d displacement;
@@ -90,48 +88,50 @@ Acad::ErrorStatus VLT_CMeshPlaced::dwgInFields(AcDbDwgFiler* filer, VLT_CMeshRow
     if (es == Acad::eOk) m_Displacement = displacement;
   } else {
     double x = 0.0;
-    if (readDouble(filer, x)) m_Displacement.set(x, 0.0);
+    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, x)) m_Displacement.set(x, 0.0);
   }
-  readDouble(filer, m_RealLength);
-  readDouble(filer, m_RealWidth);
-  readString(filer, m_Label);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_RealLength);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_RealWidth);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, m_Label);
   if (version >= 500 && version < 1100) {
     CString dropped;
-    readString(filer, dropped);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, dropped);
   }
   Adesk::Int32 multiplier = 0;
-  if (readInt32(filer, multiplier)) m_Multiplicator = multiplier;
-  readString(filer, m_Text);
+  if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, multiplier)) m_Multiplicator = multiplier;
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, m_Text);
   m_PlData.records().clear();
   m_TextBlockVecs.records().clear();
   VLT_CMeshRwPlData* old = version < 800 ? &m_PlData.get(AcDbObjectId::kNull) : nullptr;
-  if (old != nullptr) readInt32Into(filer, old->m_MBView);
-  readFlagInto(filer, m_DrawBars);
+  if (old != nullptr) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, old->m_MBView);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DrawBars);
   if (old != nullptr) {
-    readDouble(filer, old->m_LocationMB);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, old->m_LocationMB);
     if (version >= 109) {
-      readDouble(filer, old->m_LocationDist);
-      readDouble(filer, old->m_LocationAngle);
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, old->m_LocationDist);
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, old->m_LocationAngle);
     }
-    readDouble(filer, old->m_DistLabel);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, old->m_DistLabel);
   }
-  if (version >= 23 && readDouble(filer, m_ShownAngle) && version < 700) m_ShownAngle = fromDegrees(m_ShownAngle);
+  if (version >= 23 && vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_ShownAngle) && version < 700)
+    m_ShownAngle = fromDegrees(m_ShownAngle);
   if (version >= 700) {
-    readInt16Into(filer, m_ShownIndex);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_ShownIndex);
   } else if (version >= 23) {
     Adesk::Int16 count = 0;
-    if (readInt16(filer, count)) {
+    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, count)) {
       if (count < 0) filer->setFilerStatus(Acad::eInvalidInput);
       for (Adesk::Int16 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         Adesk::Int16 index = 0;
-        if (readInt16(filer, index) && i == 0) m_ShownIndex = index < 0 ? 0 : index;
+        if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, index) && i == 0)
+          m_ShownIndex = index < 0 ? 0 : index;
       }
     }
   }
-  if (version >= 24) readDouble(filer, m_ShownLength);
+  if (version >= 24) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_ShownLength);
   if (version >= 100) {
     Adesk::Int32 own = 0;
-    if (readFlagInto(filer, own)) {
+    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, own)) {
       if (own == 0) {
         setOwnMesh(nullptr);
       } else {
@@ -144,11 +144,11 @@ Acad::ErrorStatus VLT_CMeshPlaced::dwgInFields(AcDbDwgFiler* filer, VLT_CMeshRow
   if (version >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
   if (filer->filerType() == AcDb::kCopyFiler || filer->filerType() == AcDb::kUndoFiler) {
     Adesk::Int32 underEdit = 0;
-    if (readFlagInto(filer, underEdit) && underEdit == 1)
+    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, underEdit) && underEdit == 1)
       if (VLT_CAcMeshField* field = row != nullptr ? row->getMeshField() : nullptr) field->setMesh4Edit(this);
   }
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   m_pMeshRow = row;
   return filer->filerStatus();
 }

@@ -4,7 +4,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "meshes/labelmaps.h"
 #include "ge/matrix3d.h"
@@ -63,24 +63,22 @@ void VLT_CMeshRwPlData::check() const {
 }
 
 Acad::ErrorStatus VLT_CMeshRwPlData::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeInt32(filer, m_MBView);
-  writeDouble(filer, m_LocationMB);
-  writeDouble(filer, m_LocationDist);
-  writeDouble(filer, m_LocationAngle);
-  writeDouble(filer, m_DistLabel);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_MBView);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LocationMB);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LocationDist);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LocationAngle);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_DistLabel);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CMeshRwPlData::dwgInFields(AcDbDwgFiler* filer, long version) {
-  using namespace vlt::rebar::dwg;
-  readInt32Into(filer, m_MBView);
-  readDouble(filer, m_LocationMB);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_MBView);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LocationMB);
   if (version > 108) {
-    readDouble(filer, m_LocationDist);
-    readDouble(filer, m_LocationAngle);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LocationDist);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LocationAngle);
   }
-  readDouble(filer, m_DistLabel);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_DistLabel);
   return filer->filerStatus();
 }
 
@@ -371,16 +369,15 @@ void VLT_CMeshRow::check() const {
 // The record.
 
 Acad::ErrorStatus VLT_CMeshRow::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeVector3d(filer, m_Displacement);
-  writeInt32(filer, static_cast<Adesk::Int32>(m_MeshPlacedArray.size()));
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_Displacement);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(m_MeshPlacedArray.size()));
   for (const VLT_CMeshPlaced* placed : m_MeshPlacedArray) {
     VLT_ASSERT_STATUS(placed->dwgOutFields(filer));
   }
   VLT_ASSERT_STATUS(m_RwData.dwgOutFields(filer, m_pMeshField));
   VLT_ASSERT_STATUS(m_TextBlockVecs.dwgOutFields(filer, m_pMeshField));
   vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  writeInt32(filer, kEndMarker);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
   return filer->filerStatus();
 }
 
@@ -399,16 +396,15 @@ bool tooSmallSheet(const VLT_CMeshPlaced& placed, const VLT_CAcMeshField* field)
 }  // namespace
 
 Acad::ErrorStatus VLT_CMeshRow::dwgInFields(AcDbDwgFiler* filer, VLT_CAcMeshField* owner, long& version) {
-  using namespace vlt::rebar::dwg;
   m_pMeshField = owner;
-  readVector3d(filer, m_Displacement);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_Displacement);
   m_RwData.records().clear();
   m_TextBlockVecs.records().clear();
   if (version < 800) {
     VLT_ASSERT_STATUS(m_RwData.get(AcDbObjectId::kNull).dwgInFields(filer, version));
   }
   Adesk::Int32 count = 0;
-  readInt32(filer, count);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count);
   deletePlacedArray();
   if (count < 0 && filer->filerStatus() == Acad::eOk) filer->setFilerStatus(Acad::eInvalidInput);
   for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
@@ -429,7 +425,7 @@ Acad::ErrorStatus VLT_CMeshRow::dwgInFields(AcDbDwgFiler* filer, VLT_CAcMeshFiel
   vlt::rebar::meshes::readLabelMaps(filer, version, m_RwData, m_TextBlockVecs);
   if (version >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   return filer->filerStatus();
 }
 

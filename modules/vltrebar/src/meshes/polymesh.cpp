@@ -4,7 +4,7 @@
 #include "db/dbpl.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -66,19 +66,18 @@ void VLT_CPolyMesh::check() const {
 }
 
 Acad::ErrorStatus VLT_CPolyMesh::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
   const bool holes = filer->filerType() != AcDb::kIdXlateFiler;
-  writeFlag(filer, m_DrawExcess);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DrawExcess);
   if (holes) {
-    writeInt32(filer, static_cast<Adesk::Int32>(m_vecOfHoles.size()));
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(m_vecOfHoles.size()));
     for (const AcDbPolyline* hole : m_vecOfHoles) {
       VLT_ASSERT_STATUS(hole->dwgOutFields(filer));
     }
   }
-  writePoint2d(filer, m_MinimalSize);
-  writeInt16(filer, m_MinSizeRaster);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Point2d, m_MinimalSize);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_MinSizeRaster);
   vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  writeInt32(filer, kPolymeshEndMarker);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kPolymeshEndMarker);
   return filer->filerStatus();
 }
 
@@ -105,21 +104,20 @@ Acad::ErrorStatus dxfStatus(void* filer) { return static_cast<AcDbDxfFiler*>(fil
 }  // namespace
 
 Acad::ErrorStatus VLT_CPolyMesh::dwgInFields(AcDbDwgFiler* filer, int) {
-  using namespace vlt::rebar::dwg;
-  readFlagInto(filer, m_DrawExcess);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DrawExcess);
   if (filer->filerType() != AcDb::kIdXlateFiler) {
     Adesk::Int32 count = 0;
-    if (readInt32(filer, count)) {
+    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count)) {
       clearHoles();
       if (count < 0) filer->setFilerStatus(malformed(filer->filerStatus()));
       readHoles(m_vecOfHoles, count, dwgStatus, filer, [&](AcDbPolyline& hole) { return hole.dwgInFields(filer); });
     }
   }
-  readPoint2d(filer, m_MinimalSize);
-  readInt16Into(filer, m_MinSizeRaster);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Point2d, m_MinimalSize);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_MinSizeRaster);
   vlt_dwgInBinaryChunk(m_Reserved, filer);
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   return filer->filerStatus();
 }
 

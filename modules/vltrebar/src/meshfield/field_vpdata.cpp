@@ -4,7 +4,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -12,13 +12,14 @@
 #include "vltrebar/meshstyle.h"
 
 Acad::ErrorStatus VLT_CMeshFieldData::dwgOutFields(AcDbDwgFiler* filer) const {
-  vlt::rebar::dwg::writeDouble(filer, m_DistLabelMem[0]);
-  vlt::rebar::dwg::writeDouble(filer, m_DistLabelMem[1]);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_DistLabelMem[0]);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_DistLabelMem[1]);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CMeshFieldData::dwgInFields(AcDbDwgFiler* filer, long) {
-  if (vlt::rebar::dwg::readDouble(filer, m_DistLabelMem[0])) vlt::rebar::dwg::readDouble(filer, m_DistLabelMem[1]);
+  if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_DistLabelMem[0]))
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_DistLabelMem[1]);
   return filer->filerStatus();
 }
 

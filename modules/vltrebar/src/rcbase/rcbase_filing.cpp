@@ -5,7 +5,7 @@
 #include "db/dbid.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/versionwarning.h"
@@ -61,16 +61,15 @@ Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus VLT_CRcBase::dwgOutFieldsRc(AcDbDwgFiler* filer) const {
   VLT_ASSERT_STATUS(AcDbEntity::dwgOutFields(filer));
-  vlt::rebar::dwg::writeInt32(filer, kVersion);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kVersion);
   writeHeadDwg(*filer);
   return filer->filerStatus();
 }
 
 void VLT_CRcBase::writeHeadDwg(AcDbDwgFiler& f) const {
-  using namespace vlt::rebar::dwg;
   AcDbDwgFiler* filer = &f;
-  writeInt32(filer, m_ChildIdList.length());
-  writeInt32(filer, m_ChildIdList.length());
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_ChildIdList.length());
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_ChildIdList.length());
   for (const AcDbObjectId& id : m_ChildIdList) {
     VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
   }
@@ -78,12 +77,12 @@ void VLT_CRcBase::writeHeadDwg(AcDbDwgFiler& f) const {
   auto& views = const_cast<AcArray<AcDbObjectId>&>(m_ViewIdList);
   for (int i = views.length() - 1; i >= 0; --i)
     if (views[i].isNull()) views.removeAt(i);
-  writeInt32(filer, views.length());
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, views.length());
   for (const AcDbObjectId& id : views) {
     VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
   }
   VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
-  writeInt32(filer, kEndMarker);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
 }
 
 Acad::ErrorStatus VLT_CRcBase::dwgInFieldsRc(AcDbDwgFiler* filer, Adesk::Int32& version) {
@@ -91,16 +90,14 @@ Acad::ErrorStatus VLT_CRcBase::dwgInFieldsRc(AcDbDwgFiler* filer, Adesk::Int32& 
 }
 
 Acad::ErrorStatus VLT_CRcBase::readDwgRc(AcDbDwgFiler* filer, Adesk::Int32& version) {
-  using namespace vlt::rebar::dwg;
   VLT_ASSERT_STATUS(AcDbEntity::dwgInFields(filer));
-  if (!readInt32(filer, version)) return filer->filerStatus();
+  if (!vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, version)) return filer->filerStatus();
   if (version > kVersion) return Acad::eMakeMeProxy;
   vlt_warnOnNewVersion(version, kVersion, vlt::rebar::kRecordAppName);
   return readHeadDwg(*filer, version);
 }
 
 Acad::ErrorStatus VLT_CRcBase::readHeadDwg(AcDbDwgFiler& f, Adesk::Int32 version) {
-  using namespace vlt::rebar::dwg;
   AcDbDwgFiler* filer = &f;
   if (version < 200) {
     AcDbSoftPointerId legacy;
@@ -109,7 +106,9 @@ Acad::ErrorStatus VLT_CRcBase::readHeadDwg(AcDbDwgFiler& f, Adesk::Int32 version
   }
   Adesk::Int32 length = 0;
   Adesk::Int32 stored = 0;
-  if (!readInt32(filer, length) || !readInt32(filer, stored)) return filer->filerStatus();
+  if (!vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, length) ||
+      !vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, stored))
+    return filer->filerStatus();
   if (length < 0 || stored < 0 || stored > length || length > kMostIds) return malformed(filer);
   // The lists are read at their length and moved into the object.
   AcArray<AcDbObjectId> children(length, 8);
@@ -123,7 +122,7 @@ Acad::ErrorStatus VLT_CRcBase::readHeadDwg(AcDbDwgFiler& f, Adesk::Int32 version
   if (VLT_CBarMark::cast(this) != nullptr) cleanChildren(children, true);
   m_ChildIdList = std::move(children);
   Adesk::Int32 viewCount = 0;
-  if (!readInt32(filer, viewCount)) return filer->filerStatus();
+  if (!vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, viewCount)) return filer->filerStatus();
   if (viewCount < 0 || viewCount > kMostIds) return malformed(filer);
   AcArray<AcDbObjectId> views(viewCount, 8);
   for (Adesk::Int32 i = 0; i < viewCount; ++i) {
@@ -135,11 +134,11 @@ Acad::ErrorStatus VLT_CRcBase::readHeadDwg(AcDbDwgFiler& f, Adesk::Int32 version
   m_ViewIdList = std::move(views);
   if (version < 200) {
     CString legacyText;
-    readString(filer, legacyText);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, legacyText);
   }
   VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   return filer->filerStatus();
 }
 

@@ -5,7 +5,7 @@
 #include "db/dbentity.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/smartassert.h"
@@ -43,14 +43,13 @@ std::size_t storedCount(Adesk::Int16 count) { return count > 0 ? static_cast<std
 }  // namespace
 
 Acad::ErrorStatus VLT_CHookValues::dwgInFields(AcDbDwgFiler* filer, long version) {
-  using namespace vlt::rebar::dwg;
-  readInt16Into(filer, m_StartType);
-  readFlagInto(filer, m_StartFlag);
-  readInt16Into(filer, m_EndType);
-  readFlagInto(filer, m_EndFlag);
-  readDouble(filer, m_HookLength);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_StartType);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_StartFlag);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_EndType);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_EndFlag);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_HookLength);
   if (version >= 700) {
-    readDouble(filer, m_Value2);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_Value2);
   } else {
     m_Value2 = m_HookLength;
   }
@@ -87,32 +86,30 @@ int VLT_CExGeoAdds::operator==(const VLT_CExGeoAdds& other) const {
 }
 
 Acad::ErrorStatus VLT_CExGeoAdds::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeDouble(filer, m_StDiam);
-  writeInt32(filer, m_Shape);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_StDiam);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_Shape);
   VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
-  writeInt32(filer, kSentinel);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kSentinel);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CExGeoAdds::dwgInFields(AcDbDwgFiler* filer, const long& version) {
-  using namespace vlt::rebar::dwg;
-  readDouble(filer, m_StDiam);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_StDiam);
   if (version < 33) {
     double dropped = 0.0;
-    readDouble(filer, dropped);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, dropped);
   } else if (version <= 110) {
     AcGeVector3d dropped(0, 0, 0);
-    readVector3d(filer, dropped);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, dropped);
   } else if (version < 1200) {
     VLT_ASSERT_STATUS(m_HookValues.dwgInFields(filer, version));
   }
   m_Shape = static_cast<VLT_CNBEnums::ShapeForm>(-1);
-  readInt32Into(filer, m_Shape);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_Shape);
   if (version >= 100) {
     VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
     Adesk::Int32 sentinel = 0;
-    readInt32(filer, sentinel);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, sentinel);
   }
   return filer->filerStatus();
 }
@@ -172,33 +169,35 @@ void VLT_CExDimAdds::drawRadialDim(AcGiCommonDraw* draw) const {
 }
 
 Acad::ErrorStatus VLT_CExDimAdds::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
   const std::size_t records = written(m_VecDimValues.size());
-  writeInt16(filer, static_cast<Adesk::Int32>(records));
-  for (std::size_t i = 0; i < records; ++i) writeVector3d(filer, m_VecDimValues[i].m_PosLegDim);
-  for (std::size_t i = 0; i < records; ++i) writeFlag(filer, m_VecDimValues[i].m_ShowDim);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, static_cast<Adesk::Int32>(records));
+  for (std::size_t i = 0; i < records; ++i)
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_VecDimValues[i].m_PosLegDim);
+  for (std::size_t i = 0; i < records; ++i)
+    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_VecDimValues[i].m_ShowDim);
   const std::size_t ids = written(m_RadialDimIds.size());
-  writeInt16(filer, static_cast<Adesk::Int32>(ids));
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, static_cast<Adesk::Int32>(ids));
   for (std::size_t i = 0; i < ids; ++i) VLT_ASSERT_STATUS(filer->writeHardPointerId(m_RadialDimIds[i]));
   VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
-  writeInt32(filer, kSentinel);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kSentinel);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CExDimAdds::dwgInFields(AcDbDwgFiler* filer, const long& version) {
-  using namespace vlt::rebar::dwg;
   if (version >= 35) {
     Adesk::Int16 count = -1;
-    readInt16(filer, count);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, count);
     m_VecDimValues.resize(storedCount(count));
-    for (VLT_CDimValues& values : m_VecDimValues) readVector3d(filer, values.m_PosLegDim);
+    for (VLT_CDimValues& values : m_VecDimValues)
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, values.m_PosLegDim);
     if (version >= 119)
-      for (VLT_CDimValues& values : m_VecDimValues) readFlagInto(filer, values.m_ShowDim);
+      for (VLT_CDimValues& values : m_VecDimValues)
+        vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, values.m_ShowDim);
   }
   if (version >= 34) {
     m_RadialDimIds.clear();
     Adesk::Int16 count = 0;
-    readInt16(filer, count);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, count);
     for (std::size_t i = 0; i < storedCount(count); ++i) {
       AcDbHardPointerId id;
       const Acad::ErrorStatus es = filer->readHardPointerId(&id);
@@ -209,7 +208,7 @@ Acad::ErrorStatus VLT_CExDimAdds::dwgInFields(AcDbDwgFiler* filer, const long& v
   if (version >= 100) {
     VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
     Adesk::Int32 sentinel = 0;
-    readInt32(filer, sentinel);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, sentinel);
   }
   return filer->filerStatus();
 }
@@ -262,45 +261,44 @@ void VLT_CExtractAdds::transformBy(const AcGeMatrix3d& matrix, int mirror) {
 }
 
 Acad::ErrorStatus VLT_CExtractAdds::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeVector3d(filer, m_TransVector);
-  writeFlag(filer, m_IsLong);
-  writeFlag(filer, m_ShowExtrFW);
-  writeFlag(filer, MirrorFlag);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_TransVector);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_IsLong);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_ShowExtrFW);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, MirrorFlag);
   VLT_ASSERT_STATUS(VLT_CExGeoAdds::dwgOutFields(filer));
   VLT_ASSERT_STATUS(VLT_CExDimAdds::dwgOutFields(filer));
   VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
-  writeInt32(filer, kSentinel);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kSentinel);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CExtractAdds::dwgInFields(AcDbDwgFiler* filer, VLT_CAcMeshField* owner, const long& version) {
-  using namespace vlt::rebar::dwg;
   AcGeVector3d translation(0, 0, 0);
-  if (readVector3d(filer, translation)) m_TransVector = translation;
+  if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, translation)) m_TransVector = translation;
   if (version < 35) {
     Adesk::Int16 count = 0;
-    readInt16(filer, count);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, count);
     getVecDimValuesNc().resize(storedCount(count));
-    for (VLT_CDimValues& values : getVecDimValuesNc()) readVector3d(filer, values.m_PosLegDim);
+    for (VLT_CDimValues& values : getVecDimValuesNc())
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, values.m_PosLegDim);
     if (version < 34) {
       Adesk::Int16 pairs = 0;
-      readInt16(filer, pairs);
+      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, pairs);
       for (std::size_t i = 0; i < 2 * storedCount(pairs); ++i) {
         AcGeVector3d dropped(0, 0, 0);
-        readVector3d(filer, dropped);
+        vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, dropped);
       }
     }
   }
-  readFlagInto(filer, m_IsLong);
-  if (version >= 32) readFlagInto(filer, m_ShowExtrFW);
-  if (version >= 118) readFlagInto(filer, MirrorFlag);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_IsLong);
+  if (version >= 32) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_ShowExtrFW);
+  if (version >= 118) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, MirrorFlag);
   VLT_ASSERT_STATUS(VLT_CExGeoAdds::dwgInFields(filer, version));
   if (version < 33 && getShape() == 0) {
     Adesk::Int32 flag = 0;
     double value = 0.0;
-    readInt32(filer, flag);
-    readDouble(filer, value);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, flag);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, value);
   }
   if (version == 25) {
     VLT_CMeshRow* row = owner != nullptr && owner->rowCount() > 0 ? &owner->rowNc(0) : nullptr;
@@ -314,7 +312,7 @@ Acad::ErrorStatus VLT_CExtractAdds::dwgInFields(AcDbDwgFiler* filer, VLT_CAcMesh
   if (version >= 100) {
     VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
     Adesk::Int32 sentinel = 0;
-    readInt32(filer, sentinel);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, sentinel);
   }
   return filer->filerStatus();
 }

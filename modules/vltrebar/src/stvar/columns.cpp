@@ -4,7 +4,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
+#include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -16,7 +16,6 @@
 #include <cfloat>
 #include <cmath>
 
-using namespace vlt::rebar::dwg;
 
 namespace {
 
@@ -39,26 +38,26 @@ bool sameStep(double x, double y, double t) {
 // Reference data.
 
 void VLT_CStVarFW::dwgOutFields(AcDbDwgFiler* filer) const {
-  writeDouble(filer, m_Value1);
-  writeDouble(filer, m_Value2);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_Value1);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_Value2);
   for (const AcDbObjectId* id : {&m_Id1, &m_Id2, &m_Id3}) {
     VLT_ASSERT_STATUS(filer->writeSoftPointerId(*id));
   }
-  writeFlag(filer, m_Flag);
-  writeInt32(filer, kMarker);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_Flag);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kMarker);
 }
 
 void VLT_CStVarFW::dwgInFields(AcDbDwgFiler* filer, long) {
-  readDouble(filer, m_Value1);
-  readDouble(filer, m_Value2);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_Value1);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_Value2);
   for (AcDbObjectId* id : {&m_Id1, &m_Id2, &m_Id3}) {
     AcDbSoftPointerId read;
     VLT_ASSERT_STATUS(filer->readSoftPointerId(&read));
     *id = read;
   }
-  readFlagInto(filer, m_Flag);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_Flag);
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
 }
 
 void VLT_CStVarFW::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -177,28 +176,28 @@ void VLT_CStVarLeg::check() const {
 }
 
 void VLT_CStVarLeg::dwgOutFields(AcDbDwgFiler* filer) const {
-  writeInt16(filer, m_LegsVar);
-  writeInt32(filer, m_LegLength.length());
-  for (double length : m_LegLength) writeDouble(filer, length);
-  writeDouble(filer, m_LenStart);
-  writeDouble(filer, m_LenEnd);
-  writeInt16(filer, m_GroupedBy);
-  writeDouble(filer, m_GroupedDist);
-  writeInt16(filer, m_GroupMethod);
-  writeInt16(filer, m_TypeOfInput);
-  writeFlag(filer, m_GroupBegin);
-  writeFlag(filer, m_GroupMin);
-  writeFlag(filer, m_DisplayColumn);
-  writeFlag(filer, m_DisplayLength);
-  writeFlag(filer, m_DisplayRadiusAngle);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_LegsVar);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_LegLength.length());
+  for (double length : m_LegLength) vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, length);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LenStart);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LenEnd);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_GroupedBy);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_GroupedDist);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_GroupMethod);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_TypeOfInput);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_GroupBegin);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_GroupMin);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DisplayColumn);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DisplayLength);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DisplayRadiusAngle);
   m_StVarFW.dwgOutFields(filer);
-  writeInt32(filer, kMarker);
+  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kMarker);
 }
 
 void VLT_CStVarLeg::dwgInFields(AcDbDwgFiler* filer, long version) {
-  readInt16(filer, m_LegsVar);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_LegsVar);
   Adesk::Int32 count = 0;
-  readInt32(filer, count);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count);
   if (count > kMostLengths) {
     filer->setFilerStatus(Acad::eInvalidInput);
     count = 0;
@@ -206,27 +205,27 @@ void VLT_CStVarLeg::dwgInFields(AcDbDwgFiler* filer, long version) {
   AcArray<double> lengths(0, 8);
   for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
     double length = 0.0;
-    if (readDouble(filer, length)) lengths.append(length);
+    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, length)) lengths.append(length);
   }
   m_LegLength = lengths;
-  readDouble(filer, m_LenStart);
-  readDouble(filer, m_LenEnd);
-  readInt16(filer, m_GroupedBy);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LenStart);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LenEnd);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_GroupedBy);
   if (version >= 900) {
-    readDouble(filer, m_GroupedDist);
-    readInt16Into(filer, m_GroupMethod);
-    readInt16Into(filer, m_TypeOfInput);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_GroupedDist);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_GroupMethod);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_TypeOfInput);
   }
-  readFlagInto(filer, m_GroupBegin);
-  readFlagInto(filer, m_GroupMin);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_GroupBegin);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_GroupMin);
   if (version >= 900) {
-    readFlagInto(filer, m_DisplayColumn);
-    readFlagInto(filer, m_DisplayLength);
-    readFlagInto(filer, m_DisplayRadiusAngle);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DisplayColumn);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DisplayLength);
+    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DisplayRadiusAngle);
   }
   if (version >= 600) m_StVarFW.dwgInFields(filer, version);
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
 }
 
 void VLT_CStVarLeg::dxfOutFields(AcDbDxfFiler* filer) const {
