@@ -19,6 +19,7 @@
 #include "ge/matrix3d.h"
 #include "gi/gidraw.h"
 #include "gi/gitraits.h"
+#include "vltbase/transactionmanager.h"
 #include "vltcarpet/areaspec.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetdefinition.h"
@@ -26,6 +27,7 @@
 #include "vltcarpet/properties.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -448,6 +450,43 @@ TEST_F(CarpetDisplay, AnExceptionInAnOperationIsToldOnceAndAnswersTwo) {
   const std::size_t at = text.find(L"Kritischer Fehler");
   EXPECT_NE(at, std::wstring::npos);
   EXPECT_EQ(text.find(L"Kritischer Fehler", at + 1), std::wstring::npos);
+}
+
+// Saving one carpet's picture asks for the layouts' viewports, not for
+// every entity of the drawing: the same count and the same picture however
+// many carpets model space holds (a save of them all stays linear).
+TEST_F(CarpetDisplay, ASavedPictureOpensAsMuchInADrawingOfOneCarpetAsOfMany) {
+  db().setSaveproxygraphics(1);
+  viewportWith(plan(0, 0, 1));
+  const AcDbObjectId first = host::testing::addEntity(db(), laidCarpet());
+  // The objects asked for while the first carpet's picture is saved, and the picture.
+  const auto save = [&](std::size_t& asked, std::vector<Primitive>& picture) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, first, AcDb::kForRead), Acad::eOk);
+    vlt::display::Display proxy(&db());
+    proxy.setResolveTraits(false);
+    const std::size_t before = VLT_DOZTransactionManager::objectsAsked();
+    proxy.drawSaveAs(entity, AcDb::kR13Save);
+    asked = VLT_DOZTransactionManager::objectsAsked() - before;
+    entity->close();
+    picture = proxy.scene().primitives();
+  };
+  // Once first: the first picture also makes the carpets' layer.
+  std::size_t askedForOne = 0;
+  std::vector<Primitive> pictureOfOne;
+  save(askedForOne, pictureOfOne);
+  save(askedForOne, pictureOfOne);
+  ASSERT_FALSE(pictureOfOne.empty());
+  std::size_t carpets = 1;
+  for (const std::size_t size : {10u, 100u, 400u}) {
+    for (; carpets < size; ++carpets) host::testing::addEntity(db(), laidCarpet());
+    std::size_t asked = 0;
+    std::vector<Primitive> picture;
+    save(asked, picture);
+    EXPECT_EQ(asked, askedForOne) << size << " carpets";
+    EXPECT_EQ(textsOf(picture), textsOf(pictureOfOne)) << size << " carpets";
+    EXPECT_EQ(picture.size(), pictureOfOne.size()) << size << " carpets";
+  }
 }
 
 TEST_F(CarpetDisplay, TheListingNamesTheCarpetAndItsWeight) {

@@ -53,6 +53,9 @@ double viewportScaleOf(const AcDbObjectId& viewport) {
 // The scale of the first layout viewport with a plan record of its own
 // that shows the carpet, so that the proxy picture's texts come out on
 // paper as the viewport draw sizes them; the model's 0.02 without one.
+// Only the layouts' paper spaces are searched (model space holds the
+// drawing's entities, no sheet's viewports), and of their entities only the
+// viewports are opened: each carpet of a drawing asks this on its save.
 double proxyScaleOf(const VLT_CROLMAT_Carpet& carpet) {
   AcDbDatabase* db = carpet.database();
   double scale = 0.02;
@@ -66,9 +69,11 @@ double proxyScaleOf(const VLT_CROLMAT_Carpet& carpet) {
     for (const AcDbObjectId& recordId : table->recordIds()) {
       if (tm.getObject(object, recordId, AcDb::kForRead, false, true) != Acad::eOk) continue;
       const auto* record = AcDbBlockTableRecord::cast(object);
-      if (record == nullptr || !record->isLayout()) continue;
+      if (record == nullptr || !record->isLayout() || recordId == db->modelSpaceId()) continue;
       for (const AcDbObjectId& id : record->entityIds()) {
         if (id.isNull() || id.isErased()) continue;
+        const AcRxClass* kind = id.objectClass();
+        if (kind == nullptr || !kind->isDerivedFrom(AcDbViewport::desc())) continue;
         if (tm.getObject(object, id, AcDb::kForRead, false, true) != Acad::eOk) continue;
         const auto* viewport = AcDbViewport::cast(object);
         if (viewport == nullptr || viewport->number() <= 1) continue;
