@@ -38,19 +38,8 @@ using vlt::kit::Item;
 
 constexpr double kZero = 2.220446e-10;
 
-bool perViewport() {
-  const VLT_CMeshParam* param = VLT_CMeshParam::instance(nullptr);
-  return param != nullptr && param->getTbPerVp();
-}
-
-
-// A reader's failed count or value: the record is malformed (67); false,
-// the read ends.
-template <class Filer>
-bool malformedRecord(Filer& filer) {
-  filer.setFilerStatus(Acad::eDwgReadFailed);
-  return false;
-}
+using vlt::rebar::views::malformedEnds;
+using vlt::rebar::views::perViewport;
 
 // The views waiting for their old dimensions, per drawing.
 VLT_CDocData<std::vector<VLT_CRcBMView*>>& waitingViews() {
@@ -155,11 +144,11 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
     bool dwgIn(F& f, AcDbDwgFiler& filer, int v) const {
       Adesk::Int32 n = 0;
       if (!vlt::kit::readDwgKeeping(filer, Item::Int32, n)) return false;
-      if (n < 0) return malformedRecord(filer);
+      if (n < 0) return malformedEnds(filer);
       std::vector<VLT_CDimValues> dims;
       for (Adesk::Int32 i = 0; i < n; ++i) {
         VLT_CDimValues dim;
-        if (!vlt::kit::readDwgKeeping(filer, Item::Vector3d, dim.m_PosLegDim)) return malformedRecord(filer);
+        if (!vlt::kit::readDwgKeeping(filer, Item::Vector3d, dim.m_PosLegDim)) return malformedEnds(filer);
         dims.push_back(dim);
       }
       if (v > 118)
@@ -178,11 +167,11 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
       vlt::rebar::DxfPositionalReader in(&filer);
       Adesk::Int32 n = 0;
       if (!in.int32(n)) return false;
-      if (n < 0) return malformedRecord(filer);
+      if (n < 0) return malformedEnds(filer);
       std::vector<VLT_CDimValues> dims;
       for (Adesk::Int32 i = 0; i < n; ++i) {
         VLT_CDimValues dim;
-        if (!in.vector(dim.m_PosLegDim)) return malformedRecord(filer);
+        if (!in.vector(dim.m_PosLegDim)) return malformedEnds(filer);
         dims.push_back(dim);
       }
       for (VLT_CDimValues& dim : dims) in.int16Into(dim.m_ShowDim);

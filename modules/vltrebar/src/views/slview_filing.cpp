@@ -6,7 +6,6 @@
 // and the follow-up work a file read enters (first-bar distances, diameter
 // and steel-grade pairs, childless views).
 #include "vltrebar/slview.h"
-#include "views/layingfiling.h"
 
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
@@ -28,16 +27,9 @@
 namespace {
 
 using vlt::kit::Item;
-using vlt::rebar::laying::kMostEntries;
-using vlt::rebar::laying::malformed;
-using vlt::rebar::laying::perViewport;
-
-// Fails the filer for a malformed record (67): false, the read ends.
-template <class Filer>
-bool malformedEnds(Filer& filer) {
-  malformed(&filer);
-  return false;
-}
+using vlt::rebar::views::kMostEntries;
+using vlt::rebar::views::malformedEnds;
+using vlt::rebar::views::perViewport;
 
 // Records from 500 to 1099 and from 1104 on hold the added label text.
 bool holdsAddedText(int v) { return (v >= 500 && v < 1100) || v >= 1104; }

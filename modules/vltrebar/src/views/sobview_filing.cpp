@@ -18,7 +18,6 @@
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/slview.h"
-#include "views/layingfiling.h"
 #include "views/view_record.h"
 #include "classes/openbyid.h"
 
@@ -50,16 +49,9 @@ struct VLT_CRcSoBView::Tail {
 namespace {
 
 using vlt::kit::Item;
-using vlt::rebar::laying::kMostEntries;
-using vlt::rebar::laying::malformed;
-using vlt::rebar::laying::perViewport;
-
-// Fails the filer for a malformed record (67): false, the read ends.
-template <class Filer>
-bool malformedEnds(Filer& filer) {
-  malformed(&filer);
-  return false;
-}
+using vlt::rebar::views::kMostEntries;
+using vlt::rebar::views::malformedEnds;
+using vlt::rebar::views::perViewport;
 
 // How a reader knows the last cut-mark list.
 enum class ExtraList { kNo, kYes, kFromRecord };

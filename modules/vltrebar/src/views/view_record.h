@@ -15,6 +15,8 @@
 #include "vltmodulekit/record.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/layingbase.h"
+#include "vltrebar/meshparam.h"
+#include "vltrebar/vpdepdata.h"
 #include "vltrebar/slview.h"
 #include "views/stagenames.h"
 #include "vltrebar/vltrebar.h"
@@ -31,6 +33,23 @@ inline constexpr Adesk::Int32 kMostAdditions = 100000;
 // A stored child list: n entries, of which the first m ids were written.
 inline bool childCountsFit(Adesk::Int32 n, Adesk::Int32 m) {
   return n >= 0 && m >= 0 && n < VLT_CLayingBase::kMostChildren && m < VLT_CLayingBase::kMostChildren;
+}
+
+// Lists read from a view record hold fewer entries than this.
+using vlt::rebar::vpdep::kMostEntries;
+
+// A count or an item of a view's own that does not read makes the record
+// malformed (67): false, the read ends.
+template <class Filer>
+bool malformedEnds(Filer& filer) {
+  filer.setFilerStatus(Acad::eDwgReadFailed);
+  return false;
+}
+
+// Whether the drawing keeps label-block data per viewport.
+inline bool perViewport() {
+  const VLT_CMeshParam* param = VLT_CMeshParam::instance(nullptr);
+  return param != nullptr && param->getTbPerVp();
 }
 
 // A stored count beyond a list's bound makes the record a malformed one.
