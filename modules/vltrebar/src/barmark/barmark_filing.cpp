@@ -9,6 +9,7 @@
 #include "barmark/recordparts.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "filing/addedtext.h"
 #include "filing/dxfpositional.h"
 #include "rcbase/rcbase_record.h"
 #include "vlt_assert/status_check.h"
@@ -33,9 +34,6 @@ bool reading(const AcDbDwgFiler& filer) { return filer.filerStatus() == Acad::eO
 // for a proxy's): the rest reads nothing and registers nothing.
 void refuse(AcDbDwgFiler& filer, Acad::ErrorStatus es) { filer.setFilerStatus(es); }
 bool refused(const AcDbDwgFiler& filer) { return filer.filerStatus() == Acad::eMakeMeProxy; }
-
-// Records from 500 to 1099 and from 1104 on hold the added label text.
-bool holdsAddedText(int v) { return (v >= 500 && v < 1100) || v >= 1104; }
 
 }  // namespace
 
@@ -78,17 +76,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   label.text = [](const F& f) { return std::wstring(f.m_Label.GetString()); };
   r.custom(L"label", label);
 
-  Step<F> addedText;
-  addedText.dwgOut = [](const F& f, AcDbDwgFiler& filer) { vlt::kit::writeDwg(filer, Item::String, f.m_AddLabelText); };
-  addedText.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
-    if (holdsAddedText(v)) vlt::kit::readDwgKeeping(filer, Item::String, f.m_AddLabelText);
-  };
-  addedText.dxfOut = [text](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, text, f.m_AddLabelText); };
-  addedText.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
-    return !holdsAddedText(v) || vlt::rebar::DxfPositionalReader(&filer).text(f.m_AddLabelText);
-  };
-  addedText.text = [](const F& f) { return std::wstring(f.m_AddLabelText.GetString()); };
-  r.custom(L"added label text", addedText);
+  r.custom(L"added label text", vlt::rebar::addedLabelText(&F::m_AddLabelText));
 
   // The geometry and dimension additions, read with the record's version.
   Step<F> additions;

@@ -10,6 +10,7 @@
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "filing/addedtext.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
@@ -30,9 +31,6 @@ using vlt::kit::Item;
 using vlt::rebar::views::kMostEntries;
 using vlt::rebar::views::malformedEnds;
 using vlt::rebar::views::perViewport;
-
-// Records from 500 to 1099 and from 1104 on hold the added label text.
-bool holdsAddedText(int v) { return (v >= 500 && v < 1100) || v >= 1104; }
 
 }  // namespace
 
@@ -190,17 +188,7 @@ void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
   r.field(L"multiplier", &F::m_Multiplier, Item::Int32, word).since(200);
   r.field(L"material", &F::m_Material, Item::String, text).since(200);
   r.field(L"label", &F::m_Label, Item::String, text).since(200);
-  Step<F> addedText;
-  addedText.dwgOut = [](const F& f, AcDbDwgFiler& filer) { vlt::kit::writeDwg(filer, Item::String, f.m_AddLabelText); };
-  addedText.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
-    if (holdsAddedText(v)) vlt::kit::readDwgKeeping(filer, Item::String, f.m_AddLabelText);
-  };
-  addedText.dxfOut = [text](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, text, f.m_AddLabelText); };
-  addedText.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
-    return !holdsAddedText(v) || vlt::rebar::DxfPositionalReader(&filer).text(f.m_AddLabelText);
-  };
-  addedText.text = [](const F& f) { return std::wstring(f.m_AddLabelText.GetString()); };
-  r.custom(L"added label text", addedText, 200);
+  r.custom(L"added label text", vlt::rebar::addedLabelText(&F::m_AddLabelText), 200);
   r.field(L"text", &F::m_Text, Item::String, text).since(200);
   r.field(L"laying type", [](F& f) -> VLT_CRcEnums::LayingType& { return f.m_LayingType; }, Item::Int32, word)
       .since(200);
