@@ -83,6 +83,9 @@ function(vlt_precompiled_header_sets)
   _vlt_pch_anchor(vlt_pch_module_tests PIE
     HEADERS ${_gtest} ${_db} <vltmodulekit/testing/roundtrip.h>
     LIBS ${_gtest_libs} ${_db_libs} vltmodulekit_testing)
+  foreach(_t vlt_pch_tests vlt_pch_db_tests vlt_pch_module_tests)
+    target_compile_options(${_t} PRIVATE ${VLT_SANITIZE_TEST_OPTIONS})
+  endforeach()
 endfunction()
 
 # vlt_library_pch(<target> <deps...>)

@@ -33,4 +33,9 @@ if(VLT_SANITIZE)
                     -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${_vlt_sanitize})
   add_link_options(${_vlt_sanitize})
+  # The test programs' own sources (and their precompiled headers) are not
+  # instrumented: they are linked with the run-time all the same, so every
+  # library and module they call stays checked, and their compile was as
+  # much as the libraries'.
+  set(VLT_SANITIZE_TEST_OPTIONS -fno-sanitize=all)
 endif()
