@@ -1,7 +1,8 @@
 # The sanitized build: every library, module, test and tool compiled and
 # linked with AddressSanitizer and UndefinedBehaviorSanitizer (GCC's or
-# clang's), stopping at the first report. VLT_SANITIZE=ON scripts/test builds
-# this way in build-asan/; the run-time options (halt on error, leak checks,
+# clang's), stopping at the first report: the Debug build scripts/build and
+# scripts/test make in build/ (CI's), unless VLT_SANITIZE=OFF
+# (scripts/build-kind); the run-time options (halt on error, leak checks,
 # the leak suppressions) come from scripts/sanitizer-env, which scripts/test
 # sets for every process the tests start. Unoptimised (-O0, as the Debug
 # build): -O1 costs two to three times the compile time for a suite that runs
