@@ -124,15 +124,8 @@ class RecordReportsTest : public DrawingTest {
     kept.items = out.items();
     kept.marker = marker;
     kept.read = [&](const std::vector<DxfItem>& items, bool whole, bool withoutMarkers) {
-      MemoryDxfFiler in(AcDb::kFileFiler, &db());
-      in.setItems(items);
-      in.setWithoutSubclassMarkers(withoutMarkers);
-      T got;
-      vlt::smartassert::testing::AssertRecorder raised;
-      const Acad::ErrorStatus es = got.dxfInFields(&in);
-      std::string answer = std::to_string(static_cast<int>(es)) + raisedText(raised);
-      if (whole) answer += values(got);
-      return answer;
+      return vlt::kit::testing::dxfAnswerOf<T>(&db(), items, whole, withoutMarkers,
+                                                  [&](T& o) { return values(o); });
     };
     return vlt::kit::testing::dxfReportsOf(kept);
   }

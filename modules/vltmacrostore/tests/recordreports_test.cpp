@@ -100,15 +100,8 @@ class MacroRecordReportsTest : public ::testing::Test {
     kept.items = out.items();
     kept.marker = L"VLT_CMacroDictObj";
     kept.read = [](const std::vector<DxfItem>& items, bool whole, bool withoutMarkers) {
-      MemoryDxfFiler in;
-      in.setItems(items);
-      in.setWithoutSubclassMarkers(withoutMarkers);
-      VLT_CMacroDictObj got;
-      vlt::smartassert::testing::AssertRecorder raised;
-      const Acad::ErrorStatus es = got.dxfInFields(&in);
-      std::string answer = std::to_string(static_cast<int>(es)) + raisedText(raised);
-      if (whole) answer += valuesOf(got);
-      return answer;
+      return vlt::kit::testing::dxfAnswerOf<VLT_CMacroDictObj>(nullptr, items, whole, withoutMarkers,
+                                                  [&](VLT_CMacroDictObj& o) { return valuesOf(o); });
     };
     return vlt::kit::testing::dxfReportsOf(kept);
   }

@@ -136,15 +136,8 @@ class DocumentRecordReportsTest : public RecordsTest {
     kept.marker = marker;
     kept.versionAfterMarker = versionAfterMarker;
     kept.read = [&](const std::vector<DxfItem>& items, bool whole, bool withoutMarkers) {
-      MemoryDxfFiler in(AcDb::kFileFiler, &db);
-      in.setItems(items);
-      in.setWithoutSubclassMarkers(withoutMarkers);
-      T got;
-      vlt::smartassert::testing::AssertRecorder raised;
-      const Acad::ErrorStatus es = got.dxfInFields(&in);
-      std::string answer = std::to_string(static_cast<int>(es)) + raisedText(raised);
-      if (whole) answer += valuesOf(got);
-      return answer;
+      return vlt::kit::testing::dxfAnswerOf<T>(&db, items, whole, withoutMarkers,
+                                                  [&](T& o) { return valuesOf(o); });
     };
     return vlt::kit::testing::dxfReportsOf(kept);
   }

@@ -148,15 +148,8 @@ class CurveRecordReportsTest : public GeometryTest {
     kept.items = out.items();
     kept.marker = marker;
     kept.read = [&](const std::vector<DxfItem>& items, bool whole, bool withoutMarkers) {
-      MemoryDxfFiler in(AcDb::kFileFiler, db.get());
-      in.setItems(items);
-      in.setWithoutSubclassMarkers(withoutMarkers);
-      T got;
-      vlt::smartassert::testing::AssertRecorder raised;
-      const Acad::ErrorStatus es = got.dxfInFields(&in);
-      std::string answer = std::to_string(static_cast<int>(es)) + raisedText(raised);
-      if (whole) answer += valuesOf(got);
-      return answer;
+      return vlt::kit::testing::dxfAnswerOf<T>(db.get(), items, whole, withoutMarkers,
+                                                  [&](T& o) { return valuesOf(o); });
     };
     std::string all = vlt::kit::testing::dxfReportsOf(kept);
     // The curve kind (the group after the version) out of range.

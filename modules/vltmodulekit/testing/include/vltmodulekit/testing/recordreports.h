@@ -5,7 +5,8 @@
 // with the same answer in one row), for a newer version word at its front
 // and for another end word at its end. An answer is what the test's `read`
 // makes of the bytes; `raisedText` gives the assertions a read raised in
-// the table's form. The DXF rows of a record are dxfReportsOf's.
+// the table's form. The DXF rows of a record are dxfReportsOf's, and
+// dxfAnswerOf the usual answer for them.
 #include "vlt_assert/recorder.h"
 
 #include "core/textcodec.h"
@@ -108,6 +109,23 @@ struct KeptDxfRecord {
   // `withoutMarkers`, read as from a file without subclass markers.
   std::function<std::string(const std::vector<vlt::host::DxfItem>& items, bool whole, bool withoutMarkers)> read;
 };
+
+// What a fresh T answers for the DXF `items` read in `database` (with
+// `withoutMarkers`, as from a file without subclass markers): its status,
+// the assertions raised and, with `whole`, what `values` makes of it.
+template <class T, class Values>
+std::string dxfAnswerOf(AcDbDatabase* database, const std::vector<vlt::host::DxfItem>& items, bool whole,
+                        bool withoutMarkers, Values&& values) {
+  vlt::host::MemoryDxfFiler in(AcDb::kFileFiler, database);
+  in.setItems(items);
+  in.setWithoutSubclassMarkers(withoutMarkers);
+  T got;
+  vlt::smartassert::testing::AssertRecorder raised;
+  const Acad::ErrorStatus es = got.dxfInFields(&in);
+  std::string answer = std::to_string(static_cast<int>(es)) + raisedText(raised);
+  if (whole) answer += values(got);
+  return answer;
+}
 
 inline std::string dxfReportsOf(const KeptDxfRecord& c) {
   using vlt::host::DxfItem;
