@@ -25,7 +25,6 @@
 namespace {
 
 using vlt::kit::Item;
-constexpr Adesk::Int32 kEndMarker = VLT_CAdditions::kEndMarker;
 // The first version whose bending records hold the factor alone.
 constexpr int kSingleFactorVersion = 105;
 
@@ -101,17 +100,17 @@ VLT_CRcBending::VLT_CRcBending(const AcDbObjectId& viewObjId, short vertex, cons
 void VLT_CRcCoupling::describe(vlt::kit::Record<VLT_CRcCoupling>& r) {
   describeBase(r, L"VLT_CRcCoupling");
   r.field(L"reserved", &VLT_CRcCoupling::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+  r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CAdditions::kEndMarker), Item::Int32});
 }
 void VLT_CRcThread::describe(vlt::kit::Record<VLT_CRcThread>& r) {
   describeBase(r, L"VLT_CRcThread");
   r.field(L"reserved", &VLT_CRcThread::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+  r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CAdditions::kEndMarker), Item::Int32});
 }
 void VLT_CRcNut::describe(vlt::kit::Record<VLT_CRcNut>& r) {
   describeBase(r, L"VLT_CRcNut");
   r.field(L"reserved", &VLT_CRcNut::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+  r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CAdditions::kEndMarker), Item::Int32});
 }
 // Records before 105 carry a second value after the factor, no longer used.
 void VLT_CRcBending::describe(vlt::kit::Record<VLT_CRcBending>& r) {
@@ -119,7 +118,7 @@ void VLT_CRcBending::describe(vlt::kit::Record<VLT_CRcBending>& r) {
   r.field(L"factor", &VLT_CRcBending::m_Factor, Item::Double, {40, Item::Double});
   r.dropped(L"old value", Item::Double, {40, Item::Double}, kSingleFactorVersion);
   r.field(L"reserved", &VLT_CRcBending::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+  r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CAdditions::kEndMarker), Item::Int32});
 }
 
 Acad::ErrorStatus VLT_CRcCoupling::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -40,8 +40,8 @@ class ItemReader;
 class ItemWriter;
 }  // namespace kit
 namespace serialization {
-class IInArchive;
-class IOutArchive;
+struct IInArchive;
+struct IOutArchive;
 }  // namespace serialization
 }  // namespace vlt
 
