@@ -320,11 +320,7 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
 
   // A purge keeps what the view references.
-  Step<F> purge;
-  purge.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
-    if (filer.filerType() == AcDb::kPurgeFiler) f.dwgOutFieldsPurge(&filer);
-  };
-  r.custom(L"purge", purge);
+  r.custom(L"purge", vlt::rebar::views::purgeStep<F>());
 
   // A whole record is converted; DXF places the view at the bar's start.
   Step<F> read;

@@ -260,11 +260,7 @@ void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
 
   // A purge keeps what the view references.
-  Step<F> purge;
-  purge.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
-    if (filer.filerType() == AcDb::kPurgeFiler) f.dwgOutFieldsPurge(&filer);
-  };
-  r.custom(L"purge", purge);
+  r.custom(L"purge", vlt::rebar::views::purgeStep<F>());
 
   // A whole record enters its follow-up work; a set list of a binary file
   // record without sets of bars goes.

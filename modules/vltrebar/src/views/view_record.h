@@ -59,6 +59,17 @@ bool malformedCount(Filer& filer) {
   return false;
 }
 
+// The step that files what a view references for a purge (purge filers
+// only).
+template <class F>
+vlt::kit::Step<F> purgeStep() {
+  vlt::kit::Step<F> purge;
+  purge.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
+    if (filer.filerType() == AcDb::kPurgeFiler) f.dwgOutFieldsPurge(&filer);
+  };
+  return purge;
+}
+
 }  // namespace vlt::rebar::views
 
 template <class T>
