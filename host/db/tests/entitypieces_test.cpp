@@ -28,6 +28,8 @@
 #include "dbfixture.h"
 #include "entities/dbcurvepieces.h"
 #include "ge/arc2d.h"
+#include "ge/context.h"
+#include "ge/matrix3d.h"
 #include "ge/plane.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
@@ -553,6 +555,93 @@ TEST(CurvePieces, OnlyPiecesWhoseBoxesMeetAreIntersected) {
   ASSERT_EQ(low->intersectWith(high.get(), AcDb::kOnBothOperands, AcGePlane(), projected), Acad::eOk);
   ASSERT_EQ(projected.length(), points.length());
   for (int i = 0; i < points.length(); ++i) EXPECT_TRUE(projected[i].isEqualTo(points[i], AcGeTol(1e-9, 1e-9))) << i;
+}
+
+// A polyline's pieces are kept between calls on a thread; every change of
+// what they are made from has them made again, and each answer is the one
+// a polyline made afresh with the same data gives.
+TEST(CurvePieces, KeptPolylinePiecesFollowEveryChange) {
+  const auto crossings = [](const AcDbPolyline& pl, AcDb::Intersect mode) {
+    AcGePoint3dArray all;
+    for (double x : {1.0, 3.0, 6.0, 7.0, 10.0, 11.5}) {
+      const AcDbLine across(AcGePoint3d(x, -20, 0), AcGePoint3d(x, 20, 0));
+      AcGePoint3dArray found;
+      pl.intersectWith(&across, mode, found);
+      all.append(found);
+    }
+    AcGePoint3d near;
+    if (pl.getClosestPointTo(AcGePoint3d(5, 5, 1), near) == Acad::eOk) all.append(near);
+    return all;
+  };
+  // A copy that has never been asked: its pieces are made for it.
+  const auto fresh = [](const AcDbPolyline& pl) {
+    auto copy = std::make_unique<AcDbPolyline>();
+    copy->setNormal(pl.normal());
+    copy->setElevation(pl.elevation());
+    for (unsigned i = 0; i < pl.numVerts(); ++i) {
+      AcGePoint2d p;
+      double bulge = 0.0;
+      pl.getPointAt(i, p);
+      pl.getBulgeAt(i, bulge);
+      copy->addVertexAt(i, p, bulge);
+    }
+    copy->setClosed(pl.isClosed());
+    return copy;
+  };
+  const auto make = [](AcDbPolyline& pl) {
+    pl.addVertexAt(0, AcGePoint2d(0, 0));
+    pl.addVertexAt(1, AcGePoint2d(4, 0), 0.4);
+    pl.addVertexAt(2, AcGePoint2d(8, 2));
+  };
+  const AcGeTol tolerance = AcGeContext::gTol;
+  const struct {
+    const char* what;
+    std::function<void(AcDbPolyline&)> change;
+    AcDb::Intersect mode;
+  } ways[] = {
+      {"a vertex moved", [](AcDbPolyline& pl) { pl.setPointAt(2, AcGePoint2d(8, 3)); }, AcDb::kOnBothOperands},
+      {"a bulge turned", [](AcDbPolyline& pl) { pl.setBulgeAt(1, -0.4); }, AcDb::kOnBothOperands},
+      {"a vertex added", [](AcDbPolyline& pl) { pl.addVertexAt(3, AcGePoint2d(12, 4)); }, AcDb::kOnBothOperands},
+      {"a vertex removed", [](AcDbPolyline& pl) { pl.removeVertexAt(0); }, AcDb::kOnBothOperands},
+      {"closed", [](AcDbPolyline& pl) { pl.setClosed(Adesk::kTrue); }, AcDb::kOnBothOperands},
+      {"another plane", [](AcDbPolyline& pl) { pl.setNormal(AcGeVector3d(0, 0.6, 0.8)); }, AcDb::kOnBothOperands},
+      {"raised", [](AcDbPolyline& pl) { pl.setElevation(0.5); }, AcDb::kOnBothOperands},
+      {"moved", [](AcDbPolyline& pl) { pl.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0.5, 0.25, 0))); },
+       AcDb::kOnBothOperands},
+      {"the tolerance", [](AcDbPolyline&) { AcGeContext::gTol.setEqualPoint(1e-6); }, AcDb::kOnBothOperands},
+      {"extended ends", [](AcDbPolyline&) {}, AcDb::kExtendThis},
+      {"made anew in its place",
+       [&](AcDbPolyline& pl) {
+         pl.~AcDbPolyline();
+         new (&pl) AcDbPolyline();
+         pl.addVertexAt(0, AcGePoint2d(2, -1));
+         pl.addVertexAt(1, AcGePoint2d(11, 6), -0.3);
+         pl.addVertexAt(2, AcGePoint2d(12, 9));
+       },
+       AcDb::kOnBothOperands},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    AcDbPolyline pl;
+    make(pl);
+    const AcGePoint3dArray before = crossings(pl, AcDb::kOnBothOperands);
+    ASSERT_FALSE(before.isEmpty());
+    // Asked again unchanged: the kept pieces answer.
+    std::size_t made = polylinePiecesMade();
+    const AcGePoint3dArray again = crossings(pl, AcDb::kOnBothOperands);
+    EXPECT_EQ(polylinePiecesMade(), made);
+    ASSERT_EQ(again.length(), before.length());
+    for (int i = 0; i < again.length(); ++i) EXPECT_EQ(again[i], before[i]) << i;
+    way.change(pl);
+    made = polylinePiecesMade();
+    const AcGePoint3dArray after = crossings(pl, way.mode);
+    EXPECT_GT(polylinePiecesMade(), made);
+    const std::unique_ptr<AcDbPolyline> copy = fresh(pl);
+    const AcGePoint3dArray expected = crossings(*copy, way.mode);
+    AcGeContext::gTol = tolerance;
+    ASSERT_EQ(after.length(), expected.length());
+    for (int i = 0; i < after.length(); ++i) EXPECT_EQ(after[i], expected[i]) << i;
+  }
 }
 
 // ---- object snaps ----

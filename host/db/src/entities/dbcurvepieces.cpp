@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace vlt::db {
 namespace {
@@ -182,34 +184,119 @@ std::unique_ptr<AcGeCurve3d> extended(const AcGeCurve3d& piece) {
   return std::unique_ptr<AcGeCurve3d>(static_cast<AcGeCurve3d*>(piece.copy()));
 }
 
+namespace {
+
+// Polyline pieces made on this thread.
+thread_local std::size_t polylinesMade = 0;
+
+bool polylinePieces(const AcDbPolyline* pl, CurvePieces& pieces, bool extend) {
+  ++polylinesMade;
+  const unsigned n = pl->numVerts();
+  const unsigned segs = pl->isClosed() ? n : (n == 0 ? 0 : n - 1);
+  for (unsigned i = 0; i < segs; ++i) {
+    const AcDbPolyline::SegType t = pl->segType(i);
+    if (t == AcDbPolyline::kLine) {
+      AcGeLineSeg3d seg;
+      pl->getLineSegAt(i, seg);
+      pieces.push_back(std::make_unique<AcGeLineSeg3d>(seg));
+    } else if (t == AcDbPolyline::kArc) {
+      AcGeCircArc3d arc;
+      pl->getArcSegAt(i, arc);
+      pieces.push_back(std::make_unique<AcGeCircArc3d>(arc));
+    }
+  }
+  if (pieces.empty() && n > 0) {
+    AcGePoint3d p;
+    pl->getPointAt(0, p);
+    pieces.push_back(std::make_unique<AcGeLineSeg3d>(p, p));
+  }
+  if (extend && !pieces.empty() && !pl->isClosed()) {
+    pieces.front() = extended(*pieces.front());
+    if (pieces.size() > 1) pieces.back() = extended(*pieces.back());
+  }
+  return !pieces.empty();
+}
+
+// Every bit a polyline's pieces are made from: the geometry's tolerance,
+// the plane, whether closed (as asked and by its own flag) and each vertex
+// with its bulge.
+void polylineBits(const AcDbPolyline& pl, std::vector<std::uint64_t>& bits) {
+  bits.clear();
+  const auto add = [&](double v) { bits.push_back(std::bit_cast<std::uint64_t>(v)); };
+  add(AcGeContext::gTol.equalPoint());
+  add(AcGeContext::gTol.equalVector());
+  const AcGeVector3d normal = pl.normal();
+  add(normal.x);
+  add(normal.y);
+  add(normal.z);
+  add(pl.elevation());
+  // A derived class may answer closedness its own way; the segments follow
+  // the polyline's own flag.
+  bits.push_back((pl.isClosed() ? 1 : 0) | (pl.AcDbPolyline::isClosed() ? 2 : 0));
+  const unsigned n = pl.numVerts();
+  bits.push_back(n);
+  for (unsigned i = 0; i < n; ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0;
+    pl.getPointAt(i, p);
+    pl.getBulgeAt(i, bulge);
+    add(p.x);
+    add(p.y);
+    add(bulge);
+  }
+}
+
+// The pieces of the last few polylines met on this thread, each with the
+// bits it was made from; a polyline is looked for by its address and
+// taken only while its bits are the same.
+struct KeptPolyline {
+  const AcDbPolyline* polyline = nullptr;
+  bool extend = false;
+  std::vector<std::uint64_t> bits;
+  std::shared_ptr<const CurvePieces> pieces;
+};
+
+struct KeptPolylines {
+  static constexpr std::size_t kKept = 8;
+  std::array<KeptPolyline, kKept> kept{};
+  std::size_t next = 0;
+  std::vector<std::uint64_t> bits;  // the bits of the polyline asked for
+};
+
+thread_local KeptPolylines keptPolylines;
+
+}  // namespace
+
+std::size_t polylinePiecesMade() { return polylinesMade; }
+
+const CurvePieces* curvePieces(const AcDbCurve* curve, bool extend, CurvePieces& own,
+                               std::shared_ptr<const CurvePieces>& held) {
+  held.reset();
+  const auto* pl = AcDbPolyline::cast(curve);
+  if (pl == nullptr) return curvePieces(curve, own, extend) ? &own : nullptr;
+  KeptPolylines& table = keptPolylines;
+  polylineBits(*pl, table.bits);
+  for (KeptPolyline& k : table.kept) {
+    if (k.polyline == pl && k.extend == extend && k.bits == table.bits) {
+      held = k.pieces;
+      return held->empty() ? nullptr : held.get();
+    }
+  }
+  auto made = std::make_shared<CurvePieces>();
+  polylinePieces(pl, *made, extend);
+  KeptPolyline& slot = table.kept[table.next];
+  table.next = (table.next + 1) % KeptPolylines::kKept;
+  slot.polyline = pl;
+  slot.extend = extend;
+  slot.bits.swap(table.bits);
+  slot.pieces = made;
+  held = std::move(made);
+  return held->empty() ? nullptr : held.get();
+}
+
 bool curvePieces(const AcDbCurve* curve, CurvePieces& pieces, bool extend) {
   pieces.clear();
-  if (const auto* pl = AcDbPolyline::cast(curve)) {
-    const unsigned n = pl->numVerts();
-    const unsigned segs = pl->isClosed() ? n : (n == 0 ? 0 : n - 1);
-    for (unsigned i = 0; i < segs; ++i) {
-      const AcDbPolyline::SegType t = pl->segType(i);
-      if (t == AcDbPolyline::kLine) {
-        AcGeLineSeg3d seg;
-        pl->getLineSegAt(i, seg);
-        pieces.push_back(std::make_unique<AcGeLineSeg3d>(seg));
-      } else if (t == AcDbPolyline::kArc) {
-        AcGeCircArc3d arc;
-        pl->getArcSegAt(i, arc);
-        pieces.push_back(std::make_unique<AcGeCircArc3d>(arc));
-      }
-    }
-    if (pieces.empty() && n > 0) {
-      AcGePoint3d p;
-      pl->getPointAt(0, p);
-      pieces.push_back(std::make_unique<AcGeLineSeg3d>(p, p));
-    }
-    if (extend && !pieces.empty() && !pl->isClosed()) {
-      pieces.front() = extended(*pieces.front());
-      if (pieces.size() > 1) pieces.back() = extended(*pieces.back());
-    }
-    return !pieces.empty();
-  }
+  if (const auto* pl = AcDbPolyline::cast(curve)) return polylinePieces(pl, pieces, extend);
   AcGeCurve3d* ge = nullptr;
   if (curve->getAcGeCurve(ge) == Acad::eOk && ge != nullptr) {
     std::unique_ptr<AcGeCurve3d> owned(ge);

@@ -16,6 +16,15 @@ using CurvePieces = std::vector<std::unique_ptr<AcGeCurve3d>>;
 // (lines unbounded, arcs the whole circle). False when the curve gives no
 // geometry.
 bool curvePieces(const AcDbCurve* curve, CurvePieces& pieces, bool extend);
+// The same pieces, read only: a polyline's are kept on this thread while
+// nothing they are made from changes (its vertices, bulges, plane,
+// closedness and the geometry's tolerance, compared to the bit at each
+// call) and `held` holds them; other curves' are made into `own`. Null when
+// the curve gives no geometry.
+const CurvePieces* curvePieces(const AcDbCurve* curve, bool extend, CurvePieces& own,
+                               std::shared_ptr<const CurvePieces>& held);
+// Polyline pieces this thread has made (not taken from those kept).
+std::size_t polylinePiecesMade();
 bool closestPoint(const CurvePieces& pieces, const AcGePoint3d& p, AcGePoint3d& out);
 bool closestPointAlong(const CurvePieces& pieces, const AcGePoint3d& p, const AcGeVector3d& dir, AcGePoint3d& out);
 // Appends the intersections (each once), with a plane those of the

@@ -226,9 +226,17 @@ Acad::ErrorStatus intersectPieces(const CurvePieces& mine, const AcDbEntity* oth
                                   const AcGePlane* plane, AcGePoint3dArray& points) {
   if (other == nullptr) return Acad::eNullEntityPointer;
   const bool extendArg = type == AcDb::kExtendArg || type == AcDb::kExtendBoth;
-  CurvePieces theirs;
-  if (mine.empty() || !entityPieces(other, theirs, extendArg)) return Acad::eNotApplicable;
-  intersect(mine, theirs, plane, points);
+  if (mine.empty()) return Acad::eNotApplicable;
+  CurvePieces own;
+  std::shared_ptr<const CurvePieces> held;
+  const CurvePieces* theirs = &own;
+  if (const auto* curve = AcDbCurve::cast(other)) {
+    theirs = curvePieces(curve, extendArg, own, held);
+    if (theirs == nullptr) return Acad::eNotApplicable;
+  } else if (!entityPieces(other, own, extendArg)) {
+    return Acad::eNotApplicable;
+  }
+  intersect(mine, *theirs, plane, points);
   return Acad::eOk;
 }
 

@@ -76,17 +76,21 @@ Acad::ErrorStatus AcDbCurve::getSecondDeriv(const AcGePoint3d& point, AcGeVector
 
 Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                Adesk::Boolean extend) const {
-  vlt::db::CurvePieces pieces;
-  if (!vlt::db::curvePieces(this, pieces, extend)) return Acad::eNotApplicable;
-  return vlt::db::closestPoint(pieces, givenPoint, pointOnCurve) ? Acad::eOk : Acad::eNotApplicable;
+  vlt::db::CurvePieces own;
+  std::shared_ptr<const vlt::db::CurvePieces> held;
+  const vlt::db::CurvePieces* pieces = vlt::db::curvePieces(this, extend, own, held);
+  if (pieces == nullptr) return Acad::eNotApplicable;
+  return vlt::db::closestPoint(*pieces, givenPoint, pointOnCurve) ? Acad::eOk : Acad::eNotApplicable;
 }
 
 Acad::ErrorStatus AcDbCurve::getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
                                                AcGePoint3d& pointOnCurve, Adesk::Boolean extend) const {
   if (direction.isZeroLength()) return Acad::eInvalidInput;
-  vlt::db::CurvePieces pieces;
-  if (!vlt::db::curvePieces(this, pieces, extend)) return Acad::eNotApplicable;
-  return vlt::db::closestPointAlong(pieces, givenPoint, direction, pointOnCurve) ? Acad::eOk
+  vlt::db::CurvePieces own;
+  std::shared_ptr<const vlt::db::CurvePieces> held;
+  const vlt::db::CurvePieces* pieces = vlt::db::curvePieces(this, extend, own, held);
+  if (pieces == nullptr) return Acad::eNotApplicable;
+  return vlt::db::closestPointAlong(*pieces, givenPoint, direction, pointOnCurve) ? Acad::eOk
                                                                                   : Acad::eNotApplicable;
 }
 
@@ -171,20 +175,24 @@ Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* ent, AcDb::Inter
       return Acad::eOk;
     }
   }
-  vlt::db::CurvePieces mine;
+  vlt::db::CurvePieces own;
+  std::shared_ptr<const vlt::db::CurvePieces> held;
   const bool extendThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
-  if (!vlt::db::curvePieces(this, mine, extendThis)) return Acad::eNotApplicable;
-  return vlt::db::intersectPieces(mine, ent, intType, nullptr, points);
+  const vlt::db::CurvePieces* mine = vlt::db::curvePieces(this, extendThis, own, held);
+  if (mine == nullptr) return Acad::eNotApplicable;
+  return vlt::db::intersectPieces(*mine, ent, intType, nullptr, points);
 }
 
 Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                               const AcGePlane& projPlane, AcGePoint3dArray& points,
                                               Adesk::GsMarker, Adesk::GsMarker) const {
   if (ent == nullptr) return Acad::eNullEntityPointer;
-  vlt::db::CurvePieces mine;
+  vlt::db::CurvePieces own;
+  std::shared_ptr<const vlt::db::CurvePieces> held;
   const bool extendThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
-  if (!vlt::db::curvePieces(this, mine, extendThis)) return Acad::eNotApplicable;
-  return vlt::db::intersectPieces(mine, ent, intType, &projPlane, points);
+  const vlt::db::CurvePieces* mine = vlt::db::curvePieces(this, extendThis, own, held);
+  if (mine == nullptr) return Acad::eNotApplicable;
+  return vlt::db::intersectPieces(*mine, ent, intType, &projPlane, points);
 }
 
 // Conversions between the database's curves and the geometry library's.
