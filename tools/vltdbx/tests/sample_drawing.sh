@@ -52,6 +52,12 @@ has() {
     grep -q -- "$pattern" "$file" || { echo "sample_drawing.sh: no \"$pattern\" in $file" >&2; return 1; }
   done
 }
+# objects_of CLASS FILE: the objects of the class in a listing of `vltdbx
+# list`, as `list --class` prints them (separated by an empty line).
+objects_of() {
+  awk -v head="$1  handle " 'BEGIN { RS = "" }
+    substr($0, 1, length(head)) == head { if (n++) printf "\n"; print }' "$2"
+}
 trap 'echo "sample_drawing.sh: failed: $BASH_COMMAND" >&2' ERR
 
 rm -rf "$dir"
@@ -83,11 +89,20 @@ for f in s.vdwg s.dxf; do
   "$vltdbx" audit "$f" > audit.txt
   has audit.txt ": 0 errors found, 0 fixed"
 done
+# Each class listed from the drawing, and its objects as the whole listings
+# of the DXF and of the drawing read back show them (one process for each
+# of those instead of one per class: a process of the sanitized build
+# spends most of its time loading the modules).
+if [ ${#classes[@]} -gt 0 ]; then
+  "$vltdbx" list s.dxf > dxf_all.txt
+  "$vltdbx" list back.vdwg > back_all.txt
+fi
 for c in ${classes[@]+"${classes[@]}"}; do
   "$vltdbx" list s.vdwg --class "$c" > vdwg.txt
-  "$vltdbx" list s.dxf --class "$c" > dxf.txt
-  "$vltdbx" list back.vdwg --class "$c" > back.txt
   grep -q handle vdwg.txt
+  name=$(sed -n '1s/  handle .*//p' vdwg.txt)
+  objects_of "$name" dxf_all.txt > dxf.txt
+  objects_of "$name" back_all.txt > back.txt
   cmp vdwg.txt dxf.txt
   cmp vdwg.txt back.txt
 done
