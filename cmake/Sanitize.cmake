@@ -34,6 +34,18 @@ if(VLT_SANITIZE)
                     -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${_vlt_sanitize})
   add_link_options(${_vlt_sanitize})
+  # Every memory access checked by a call into the run-time instead of the
+  # check written out inline: the same check and the same report, with 8 to
+  # 10 % less compile time of the libraries' and modules' sources and a
+  # seventh less code. Their compute-bound tests run 13 to 20 % longer and
+  # the tests that start many processes (most of the suite) the same: about
+  # 5 % more CPU time for the suite, half a minute against the two to three
+  # minutes the build saves.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=asan-instrumentation-with-call-threshold=0)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options("SHELL:-mllvm -asan-instrumentation-with-call-threshold=0")
+  endif()
   # The test programs' own sources (and their precompiled headers) are not
   # instrumented: they are linked with the run-time all the same, so every
   # library and module they call stays checked, and their compile was as
