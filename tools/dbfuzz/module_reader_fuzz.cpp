@@ -22,6 +22,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
@@ -33,6 +34,7 @@
 #include "display/proxygraphics.h"
 #include "drawing_input.h"
 #include "gi/proxygraphicshook.h"
+#include "rx/rxclass.h"
 #include "rx/rxdynlinker.h"
 
 namespace {
@@ -154,7 +156,50 @@ void unloadModules() {
   modules.clear();
 }
 
+// What each class makes once, on its first filing (the modules' record
+// descriptions), made before the run for the same reason: every class that
+// makes an object files a new one out in both forms.
+void fileEveryClassOnce(AcDbDatabase& db) {
+  for (const AcRxClass* cls : vlt::host::registeredClasses()) {
+    if (cls == nullptr || !cls->isDerivedFrom(AcDbObject::desc())) continue;
+    AcRxObject* made = cls->create();
+    AcDbObject* obj = AcDbObject::cast(made);
+    if (obj == nullptr) {
+      delete made;
+      continue;
+    }
+    vlt::host::BinaryDwgFiler dwg(AcDb::kFileFiler, &db);
+    obj->dwgOutFields(&dwg);
+    vlt::host::MemoryDxfFiler dxf(AcDb::kFileFiler, &db);
+    obj->dxfOutFields(&dxf);
+    delete obj;
+  }
+}
+
+// The message boxes the modules' assertions raise are printed and answered;
+// the host keeps the last of them for tests to ask, which an input must not
+// leave behind (the leak check would take every such input for a leak).
+class DialogsDropped {
+ public:
+  DialogsDropped() = default;
+  ~DialogsDropped() { vlt::host::resetDialogs(); }
+  DialogsDropped(const DialogsDropped&) = delete;
+  DialogsDropped& operator=(const DialogsDropped&) = delete;
+};
+
+// A drawing of one line, read, filed and saved once before the run: what
+// the host makes once per process on the first drawing (class
+// registrations, pools, the modules' reactors) is then made outside any
+// input, so that libFuzzer's leak check, which runs an input again and
+// scans the heap whenever it leaves more allocations than it freed, does
+// not take each seed's first run for a leak.
+constexpr char kWarmUp[] =
+    "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
+    " 11\n1.0\n 21\n1.0\n 31\n0.0\n  0\nENDSEC\n  0\nEOF\n";
+
 }  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
   namespace fs = std::filesystem;
@@ -182,10 +227,18 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
   std::atexit(unloadModules);
   if (loaded.find("vltbase.dbx") == std::string::npos) fail("no base module (build vltbase, or set VLT_MODULE_PATH)");
   std::fprintf(stderr, "modules:%s\n", loaded.c_str());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(kWarmUp), sizeof kWarmUp - 1);
+  {
+    AcDbDatabase db(false, true);
+    const Working working(db);
+    const DialogsDropped dropped;
+    fileEveryClassOnce(db);
+  }
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const DialogsDropped dropped;
   const std::vector<std::uint8_t> bytes = vlt::fuzz::withMatchingChecksum(data, size);
   AcDbDatabase db(false, true);
   const Working working(db);
