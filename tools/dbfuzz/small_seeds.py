@@ -4,16 +4,17 @@ record kind each.
 
     small_seeds.py OUT DRAWING.dxf...
 
-For the first module record (entity or object, VLT_*) of each kind in each
-drawing, OUT/<name>-<KIND>.dxf holds the drawing's header, tables, blocks
+Each drawing gives OUT/<name>.dxf, the whole drawing without its proxy
+graphics, and, for the first module record (entity or object, VLT_*) of
+each kind it holds, OUT/<name>-<KIND>.dxf, which holds the drawing's header, tables, blocks
 and its other objects, and of the module records only that one and those
 it names, directly or through those (by a handle group, or through an
 extension dictionary it owns); no other entity. Dictionary entries that
 name a record left out go with it. Proxy graphics are left out (92 or 160
 and their 310 groups in the entity's own part): the fuzz target draws them
-anew. Identical results are written once. A whole sample drawing takes
-seconds a run under the sanitizers; a seed of one record lets the fuzzer
-get on to its mutations.
+anew, and they made most of the bytes the fuzzer mutated. Identical results
+are written once. The seeds of one record kind are quick to run and mutate;
+the whole drawings keep what only records side by side reach.
 """
 import hashlib
 import os
@@ -154,6 +155,9 @@ def split(path, outdir, written):
     stem = os.path.splitext(os.path.basename(path))[0]
     records = drawing.entities + drawing.objects
     count = len(drawing.entities)
+    whole = drawing.head + [p for e in drawing.entities for p in e] + drawing.middle + \
+        [p for o in drawing.objects for p in o] + drawing.tail
+    write(os.path.join(outdir, stem + ".dxf"), whole, written)
     seen = set()
     for i, r in enumerate(records):
         if not is_module(r) or kind(r) in seen:
@@ -166,14 +170,18 @@ def split(path, outdir, written):
                    if j in chosen or not is_module(records[j])]
         body = drawing.head + [p for e in entities for p in e] + drawing.middle + \
             [p for o in objects for p in o] + drawing.tail
-        text = "\n".join(c + "\n" + v for c, v in body) + "\n"
-        digest = hashlib.sha1(text.encode("utf-8", "surrogateescape")).hexdigest()
-        if digest in written:
-            continue
-        written.add(digest)
-        with open(os.path.join(outdir, "%s-%s.dxf" % (stem, kind(r))), "w", encoding="utf-8",
-                  errors="surrogateescape") as f:
-            f.write(text)
+        write(os.path.join(outdir, "%s-%s.dxf" % (stem, kind(r))), body, written)
+
+
+def write(path, pairs, written):
+    """Writes the pairs unless a file of the same text was written."""
+    text = "\n".join(c + "\n" + v for c, v in pairs) + "\n"
+    digest = hashlib.sha1(text.encode("utf-8", "surrogateescape")).hexdigest()
+    if digest in written:
+        return
+    written.add(digest)
+    with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
+        f.write(text)
 
 
 def main():
