@@ -7,14 +7,13 @@
 #include "db/dbentity.h"
 #include "vltmodulekit/guard.h"
 #include "vltmodulekit/handrecord.h"
-
-#include <source_location>
+#include "vltmodulekit/sourcelocation.h"
 
 namespace vlt::drafting {
 
 template <class Body>
 Acad::ErrorStatus dwgOut(const AcDbEntity& entity, AcDbDwgFiler* filer, const vlt::kit::HandRecordHead& head,
-                         Body&& fields, std::source_location where = std::source_location::current()) {
+                         Body&& fields, vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     entity.assertReadEnabled();
     const Acad::ErrorStatus es = head.dwgOut(*filer, [&] { return entity.AcDbEntity::dwgOutFields(filer); });
@@ -24,7 +23,7 @@ Acad::ErrorStatus dwgOut(const AcDbEntity& entity, AcDbDwgFiler* filer, const vl
 
 template <class Body>
 Acad::ErrorStatus dwgIn(AcDbEntity& entity, AcDbDwgFiler* filer, const vlt::kit::HandRecordHead& head, Body&& fields,
-                        std::source_location where = std::source_location::current()) {
+                        vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     entity.assertWriteEnabled();
     int version = 0;
@@ -36,7 +35,7 @@ Acad::ErrorStatus dwgIn(AcDbEntity& entity, AcDbDwgFiler* filer, const vlt::kit:
 
 template <class Body>
 Acad::ErrorStatus dxfOut(const AcDbEntity& entity, AcDbDxfFiler* filer, const vlt::kit::HandRecordHead& head,
-                         Body&& fields, std::source_location where = std::source_location::current()) {
+                         Body&& fields, vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     entity.assertReadEnabled();
     const Acad::ErrorStatus es = head.dxfOut(*filer, [&] { return entity.AcDbEntity::dxfOutFields(filer); });
@@ -46,7 +45,7 @@ Acad::ErrorStatus dxfOut(const AcDbEntity& entity, AcDbDxfFiler* filer, const vl
 
 template <class Body>
 Acad::ErrorStatus dxfIn(AcDbEntity& entity, AcDbDxfFiler* filer, const vlt::kit::HandRecordHead& head, Body&& fields,
-                        std::source_location where = std::source_location::current()) {
+                        vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     entity.assertWriteEnabled();
     int version = 0;

@@ -41,12 +41,12 @@ ReportsScope::~ReportsScope() {
   if (set_) tScoped = previous_;
 }
 
-bool firstTimeAt(const std::source_location& where) {
+bool firstTimeAt(const SourceLocation& where) {
   static std::set<std::pair<std::string, unsigned>> told;
   return told.emplace(where.file_name(), where.line()).second;
 }
 
-void reportCriticalError(const std::source_location& where) {
+void reportCriticalError(const SourceLocation& where) {
   if (firstTimeAt(where) && moduleHooks().criticalError != nullptr) moduleHooks().criticalError();
 }
 

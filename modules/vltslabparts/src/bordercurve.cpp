@@ -167,7 +167,7 @@ Acad::ErrorStatus BorderCurve::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 template <class Change>
-Acad::ErrorStatus BorderCurve::changeBorder(Change&& change, const std::source_location where) {
+Acad::ErrorStatus BorderCurve::changeBorder(Change&& change, const vlt::kit::SourceLocation where) {
   return vlt::kit::shielded(
       vlt::kit::kCaughtException,
       [&] {

@@ -8,9 +8,9 @@
 #include "vltbase/transactionmanager.h"
 
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/sourcelocation.h"
 
 #include <exception>
-#include <source_location>
 
 namespace vlt::base::setup {
 
@@ -79,7 +79,7 @@ class ScopedOpen {
 
 // The message of an exception caught inside a filer or a host override,
 // given once per place of the source.
-inline void reportCriticalError(const std::source_location where = std::source_location::current()) {
+inline void reportCriticalError(const vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
   vlt::kit::reportCriticalError(where);
 }
 
@@ -87,7 +87,7 @@ inline void reportCriticalError(const std::source_location where = std::source_l
 inline constexpr Acad::ErrorStatus kCaughtException = vlt::kit::kCaughtException;
 
 template <class Body>
-Acad::ErrorStatus shielded(Body body, const std::source_location where = std::source_location::current()) {
+Acad::ErrorStatus shielded(Body body, const vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
   return vlt::kit::shielded(kCaughtException, body, where);
 }
 

@@ -6,8 +6,7 @@
 #include "db/dwgfiler.h"
 #include "filing/filing.h"
 #include "vltdocument/checkstatus.h"
-
-#include <source_location>
+#include "vltmodulekit/sourcelocation.h"
 
 namespace vlt::doc {
 namespace {
@@ -15,7 +14,7 @@ namespace {
 // Reports a failing call at the caller's line; keeps the first failure in
 // `first`.
 void watch(Acad::ErrorStatus es, const char* expression, Acad::ErrorStatus& first,
-           const std::source_location where = std::source_location::current()) {
+           const vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
   if (!vlt::acad::checkErrorStatus(es, Acad::eOk, expression, where.file_name(), static_cast<int>(where.line())) &&
       first == Acad::eOk)
     first = es;

@@ -13,9 +13,9 @@
 #include "ge/vector3d.h"
 #include "vlt_assert/smartassert.h"
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/sourcelocation.h"
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -43,7 +43,7 @@ Acad::ErrorStatus untilFailure(Body&& body) {
 // once-per-site message, the site being the caller's.
 template <class Filer, class Body>
 Acad::ErrorStatus atFilerBoundary(Filer* filer, Body&& body,
-                                  const std::source_location where = std::source_location::current()) {
+                                  const vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
   VLT_ASSERT(filer);
   if (filer == nullptr) return Acad::eNullFilerPointer;
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return body(*filer); }, where);

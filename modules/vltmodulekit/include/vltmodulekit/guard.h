@@ -4,19 +4,17 @@
 // for that place of the source (the caller's file and line), and `fallback`
 // is returned.
 #include "vltmodulekit/hooks.h"
-
-#include <source_location>
-
+#include "vltmodulekit/sourcelocation.h"
 
 namespace vlt::kit {
 
 // True the first time a place asks (one flag per file and line).
-bool firstTimeAt(const std::source_location& where);
+bool firstTimeAt(const SourceLocation& where);
 // Gives the critical-error message when `where` has not given it yet.
-void reportCriticalError(const std::source_location& where);
+void reportCriticalError(const SourceLocation& where);
 
 template <class Result, class Body>
-Result shielded(Result fallback, Body&& body, const std::source_location where = std::source_location::current()) {
+Result shielded(Result fallback, Body&& body, const SourceLocation where = SourceLocation::current()) {
   try {
     return body();
   } catch (...) {
@@ -27,7 +25,7 @@ Result shielded(Result fallback, Body&& body, const std::source_location where =
 
 // The same for bodies without a result.
 template <class Body>
-void shieldedVoid(Body&& body, const std::source_location where = std::source_location::current()) {
+void shieldedVoid(Body&& body, const SourceLocation where = SourceLocation::current()) {
   try {
     body();
   } catch (...) {

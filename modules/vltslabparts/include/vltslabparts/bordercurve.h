@@ -10,10 +10,10 @@
 #include "mfc/cstring.h"
 #include "vltbase/curveprotocol.h"
 #include "vltbase/docdata.h"
+#include "vltmodulekit/sourcelocation.h"
 #include "vltslabparts/objectcache.h"
 
 #include <set>
-#include <source_location>
 #include <vector>
 
 class AcDbDwgFiler;
@@ -132,7 +132,7 @@ class BorderCurve : public AcDbCurve {
   Acad::ErrorStatus setOnBoth(Adesk::Boolean doSubents, Setter&& set);
   // Runs a change of the border; an exception is told once per caller.
   template <class Change>
-  Acad::ErrorStatus changeBorder(Change&& change, std::source_location where = std::source_location::current());
+  Acad::ErrorStatus changeBorder(Change&& change, vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current());
   Acad::ErrorStatus ownClassFromProjection(Acad::ErrorStatus es, AcDbCurve* projected, AcDbCurve*& out) const;
 };
 
