@@ -120,7 +120,8 @@ TEST_F(Area, NewCopiedAndMirroredAreas) {
   const_cast<ReinforcementArea&>(copy.area(0)).m_vecOfPoints[0].m_pt.x = 99;
   EXPECT_EQ(source.m_vecOfBoundary[0].m_pt.x, 0.0);
   EXPECT_EQ(source.area(0).m_vecOfPoints[0].m_pt.x, 1.0);
-  copy = copy;
+  const OpenArea& same = copy;
+  copy = same;  // assigned to itself
   EXPECT_EQ(copy.m_vecOfBoundary[0].m_pt.x, 99.0);
 
   // Mirroring negates x of every vertex and nothing else; twice restores.

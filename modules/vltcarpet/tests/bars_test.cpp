@@ -30,7 +30,8 @@ TEST(CountedPointers, HoldTheirObjectAndLetItGoOnce) {
   {
     CountedPtr first(&object);
     EXPECT_EQ(object.count(), 1);
-    first = first;
+    const CountedPtr& same = first;
+    first = same;  // assigned to itself
     CountedPtr second(first);
     second = first;
     EXPECT_EQ(object.count(), 2);

@@ -190,7 +190,6 @@ TEST_F(CarpetDisplay, AProductionPlanShowsTheCarpetAtTheOriginTurnedUpright) {
 TEST_F(CarpetDisplay, ExtentsFollowTheCurrentViewportsPlan) {
   FakeApplication app;
   std::unique_ptr<Carpet> carpet(laidCarpet());
-  AcDbExtents none;
   app.viewport = viewportWith([] {
     Def hidden = plan(0, 0, 1);
     hidden.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;

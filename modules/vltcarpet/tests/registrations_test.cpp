@@ -195,8 +195,9 @@ TEST_F(Registrations, SteelListLinesAndInformation) {
   PM::PositionsForB same(1, 3, 12.0, 2.4), thicker(1, 3, 14.0, 2.4);
   same.setSTLIMaterial(L"B'5\"0\n0");
   thicker.setSTLIMaterial(L"B'5\"0\n0");
-  EXPECT_TRUE(registration == same);
-  EXPECT_FALSE(registration == thicker);
+  // Compared as registrations, as the position management compares them.
+  EXPECT_TRUE(registration == static_cast<const VLT_CAssvBars&>(same));
+  EXPECT_FALSE(registration == static_cast<const VLT_CAssvBars&>(thicker));
   vlt::host::CommandLineCapture capture;
   EXPECT_EQ(registration.printInfo(0, nullptr), 1);
   EXPECT_EQ(capture.text(), L"\tL\u00e4nge : 2.40 m\tDurchmesser : 12 mm\n");

@@ -136,7 +136,10 @@ TEST_F(DisplayTest, TheKeptSymbolFollowsEveryWayOfChange) {
     return during;
   };
   const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
-  const auto [block, entities] = symbolOf(mark);
+  // Named, not bound: the change lambdas below capture them.
+  const auto symbol = symbolOf(mark);
+  const AcDbObjectId block = symbol.first;
+  const std::vector<AcDbObjectId>& entities = symbol.second;
   ASSERT_EQ(entities.size(), 2u);  // the triangle and the line
   const std::vector<AcGePoint3d> original = pointsOf(drawn(mark));
   EXPECT_EQ(pointsOf(drawn(mark)), original) << "kept";

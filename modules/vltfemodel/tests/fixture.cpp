@@ -2,6 +2,7 @@
 
 #include "com/guid.h"
 #include "db/dbapserv.h"
+#include "db/dbidmap.h"
 #include "db/dbsymtb.h"
 #include "vltdocument/dictionaries.h"
 #include "vltdocument/nodadb.h"

@@ -7,6 +7,7 @@
 #include "vltdocument/plugin_testing.h"
 
 #include "db/dbents.h"
+#include "vlt_assert/recorder.h"
 
 namespace vlt::elem::test::describedplugins_test {
 namespace {

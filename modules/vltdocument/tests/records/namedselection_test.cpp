@@ -235,7 +235,8 @@ TEST_F(RecordsTest, CopiesTakeTheSetsButNotTheObject) {
   const VLT_NamedSelection copy(*VLT_NamedSelection::cast(open));
   VLT_NamedSelection assigned;
   assigned = copy;
-  assigned = assigned;
+  const VLT_NamedSelection& same = assigned;
+  assigned = same;  // assigned to itself
   open->close();
   EXPECT_TRUE(copy.objectId().isNull()) << "the copy is in no drawing";
   EXPECT_EQ(contentsOf(assigned), contentsOf(copy));

@@ -106,7 +106,7 @@ TEST_F(Rows, CopiesOwnTheirSheetsAndReplacedSheetsGo) {
   EXPECT_EQ(copy[1].getMeshRow(), &copy);
   EXPECT_EQ(copy.getRwDataId().getLocationMB(), 0.25);
   VLT_CMeshRow& self = f.row();
-  self = self;
+  self = f.row();  // assigned to itself
   EXPECT_EQ(f.row().getSize(), 2u);
   EXPECT_EQ(f.row()[1].getRealLength(), 4.0);
   VLT_CMeshRow other(&f.field);

@@ -186,7 +186,7 @@ TEST_F(PeriphericReinforcementTest, ItsRecordGoesThroughEveryFilingPathWithLineO
     vlt::kit::testing::ObjectCase<P> c;
     c.make = make;
     c.expectEqual = expectSame;
-    c.change = [more](P& p) { p.appendElem(more()); };
+    c.change = [more = more](P& p) { p.appendElem(more()); };
     c.deepClones = false;
     vlt::kit::testing::expectRoundTrips(c);
   }

@@ -7,6 +7,7 @@
 
 #include "db/dbidmap.h"
 #include "db/dbpl.h"
+#include "db/dbsymtb.h"
 #include "display/display.h"
 #include "fixture.h"
 #include "lineelementcheck.h"

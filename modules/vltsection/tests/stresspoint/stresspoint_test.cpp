@@ -10,6 +10,7 @@
 
 #include "db/dbidmap.h"
 #include "db/dbreactor.h"
+#include "db/dbsymtb.h"
 #include "db/dbmain.h"
 #include "display/display.h"
 #include "fixture.h"

@@ -9,6 +9,7 @@
 #include "draw_fixture.h"
 
 #include "acad/commandline.h"
+#include "db/dbdict.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
 #include "db/dbxrecord.h"

@@ -48,7 +48,11 @@ using IsOfClass = std::function<bool(const Plugin&)>;
 // Exactly of class T (the elastic link is an element-to-element link too).
 template <class T>
 IsOfClass of() {
-  return [](const Plugin& p) { return p != nullptr && typeid(*p) == typeid(T); };
+  return [](const Plugin& p) {
+    if (p == nullptr) return false;
+    const auto& plugin = *p;
+    return typeid(plugin) == typeid(T);
+  };
 }
 
 // The class of each id entered so far.
