@@ -25,7 +25,9 @@ enum DeepCloneType {
 };
 
 // What happens when a cloned record's name is already in the destination.
-enum DuplicateRecordCloning {
+// Of a fixed type, so that a style read from a file or given by a caller
+// outside the list is a value the setters can refuse.
+enum DuplicateRecordCloning : int {
   kDrcNotApplicable = 0,
   kDrcIgnore = 1,
   kDrcReplace = 2,

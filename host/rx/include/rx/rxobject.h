@@ -9,8 +9,10 @@ namespace AcRx {
 enum Ordering { kLessThan = -1, kEqual = 0, kGreaterThan = 1, kNotOrderable = 2 };
 enum DictIterType { kDictSorted = 0, kDictCollated = 1 };
 
-// Messages the host sends to a module's entry point acrxEntryPoint.
-enum AppMsgCode {
+// Messages the host sends to a module's entry point acrxEntryPoint. Of a
+// fixed type: a newer host sends codes not listed here, which an entry point
+// ignores.
+enum AppMsgCode : int {
   kNullMsg = 0,
   kInitAppMsg = 1,
   kUnloadAppMsg = 2,

@@ -40,7 +40,8 @@ class VLT_CROLMAT_AdresseInfo {
     bool operator==(const DataSet& other) const = default;
   };
 
-  enum SetDescriptor { Producer = 0, OrderedBy = 1, BuildingSite = 2, Customer = 3 };
+  // Of a fixed type: a kind outside the list is refused by every accessor.
+  enum SetDescriptor : int { Producer = 0, OrderedBy = 1, BuildingSite = 2, Customer = 3 };
 
   VLT_CROLMAT_AdresseInfo(const VLT_CROLMAT_AdresseInfo&) = delete;
   VLT_CROLMAT_AdresseInfo& operator=(const VLT_CROLMAT_AdresseInfo&) = delete;

@@ -102,7 +102,8 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   // but an empty list takes no memory and blocks hold eight (std::deque
   // takes 576 bytes as it is made). A list that never held an element has
   // no block map, and boost's clear offsets that null map: its clear leaves
-  // an empty list alone (the readers clear every list before they fill it).
+  // an empty list alone (the readers clear every list before they fill it),
+  // and so do its assignments, which boost's clear the target first.
   template <class T>
   class FewDeque
       : public boost::container::deque<T, void, boost::container::deque_options_t<boost::container::block_size<8u>>> {
@@ -110,6 +111,21 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
 
    public:
     using Base::Base;
+    FewDeque() = default;
+    FewDeque(const FewDeque&) = default;
+    FewDeque(FewDeque&&) noexcept = default;
+    ~FewDeque() = default;
+    FewDeque& operator=(FewDeque&& other) noexcept {
+      if (this != &other) {
+        clear();
+        Base::swap(other);
+      }
+      return *this;
+    }
+    FewDeque& operator=(const FewDeque& other) {
+      if (this != &other) *this = FewDeque(other);
+      return *this;
+    }
     void clear() noexcept {
       if (!this->empty()) Base::clear();
     }
