@@ -30,6 +30,16 @@ Chain& chain() {
   return *instance;
 }
 
+// So does this library. It is loaded with the first module that links it
+// and would go with the last one unloaded, taking the chain's only pointer
+// with it: it holds itself loaded from its first load on.
+[[maybe_unused]] const bool gHeldLoaded = [] {
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<const void*>(&mainProgram), &self) != 0 && self.dli_fname != nullptr)
+    dlopen(self.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  return true;
+}();
+
 std::atomic<HINSTANCE>& currentResource() {
   static std::atomic<HINSTANCE> handle{mainProgram()};
   return handle;
