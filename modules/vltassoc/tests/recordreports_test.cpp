@@ -265,7 +265,12 @@ class RecordReportsTest : public DrawingTest {
 };
 
 TEST_F(RecordReportsTest, ReadersAnswerAsKept) {
-  const std::string all = actionRows() + networkRows() + reactorRows();
+  // Made one after the other in this order: the lines each part adds to the
+  // drawing give the handles the kept table names.
+  const std::string reactor = reactorRows();
+  const std::string network = networkRows();
+  const std::string action = actionRows();
+  const std::string all = action + network + reactor;
   vlt::kit::testing::expectAsKept(std::string(VLTASSOC_SOURCE_DIR) + "/tests/recordreports.txt", all,
                                   "VLT_WRITE_RECORD_REPORTS");
 }

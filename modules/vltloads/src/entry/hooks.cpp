@@ -4,7 +4,15 @@
 // (CMakeLists.txt), so the order below is the order in memory.
 #include "vltloads/hooks.h"
 
-#define VLT_LOADS_HOOK __attribute__((section(".data.vltloads_hooks"), used, aligned(sizeof(void*))))
+// clang's AddressSanitizer pads each global with a guard zone, which would
+// part the pointers; GCC's leaves globals of a section of their own alone.
+#if defined(__clang__)
+#define VLT_LOADS_HOOK_UNPADDED __attribute__((no_sanitize("address")))
+#else
+#define VLT_LOADS_HOOK_UNPADDED
+#endif
+#define VLT_LOADS_HOOK \
+  __attribute__((section(".data.vltloads_hooks"), used, aligned(sizeof(void*)))) VLT_LOADS_HOOK_UNPADDED
 
 extern "C" {
 VLT_LOADS_HOOK int (*g_getStPointNb)(AcDbEntity*) = nullptr;

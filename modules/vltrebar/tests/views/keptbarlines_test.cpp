@@ -75,7 +75,8 @@ class KeptBarLines : public ViewTest {
   std::pair<bool, bool> look(const AcDbObjectId& id, VLT_CNBEnums::ExtractDisplay display) {
     Open<VLT_CViewObject> view(id);
     const std::size_t before = barStandInLinesMade();
-    bool same = sameLine(barStandInLine(*view, display), *freshLine(*view, display));
+    const std::unique_ptr<AcDbPolyline> fresh = freshLine(*view, display);
+    bool same = sameLine(barStandInLine(*view, display), *fresh);
     if (const auto* bar = vlt::rebar::leafCast<VLT_CRcBMView>(view.ptr)) {
       AcDbPolyline copy, outline, start, end;
       EXPECT_TRUE(vlt::rebar::viewdraw::copyBarOutline(*bar, copy));
