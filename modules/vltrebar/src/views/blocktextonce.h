@@ -12,9 +12,12 @@ class VLT_CViewObject;
 
 namespace vlt::rebar::viewdraw {
 
+class BlockTextsShared;
+
 // While it lives, the text of that view in that draw is made at most once
 // for each turn; scopes nest (the block of another view drawn meanwhile has
-// its own) and the innermost one holds.
+// its own) and the innermost one holds. Within a BlockTextsShared of the
+// view, every draw of the view's block takes the texts that one holds.
 class BlockTextOnce {
  public:
   BlockTextOnce(const VLT_CViewObject* view, const AcGiCommonDraw* draw);
@@ -45,10 +48,35 @@ class BlockTextOnce {
     return *text;
   }
   static BlockTextOnce*& current();
+  friend class BlockTextsShared;
   const VLT_CViewObject* m_view;
   const AcGiCommonDraw* m_draw;
-  std::optional<CString> m_text[kParts];
+  std::optional<CString> m_own[kParts];
+  std::optional<CString>* m_text;  // m_own, or the texts of a BlockTextsShared of the view
   BlockTextOnce* m_outer;
+};
+
+// While it lives, the texts of the view's block are made once for every
+// draw of the view within: the texts are made from the view and its
+// drawing, never from the draw (a set list draws itself to find where its
+// group line crosses its drawing, then draws its block). Only the
+// outermost of the view holds.
+class BlockTextsShared {
+ public:
+  explicit BlockTextsShared(const VLT_CViewObject* view);
+  ~BlockTextsShared();
+  BlockTextsShared(const BlockTextsShared&) = delete;
+  BlockTextsShared& operator=(const BlockTextsShared&) = delete;
+
+  // The texts shared for `view`, else null.
+  static std::optional<CString>* textsFor(const VLT_CViewObject* view);
+
+ private:
+  static BlockTextsShared*& current();
+  const VLT_CViewObject* m_view;
+  std::optional<CString> m_text[BlockTextOnce::kParts];
+  BlockTextsShared* m_outer;
+  bool m_holds;
 };
 
 }  // namespace vlt::rebar::viewdraw

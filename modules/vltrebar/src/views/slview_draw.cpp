@@ -27,6 +27,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
 #include "vltrebar/sobview.h"
+#include "views/blocktextonce.h"
 #include "views/drawnparts.h"
 #include "views/keptviewvalues.h"
 #include "vltrebar/meshfield.h"
@@ -136,6 +137,8 @@ int VLT_CRcSLView::commonDraw(AcGiCommonDraw* draw) {
   if (draw == nullptr || vlt::rebar::viewdraw::drawSuppressed()) return 0;
   const auto transaction = vlt::rebar::viewdraw::scopedTransaction(database());
   const vlt::rebar::DrawnViewScope drawn(*this);
+  // The group line's crossings draw the view once more, its block too.
+  const vlt::rebar::viewdraw::BlockTextsShared blockTexts(this);
   const bool dragging = draw->isDragging();
   if (!dragging) {
     if (m_ParentId.isNull())

@@ -4,6 +4,8 @@
 // while plotting, layings that show their block only while dragged).
 #include "views/viewfixture.h"
 
+#include "views/blocktextonce.h"
+
 #include "db/dbsymtb.h"
 #include "display/display.h"
 #include "ge/matrix3d.h"
@@ -13,6 +15,7 @@
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -247,6 +250,47 @@ TEST_F(TextBlock, TheLengthIsMadeOnceForEachDrawingOfTheBlock) {
   EXPECT_NE(std::find(all.begin(), all.end(), std::wstring(L"3.75")), all.end())
       << "nothing held from the last drawing";
   EXPECT_EQ(made, 2);
+}
+
+// Within a shared scope of the view, the block drawn for two draws (a view
+// that draws itself to measure, then draws) makes its texts once; a scope
+// of the same view within holds nothing of its own, one of another view
+// shares nothing, and after the scope each drawing makes them again.
+TEST_F(TextBlock, TheTextsAreMadeOnceForEveryDrawWithinASharedScope) {
+  texts = {{1, L"4 d12"}};
+  const AcDbObjectId id = markView(L"12");
+  const AcDbObjectId other = markView(L"13");
+  const auto made = [&](const AcDbObjectId& which) {
+    Open<VLT_CRcBMView> view(which);
+    return static_cast<const TextedView*>(view.ptr)->nrDiamMade;
+  };
+  const auto draw = [&](const AcDbObjectId& which) {
+    vlt::display::Display display(db.get());
+    return textsOf(drawBlockOf(which, display));
+  };
+  const VLT_CViewObject* shared = nullptr;
+  {
+    Open<VLT_CRcBMView> view(id);
+    shared = view.ptr;
+  }
+  {
+    const vlt::rebar::viewdraw::BlockTextsShared scope(shared);
+    const auto first = draw(id);
+    {
+      const vlt::rebar::viewdraw::BlockTextsShared inner(shared);
+      EXPECT_EQ(draw(id), first);
+    }
+    texts[1] = L"5 d14";
+    EXPECT_EQ(draw(id), first) << "the texts the scope holds";
+    EXPECT_EQ(made(id), 1);
+    const auto another = draw(other);
+    EXPECT_NE(std::find(another.begin(), another.end(), std::wstring(L"5 d14")), another.end());
+    draw(other);
+    EXPECT_EQ(made(other), 2) << "another view's block shares nothing";
+  }
+  const auto after = draw(id);
+  EXPECT_NE(std::find(after.begin(), after.end(), std::wstring(L"5 d14")), after.end());
+  EXPECT_EQ(made(id), 2);
 }
 
 TEST_F(TextBlock, AZeroMultiplierIsLeftOutOfPlotsWhenTheParametersSaySo) {
