@@ -146,7 +146,10 @@ AcGeBoundBlock3d boxOf(const AcGeCurve3d& c) {
 // held in place.
 class PieceBoxes {
  public:
-  explicit PieceBoxes(const CurvePieces& pieces) {
+  // With `kept`, the boxes made of these pieces before.
+  explicit PieceBoxes(const CurvePieces& pieces, const std::vector<AcGeBoundBlock3d>* kept = nullptr)
+      : mKept(kept) {
+    if (mKept != nullptr) return;
     if (pieces.size() > kInPlace) mMore.reserve(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       if (pieces.size() <= kInPlace)
@@ -155,10 +158,13 @@ class PieceBoxes {
         mMore.push_back(boxOf(*pieces[i]));
     }
   }
-  const AcGeBoundBlock3d& operator[](std::size_t i) const { return mMore.empty() ? mFew[i] : mMore[i]; }
+  const AcGeBoundBlock3d& operator[](std::size_t i) const {
+    return mKept != nullptr ? (*mKept)[i] : mMore.empty() ? mFew[i] : mMore[i];
+  }
 
  private:
   static constexpr std::size_t kInPlace = 8;
+  const std::vector<AcGeBoundBlock3d>* mKept;
   std::array<AcGeBoundBlock3d, kInPlace> mFew{};
   std::vector<AcGeBoundBlock3d> mMore;
 };
@@ -247,13 +253,17 @@ void polylineBits(const AcDbPolyline& pl, std::vector<std::uint64_t>& bits) {
 }
 
 // The pieces of the last few polylines met on this thread, each with the
-// bits it was made from; a polyline is looked for by its address and
-// taken only while its bits are the same.
+// bits it was made from and the boxes of its pieces; a polyline is looked
+// for by its address and taken only while its bits are the same.
 struct KeptPolyline {
   const AcDbPolyline* polyline = nullptr;
   bool extend = false;
   std::vector<std::uint64_t> bits;
   std::shared_ptr<const CurvePieces> pieces;
+  // The boxes of the pieces, made when they are first intersected (the
+  // geometry's tolerance they are made with is among the bits).
+  std::vector<AcGeBoundBlock3d> boxes;
+  bool boxed = false;
 };
 
 struct KeptPolylines {
@@ -264,6 +274,21 @@ struct KeptPolylines {
 };
 
 thread_local KeptPolylines keptPolylines;
+
+// The boxes of pieces kept on this thread, else null.
+const std::vector<AcGeBoundBlock3d>* keptBoxesOf(const CurvePieces& pieces) {
+  for (KeptPolyline& k : keptPolylines.kept) {
+    if (k.pieces.get() != &pieces) continue;
+    if (!k.boxed) {
+      k.boxes.clear();
+      k.boxes.reserve(pieces.size());
+      for (const auto& piece : pieces) k.boxes.push_back(boxOf(*piece));
+      k.boxed = true;
+    }
+    return &k.boxes;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -290,6 +315,7 @@ const CurvePieces* curvePieces(const AcDbCurve* curve, bool extend, CurvePieces&
   slot.extend = extend;
   slot.bits.swap(table.bits);
   slot.pieces = made;
+  slot.boxed = false;
   held = std::move(made);
   return held->empty() ? nullptr : held.get();
 }
@@ -341,7 +367,7 @@ bool closestPointAlong(const CurvePieces& pieces, const AcGePoint3d& p, const Ac
 
 void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plane, AcGePoint3dArray& points) {
   if (plane == nullptr) {
-    const PieceBoxes boxesA(a), boxesB(b);
+    const PieceBoxes boxesA(a, keptBoxesOf(a)), boxesB(b, keptBoxesOf(b));
     for (std::size_t i = 0; i < a.size(); ++i)
       for (std::size_t j = 0; j < b.size(); ++j) {
         if (apart(boxesA[i], boxesB[j])) continue;
