@@ -13,6 +13,8 @@ KIT_TEST_FILERS(LaterGroupsObject)
 KIT_TEST_FILERS(CodedObject)
 KIT_TEST_FILERS(LayoutObject)
 KIT_TEST_FILERS(EarlyVersionObject)
+ACRX_DXF_DEFINE_MEMBERS(OwnStatusObject, AcDbObject, 31, 7, 0, L"KIT_OWN_STATUS", L"KIT_TEST_APP")
+KIT_TEST_FILERS(OwnStatusObject)
 ACRX_DXF_DEFINE_MEMBERS(ArrayObject, AcDbObject, 31, 7, 0, L"KIT_ARRAY", L"KIT_TEST_APP")
 KIT_TEST_FILERS(ArrayObject)
 ACRX_DXF_DEFINE_MEMBERS(RuledObject, AcDbObject, 31, 7, 0, L"KIT_RULED", L"KIT_TEST_APP")
@@ -151,6 +153,23 @@ void EarlyVersionObject::describe(Record<EarlyVersionObject>& r) {
       });
 }
 
+void OwnStatusObject::describe(Record<OwnStatusObject>& r) {
+  r.subclass(L"OwnStatusObject").version(Item::UInt32, kCurrentVersion, {90, Item::UInt32});
+  r.newerStatus(Acad::eDwgReadFailed, kNewerRecord);
+  Hooks own = moduleHooks();
+  own.endWordMismatch = [](unsigned found, unsigned expected, const char*, const char*) {
+    ownReports.emplace_back(found, expected);
+  };
+  r.reports(own);
+  r.missingSubclass([](OwnStatusObject& o) {
+    o.m_value = -1;
+    o.m_bytes.reset(0);
+  });
+  r.field(L"value", &OwnStatusObject::m_value, Item::Int32, {91, Item::Int32});
+  r.block(L"bytes", &OwnStatusObject::m_bytes, {Item::UInt32, {92, Item::Int32}}, {310, Acad::eInvalidInput});
+  r.endWord({kEndWord, Item::UInt32, EndCheck::Report, true});
+}
+
 void ArrayObject::describe(Record<ArrayObject>& r) {
   using A = ArrayObject;
   r.subclass(L"ArrayObject").version(Item::UInt32, kCurrentVersion, {90, Item::UInt32});
@@ -209,6 +228,7 @@ void registerFormClasses() {
   LayoutObject::rxInit();
   EarlyVersionObject::rxInit();
   ArrayObject::rxInit();
+  OwnStatusObject::rxInit();
   RuledObject::rxInit();
   RuledPart::rxInit();
   CodedStepObject::rxInit();

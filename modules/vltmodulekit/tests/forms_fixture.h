@@ -136,6 +136,29 @@ class EarlyVersionObject : public AcDbObject {
   int m_olderReads = 0;
 };
 
+// A block of bytes (ByteBlock) kept in a vector.
+struct ByteRun {
+  std::vector<std::uint8_t> v;
+  std::uint8_t* data() { return v.data(); }
+  const std::uint8_t* data() const { return v.data(); }
+  std::size_t size() const { return v.size(); }
+  void reset(std::uint32_t n) { v.assign(n, 0); }
+};
+
+// A newer record answered with one status in binary and another in DXF;
+// the end word (binary only) reported in the class's own words; a block
+// whose DXF record, ended short, answers eInvalidInput; DXF without the
+// marker read as a new object with the filer's status.
+class OwnStatusObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(OwnStatusObject);
+  static constexpr int kCurrentVersion = 1;
+  static constexpr std::uint32_t kEndWord = 0xABF7D542u;
+  static inline std::vector<std::pair<unsigned, unsigned>> ownReports;  // the words found and expected
+  Adesk::Int32 m_value = 0;
+  ByteRun m_bytes;
+};
+
 // A number filed as a chunk of its own bytes, a counted list in the host's
 // array, the record's own texts for missing groups.
 class ArrayObject : public AcDbObject {

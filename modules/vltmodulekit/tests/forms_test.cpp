@@ -421,6 +421,73 @@ TEST_F(KitForms, AnAbsentOptionalTrailingGroupKeepsTheMember) {
 // The version before the base part, an end word in binary only from a
 // version on, an older layout's own reader, the statuses of exceptions.
 
+// A class may answer a newer record with one status in binary and another
+// in DXF, and report a wrong end word in its own words (its record's
+// hooks): the module's hooks are not called then, and the record reads on.
+TEST_F(KitForms, ANewerRecordAnswersEachFormsStatusAndTheEndWordIsReportedAsTheClassSays) {
+  OwnStatusObject from;
+  from.m_value = 17;
+  from.m_bytes.v = {1, 2, 3};
+  const std::vector<std::uint8_t> dwg = dwgOf(from);
+  const std::vector<DxfItem> own = ownItems(from);
+  ASSERT_EQ(own.size(), 5u);  // the marker, the version, the value, the size, one chunk: no end word in DXF
+  OwnStatusObject::ownReports.clear();
+
+  std::vector<std::uint8_t> newer = dwg;
+  const std::size_t versionAt = record([](BinaryDwgFiler&) {}).size();
+  newer[versionAt] = 2;
+  std::vector<DxfItem> newerItems = own;
+  newerItems[1].integer = 2;
+  std::vector<std::uint8_t> otherWord = dwg;
+  otherWord.back() ^= 0x01;
+  OwnStatusObject got;
+  EXPECT_EQ(readDwg(got, newer), Acad::eDwgReadFailed);
+  EXPECT_EQ(readOwnDxf(got, newerItems), kNewerRecord);
+  EXPECT_TRUE(OwnStatusObject::ownReports.empty());
+
+  OwnStatusObject read;
+  EXPECT_EQ(readDwg(read, otherWord), Acad::eOk);
+  EXPECT_EQ(read.m_value, 17);
+  ASSERT_EQ(OwnStatusObject::ownReports.size(), 1u);
+  EXPECT_EQ(OwnStatusObject::ownReports[0].first, OwnStatusObject::kEndWord ^ 0x01000000u);
+  EXPECT_EQ(OwnStatusObject::ownReports[0].second, OwnStatusObject::kEndWord);
+  EXPECT_EQ(mismatches, 0);  // not through the module's hooks
+  // Outside the record's filers the module's hooks are in force again.
+  moduleHooks().endWordMismatch(1, 2, nullptr, nullptr);
+  EXPECT_EQ(mismatches, 1);
+}
+
+// DXF records of the block ended short, with another group in place of a
+// chunk, and without the class's marker (a new object, the filer's status).
+TEST_F(KitForms, ABlockEndedShortAnswersItsStatusAndNoMarkerReadsAsANewObject) {
+  OwnStatusObject from;
+  from.m_value = 17;
+  from.m_bytes.v = {1, 2, 3};
+  const std::vector<DxfItem> own = ownItems(from);
+  std::vector<DxfItem> noChunk(own.begin(), own.end() - 1);
+  std::vector<DxfItem> otherGroup = noChunk;
+  otherGroup.push_back(DxfItem::makeInteger(93, 1));
+  struct Case {
+    const char* what;
+    std::vector<DxfItem> items;
+    Acad::ErrorStatus status;
+    Adesk::Int32 value;
+    std::size_t bytes;
+  } cases[] = {
+      {"whole", own, Acad::eOk, 17, 3},
+      {"ended before the chunk", noChunk, Acad::eInvalidInput, 17, 0},
+      {"another group in place of the chunk", otherGroup, Acad::eInvalidDxfCode, 17, 0},
+      {"no marker", {}, Acad::eOk, -1, 0},
+  };
+  for (const Case& c : cases) {
+    OwnStatusObject got;
+    got.m_value = 5;
+    EXPECT_EQ(readOwnDxf(got, c.items), c.status) << c.what;
+    EXPECT_EQ(got.m_value, c.value) << c.what;
+    EXPECT_EQ(got.m_bytes.size(), c.bytes) << c.what;
+  }
+}
+
 TEST_F(KitForms, ANewerRecordAnswersBeforeTheBasePartIsRead) {
   BinaryDwgFiler newer;
   newer.writeUInt16(4);  // and no base part after it

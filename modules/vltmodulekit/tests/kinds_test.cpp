@@ -54,13 +54,7 @@ struct Stroke : Shape {
   }
 };
 
-struct Bytes {
-  std::vector<std::uint8_t> v;
-  std::uint8_t* data() { return v.data(); }
-  const std::uint8_t* data() const { return v.data(); }
-  std::size_t size() const { return v.size(); }
-  void reset(std::uint32_t n) { v.assign(n, 0); }
-};
+using Bytes = ByteRun;
 
 struct Mark {
   double at = 0.0;

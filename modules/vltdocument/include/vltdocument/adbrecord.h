@@ -11,7 +11,13 @@
 #include "rx/rxclass.h"
 #include "vltbase/archive.h"
 
+#include <cstdint>
 #include <memory>
+
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 namespace vlt {
 
@@ -41,8 +47,11 @@ class VLT_AdbRecord : public AcDbObject {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
+  // Filed through the kit's record description (src/records/adbrecord.cpp).
+  static void describe(vlt::kit::Record<VLT_AdbRecord>& r);
+
  private:
-  std::shared_ptr<vlt::Blob> m_data;
+  vlt::Blob m_data;
 };
 
 }  // namespace vlt
@@ -53,19 +62,19 @@ class VLT_CObjAdbRecord : public AcDbObject {
 
   VLT_CObjAdbRecord() = default;
   // Version 0 and a copy of `length` bytes at `data`; a buffer that cannot
-  // be had is reported ("m_data") and the object stays empty.
+  // be had is reported ("bytes") and the object stays empty.
   VLT_CObjAdbRecord(const void* data, long length);
   ~VLT_CObjAdbRecord() override;
 
   // No open-state check.
-  long getLen() const { return m_length; }
-  void* getData() { return m_data.get(); }
-  const void* getData() const { return m_data.get(); }
+  long getLen() const { return m_bytes.length; }
+  void* getData() { return m_bytes.bytes.get(); }
+  const void* getData() const { return m_bytes.bytes.get(); }
   // Write access required. The buffer is kept when the length stays.
   void setData(const void* data, long length);
 
-  // Binary record: version (Int16, the object's 0), length (Int32), the
-  // bytes; no end marker. A newer record answers 67.
+  // Binary record: version 0 (Int16), length (Int32), the bytes; no end
+  // marker. A newer record answers 67.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   // DXF: 100 "VLT_CObjAdbRecord", 70 version, 90 length, 310 chunks; as for
@@ -73,12 +82,22 @@ class VLT_CObjAdbRecord : public AcDbObject {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
- private:
-  // Replaces the bytes by `length` new ones (the buffer kept when the
-  // length stays); false when no buffer could be had.
-  bool resizeData(long length);
+  // Filed through the kit's record description (src/records/objadbrecord.cpp).
+  static void describe(vlt::kit::Record<VLT_CObjAdbRecord>& r);
 
-  Adesk::Int16 m_version = 0;
-  Adesk::Int32 m_length = 0;
-  std::unique_ptr<unsigned char[]> m_data;
+ private:
+  static constexpr Adesk::Int16 kVersion = 0;
+
+  // The bytes and their length, filed as one block.
+  struct Bytes {
+    std::unique_ptr<unsigned char[]> bytes;
+    Adesk::Int32 length = 0;
+    std::uint32_t size() const { return static_cast<std::uint32_t>(length); }
+    unsigned char* data() const { return bytes.get(); }
+    // `n` zero bytes (the buffer kept when the length stays); a buffer
+    // that cannot be had is reported ("bytes") and leaves none.
+    void reset(std::uint32_t n);
+  };
+
+  Bytes m_bytes;
 };

@@ -1,124 +1,68 @@
-// By hand: a newer record answers 67 in binary and 301 in DXF, where the kit's record answers one status for both.
+// The older store record's record, described once: version 0 (Int16), the
+// bytes as a block (Int32 length, then the bytes); no end marker. A newer
+// record answers 67 in binary and 301 in DXF; DXF without the marker reads
+// as an empty record.
 #include "vltdocument/adbrecord.h"
 
-#include "db/dwgfiler.h"
-#include "db/dxffiler.h"
 #include "filing/filing.h"
-#include "vltbase/sizedbytes.h"
-#include "vltmodulekit/guard.h"
-#include "vlt_assert/status_check.h"
+#include "vlt_assert/smartassert.h"
+#include "vltmodulekit/filing.h"
 
 #include <cstring>
 #include <new>
-#include <vector>
-
-using namespace vlt::doc;
 
 ACRX_DEFINE_MEMBERS_EX(VLT_CObjAdbRecord, L"VLT_CObjAdbRecord", L"AcDbObject", 21, 126, 0,
                        vlt::host::pseudoConstructorOf<VLT_CObjAdbRecord>, L"VLT_ADBRECORD", L"VLT_OE_LOADER_191")
 
+void VLT_CObjAdbRecord::describe(vlt::kit::Record<VLT_CObjAdbRecord>& r) {
+  using vlt::kit::Item;
+  r.subclass(L"VLT_CObjAdbRecord").version(Item::Int16, kVersion, {70, Item::Int16});
+  r.warnAs(vlt::doc::filing::kAppName);
+  r.newerStatus(Acad::eDwgReadFailed, vlt::kit::kNewerRecord).caughtStatus(Acad::eDwgReadFailed, Acad::eNotApplicable);
+  r.missingSubclass([](VLT_CObjAdbRecord& o) { o.m_bytes.reset(0); });
+  r.block(L"bytes", &VLT_CObjAdbRecord::m_bytes, {Item::Int32, {90, Item::Int32}}, {310, Acad::eInvalidInput});
+}
+
+void VLT_CObjAdbRecord::Bytes::reset(std::uint32_t n) {
+  if (n == size()) {
+    if (n != 0) std::memset(bytes.get(), 0, n);
+    return;
+  }
+  bytes.reset();
+  length = 0;
+  if (n == 0) return;
+  bytes.reset(new (std::nothrow) unsigned char[n]());
+  VLT_ASSERT(bytes);
+  if (bytes) length = static_cast<Adesk::Int32>(n);
+}
+
 VLT_CObjAdbRecord::VLT_CObjAdbRecord(const void* data, long length) {
   if (length <= 0) return;
-  m_data.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(length)]);
-  VLT_ASSERT(m_data);
-  if (!m_data) return;
-  m_length = static_cast<Adesk::Int32>(length);
-  if (data != nullptr) {
-    std::memcpy(m_data.get(), data, static_cast<std::size_t>(length));
-  } else {
-    std::memset(m_data.get(), 0, static_cast<std::size_t>(length));
-  }
+  m_bytes.reset(static_cast<std::uint32_t>(length));
+  if (data != nullptr && m_bytes.length > 0) std::memcpy(m_bytes.data(), data, static_cast<std::size_t>(length));
 }
 
 VLT_CObjAdbRecord::~VLT_CObjAdbRecord() = default;
 
-bool VLT_CObjAdbRecord::resizeData(long length) {
-  if (length < 0) length = 0;
-  if (length == m_length) return true;
-  m_data.reset();
-  m_length = 0;
-  if (length == 0) return true;
-  m_data.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(length)]());
-  VLT_ASSERT(m_data);
-  if (!m_data) return false;
-  m_length = static_cast<Adesk::Int32>(length);
-  return true;
-}
-
 void VLT_CObjAdbRecord::setData(const void* data, long length) {
   assertWriteEnabled();
-  if (!resizeData(length) || m_length == 0) return;
-  if (data != nullptr) std::memcpy(m_data.get(), data, static_cast<std::size_t>(m_length));
+  const std::uint32_t n = length > 0 ? static_cast<std::uint32_t>(length) : 0;
+  if (n != m_bytes.size()) m_bytes.reset(n);
+  if (data != nullptr && m_bytes.length > 0) std::memcpy(m_bytes.data(), data, n);
 }
 
 Acad::ErrorStatus VLT_CObjAdbRecord::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(Acad::eNotApplicable, [&]() -> Acad::ErrorStatus {
-    assertReadEnabled();
-    const Acad::ErrorStatus base = AcDbObject::dwgOutFields(filer);
-    VLT_ASSERT_STATUS(base);
-    if (base != Acad::eOk) return base;
-    static const unsigned char kNothing = 0;
-    VLT_ASSERT_STATUS(filer->writeInt16(m_version));
-    VLT_ASSERT_STATUS(filer->writeInt32(m_length));
-    VLT_ASSERT_STATUS(filer->writeBytes(m_data ? m_data.get() : &kNothing, static_cast<Adesk::UIntPtr>(m_length)));
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CObjAdbRecord::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&]() -> Acad::ErrorStatus {
-    assertWriteEnabled();
-    const Acad::ErrorStatus base = AcDbObject::dwgInFields(filer);
-    VLT_ASSERT_STATUS(base);
-    if (base != Acad::eOk) return base;
-    Adesk::Int16 version = 0;
-    VLT_ASSERT_STATUS(filer->readInt16(&version));
-    if (version > m_version) return Acad::eDwgReadFailed;
-    filing::versionRead(version, m_version);
-
-    Adesk::Int32 length = 0;
-    VLT_ASSERT_STATUS(filer->readInt32(&length));
-    if (length < 0) {
-      filer->setFilerStatus(Acad::eInvalidInput);
-      return Acad::eInvalidInput;
-    }
-    std::vector<std::uint8_t> bytes;
-    const Acad::ErrorStatus es = vlt::serialization::readSizedBytes(*filer, static_cast<std::uint32_t>(length), bytes);
-    VLT_ASSERT_STATUS(es);
-    if (es != Acad::eOk) return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : es;
-    if (resizeData(length) && m_length > 0) std::memcpy(m_data.get(), bytes.data(), bytes.size());
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CObjAdbRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(Acad::eNotApplicable, [&]() -> Acad::ErrorStatus {
-    assertReadEnabled();
-    const Acad::ErrorStatus base = AcDbObject::dxfOutFields(filer);
-    if (base != Acad::eOk) return base;
-    filer->writeItem(AcDb::kDxfSubclass, L"VLT_CObjAdbRecord");
-    filer->writeInt16(AcDb::kDxfInt16, m_version);
-    filing::writeDxfBytes(*filer, AcDb::kDxfInt32, m_data.get(), static_cast<std::uint32_t>(m_length));
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CObjAdbRecord::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&]() -> Acad::ErrorStatus {
-    assertWriteEnabled();
-    const Acad::ErrorStatus base = AcDbObject::dxfInFields(filer);
-    if (base != Acad::eOk) return base;
-    std::int64_t version = 0;
-    switch (filing::readDxfHead(*filer, L"VLT_CObjAdbRecord", AcDb::kDxfInt16, m_version, version)) {
-      case filing::DxfHead::kMissing: resizeData(0); return filer->filerStatus();
-      case filing::DxfHead::kFailed: return filer->filerStatus();
-      case filing::DxfHead::kNewer: return Acad::eMakeMeProxy;
-      case filing::DxfHead::kRead: break;
-    }
-    std::vector<std::uint8_t> bytes;
-    if (filing::readDxfBytes(*filer, AcDb::kDxfInt32, bytes) != Acad::eOk) return filer->filerStatus();
-    const long length = static_cast<long>(bytes.size());
-    if (resizeData(length) && m_length > 0) std::memcpy(m_data.get(), bytes.data(), bytes.size());
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
 }

@@ -170,6 +170,12 @@ class Record : public Fields<T> {
     missingReset_ = std::move(reset);
     return *this;
   }
+  // ... the filer's status, the object made anew by `reset` first.
+  Record& missingSubclass(std::function<void(T&)> reset) {
+    missingSubclass_.reset();
+    missingReset_ = std::move(reset);
+    return *this;
+  }
   // The texts of the filer's error for a missing version group and for
   // another missing group ("nError: expected object version group code %d",
   // "nError: expected group code %d" unless set; formatted with the code).
@@ -182,6 +188,13 @@ class Record : public Fields<T> {
   // some document records).
   Record& newerStatus(Acad::ErrorStatus status) {
     newer_ = status;
+    newerDxf_.reset();
+    return *this;
+  }
+  // ... one status for the binary reader and another for the DXF reader.
+  Record& newerStatus(Acad::ErrorStatus dwg, Acad::ErrorStatus dxf) {
+    newer_ = dwg;
+    newerDxf_ = dxf;
     return *this;
   }
   // The status a filer answers after catching an exception (2 unless set).
@@ -407,7 +420,7 @@ class Record : public Fields<T> {
                 in.refuse(layoutCode_);
                 return filer.filerStatus();
               }
-              if (!layoutWord(word, in.version, olderLayout, versionKnown)) return newer_;
+              if (!layoutWord(word, in.version, olderLayout, versionKnown)) return newerDxf();
               break;
             }
             case Role::Field: {
@@ -630,8 +643,8 @@ class Record : public Fields<T> {
 
   std::optional<Acad::ErrorStatus> storedVersion(T& object, DxfRead& in, std::int64_t stored) const {
     if (keepVersion_) keepVersion_(object, stored);
-    if (unsignedOf(stored, versionGroup_.item) > static_cast<std::uint64_t>(current_) && !readsNewer_) return newer_;
-    if (stored < oldestDxf_) return newer_;
+    if (unsignedOf(stored, versionGroup_.item) > static_cast<std::uint64_t>(current_) && !readsNewer_) return newerDxf();
+    if (stored < oldestDxf_) return newerDxf();
     in.version = static_cast<int>(stored);
     versionRead(in.version);
     in.olderLayout = in.version < olderBelow_ && olderDxf_;
@@ -780,12 +793,13 @@ class Record : public Fields<T> {
   }
 
   Acad::ErrorStatus noSubclass(T& object, AcDbDxfFiler& filer) const {
-    if (!missingSubclass_) return filer.filerStatus();
     if (missingReset_) missingReset_(object);
-    return *missingSubclass_;
+    return missingSubclass_ ? *missingSubclass_ : filer.filerStatus();
   }
 
   bool endWordMatches(std::uint32_t word) const { return wordMatches(*endWord_, word); }
+
+  Acad::ErrorStatus newerDxf() const { return newerDxf_.value_or(newer_); }
 
   void convert(T& object, int version) const {
     for (const auto& [below, fn] : conversions_) {
@@ -803,6 +817,9 @@ class Record : public Fields<T> {
   template <class Body>
   Acad::ErrorStatus guarded(int site, Acad::ErrorStatus status, Body&& body) const {
     try {
+      // The record's own reports (Fields::reports) where its class states
+      // them; the critical-error message stays the module's.
+      const ReportsScope scope(this->reports_.get());
       return body();
     } catch (...) {
       if (!told_[site]) {
@@ -840,6 +857,7 @@ class Record : public Fields<T> {
   std::optional<Acad::ErrorStatus> missingSubclass_;
   std::function<void(T&)> missingReset_;
   Acad::ErrorStatus newer_ = kNewerRecord;
+  std::optional<Acad::ErrorStatus> newerDxf_;  // the DXF reader's, when it differs
   Acad::ErrorStatus caughtRead_ = Acad::eNotApplicable;
   Acad::ErrorStatus caughtWrite_ = Acad::eNotApplicable;
   std::optional<Acad::ErrorStatus> caughtDwgRead_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,14 @@ concept ByteBlock = requires(M m, const M& c, std::uint32_t n) {
   { *m.data() } -> std::convertible_to<std::uint8_t>;
 };
 
+// How a block's bytes stand in DXF: in groups of `code`; a record that ends
+// before the bytes its size names answers `endedShort` when set (else, as
+// for a group of another code, eInvalidDxfCode).
+struct Chunks {
+  int code = 310;
+  std::optional<Acad::ErrorStatus> endedShort;
+};
+
 // These forms as a layer of Fields<T> (fields.h) over `Base`, the layers
 // below it and the fields' core (core.h).
 template <class Base>
@@ -36,7 +45,13 @@ class BlockForms : public Base {
   template <ByteBlock M, class C = T>
     requires std::same_as<C, T>
   FieldOptions<T, M> block(const wchar_t* name, M C::*member, Count count, int chunk = 310) {
-    addBlock<M>(name, [member](T& o) -> M& { return o.*member; }, count, chunk);
+    return block(name, member, count, Chunks{chunk, std::nullopt});
+  }
+  // ... its DXF chunks as `chunks` says.
+  template <ByteBlock M, class C = T>
+    requires std::same_as<C, T>
+  FieldOptions<T, M> block(const wchar_t* name, M C::*member, Count count, Chunks chunks) {
+    addBlock<M>(name, [member](T& o) -> M& { return o.*member; }, count, chunks);
     return options(member);
   }
 
@@ -48,7 +63,8 @@ class BlockForms : public Base {
   using Base::countSound;
 
   template <class M>
-  void addBlock(const wchar_t* name, std::function<M&(T&)> ref, Count count, int chunk) {
+  void addBlock(const wchar_t* name, std::function<M&(T&)> ref, Count count, Chunks chunks) {
+    const int chunk = chunks.code;
     Field<T> f;
     f.name = name;
     f.code = count.dxf.code;
@@ -78,13 +94,17 @@ class BlockForms : public Base {
         filer.writeBChunk(chunk, part);
       }
     };
-    countedDxf(f, count, [ref, chunk](T& o, DxfRead& in, std::int64_t n) {
+    countedDxf(f, count, [ref, chunk, chunks](T& o, DxfRead& in, std::int64_t n) {
       if (!countSound(in, n) || n > 0xFFFFFFFFll) {
         in.filer.setFilerStatus(Acad::eInvalidInput);
         return false;
       }
       std::vector<std::uint8_t> got;
       while (got.size() < static_cast<std::uint64_t>(n)) {
+        if (chunks.endedShort && in.filer.atEndOfObject()) {
+          in.filer.setFilerStatus(*chunks.endedShort);
+          return false;
+        }
         resbuf item{};
         if (!expectGroup(in.filer, item, chunk)) return false;
         if (!vlt::host::dxfItemHolds(in.filer, item, vlt::host::ResbufValue::Binary) ||
