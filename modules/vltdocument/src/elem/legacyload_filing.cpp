@@ -1,3 +1,4 @@
+// By hand: the loads' curves are as many as the element's load plug-ins read before them, each of a stored class through its own filers; the kit's lists are counted or open with a group of their own.
 // The legacy load's DWG record and its DXF form. Hand filers: the record
 // walks the element's load plug-ins, whose number it does not store.
 #include "vltdocument/legacyload.h"

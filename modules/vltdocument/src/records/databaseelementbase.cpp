@@ -1,3 +1,4 @@
+// By hand: each failing filer call is reported with its own call's text and the read answers eOk all the same, which the kit's parts (one report per status) lack.
 #include "vltdocument/databaseelementbase.h"
 
 #include "core/acstring.h"
