@@ -1,7 +1,7 @@
 # The sanitized build: every library, module, test and tool compiled and
 # linked with AddressSanitizer and UndefinedBehaviorSanitizer (GCC's or
 # clang's), stopping at the first report: the Debug build scripts/build and
-# scripts/test make in build/ (CI's), unless VLT_SANITIZE=OFF
+# scripts/test make in build/ (CI's, with clang 14), unless VLT_SANITIZE=OFF
 # (scripts/build-kind); the run-time options (halt on error, leak checks,
 # the leak suppressions) come from scripts/sanitizer-env, which scripts/test
 # sets for every process the tests start. Unoptimised (-O0, as the Debug
@@ -51,4 +51,16 @@ if(VLT_SANITIZE)
   # library and module they call stays checked, and their compile was as
   # much as the libraries'.
   set(VLT_SANITIZE_TEST_OPTIONS -fno-sanitize=all)
+  # CI's sanitized build is clang's (scripts/build): it sees what GCC's
+  # cannot (a load of an enumeration outside its values, an offset applied to
+  # a null pointer), it compiles this tree in about four fifths of GCC's
+  # time, and with libFuzzer's coverage counters in the libraries and
+  # modules (`fuzzer-no-link`: counters only, no fuzzer) the fuzz targets of
+  # tools/dbfuzz link against these same libraries, so that CI's short fuzz
+  # run needs no second build. The test programs' own sources go without
+  # the counters as without the checks.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+  endif()
 endif()
