@@ -557,9 +557,9 @@ TEST(CurvePieces, OnlyPiecesWhoseBoxesMeetAreIntersected) {
   for (int i = 0; i < points.length(); ++i) EXPECT_TRUE(projected[i].isEqualTo(points[i], AcGeTol(1e-9, 1e-9))) << i;
 }
 
-// A polyline's pieces are kept between calls on a thread; every change of
-// what they are made from has them made again, and each answer is the one
-// a polyline made afresh with the same data gives.
+// A polyline's pieces (with their boxes and projections) are kept between
+// calls on a thread; every change of what they are made from has them made
+// again, and each answer is the one of pieces made afresh and kept nowhere.
 TEST(CurvePieces, KeptPolylinePiecesFollowEveryChange) {
   const auto crossings = [](const AcDbPolyline& pl, AcDb::Intersect mode) {
     AcGePoint3dArray all;
@@ -568,25 +568,42 @@ TEST(CurvePieces, KeptPolylinePiecesFollowEveryChange) {
       AcGePoint3dArray found;
       pl.intersectWith(&across, mode, found);
       all.append(found);
+      // Seen from above and from aside: the projections onto two planes.
+      for (const AcGePlane& plane : {AcGePlane(AcGePoint3d(0, 0, -2), AcGeVector3d::kZAxis),
+                                     AcGePlane(AcGePoint3d(0, 1, 0), AcGeVector3d(0, 0.6, 0.8))}) {
+        AcGePoint3dArray seen;
+        pl.intersectWith(&across, mode, plane, seen);
+        all.append(seen);
+      }
     }
     AcGePoint3d near;
     if (pl.getClosestPointTo(AcGePoint3d(5, 5, 1), near) == Acad::eOk) all.append(near);
     return all;
   };
-  // A copy that has never been asked: its pieces are made for it.
-  const auto fresh = [](const AcDbPolyline& pl) {
-    auto copy = std::make_unique<AcDbPolyline>();
-    copy->setNormal(pl.normal());
-    copy->setElevation(pl.elevation());
-    for (unsigned i = 0; i < pl.numVerts(); ++i) {
-      AcGePoint2d p;
-      double bulge = 0.0;
-      pl.getPointAt(i, p);
-      pl.getBulgeAt(i, bulge);
-      copy->addVertexAt(i, p, bulge);
+  // The same answers from pieces made afresh, none of them kept.
+  const auto reference = [](const AcDbPolyline& pl, AcDb::Intersect mode) {
+    AcGePoint3dArray all;
+    CurvePieces mine;
+    curvePieces(&pl, mine, mode == AcDb::kExtendThis);
+    for (double x : {1.0, 3.0, 6.0, 7.0, 10.0, 11.5}) {
+      const AcDbLine across(AcGePoint3d(x, -20, 0), AcGePoint3d(x, 20, 0));
+      CurvePieces theirs;
+      curvePieces(&across, theirs, false);
+      AcGePoint3dArray found;
+      intersect(mine, theirs, nullptr, found);
+      all.append(found);
+      for (const AcGePlane& plane : {AcGePlane(AcGePoint3d(0, 0, -2), AcGeVector3d::kZAxis),
+                                     AcGePlane(AcGePoint3d(0, 1, 0), AcGeVector3d(0, 0.6, 0.8))}) {
+        AcGePoint3dArray seen;
+        intersect(mine, theirs, &plane, seen);
+        all.append(seen);
+      }
     }
-    copy->setClosed(pl.isClosed());
-    return copy;
+    CurvePieces near;
+    curvePieces(&pl, near, false);
+    AcGePoint3d point;
+    if (closestPoint(near, AcGePoint3d(5, 5, 1), point)) all.append(point);
+    return all;
   };
   const auto make = [](AcDbPolyline& pl) {
     pl.addVertexAt(0, AcGePoint2d(0, 0));
@@ -626,6 +643,9 @@ TEST(CurvePieces, KeptPolylinePiecesFollowEveryChange) {
     make(pl);
     const AcGePoint3dArray before = crossings(pl, AcDb::kOnBothOperands);
     ASSERT_FALSE(before.isEmpty());
+    const AcGePoint3dArray unkept = reference(pl, AcDb::kOnBothOperands);
+    ASSERT_EQ(before.length(), unkept.length());
+    for (int i = 0; i < before.length(); ++i) EXPECT_EQ(before[i], unkept[i]) << i;
     // Asked again unchanged: the kept pieces answer.
     std::size_t made = polylinePiecesMade();
     const AcGePoint3dArray again = crossings(pl, AcDb::kOnBothOperands);
@@ -636,8 +656,7 @@ TEST(CurvePieces, KeptPolylinePiecesFollowEveryChange) {
     made = polylinePiecesMade();
     const AcGePoint3dArray after = crossings(pl, way.mode);
     EXPECT_GT(polylinePiecesMade(), made);
-    const std::unique_ptr<AcDbPolyline> copy = fresh(pl);
-    const AcGePoint3dArray expected = crossings(*copy, way.mode);
+    const AcGePoint3dArray expected = reference(pl, way.mode);
     AcGeContext::gTol = tolerance;
     ASSERT_EQ(after.length(), expected.length());
     for (int i = 0; i < after.length(); ++i) EXPECT_EQ(after[i], expected[i]) << i;

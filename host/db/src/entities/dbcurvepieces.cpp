@@ -264,6 +264,12 @@ struct KeptPolyline {
   // geometry's tolerance they are made with is among the bits).
   std::vector<AcGeBoundBlock3d> boxes;
   bool boxed = false;
+  // The pieces projected onto the last plane asked for, with their boxes,
+  // and the bits of that plane (a point on it and its normal).
+  std::vector<std::uint64_t> planeBits;
+  CurvePieces projected;
+  std::vector<AcGeBoundBlock3d> projectedBoxes;
+  bool projectedMade = false;
 };
 
 struct KeptPolylines {
@@ -286,6 +292,33 @@ const std::vector<AcGeBoundBlock3d>* keptBoxesOf(const CurvePieces& pieces) {
       k.boxed = true;
     }
     return &k.boxes;
+  }
+  return nullptr;
+}
+
+// The projection of pieces kept on this thread onto `plane` with its
+// boxes (kept for the last plane asked for), else null.
+const CurvePieces* keptProjection(const CurvePieces& pieces, const AcGePlane& plane,
+                                  const std::vector<AcGeBoundBlock3d>*& boxes) {
+  boxes = nullptr;
+  for (KeptPolyline& k : keptPolylines.kept) {
+    if (k.pieces.get() != &pieces) continue;
+    std::vector<std::uint64_t> bits;
+    const AcGePoint3d origin = plane.pointOnPlane();
+    const AcGeVector3d normal = plane.normal();
+    for (double v : {origin.x, origin.y, origin.z, normal.x, normal.y, normal.z})
+      bits.push_back(std::bit_cast<std::uint64_t>(v));
+    if (!k.projectedMade || k.planeBits != bits) {
+      k.projected.clear();
+      project(pieces, plane, k.projected);
+      k.projectedBoxes.clear();
+      k.projectedBoxes.reserve(k.projected.size());
+      for (const auto& piece : k.projected) k.projectedBoxes.push_back(boxOf(*piece));
+      k.planeBits = std::move(bits);
+      k.projectedMade = true;
+    }
+    boxes = &k.projectedBoxes;
+    return &k.projected;
   }
   return nullptr;
 }
@@ -316,6 +349,7 @@ const CurvePieces* curvePieces(const AcDbCurve* curve, bool extend, CurvePieces&
   slot.bits.swap(table.bits);
   slot.pieces = made;
   slot.boxed = false;
+  slot.projectedMade = false;
   held = std::move(made);
   return held->empty() ? nullptr : held.get();
 }
@@ -377,15 +411,26 @@ void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plan
       }
     return;
   }
-  CurvePieces pa, pb;
-  project(a, *plane, pa);
-  project(b, *plane, pb);
-  const PieceBoxes boxesA(pa), boxesB(pb);
-  for (std::size_t i = 0; i < pa.size(); ++i)
-    for (std::size_t j = 0; j < pb.size(); ++j) {
+  // A kept polyline's projection is kept for the plane too.
+  CurvePieces ownA, ownB;
+  const std::vector<AcGeBoundBlock3d>* keptA = nullptr;
+  const std::vector<AcGeBoundBlock3d>* keptB = nullptr;
+  const CurvePieces* pa = keptProjection(a, *plane, keptA);
+  if (pa == nullptr) {
+    project(a, *plane, ownA);
+    pa = &ownA;
+  }
+  const CurvePieces* pb = keptProjection(b, *plane, keptB);
+  if (pb == nullptr) {
+    project(b, *plane, ownB);
+    pb = &ownB;
+  }
+  const PieceBoxes boxesA(*pa, keptA), boxesB(*pb, keptB);
+  for (std::size_t i = 0; i < pa->size(); ++i)
+    for (std::size_t j = 0; j < pb->size(); ++j) {
       if (apart(boxesA[i], boxesB[j])) continue;
       AcGePoint3dArray found;
-      intersectPieces(*pa[i], *pb[j], found);
+      intersectPieces(*(*pa)[i], *(*pb)[j], found);
       for (int k = 0; k < found.length(); ++k) {
         // Back onto the first curve along the plane's normal.
         AcGePoint3d onA = found[k];
