@@ -11,9 +11,6 @@
 option(VLT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 if(VLT_SANITIZE)
-  if(VLT_FUZZ)
-    message(FATAL_ERROR "VLT_FUZZ brings its own sanitizer flags; leave VLT_SANITIZE off")
-  endif()
   # Every check of both sanitizers, with these changes:
   # - float-cast-overflow on: GCC leaves it out of `undefined` (clang has it),
   #   and a real converted to an integer out of its range is a fault that
