@@ -7,47 +7,55 @@
 # in records of their own); audit --fix mends the drawing, which then audits
 # clean.
 #   module_cycles.sh seeds BUILD DIR       makes the drawings in DIR/seeds
-#   module_cycles.sh dxf|vdwg BUILD DIR    checks those of one format
+#   module_cycles.sh dxf|vdwg BUILD DIR    checks those of one format, up to
+#                                          $VLT_CYCLE_JOBS drawings at a time
+#                                          (as many as there are cores, at most 4)
+#   module_cycles.sh one BUILD DIR FILE    checks one drawing
 # (two tests of one fixture, so that the formats run side by side).
 set -u
 step="$1"; build="$2"; dir="$3"
 vltdbx="$build/bin/vltdbx"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/testlib.sh"
+seeds="$dir/seeds"
 if [ "$step" = seeds ]; then
   rm -rf "$dir" && mkdir -p "$dir" || exit 1
-  bash "$here/../../dbfuzz/module_seeds.sh" --no-cuts "$build" "$dir/seeds" >"$dir/seeds.txt" 2>&1 ||
+  bash "$here/../../dbfuzz/module_seeds.sh" --no-cuts "$build" "$seeds" >"$dir/seeds.txt" 2>&1 ||
     { cat "$dir/seeds.txt"; fail "no seeds"; }
-  found=$(ls "$dir"/seeds/cycles/*.dxf "$dir"/seeds/cycles/*.vdwg 2>/dev/null | wc -l)
+  found=$(ls "$seeds"/cycles/*.dxf "$seeds"/cycles/*.vdwg 2>/dev/null | wc -l)
   [ "$found" -ge 20 ] || fail "only $found drawings with cycles"
   echo "ok: $found drawings with cycles"
   exit 0
 fi
-case "$step" in dxf | vdwg) ;; *) fail "no such step: $step" ;; esac
-ext="$step"
-seeds="$dir/seeds"
-rm -rf "$dir/$ext" && mkdir -p "$dir/$ext" || exit 1
-cd "$dir/$ext" || exit 1
-export VLT_HOME="$seeds/home" VLT_MODULE_PATH="$build/modules"
-# (each run bounded in time: a walk that does not end is a failure)
-bounded() { want="$1"; shift; timeout 60 "$vltdbx" "$@" >out.txt 2>err.txt; got=$?
-  [ "$got" -eq "$want" ] || { cat out.txt err.txt; fail "vltdbx $* exited $got, expected $want"; }; }
-found=0
-for f in "$seeds"/cycles/*."$ext"; do
-  [ -e "$f" ] || continue
-  found=$((found + 1))
+if [ "$step" = one ]; then
+  f="$4"; name="$(basename "$f")"
+  work="$dir/${name##*.}/$name"
+  mkdir -p "$work" && cd "$work" || exit 1
+  export VLT_HOME="$seeds/home" VLT_MODULE_PATH="$build/modules"
+  # (each run bounded in time: a walk that does not end is a failure)
+  bounded() { want="$1"; shift; timeout 60 "$vltdbx" "$@" >out.txt 2>err.txt; got=$?
+    [ "$got" -eq "$want" ] || { cat out.txt err.txt; fail "vltdbx $* exited $got, expected $want"; }; }
   bounded 0 info "$f"
   bounded 0 list "$f"
   bounded 0 render "$f" picture.svg
   bounded 0 convert "$f" again.dxf
   bounded 0 convert "$f" again.vdwg
-  case "$(basename "$f")" in
+  case "$name" in
     vltassoc-self.* | vltcarpet-self.* | vltdocument-self.* | vltdrafting-* | vltfemodel-self.* | vltgridaxis-self.* | vltloads-self.* | vltrebar-self.* | vltroadway-self.* | vltslabparts-self.* | vltstructmodel-self.*)
       bounded 1 audit "$f" ;;
     *) timeout 60 "$vltdbx" audit "$f" >out.txt 2>&1; [ $? -le 1 ] || { cat out.txt; fail "audit $f"; } ;;
   esac
-  bounded 0 audit "$f" --fix -o "mended.$ext"
-  bounded 0 audit "mended.$ext"; has out.txt ": 0 errors found"
-done
+  bounded 0 audit "$f" --fix -o "mended.${name##*.}"
+  bounded 0 audit "mended.${name##*.}"; has out.txt ": 0 errors found"
+  exit 0
+fi
+case "$step" in dxf | vdwg) ;; *) fail "no such step: $step" ;; esac
+ext="$step"
+rm -rf "${dir:?}/$ext" && mkdir -p "$dir/$ext" || exit 1
+found=$(ls "$seeds"/cycles/*."$ext" 2>/dev/null | wc -l)
 [ "$found" -ge 10 ] || fail "only $found drawings with cycles in .$ext"
+cores=$(nproc)
+jobs="${VLT_CYCLE_JOBS:-$((cores < 4 ? cores : 4))}"
+ls "$seeds"/cycles/*."$ext" | xargs -n 1 -P "$jobs" sh "$0" one "$build" "$dir" ||
+  fail "drawings with cycles in .$ext"
 echo "ok: $found drawings with cycles in .$ext"
