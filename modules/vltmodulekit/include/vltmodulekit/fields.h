@@ -17,8 +17,8 @@
 // field its key/value form too (plugin.h).
 //
 // Each form stands in its own header under fields/ (values, parts, lists,
-// kinds, blocks, marks, steps) on the fields' core (fields/core.h); a new
-// form is a class of its own there, one more layer of Fields<T> below.
+// kinds, blocks, marks, steps, spans) on the fields' core (fields/core.h); a
+// new form is a class of its own there, one more layer of Fields<T> below.
 #include "vltmodulekit/fields/blocks.h"
 #include "vltmodulekit/fields/core.h"
 #include "vltmodulekit/fields/field.h"
@@ -27,6 +27,7 @@
 #include "vltmodulekit/fields/marks.h"
 #include "vltmodulekit/fields/options.h"
 #include "vltmodulekit/fields/parts.h"
+#include "vltmodulekit/fields/spans.h"
 #include "vltmodulekit/fields/steps.h"
 #include "vltmodulekit/fields/values.h"
 
@@ -37,7 +38,8 @@ namespace vlt::kit {
 // The description of a record or part: the core and every form.
 template <class T>
 class Fields
-    : public StepForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>> {};
+    : public SpanForms<
+          StepForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>> {};
 
 template <class E>
 const Fields<E>& partOf() {
