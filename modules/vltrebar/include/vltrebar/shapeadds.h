@@ -23,9 +23,12 @@ class AcGiCommonDraw;
 class AcGiTextStyle;
 class CString;
 class CStringArray;
-class VLT_CAcMeshField;
 class VLT_CExDimAdds;
 class VLT_CRcBMView;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 // The hooks of a bending shape as drawings before the bar ends kept them:
 // the kind of hook at the start and end (0 butt end, 1 standard hook, 2
@@ -45,6 +48,7 @@ struct VLT_CHookValues {
   // 700 (before, it is the first).
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, long version);
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, long version);
+  static void describe(vlt::kit::Fields<VLT_CHookValues>& f);
 
   bool operator==(const VLT_CHookValues& other) const {
     return m_StartType == other.m_StartType && m_EndType == other.m_EndType && m_StartFlag == other.m_StartFlag &&
@@ -85,6 +89,7 @@ class VLT_CExGeoAdds {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, const long& version);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, const long& version);
+  static void describe(vlt::kit::Fields<VLT_CExGeoAdds>& f);
 
  private:
   double m_StDiam = 0.0;
@@ -126,6 +131,7 @@ class VLT_CExDimAdds {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, const long& version);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, const long& version);
+  static void describe(vlt::kit::Fields<VLT_CExDimAdds>& f);
 
   // Draws the length text of every shown dimension of the shape: its leg
   // lengths measured on `measured` (over `scale`), placed on `drawn` (the
@@ -197,12 +203,13 @@ class VLT_CExtractAdds : public VLT_CExGeoAdds, public VLT_CExDimAdds {
   // The translation, the three switches, both parts, the reserved chunk and
   // the sentinel. Owners before 35 kept the text offsets here (and before 34
   // pairs of vectors that are read over), before 32 no formwork switch,
-  // before 118 no mirror flag; version 25 has a placed mesh after the
-  // geometry part, read over with the owner's first row.
+  // before 118 no mirror flag; binary records of version 25 have a placed
+  // mesh after the geometry part, read over.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, VLT_CAcMeshField* owner, const long& version);
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, const long& version);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, VLT_CAcMeshField* owner, const long& version);
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, const long& version);
+  static void describe(vlt::kit::Fields<VLT_CExtractAdds>& f);
 
  private:
   AcGeVector3d m_TransVector;

@@ -324,7 +324,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
   };
   extract.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
     if (!f.hasExtractAdds(v) || !reading(filer)) return;
-    VLT_ASSERT_STATUS(f.newExtractAdds().dwgInFields(&filer, &f, v));
+    VLT_ASSERT_STATUS(f.newExtractAdds().dwgInFields(&filer, v));
     f.noteMissingRoll(filer.filerType());
   };
   extract.dxfOut = [](const F& f, AcDbDxfFiler& filer) {
@@ -334,7 +334,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
   };
   extract.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
     if (!f.hasExtractAdds(v)) return true;
-    VLT_ASSERT_STATUS(f.newExtractAdds().dxfInFields(&filer, &f, v));
+    VLT_ASSERT_STATUS(f.newExtractAdds().dxfInFields(&filer, v));
     f.noteMissingRoll(filer.filerType());
     return filer.filerStatus() == Acad::eOk;
   };

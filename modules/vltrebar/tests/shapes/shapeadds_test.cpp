@@ -339,14 +339,6 @@ RecordItems extractItems(long version, int shape, const AcDbObjectId& id) {
   return r;
 }
 
-// A reader that hands the owner along.
-struct ExtractReader {
-  VLT_CExtractAdds& adds;
-  VLT_CAcMeshField* owner;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f, long v) { return adds.dwgInFields(f, owner, v); }
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f, long v) { return adds.dxfInFields(f, owner, v); }
-};
-
 TEST_F(ShapeAdds, ExtractAdditionsReadAtEveryVersionGate) {
   const AcDbObjectId id = addLine(0);
   const VLT_CExtractAdds fresh;
@@ -365,8 +357,7 @@ TEST_F(ShapeAdds, ExtractAdditionsReadAtEveryVersionGate) {
     for (const auto& c : cases) {
       SCOPED_TRACE(::testing::Message() << (dxf ? "DXF " : "DWG ") << c.version << " shape " << c.shape);
       VLT_CExtractAdds adds;
-      ExtractReader reader{adds, nullptr};
-      const ReadResult read = readInto(reader, extractItems(c.version, c.shape, id), dxf, c.version, db.get());
+      const ReadResult read = readInto(adds, extractItems(c.version, c.shape, id), dxf, c.version, db.get());
       EXPECT_EQ(read.status, Acad::eOk);
       EXPECT_TRUE(read.atEnd);
       EXPECT_EQ(adds.getTransVector(), AcGeVector3d(1, 2, 3));
@@ -394,12 +385,12 @@ TEST_F(ShapeAdds, ExtractAdditionsInTheCurrentFormAndMirrored) {
       vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
       ASSERT_EQ(adds.dxfOutFields(&filer), Acad::eOk);
       filer.rewindFiler();
-      ASSERT_EQ(back.dxfInFields(&filer, nullptr, 1200), Acad::eOk);
+      ASSERT_EQ(back.dxfInFields(&filer, 1200), Acad::eOk);
     } else {
       vlt::host::BinaryDwgFiler filer(AcDb::kFileFiler, db.get());
       ASSERT_EQ(adds.dwgOutFields(&filer), Acad::eOk);
       filer.rewind();
-      ASSERT_EQ(back.dwgInFields(&filer, nullptr, 1200), Acad::eOk);
+      ASSERT_EQ(back.dwgInFields(&filer, 1200), Acad::eOk);
       EXPECT_TRUE(filer.atEnd());
     }
     EXPECT_TRUE(back == adds);
