@@ -108,18 +108,5 @@ void VELThatchCurveReactor::describe(vlt::kit::Record<VELThatchCurveReactor>& r)
   r.field(L"numbering position", &T::m_strNumberingPosition, Item::String, {1, Item::String}).since(3);
 }
 
-Acad::ErrorStatus VELThatchCurveReactor::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VELThatchCurveReactor, AcDbObject);
 
-Acad::ErrorStatus VELThatchCurveReactor::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VELThatchCurveReactor::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VELThatchCurveReactor::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}

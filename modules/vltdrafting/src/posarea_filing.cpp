@@ -21,4 +21,4 @@ void VLT_CPosArea::describe(vlt::kit::Record<VLT_CPosArea>& r) {
   vlt::drafting::describeKindTail(r, &VLT_CPosArea::m_reserved);
 }
 
-VLT_DRAFTING_KIND_FILERS(VLT_CPosArea)
+VLT_KIT_DEFINE_FILERS(VLT_CPosArea, VLT_CPosSymbol);

@@ -27,18 +27,3 @@ void describeKindTail(vlt::kit::Record<T>& r, unsigned char T::*reserved) {
 }
 
 }  // namespace vlt::drafting
-
-// The four filers of a symbol kind, through its description.
-#define VLT_DRAFTING_KIND_FILERS(CLASS)                                                             \
-  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                                \
-    return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPosSymbol::dwgOutFields(filer); }); \
-  }                                                                                                 \
-  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                       \
-    return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPosSymbol::dwgInFields(filer); });   \
-  }                                                                                                 \
-  Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                                \
-    return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPosSymbol::dxfOutFields(filer); }); \
-  }                                                                                                 \
-  Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                                       \
-    return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPosSymbol::dxfInFields(filer); });   \
-  }

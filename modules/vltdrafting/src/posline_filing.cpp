@@ -16,4 +16,4 @@ void VLT_CPosLine::describe(vlt::kit::Record<VLT_CPosLine>& r) {
   vlt::drafting::describeKindTail(r, &VLT_CPosLine::m_reserved);
 }
 
-VLT_DRAFTING_KIND_FILERS(VLT_CPosLine)
+VLT_KIT_DEFINE_FILERS(VLT_CPosLine, VLT_CPosSymbol);

@@ -11,4 +11,4 @@ void VLT_CPosSingle::describe(vlt::kit::Record<VLT_CPosSingle>& r) {
   vlt::drafting::describeKindTail(r, &VLT_CPosSingle::m_reserved);
 }
 
-VLT_DRAFTING_KIND_FILERS(VLT_CPosSingle)
+VLT_KIT_DEFINE_FILERS(VLT_CPosSingle, VLT_CPosSymbol);

@@ -42,15 +42,4 @@ void VLTCPositioningStyle::describe(vlt::kit::Record<VLTCPositioningStyle>& r) {
   r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), Item::Int32, vlt::kit::EndCheck::Skip, true, 2});
 }
 
-Acad::ErrorStatus VLTCPositioningStyle::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLTCPositioningStyle::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLTCPositioningStyle::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLTCPositioningStyle::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLTCPositioningStyle, AcDbObject);

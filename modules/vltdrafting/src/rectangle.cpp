@@ -243,21 +243,7 @@ void VLT_CRectangle::describe(vlt::kit::Record<VLT_CRectangle>& r) {
   r.withoutSubclass().versionAt(vlt::kit::VersionAt::None);
 }
 
-Acad::ErrorStatus VLT_CRectangle::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CRectangle::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CRectangle::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CRectangle::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CRectangle, AcDbPolyline);
 
 Acad::ErrorStatus VLT_CRectangle::subGetClassID(GUID* pClsid) const {
   if (VLT_CInfoDialogBase::instance() == nullptr || pClsid == nullptr) return AcDbPolyline::subGetClassID(pClsid);

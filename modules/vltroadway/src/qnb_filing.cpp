@@ -81,18 +81,5 @@ void VLT_CVQnb::describe(vlt::kit::Record<VLT_CVQnb>& r) {
   r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 100});
 }
 
-Acad::ErrorStatus VLT_CVQnb::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CVQnb, AcDbEntity);
 
-Acad::ErrorStatus VLT_CVQnb::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CVQnb::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CVQnb::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}

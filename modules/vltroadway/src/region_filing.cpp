@@ -127,18 +127,5 @@ void VLT_CVRegion::describe(vlt::kit::Record<VLT_CVRegion>& r) {
   r.custom(L"vertical axes", F::Axes{&VLT_CVRegion::m_mapVertAxes}, 5);
 }
 
-Acad::ErrorStatus VLT_CVRegion::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CVRegion, AcDbEntity);
 
-Acad::ErrorStatus VLT_CVRegion::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CVRegion::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CVRegion::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}

@@ -11,18 +11,5 @@ void VLT_CAreaObject::describe(vlt::kit::Record<VLT_CAreaObject>& r) {
   describeBorder(r, ms_rEvezOdade, true);
 }
 
-Acad::ErrorStatus VLT_CAreaObject::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbCurve::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CAreaObject, AcDbCurve);
 
-Acad::ErrorStatus VLT_CAreaObject::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbCurve::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CAreaObject::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbCurve::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CAreaObject::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbCurve::dxfInFields(filer); });
-}

@@ -20,18 +20,5 @@ void VLT_CEdgeModifierPlugin::describe(vlt::kit::Record<VLT_CEdgeModifierPlugin>
   r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
-Acad::ErrorStatus VLT_CEdgeModifierPlugin::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CEdgeModifierPlugin, AcDbObject);
 
-Acad::ErrorStatus VLT_CEdgeModifierPlugin::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CEdgeModifierPlugin::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CEdgeModifierPlugin::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}

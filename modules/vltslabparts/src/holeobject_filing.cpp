@@ -19,18 +19,5 @@ void VLT_CHoleObject::describe(vlt::kit::Record<VLT_CHoleObject>& r) {
   r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
-Acad::ErrorStatus VLT_CHoleObject::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CAreaObject::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CHoleObject, VLT_CAreaObject);
 
-Acad::ErrorStatus VLT_CHoleObject::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CAreaObject::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CHoleObject::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CAreaObject::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CHoleObject::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CAreaObject::dxfInFields(filer); });
-}

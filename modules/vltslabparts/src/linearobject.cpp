@@ -23,18 +23,5 @@ void VLT_CLinearObject::describe(vlt::kit::Record<VLT_CLinearObject>& r) {
   describeBorder(r, ms_rEvezOdade, false);
 }
 
-Acad::ErrorStatus VLT_CLinearObject::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbCurve::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CLinearObject, AcDbCurve);
 
-Acad::ErrorStatus VLT_CLinearObject::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbCurve::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CLinearObject::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbCurve::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CLinearObject::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbCurve::dxfInFields(filer); });
-}

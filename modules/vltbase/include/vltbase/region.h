@@ -16,6 +16,7 @@
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
 #include "vltbase/regionprotext.h"
+#include "vltmodulekit/filers.h"
 
 class AcDbSpline;
 namespace vlt::kit {
@@ -87,10 +88,7 @@ class VLT_CRegion : public AcDbPolyline {
   Acad::ErrorStatus getStartParam(double& param) const override;
   Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   // The record after the polyline's, field by field.
   static void describe(vlt::kit::Record<VLT_CRegion>& record);
 

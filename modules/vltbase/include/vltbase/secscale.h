@@ -9,6 +9,7 @@
 // walk.
 #include "db/dbidar.h"
 #include "vltbase/region.h"
+#include "vltmodulekit/filers.h"
 
 class AcDbDatabase;
 namespace vlt::kit {
@@ -58,10 +59,7 @@ class VLT_CSecondaryScale : public VLT_CRegion {
   void subList() const override;
   void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CSecondaryScale>& record);
 
  private:
@@ -98,10 +96,7 @@ class VLT_CMultiplArea : public VLT_CRegion {
   void subList() const override;
   void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CMultiplArea>& record);
 
  private:

@@ -47,18 +47,5 @@ void VLT_CRegion::describe(vlt::kit::Record<VLT_CRegion>& r) {
   r.afterRead([](VLT_CRegion& region, Acad::ErrorStatus) { region.setPtOffset(); });
 }
 
-Acad::ErrorStatus VLT_CRegion::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CRegion, AcDbPolyline);
 
-Acad::ErrorStatus VLT_CRegion::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CRegion::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CRegion::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });
-}

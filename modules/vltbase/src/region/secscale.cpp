@@ -178,22 +178,8 @@ void VLT_CSecondaryScale::describe(vlt::kit::Record<VLT_CSecondaryScale>& r) {
   });
 }
 
-Acad::ErrorStatus VLT_CSecondaryScale::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CRegion::dwgOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CSecondaryScale::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CRegion::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CSecondaryScale::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CRegion::dxfOutFields(filer); });
-}
-
 // An error of the region's part (a newer record among them) is passed on.
-Acad::ErrorStatus VLT_CSecondaryScale::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CRegion::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CSecondaryScale, VLT_CRegion);
 
 // ---------------------------------------------------------------------------
 // Multiplied areas
@@ -270,18 +256,5 @@ void VLT_CMultiplArea::describe(vlt::kit::Record<VLT_CMultiplArea>& r) {
   });
 }
 
-Acad::ErrorStatus VLT_CMultiplArea::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CRegion::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CMultiplArea, VLT_CRegion);
 
-Acad::ErrorStatus VLT_CMultiplArea::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CRegion::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CMultiplArea::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CRegion::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CMultiplArea::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CRegion::dxfInFields(filer); });
-}

@@ -199,18 +199,5 @@ void VLT_CRegistry::describe(vlt::kit::Record<VLT_CRegistry>& r) {
   r.custom(L"values", ValuesStep{&VLT_CRegistry::m_mapValues});
 }
 
-Acad::ErrorStatus VLT_CRegistry::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CRegistry, AcDbObject);
 
-Acad::ErrorStatus VLT_CRegistry::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CRegistry::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CRegistry::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}

@@ -56,20 +56,6 @@ unsigned VLT_AdbRecord::getDataSize() const {
   return m_data.size();
 }
 
-Acad::ErrorStatus VLT_AdbRecord::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_AdbRecord::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_AdbRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_AdbRecord::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_AdbRecord, AcDbObject);
 
 }  // namespace vlt

@@ -51,18 +51,5 @@ void VLT_CObjAdbRecord::setData(const void* data, long length) {
   if (data != nullptr && m_bytes.length > 0) std::memcpy(m_bytes.data(), data, n);
 }
 
-Acad::ErrorStatus VLT_CObjAdbRecord::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CObjAdbRecord, AcDbObject);
 
-Acad::ErrorStatus VLT_CObjAdbRecord::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CObjAdbRecord::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_CObjAdbRecord::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}

@@ -10,6 +10,7 @@
 #include "db/dbmain.h"
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -76,10 +77,7 @@ class VELThatchCurveReactor : public AcDbObject {
   // Sets the ids and their count.
   Acad::ErrorStatus setSymbIds(const AcArray<AcDbObjectId>& ids);
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VELThatchCurveReactor>& record);
 
   // The curve's notices, handed to the editor application.

@@ -10,6 +10,7 @@
 // when none is.
 #include "db/dbmain.h"
 #include "mfc/cstring.h"
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -88,10 +89,7 @@ class VLTCPositioningStyle : public AcDbObject {
   // dictionary is missing or does not hold the style.
   CString getStyleName() const;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLTCPositioningStyle>& record);
 
  private:

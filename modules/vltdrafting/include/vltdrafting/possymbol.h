@@ -16,6 +16,7 @@
 #include "vltdrafting/posstyle.h"
 
 #include <memory>
+#include "vltmodulekit/filers.h"
 
 class AcDbAuditInfo;
 class AcGiCommonDraw;
@@ -147,10 +148,7 @@ class VLT_CPosSymbol : public AcDbEntity {
   void subViewportDraw(AcGiViewportDraw* vd) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                  Adesk::Boolean isPrimary = true) const override;
   Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

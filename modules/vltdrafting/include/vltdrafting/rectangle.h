@@ -14,6 +14,7 @@
 #include "vltbase/docdata.h"
 
 #include <set>
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -84,10 +85,7 @@ class VLT_CRectangle : public AcDbPolyline {
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRectangle>& record);
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
   void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;

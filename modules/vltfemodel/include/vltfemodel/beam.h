@@ -33,7 +33,7 @@ class VLT_CBeam : public VLT_CPLFELinear {
 
   VLT_CBeam();
   ~VLT_CBeam() override;
-  VLT_FE_FILERS;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CBeam>& r);
 
   // Getters make the read check; setters do nothing during undo or redo.

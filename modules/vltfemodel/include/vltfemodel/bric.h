@@ -10,6 +10,7 @@
 #include "vltbase/binarychunk.h"
 #include "vltgeometry/entity.h"
 #include "vltloads/plbase.h"
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -58,10 +59,7 @@ class VLT_CPLBric : public VLT_CEntity<AcDbEntity>, public VLT_CPLBase {
   virtual Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& point, AcGePoint3d& closest, int extend) const;
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLBric>& r);
 
  protected:

@@ -17,7 +17,7 @@ class VLT_CPLFECable : public VLT_CPLFELinear {
 
   VLT_CPLFECable();
   ~VLT_CPLFECable() override;
-  VLT_FE_FILERS;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLFECable>& r);
 
   // Getters make the read check; setters do nothing during undo or redo.

@@ -2,15 +2,9 @@
 // The members the FE classes declare alike, each one line inside the class
 // (and the definitions in its source, bridgedefinitions.h).
 #include "core/acad_status.h"
+#include "vltmodulekit/filers.h"
 
 struct GUID;
-
-// The four filers of the class's record.
-#define VLT_FE_FILERS                                                \
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;       \
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override; \
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;       \
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override
 
 // An editor application's extension of one class as far as the module
 // calls it: the class-identifier query (its other operations come with the
@@ -49,7 +43,7 @@ struct GUID;
   static VLT_CPLFELoadARX* getProtExt() { return ms_pProtocolExtension; }                              \
   VLT_CPLFELoadARX* getProtocolExtension() const override { return ms_pProtocolExtension; }           \
   vlt::ColourRGBA get_vis_color(vlt::UseSystem& system) const override;                              \
-  VLT_FE_FILERS;                                                                                       \
+  VLT_KIT_FILERS;                                                                                       \
                                                                                                        \
  protected:                                                                                            \
   Acad::ErrorStatus subGetClassID(GUID* clsid) const override;                                        \

@@ -290,7 +290,7 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   void infoEdit() override {}
 
-  VLT_FE_FILERS;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLFEContinuousBeam>& r);
 
  protected:

@@ -17,6 +17,7 @@
 #include "vltgeometry/colour.h"
 #include "vltgeometry/entity.h"
 #include "vltloads/loadrepresentation.h"
+#include "vltmodulekit/filers.h"
 
 class AcDbIdMapping;
 class AcGiCommonDraw;
@@ -179,10 +180,7 @@ class VLT_CPLFELoad : public VLT_CEntity<AcDbEntity>, public VLT_CLoadRepresenta
   void subViewportDraw(AcGiViewportDraw* draw) override;
   void saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) override;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLFELoad>& r);
 
  protected:

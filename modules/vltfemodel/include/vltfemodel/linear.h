@@ -21,6 +21,7 @@
 #include "vltgeometry/entity.h"
 
 #include <utility>
+#include "vltmodulekit/filers.h"
 
 namespace vlt {
 class AcadCommonDraw;
@@ -171,10 +172,7 @@ class VLT_CPLFELinear : public VLT_CEntity<AcDbLine>, public VLT_CPLFEBase {
   Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLFELinear>& r);
 
   // The element's DXF part alone (the subclass marker and its fields, no

@@ -14,6 +14,7 @@
 #include "vltgeometry/entity.h"
 
 #include <set>
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -115,10 +116,7 @@ class VLT_CPLNode : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
   Acad::ErrorStatus fixOnMovedNode(const AcDbObjectId& node, const AcGePoint3d& position) override;
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLNode>& r);
 
   // The support mask of the symbol drawing: the complement of the fixation

@@ -17,7 +17,7 @@ class VLT_CPLFETruss : public VLT_CPLFELinear {
 
   VLT_CPLFETruss();
   ~VLT_CPLFETruss() override;
-  VLT_FE_FILERS;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLFETruss>& r);
 
   // Getters make the read check; setters do nothing during undo or redo.

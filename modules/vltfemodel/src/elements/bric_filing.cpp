@@ -48,15 +48,4 @@ void VLT_CPLBric::describe(vlt::kit::Record<VLT_CPLBric>& r) {
   r.field(L"material number", &B::m_mat, Item::Int32, {459, Item::Int32}).dxfOnly().dxfAfter().unlisted();
 }
 
-Acad::ErrorStatus VLT_CPLBric::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLBric::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLBric::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLBric::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLBric, AcDbEntity);

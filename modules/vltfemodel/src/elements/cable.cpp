@@ -91,15 +91,4 @@ void VLT_CPLFECable::describe(vlt::kit::Record<VLT_CPLFECable>& r) {
   vlt::fe::detail::describeSectionValues(r, &C::m_crossSectionIndex, &C::m_prestressForce, &C::m_reserved);
 }
 
-Acad::ErrorStatus VLT_CPLFECable::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPLFELinear::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFECable::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPLFELinear::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFECable::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELinear::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFECable::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELinear::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFECable, VLT_CPLFELinear);

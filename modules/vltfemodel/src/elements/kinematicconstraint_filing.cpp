@@ -41,15 +41,4 @@ void VLT_CPLFEKinematicConstraint::describe(vlt::kit::Record<VLT_CPLFEKinematicC
   r.field(L"chunk", &K::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk});
 }
 
-Acad::ErrorStatus VLT_CPLFEKinematicConstraint::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFEKinematicConstraint::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFEKinematicConstraint::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFEKinematicConstraint::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFEKinematicConstraint, AcDbEntity);

@@ -12,7 +12,6 @@
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
 
-
 struct VLT_CPLFELinear::NumberRecord {
   void dwgOut(const VLT_CPLFELinear& e, AcDbDwgFiler& f) const {
     f.writeUInt32(const_cast<VLT_CPLFELinear&>(e).numberField());
@@ -121,18 +120,7 @@ void VLT_CPLFELinear::describe(vlt::kit::Record<VLT_CPLFELinear>& r) {
   r.custom(L"geometry", GeometryRecord{}, 2, true);
 }
 
-Acad::ErrorStatus VLT_CPLFELinear::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFELinear::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFELinear::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFELinear::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFELinear, AcDbEntity);
 
 // Inside a subclass's DXF record the entity's part stands once, before the
 // subclass's own marker: the element's part follows without it.

@@ -89,15 +89,4 @@ void VLT_CPLFESpring::describe(vlt::kit::Record<VLT_CPLFESpring>& r) {
   r.field(L"chunk", &S::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk});
 }
 
-Acad::ErrorStatus VLT_CPLFESpring::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFESpring::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFESpring::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFESpring::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFESpring, AcDbEntity);

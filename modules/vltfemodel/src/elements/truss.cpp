@@ -89,15 +89,4 @@ void VLT_CPLFETruss::describe(vlt::kit::Record<VLT_CPLFETruss>& r) {
   vlt::fe::detail::describeSectionValues(r, &T::m_crossSectionIndex, &T::m_prestressForce, &T::m_reserved);
 }
 
-Acad::ErrorStatus VLT_CPLFETruss::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPLFELinear::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFETruss::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPLFELinear::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFETruss::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELinear::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFETruss::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELinear::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFETruss, VLT_CPLFELinear);

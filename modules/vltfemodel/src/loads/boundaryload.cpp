@@ -65,15 +65,4 @@ void VLT_CPLFEBoundaryLoad::describe(vlt::kit::Record<VLT_CPLFEBoundaryLoad>& r)
   r.field(L"chunk", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
 }
 
-Acad::ErrorStatus VLT_CPLFEBoundaryLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFEBoundaryLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFEBoundaryLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFEBoundaryLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFEBoundaryLoad, VLT_CPLFELoad);

@@ -34,15 +34,4 @@ void VLT_CPLFECableLoad::describe(vlt::kit::Record<VLT_CPLFECableLoad>& r) {
                                      &T::onPostDwgDfxIn);
 }
 
-Acad::ErrorStatus VLT_CPLFECableLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFECableLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFECableLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFECableLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFECableLoad, VLT_CPLFELoad);

@@ -111,15 +111,4 @@ void VLT_CPLFELoad::describe(vlt::kit::Record<VLT_CPLFELoad>& r) {
   });
 }
 
-Acad::ErrorStatus VLT_CPLFELoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFELoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFELoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFELoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFELoad, AcDbEntity);

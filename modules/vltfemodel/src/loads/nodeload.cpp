@@ -55,15 +55,4 @@ void VLT_CPLFENodeLoad::describe(vlt::kit::Record<VLT_CPLFENodeLoad>& r) {
   r.afterRead([](N& n, Acad::ErrorStatus) { n.setElementKind(kNode, 4); });
 }
 
-Acad::ErrorStatus VLT_CPLFENodeLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFENodeLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFENodeLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFENodeLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFENodeLoad, VLT_CPLFELoad);

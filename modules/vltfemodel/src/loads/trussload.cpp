@@ -34,15 +34,4 @@ void VLT_CPLFETrussLoad::describe(vlt::kit::Record<VLT_CPLFETrussLoad>& r) {
                                      &T::onPostDwgDfxIn);
 }
 
-Acad::ErrorStatus VLT_CPLFETrussLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFETrussLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFETrussLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFETrussLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFETrussLoad, VLT_CPLFELoad);

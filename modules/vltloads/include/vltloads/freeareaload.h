@@ -6,6 +6,7 @@
 // free. A bound area load keeps its grips but does not transform. It draws
 // nothing.
 #include "vltloads/freeload.h"
+#include "vltmodulekit/filers.h"
 
 class VLT_CFreeAreaLoad : public VLT_CFreeLoad {
  public:
@@ -42,10 +43,7 @@ class VLT_CFreeAreaLoad : public VLT_CFreeLoad {
   LoadNature getLoadNature() const override { return kAreaLoad; }
   virtual int veltExplodeEnabled() const { return 0; }
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CFreeAreaLoad>& r);
 
  protected:

@@ -4,6 +4,7 @@
 // every point; the polygon flag says the line has more than one segment.
 // A bound line load has no grips and does not transform. It draws nothing.
 #include "vltloads/freeload.h"
+#include "vltmodulekit/filers.h"
 
 class AcDbSpline;
 class AcGeNurbCurve3d;
@@ -41,10 +42,7 @@ class VLT_CFreeLineLoad : public VLT_CFreeLoad {
   LoadNature getLoadNature() const override { return kLineLoad; }
   virtual int veltExplodeEnabled() const { return 0; }
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CFreeLineLoad>& r);
 
  protected:

@@ -17,6 +17,7 @@
 #include "vltloads/plbase.h"
 
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 class AcDbIdMapping;
 class AcGiCommonDraw;
@@ -115,10 +116,7 @@ class VLT_CFreeLoad : public VLT_CPLLoadBase, public VLT_CEntity<AcDbEntity> {
 
   // --- host entity ------------------------------------------------------
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CFreeLoad>& r);
 
  protected:

@@ -3,6 +3,7 @@
 // position moves with grips and transformations only while the load is
 // free. It draws nothing.
 #include "vltloads/freeload.h"
+#include "vltmodulekit/filers.h"
 
 class VLT_CFreeSingleLoad : public VLT_CFreeLoad {
  public:
@@ -32,10 +33,7 @@ class VLT_CFreeSingleLoad : public VLT_CFreeLoad {
   LoadNature getLoadNature() const override { return kSingleLoad; }
   virtual int veltExplodeEnabled() const { return 0; }
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CFreeSingleLoad>& r);
 
  protected:

@@ -5,6 +5,7 @@
 // from the reference point along the increment direction with an arrow
 // head; the reference point is its only grip.
 #include "vltloads/freeload.h"
+#include "vltmodulekit/filers.h"
 
 namespace vlt {
 class System;
@@ -70,10 +71,7 @@ class VLT_CPLFreeVolumeLoad : public VLT_CFreeLoad {
   virtual void reset();
 
   Acad::ErrorStatus audit(AcDbAuditInfo*) override { return Acad::eOk; }
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLFreeVolumeLoad>& r);
 
  protected:

@@ -4,6 +4,7 @@
 // editor applications create, keep and read the objects.
 #include "core/adesk.h"
 #include "db/dbmain.h"
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -58,10 +59,7 @@ class VLT_CLcPar : public AcDbObject {
   // Sets the title (at most 32 characters are kept, see the readers).
   static void setTitle(LC& record, const wchar_t* title);
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CLcPar>& r);
 
  protected:

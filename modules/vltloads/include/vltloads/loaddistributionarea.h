@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -125,10 +126,7 @@ class VLT_CPLLoadDistributionArea : public VLT_CEntity<AcDbFace> {
   // The host's own viewport drawing, for the extension to fall back on.
   void viewportDrawARX(AcGiViewportDraw* draw);
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLLoadDistributionArea>& r);
 
  protected:

@@ -24,6 +24,7 @@
 #include "vltloads/segments.h"
 
 #include <utility>
+#include "vltmodulekit/filers.h"
 
 class AcDbIdMapping;
 
@@ -69,10 +70,7 @@ class SegmentedCurveEntity : public VLT_CEntity<AcDbEntity> {
   }
 
   // Filed through the kit's record description (src/curveentity/segmentedcurveentity_filing.cpp).
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<SegmentedCurveEntity>& r);
 
  protected:

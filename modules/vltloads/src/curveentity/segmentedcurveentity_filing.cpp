@@ -63,20 +63,6 @@ void SegmentedCurveEntity::describe(vlt::kit::Record<SegmentedCurveEntity>& r) {
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Compare});
 }
 
-Acad::ErrorStatus SegmentedCurveEntity::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-
-Acad::ErrorStatus SegmentedCurveEntity::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus SegmentedCurveEntity::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus SegmentedCurveEntity::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(SegmentedCurveEntity, AcDbEntity);
 
 }  // namespace vlt

@@ -54,15 +54,4 @@ void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistribut
   });
 }
 
-Acad::ErrorStatus VLT_CPLLoadDistributionArea::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbFace::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLLoadDistributionArea::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbFace::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLLoadDistributionArea::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbFace::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLLoadDistributionArea::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbFace::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLLoadDistributionArea, AcDbFace);

@@ -17,15 +17,4 @@ void VLT_CFreeAreaLoad::describe(vlt::kit::Record<VLT_CFreeAreaLoad>& r) {
   r.older(kCurrentVersion + 1, [](A& a, int version) { a.onPostReadIn(version <= 2); });
 }
 
-Acad::ErrorStatus VLT_CFreeAreaLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeAreaLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeAreaLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeAreaLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CFreeAreaLoad, VLT_CFreeLoad);

@@ -18,15 +18,4 @@ void VLT_CFreeLineLoad::describe(vlt::kit::Record<VLT_CFreeLineLoad>& r) {
   r.older(kCurrentVersion + 1, [](L& l, int version) { l.onPostReadIn(version <= 3); });
 }
 
-Acad::ErrorStatus VLT_CFreeLineLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeLineLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeLineLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeLineLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CFreeLineLoad, VLT_CFreeLoad);

@@ -23,15 +23,4 @@ void VLT_CFreeSingleLoad::describe(vlt::kit::Record<VLT_CFreeSingleLoad>& r) {
   r.older(kCurrentVersion + 1, [](S& s, int version) { s.convertOlder(version); });
 }
 
-Acad::ErrorStatus VLT_CFreeSingleLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeSingleLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeSingleLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CFreeSingleLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CFreeSingleLoad, VLT_CFreeLoad);

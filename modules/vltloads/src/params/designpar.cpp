@@ -71,15 +71,4 @@ void VLT_CObjDesignPar::describe(vlt::kit::Record<VLT_CObjDesignPar>& r) {
   r.field(L"reserve", &D::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk}).since(3);
 }
 
-Acad::ErrorStatus VLT_CObjDesignPar::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CObjDesignPar::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CObjDesignPar::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CObjDesignPar::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CObjDesignPar, AcDbObject);

@@ -118,15 +118,4 @@ void VLT_CLcPar::describe(vlt::kit::Record<VLT_CLcPar>& r) {
   r.older(kCurrentVersion + 1, [](P& p, int version) { deriveCodes(p.m_lcPar, version); });
 }
 
-Acad::ErrorStatus VLT_CLcPar::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CLcPar::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CLcPar::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CLcPar::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CLcPar, AcDbObject);

@@ -140,20 +140,6 @@ void VLT_TendonSupportLine::becomeEmptyLine() {
   setValue2(0.1);
 }
 
-Acad::ErrorStatus VLT_TendonSupportLine::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbCurve::dwgOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_TendonSupportLine::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbCurve::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_TendonSupportLine::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbCurve::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_TendonSupportLine::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_TendonSupportLine, AcDbCurve);
 
 }  // namespace vlt

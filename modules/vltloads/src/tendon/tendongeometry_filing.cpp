@@ -45,20 +45,6 @@ void VLT_TendonGeometry::becomeEmptyTendon() {
   createDefaultPositions();
 }
 
-Acad::ErrorStatus VLT_TendonGeometry::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return SegmentedCurveEntity::dwgOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_TendonGeometry::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return SegmentedCurveEntity::dwgInFields(filer); });
-}
-
-Acad::ErrorStatus VLT_TendonGeometry::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return SegmentedCurveEntity::dxfOutFields(filer); });
-}
-
-Acad::ErrorStatus VLT_TendonGeometry::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return SegmentedCurveEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_TendonGeometry, SegmentedCurveEntity);
 
 }  // namespace vlt

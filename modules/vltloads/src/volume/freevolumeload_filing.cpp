@@ -41,15 +41,4 @@ void VLT_CPLFreeVolumeLoad::describe(vlt::kit::Record<VLT_CPLFreeVolumeLoad>& r)
   r.older(kFILER_VERSION_NUMBER + 1, [](V& v, int) { v.onPostReadIn(false); });
 }
 
-Acad::ErrorStatus VLT_CPLFreeVolumeLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFreeVolumeLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFreeVolumeLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CPLFreeVolumeLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CPLFreeVolumeLoad, VLT_CFreeLoad);

@@ -6,6 +6,9 @@
 //     return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 //   }
 //
+// and VLT_KIT_DEFINE_FILERS(VLT_CRegion, AcDbPolyline) of vltmodulekit/filers.h
+// writes the four.
+//
 // The boundary asserts the open mode, files the base class's part (its
 // failure is returned at once), the format version (a stored version above
 // the current one ends the read with 301: the object stays a proxy), the
@@ -13,6 +16,7 @@
 // filer's status; an exception is caught, the module's critical-error
 // message given once per class and filer, and 2 (eNotApplicable) answered.
 // A null filer answers eNullFilerPointer (the hand filers before did so).
+#include "vltmodulekit/filers.h"
 #include "vltmodulekit/record.h"
 
 

@@ -12,6 +12,7 @@
 #include "vltroadway/sectpoint.h"
 
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 class VLT_CV164StCrSect;
 namespace vlt::kit {
@@ -90,10 +91,7 @@ class VLT_CV164CrSect : public AcDbEntity {
   // where none applies.
   double getNmForPoint(const AcGePoint3d& point) const;
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CV164CrSect>& record);
 

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 class AcDbDatabase;
 class AcGiCommonDraw;
@@ -157,10 +158,7 @@ class VLT_CVGrad : public AcDbEntity {
   void explodeGradPl(AcDbVoidPtrArray& entities, VLT_COrdinateMap& ordinates, ABSZISSE_VALUE& extremes) const;
   void explodeAxes(AcDbVoidPtrArray& entities, VLT_COrdinateMap& ordinates, ABSZISSE_VALUE& extremes) const;
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   void saveAs(AcGiWorldDraw* draw, AcDb::SaveType saveType) override;
 
   static void describe(vlt::kit::Record<VLT_CVGrad>& record);

@@ -10,6 +10,7 @@
 #include "vltroadway/values.h"
 
 #include <map>
+#include "vltmodulekit/filers.h"
 
 class AcGiCommonDraw;
 namespace vlt::kit {
@@ -96,10 +97,7 @@ class VLT_CVQnb : public AcDbEntity {
   void explodeAxes(AcDbVoidPtrArray& entities, VLT_COrdinateMap& left, VLT_COrdinateMap& right,
                    ABSZISSE_VALUE& extremes) const;
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   void saveAs(AcGiWorldDraw* draw, AcDb::SaveType saveType) override;
 
   static void describe(vlt::kit::Record<VLT_CVQnb>& record);

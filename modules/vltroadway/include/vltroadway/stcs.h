@@ -13,6 +13,7 @@
 
 #include <map>
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -84,10 +85,7 @@ class VLT_CV164StCrSect : public AcDbObject {
 
   void check() const {}
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
   // The record, described once (src/stcs_filing.cpp).
   static void describe(vlt::kit::Record<VLT_CV164StCrSect>& r);
 

@@ -7,7 +7,7 @@
 #include "ge/point3d.h"
 #include "gi/gidraw.h"
 #include "vltbase/entity.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 
 namespace vlt::kit {
@@ -49,7 +49,7 @@ class VLT_CKcalculate : public VLT_CEntity<AcDbEntity> {
   // From the main frame when it opens for read, else the defaults.
   FrameMeasures measures(bool report) const;
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKcalculate>& record);
 
  protected:

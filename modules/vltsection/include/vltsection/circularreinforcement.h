@@ -9,7 +9,7 @@
 // bytes, Int32 birth and death, Int32 123456789 (another word is reported
 // and refused, 301). No version.
 #include "vltsection/circleelement.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 
 class VLT_CKcircularReinforcement : public vlt::ck::SectionCircleElement {
  public:
@@ -23,7 +23,7 @@ class VLT_CKcircularReinforcement : public vlt::ck::SectionCircleElement {
   int getSubElemIndex() const { return m_nSubElemIndex; }
   void setSubElemIndex(long index);
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKcircularReinforcement>& record);
 
  protected:

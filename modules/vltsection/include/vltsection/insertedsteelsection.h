@@ -14,7 +14,7 @@
 #include "vltadbaccess/blob.h"
 #include "vltgeometry/segmentedcurve.h"
 #include "vltsection/elementpart.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 
 namespace vlt::kit {
@@ -90,7 +90,7 @@ class VLT_CKinsertedSteelSection : public vlt::geom::VLT_SegmentedCurve, public 
                                       const AcGePoint3d& last, const AcGeMatrix3d& view, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKinsertedSteelSection>& record);
 
   VLT_CK_ELEMENT_ACCESS;

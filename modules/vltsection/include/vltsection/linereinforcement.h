@@ -6,7 +6,7 @@
 // In the section drawing it shows its name (switch 208) and, with switch 210
 // or while highlighted, an arrow head along its direction.
 #include "vltsection/clsid.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/lineelement.h"
 #include "vltsection/protext.h"
 
@@ -31,7 +31,7 @@ class VLT_CKlineReinforcement : public vlt::ck::SectionLineElement {
   void setIdSectionPolygon(AcDbObjectId polygon);
   void getLineReinforcementTitle(CString& title) const { getFamilyTitle(title); }
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKlineReinforcement>& record);
 
   void onPostClone() override;

@@ -8,7 +8,7 @@
 #include "db/dbentity.h"
 #include "ge/matrix3d.h"
 #include "ge/point3d.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 #include "vltsection/titleaffairs.h"
 
@@ -96,7 +96,7 @@ class VLT_CKmainFrame : public AcDbEntity {
 
   void check() const {}
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKmainFrame>& record);
 
   // Written by the editor application (and by the reader for the filed ones).

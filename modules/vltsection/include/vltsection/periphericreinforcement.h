@@ -9,7 +9,7 @@
 #include "gi/gidraw.h"
 #include "mfc/cstring.h"
 #include "vltbase/entity.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 
 namespace vlt::kit {
@@ -55,7 +55,7 @@ class VLT_CKsectionPeriphericReinforcement : public VLT_CEntity<AcDbEntity> {
   void setTypeFromCString(const CString& text);
   void check() const {}
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKsectionPeriphericReinforcement>& record);
 
   virtual void acdb_assertReadEnabled() const;

@@ -10,7 +10,7 @@
 #include "vltadbaccess/blob.h"
 #include "vltbase/entity.h"
 #include "vltsection/elementpart.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 
 namespace vlt {
@@ -54,7 +54,7 @@ class VLT_CKpointReinforcement : public VLT_CEntity<AcDbPoint>, public vlt::elem
   void getPointReinforcementTitle(CString& text) const;
   void check() const {}
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKpointReinforcement>& record);
 
   // The proxy graphics hold what world and viewport drawing show.

@@ -11,7 +11,7 @@
 #include "ge/vector3d.h"
 #include "vltbase/entity.h"
 #include "vltsection/elementpart.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 #include "vltsection/refvalues.h"
 
@@ -133,7 +133,7 @@ class VLT_CKcsecPointRef99 : public VLT_CEntity<AcDbEntity>, public vlt::elem::E
   // internal name, or another text that starts with a digit.
   static VLT_CKcsecPointNumber pointNumberOfReference(const CString& text);
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKcsecPointRef99>& record);
 
   VLT_CK_ELEMENT_ACCESS;

@@ -9,7 +9,7 @@
 // bytes, Int32 birth and death, Int32 123456789 (another word is reported
 // and refused, 301). No version.
 #include "vltsection/circleelement.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 
 class VLT_CKsectionCircle : public vlt::ck::SectionCircleElement {
  public:
@@ -27,7 +27,7 @@ class VLT_CKsectionCircle : public vlt::ck::SectionCircleElement {
   CString getElemType() const { return m_elemType; }
   void setElemType(const CString& type);
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKsectionCircle>& record);
 
  protected:

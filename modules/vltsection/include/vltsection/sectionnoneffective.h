@@ -8,7 +8,7 @@
 // record from a flag (0.1 when set) that lives only in memory. Filled as a
 // region in shaded displays; its name shows with switch 206.
 #include "vltsection/clsid.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/lineelement.h"
 #include "vltsection/protext.h"
 
@@ -37,7 +37,7 @@ class VLT_CKsectionNonEffective : public vlt::ck::SectionLineElement {
   // when that is 0.
   std::vector<AcGePoint3d> outline() const;
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKsectionNonEffective>& record);
 
   void onPostClone() override;

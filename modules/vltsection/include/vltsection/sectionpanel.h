@@ -7,7 +7,7 @@
 // highlighted, an arrow with a shaft along its direction; reversing it
 // exchanges its record's start and end data.
 #include "vltsection/clsid.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/lineelement.h"
 #include "vltsection/protext.h"
 
@@ -35,7 +35,7 @@ class VLT_CKsectionPanel : public vlt::ck::SectionLineElement {
   void setVariableThickness(const CString& text);
   void getSectionPanelTitle(CString& title) const { getFamilyTitle(title); }
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKsectionPanel>& record);
 
   void onPostClone() override;

@@ -19,7 +19,7 @@
 // refused, 301). A newer version answers 301 before the base part.
 #include "vltsection/elementpart.h"
 #include "vltstructelem/bearea.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 
 #include "ge/point2d.h"
@@ -137,7 +137,7 @@ class VLT_CKsectionPolygon : public vlt::be::VLT_BEArea {
   // Vertices the editor application wants emphasised (never filed).
   std::set<unsigned> m_markedVertices;
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKsectionPolygon>& record);
 
   // ---- display (sectionpolygon_draw.cpp) ----

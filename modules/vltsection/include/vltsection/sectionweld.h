@@ -5,7 +5,7 @@
 // points; it shows its name (switch 205) and, with switch 210 or while
 // highlighted, an arrow with a shaft along its direction.
 #include "vltsection/clsid.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/lineelement.h"
 #include "vltsection/protext.h"
 
@@ -26,7 +26,7 @@ class VLT_CKsectionWeld : public vlt::ck::SectionLineElement {
 
   void getSectionWeldTitle(CString& title) const { getFamilyTitle(title); }
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKsectionWeld>& record);
 
   void onPostClone() override;

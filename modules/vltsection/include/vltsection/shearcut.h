@@ -7,7 +7,7 @@
 // neither transformed nor grip-edited nor cloned until the mark is cleared;
 // the mark is not filed. It is never exploded.
 #include "vltsection/clsid.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/lineelement.h"
 #include "vltsection/protext.h"
 
@@ -30,7 +30,7 @@ class VLT_CKshearCut : public vlt::ck::SectionLineElement {
   void setCalculated(bool calculated);
   void getShearCutTitle(CString& title) const { getFamilyTitle(title); }
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKshearCut>& record);
 
   void onPostClone() override;

@@ -10,7 +10,7 @@
 #include "vltadbaccess/blob.h"
 #include "vltgeometry/segmentedcurve.h"
 #include "vltsection/elementpart.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 
 namespace vlt::kit {
@@ -50,7 +50,7 @@ class VLT_CKstandardSection : public vlt::geom::VLT_SegmentedCurve, public vlt::
   bool isCatalogueRecord() const;
   void check() const {}
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKstandardSection>& record);
 
   VLT_CK_ELEMENT_ACCESS;

@@ -12,7 +12,7 @@
 #include "vltadbaccess/blob.h"
 #include "vltbase/entity.h"
 #include "vltsection/elementpart.h"
-#include "vltsection/filers.h"
+#include "vltmodulekit/filers.h"
 #include "vltsection/protext.h"
 
 namespace vlt {
@@ -65,7 +65,7 @@ class VLT_CKstressPoint : public VLT_CEntity<AcDbPoint>, public vlt::elem::Eleme
   // does one too short to hold the name, with a report.
   void getStresssPointTitle(CString& text) const;
 
-  VLT_CK_FILER_OVERRIDES;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CKstressPoint>& record);
 
   // The proxy graphics hold what the section's drawing shows.

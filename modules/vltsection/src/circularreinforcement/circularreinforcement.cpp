@@ -30,15 +30,4 @@ void VLT_CKcircularReinforcement::describe(vlt::kit::Record<VLT_CKcircularReinfo
   describeFrame(r);
 }
 
-Acad::ErrorStatus VLT_CKcircularReinforcement::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_GeomCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKcircularReinforcement::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_GeomCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKcircularReinforcement::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_GeomCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKcircularReinforcement::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_GeomCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKcircularReinforcement, VLT_GeomCurve);

@@ -28,15 +28,4 @@ void VLT_CKinsertedSteelSection::describe(vlt::kit::Record<VLT_CKinsertedSteelSe
   r.field(L"insertion point", &T::m_ptInsertionPoint, Item::Point3d, {10, Item::Point3d});
 }
 
-Acad::ErrorStatus VLT_CKinsertedSteelSection::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKinsertedSteelSection::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKinsertedSteelSection::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKinsertedSteelSection::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKinsertedSteelSection, VLT_SegmentedCurve);

@@ -29,15 +29,4 @@ void VLT_CKlineReinforcement::describe(vlt::kit::Record<VLT_CKlineReinforcement>
   });
 }
 
-Acad::ErrorStatus VLT_CKlineReinforcement::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKlineReinforcement::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKlineReinforcement::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKlineReinforcement::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKlineReinforcement, VLT_SegmentedCurve);

@@ -73,15 +73,4 @@ void VLT_CKmainFrame::describe(vlt::kit::Record<VLT_CKmainFrame>& r) {
   r.endWord({kEndMarker, Item::UInt32, vlt::kit::EndCheck::Compare, false, 0, 93});
 }
 
-Acad::ErrorStatus VLT_CKmainFrame::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKmainFrame::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKmainFrame::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKmainFrame::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKmainFrame, AcDbEntity);

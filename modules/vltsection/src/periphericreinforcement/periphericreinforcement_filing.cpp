@@ -110,15 +110,4 @@ void VLT_CKsectionPeriphericReinforcement::describe(vlt::kit::Record<VLT_CKsecti
   r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare});
 }
 
-Acad::ErrorStatus VLT_CKsectionPeriphericReinforcement::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbEntity>::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPeriphericReinforcement::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbEntity>::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPeriphericReinforcement::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbEntity>::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPeriphericReinforcement::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbEntity>::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKsectionPeriphericReinforcement, VLT_CEntity<AcDbEntity>);

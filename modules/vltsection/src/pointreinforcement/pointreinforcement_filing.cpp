@@ -17,15 +17,4 @@ void VLT_CKpointReinforcement::describe(vlt::kit::Record<VLT_CKpointReinforcemen
   r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, true});
 }
 
-Acad::ErrorStatus VLT_CKpointReinforcement::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKpointReinforcement::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKpointReinforcement::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKpointReinforcement::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKpointReinforcement, VLT_CEntity<AcDbPoint>);

@@ -47,15 +47,4 @@ void VLT_CKcsecPointRef99::describe(vlt::kit::Record<VLT_CKcsecPointRef99>& r) {
   r.afterRead(&Filing::reportOldVersion);
 }
 
-Acad::ErrorStatus VLT_CKcsecPointRef99::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKcsecPointRef99::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKcsecPointRef99::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKcsecPointRef99::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKcsecPointRef99, AcDbEntity);

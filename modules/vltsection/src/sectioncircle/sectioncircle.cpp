@@ -60,15 +60,4 @@ void VLT_CKsectionCircle::describe(vlt::kit::Record<VLT_CKsectionCircle>& r) {
   describeFrame(r);
 }
 
-Acad::ErrorStatus VLT_CKsectionCircle::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_GeomCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionCircle::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_GeomCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionCircle::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_GeomCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionCircle::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_GeomCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKsectionCircle, VLT_GeomCurve);

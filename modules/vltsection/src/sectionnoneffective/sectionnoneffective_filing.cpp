@@ -14,15 +14,4 @@ void VLT_CKsectionNonEffective::describe(vlt::kit::Record<VLT_CKsectionNonEffect
   r.beforeRead([](T& n) { n.m_bBThickness = false; });
 }
 
-Acad::ErrorStatus VLT_CKsectionNonEffective::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionNonEffective::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionNonEffective::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionNonEffective::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKsectionNonEffective, VLT_SegmentedCurve);

@@ -16,15 +16,4 @@ void VLT_CKsectionPanel::describe(vlt::kit::Record<VLT_CKsectionPanel>& r) {
   r.endWord(vlt::ck::lineElementEndWord());
 }
 
-Acad::ErrorStatus VLT_CKsectionPanel::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPanel::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPanel::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPanel::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKsectionPanel, VLT_SegmentedCurve);

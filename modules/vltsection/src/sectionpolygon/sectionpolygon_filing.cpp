@@ -41,15 +41,4 @@ void VLT_CKsectionPolygon::describe(vlt::kit::Record<VLT_CKsectionPolygon>& r) {
   r.endWord({static_cast<std::uint32_t>(kTestValue), Item::Int32, vlt::kit::EndCheck::Compare, true});
 }
 
-Acad::ErrorStatus VLT_CKsectionPolygon::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPolygon::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPolygon::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKsectionPolygon::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKsectionPolygon, VLT_SegmentedCurve);

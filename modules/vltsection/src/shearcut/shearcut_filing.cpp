@@ -14,15 +14,4 @@ void VLT_CKshearCut::describe(vlt::kit::Record<VLT_CKshearCut>& r) {
   r.endWord(vlt::ck::lineElementEndWord());
 }
 
-Acad::ErrorStatus VLT_CKshearCut::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKshearCut::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKshearCut::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKshearCut::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKshearCut, VLT_SegmentedCurve);

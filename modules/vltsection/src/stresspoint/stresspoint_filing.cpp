@@ -20,15 +20,4 @@ void VLT_CKstressPoint::describe(vlt::kit::Record<VLT_CKstressPoint>& r) {
   r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, true});
 }
 
-Acad::ErrorStatus VLT_CKstressPoint::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKstressPoint::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CKstressPoint::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CKstressPoint::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CKstressPoint, VLT_CEntity<AcDbPoint>);

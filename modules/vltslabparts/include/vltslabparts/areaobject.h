@@ -6,6 +6,7 @@
 // 32-bit version, the fields, in the binary record a 32-bit end marker;
 // newer records give 301, DXF records without their subclass marker 52.
 #include "vltslabparts/bordercurve.h"
+#include "vltmodulekit/filers.h"
 
 class AcGiViewportDraw;
 
@@ -20,10 +21,7 @@ class VLT_CAreaObject : public vlt::slabparts::BorderCurve {
   explicit VLT_CAreaObject(const AcDbPolyline& polyline);
   ~VLT_CAreaObject() override;
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CAreaObject>& record);
 

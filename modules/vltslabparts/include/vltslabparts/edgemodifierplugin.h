@@ -7,6 +7,7 @@
 #include "mfc/dialog.h"
 
 #include <memory>
+#include "vltmodulekit/filers.h"
 
 
 namespace vlt::kit {
@@ -35,10 +36,7 @@ class VLT_CEdgeModifierPlugin : public AcDbObject {
   // Whether an audit may drop `other` as identical to this one.
   virtual bool auditDropIdentical(const VLT_CEdgeModifierPlugin* other) const;
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CEdgeModifierPlugin>& record);
 

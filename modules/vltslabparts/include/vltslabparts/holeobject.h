@@ -6,6 +6,7 @@
 // name come through the drawing's hole cache.
 #include "vltbase/docdata.h"
 #include "vltslabparts/offsetarea.h"
+#include "vltmodulekit/filers.h"
 
 class VLT_CHoleObject : public vlt::slabparts::OffsetOutlineArea {
  public:
@@ -36,10 +37,7 @@ class VLT_CHoleObject : public vlt::slabparts::OffsetOutlineArea {
                               AcDbDatabase* db = nullptr);
 
   Acad::ErrorStatus setOwnerId(AcDbObjectId owner) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CHoleObject>& record);
 

@@ -6,6 +6,7 @@
 // drawing units of the object's drawing for points, 2.220446049250313e-10
 // for bulges, parameters and distances.
 #include "vltslabparts/bordercurve.h"
+#include "vltmodulekit/filers.h"
 
 class VLT_CLinearObject : public vlt::slabparts::BorderCurve {
  public:
@@ -28,10 +29,7 @@ class VLT_CLinearObject : public vlt::slabparts::BorderCurve {
                                  const AcGeVector3d& normal, AcGePoint3d& overlapStart, AcGePoint3d& overlapEnd,
                                  double& bulgeBefore, double& bulgeInside, double& bulgeAfter) const;
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CLinearObject>& record);
 

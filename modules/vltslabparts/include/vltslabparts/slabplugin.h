@@ -7,6 +7,7 @@
 #include "mfc/dialog.h"
 
 #include <memory>
+#include "vltmodulekit/filers.h"
 
 class AcGiCommonDraw;
 
@@ -38,10 +39,7 @@ class VLT_CSlabObjectPlugin : public AcDbObject {
   // plug-in is asked. Both false in the base.
   virtual void showObject(AcGiCommonDraw* draw, bool& hide, bool& show);
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CSlabObjectPlugin>& record);
 };

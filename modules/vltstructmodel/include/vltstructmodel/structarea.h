@@ -19,6 +19,7 @@
 #include <array>
 #include <string>
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -126,10 +127,7 @@ class VLT_CStructArea : public VLT_CEntity<AcDbMText>,
   virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents);
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CStructArea>& r);
 
  protected:

@@ -17,6 +17,7 @@
 
 #include <string>
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -162,10 +163,7 @@ class VLT_CStructEdge : public VLT_CEntity<AcDbPolyline>, public VLT_CStructElem
   Acad::ErrorStatus dwgOutFieldsBedding(AcDbDwgFiler* filer, T_BEDDING bedding) const;
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CStructEdge>& r);
 
  protected:

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -61,10 +62,7 @@ class VLT_CStructHole : public VLT_CEntity<AcDbMText>, public VLT_CStructBound, 
   virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents);
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CStructHole>& r);
 
  protected:

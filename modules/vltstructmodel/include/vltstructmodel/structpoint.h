@@ -19,6 +19,7 @@
 #include "ge/point3d.h"
 
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -163,10 +164,7 @@ class VLT_CStructPoint : public VLT_CEntity<AcDbEntity>, public VLT_CStructElem,
   void wdrawPoints(AcGePoint3dArray& points, double, double, double) const;
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CStructPoint>& r);
 
  protected:

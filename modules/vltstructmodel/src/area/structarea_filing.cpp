@@ -200,15 +200,4 @@ void VLT_CStructArea::describe(vlt::kit::Record<VLT_CStructArea>& r) {
   r.field(L"ITP", &A::m_itp, Item::Int32, {95, Item::Int32}).dxfOnly().dxfAfter().unlisted();
 }
 
-Acad::ErrorStatus VLT_CStructArea::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbMText::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructArea::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbMText::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructArea::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbMText::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructArea::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbMText::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CStructArea, AcDbMText);

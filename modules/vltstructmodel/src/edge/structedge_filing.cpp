@@ -332,15 +332,4 @@ void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
   }
 }
 
-Acad::ErrorStatus VLT_CStructEdge::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructEdge::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructEdge::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructEdge::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CStructEdge, AcDbPolyline);

@@ -441,15 +441,4 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   r.custom(L"packed word", PackedWordStep{91, true}).dxfOnly().dxfAfter().unlisted();
 }
 
-Acad::ErrorStatus VLT_CStructPoint::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructPoint::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructPoint::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CStructPoint::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CStructPoint, AcDbEntity);
