@@ -79,7 +79,7 @@ void DatabaseImpl::deleteAllObjects() {
   constexpr std::size_t kObjectAhead = 16, kStateAhead = 8;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     if (i + kObjectAhead < objects.size()) __builtin_prefetch(objects[i + kObjectAhead]);
-    if (i + kStateAhead < objects.size()) __builtin_prefetch(ObjectAccess::state(objects[i + kStateAhead]));
+    if (i + kStateAhead < objects.size()) __builtin_prefetch(ObjectAccess::held(objects[i + kStateAhead]));
     delete objects[i];
   }
   for (AcDbStub& stub : stubs) stub.object = nullptr;
@@ -188,7 +188,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
   AcDbStub* stub = d.place(obj);
   if (stub == nullptr) return Acad::eInvalidInput;  // every handle is taken
   id = AcDbObjectId(stub);
-  AcDbObject::State& s = *ObjectAccess::state(obj);
+  AcDbObject::State& s = ObjectAccess::own(obj);
   s.writer = true;
   s.isNew = true;
   vlt::db::noteChange(stub);
@@ -213,7 +213,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObjectId& id, AcDbObject
   }
   stub->object = obj;
   ObjectAccess::setStub(obj, stub);
-  ObjectAccess::state(obj)->loading = true;
+  ObjectAccess::own(obj).loading = true;
   vlt::db::noteChange(stub);
   id = AcDbObjectId(stub);
   return Acad::eOk;
@@ -252,7 +252,7 @@ void AcDbDatabase::forEachObjectId(const std::function<void(AcDbObjectId)>& visi
       },
       [](const AcDbStub* stub, bool near) {
         if (stub->object == nullptr) return;
-        if (near) __builtin_prefetch(vlt::db::ObjectAccess::state(stub->object));
+        if (near) __builtin_prefetch(vlt::db::ObjectAccess::held(stub->object));
         else __builtin_prefetch(stub->object);
       });
 }

@@ -140,7 +140,13 @@ std::vector<DatabaseImpl*>& liveDatabases();
 
 // Access to the private state of objects.
 struct ObjectAccess {
-  static AcDbObject::State* state(const AcDbObject* obj) { return obj->mState.get(); }
+  // An object's bookkeeping is made at its first need (objects outside a
+  // database mostly never need it): view() reads what a new object's holds
+  // until then, own() makes it (objects/dbobjectstate.h).
+  static const AcDbObject::State& view(const AcDbObject* obj);
+  static AcDbObject::State& own(const AcDbObject* obj);
+  // The bookkeeping as it stands, null before it is made (for prefetches).
+  static const AcDbObject::State* held(const AcDbObject* obj) { return obj->mState.get(); }
   static AcDbStub* stub(const AcDbObject* obj);
   static void setStub(AcDbObject* obj, AcDbStub* stub);
   static void setOwnerDirect(AcDbObject* obj, AcDbObjectId owner);
@@ -180,11 +186,11 @@ void forEachPlacedObject(Slots& slots, Visit&& visit) {
   const auto end = slots.end();
   for (int k = 0; k < kObjectAhead && objectAhead != end; ++k, ++objectAhead) __builtin_prefetch(objectAhead->object);
   for (int k = 0; k < kStateAhead && stateAhead != end; ++k, ++stateAhead)
-    if (stateAhead->object != nullptr) __builtin_prefetch(ObjectAccess::state(stateAhead->object));
+    if (stateAhead->object != nullptr) __builtin_prefetch(ObjectAccess::held(stateAhead->object));
   for (auto at = slots.begin(); at != end; ++at) {
     if (objectAhead != end) __builtin_prefetch((objectAhead++)->object);
     if (stateAhead != end) {
-      if (stateAhead->object != nullptr) __builtin_prefetch(ObjectAccess::state(stateAhead->object));
+      if (stateAhead->object != nullptr) __builtin_prefetch(ObjectAccess::held(stateAhead->object));
       ++stateAhead;
     }
     if (at->object != nullptr) visit(*at);

@@ -98,7 +98,7 @@ class TransactionManagerImpl {
     if (stub == nullptr) return Acad::eNullObjectId;
     if (stub->object == nullptr || (stub->erased && !openErased)) return Acad::ePermanentlyErased;
     AcDbObject* object = stub->object;
-    AcDbObject::State& s = *ObjectAccess::state(object);
+    AcDbObject::State& s = ObjectAccess::own(object);
     if (s.writer) return Acad::eWasOpenForWrite;
     const bool write = mode == AcDb::kForWrite;
     if (write && !s.transactionWrite && !openOnLockedLayer && onLockedLayer(object)) return Acad::eOnLockedLayer;
@@ -133,7 +133,7 @@ class TransactionManagerImpl {
     if (mStack.empty()) return Acad::eNotApplicable;
     if (obj == nullptr || obj->database() != mDb) return Acad::eInvalidInput;
     TransactionImpl& impl = *mStack.back()->mImpl;
-    AcDbObject::State& s = *ObjectAccess::state(obj);
+    AcDbObject::State& s = ObjectAccess::own(obj);
     if (add) {
       if (impl.holds(obj)) return Acad::eOk;
       // The transaction takes over the caller's write open.
@@ -162,12 +162,12 @@ class TransactionManagerImpl {
           ObjectAccess::callSubErase(stub->object, snapshot.erased);
           stub->erased = snapshot.erased;
         }
-        ObjectAccess::state(stub->object)->modified = false;
+        ObjectAccess::own(stub->object).modified = false;
       }
       for (AcDbStub* stub : impl.appended) {
         if (stub->object == nullptr) continue;
         stub->erased = true;
-        ObjectAccess::state(stub->object)->modified = false;
+        ObjectAccess::own(stub->object).modified = false;
       }
     } else if (!mStack.empty()) {
       // What the outer transaction must restore on its abort.

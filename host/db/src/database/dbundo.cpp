@@ -22,7 +22,7 @@ void UndoManager::recordModify(AcDbObject* obj) {
   AcDbStub* stub = ObjectAccess::stub(obj);
   if (stub == nullptr) return;
   Step& step = current();
-  AcDbObject::State& state = *ObjectAccess::state(obj);
+  AcDbObject::State& state = ObjectAccess::own(obj);
   if (state.undoStamp == step.stamp) return;
   Record record;
   record.stub = stub;
@@ -78,7 +78,7 @@ void UndoManager::recordAppend(AcDbObject* obj) {
   Record record;
   record.stub = stub;
   record.appended = true;
-  ObjectAccess::state(obj)->undoStamp = step.stamp;
+  ObjectAccess::own(obj).undoStamp = step.stamp;
   step.records.push_back(std::move(record));
   mRedo.clear();
 }
@@ -130,7 +130,7 @@ void UndoManager::apply(Record& record, bool undoing) {
   }
   AcDbObject* obj = record.stub->object;
   if (obj == nullptr) return;
-  AcDbObject::State& state = *ObjectAccess::state(obj);
+  AcDbObject::State& state = ObjectAccess::own(obj);
   state.undoing = true;
   noteChange(record.stub);
   if (record.appended) {

@@ -18,7 +18,7 @@ constexpr int kOwnerDepth = 16;
 bool openForWrite(const AcDbStub* stub) {
   const AcDbObject* obj = stub->object;
   if (obj == nullptr) return false;
-  const AcDbObject::State& s = *ObjectAccess::state(obj);
+  const AcDbObject::State& s = ObjectAccess::view(obj);
   return s.writer || s.transactionWrite || s.upgraded > 0 || s.loaderHeld;
 }
 
@@ -61,15 +61,15 @@ void noteChange(AcDbStub* stub) {
     ++stub->changes;
     const AcDbObject* obj = stub->object;
     if (obj == nullptr) return;
-    auto* owner = static_cast<AcDbStub*>(ObjectAccess::state(obj)->owner);
+    auto* owner = static_cast<AcDbStub*>(ObjectAccess::view(obj).owner);
     if (owner == nullptr || owner == stub || owner->database != db) return;
     stub = owner;
   }
 }
 
 void noteChange(AcDbObject* obj) {
-  AcDbObject::State& s = *ObjectAccess::state(obj);
-  if (s.stub == nullptr) return;
+  if (ObjectAccess::view(obj).stub == nullptr) return;
+  AcDbObject::State& s = ObjectAccess::own(obj);
   if (s.filing == 0) {
     noteChange(s.stub);
     return;
@@ -81,8 +81,8 @@ void noteChange(AcDbObject* obj) {
 }
 
 void noteFilingEnd(AcDbObject* obj) {
-  AcDbObject::State& s = *ObjectAccess::state(obj);
-  if (s.filing > 0 || !s.changedWhileFiling) return;
+  if (ObjectAccess::view(obj).filing > 0 || !ObjectAccess::view(obj).changedWhileFiling) return;
+  AcDbObject::State& s = ObjectAccess::own(obj);
   s.changedWhileFiling = false;
   noteChange(s.stub);
 }

@@ -352,7 +352,7 @@ Acad::ErrorStatus translateIds(AcDbIdMapping& idMap) {
       }
     }
     restoreSnapshot(clone, AcDb::kIdXlateFiler, snapshot);
-    ObjectAccess::state(clone)->idsInFlux = false;
+    ObjectAccess::own(clone).idsInFlux = false;
     auto owner = owners.find(pair.value());
     if (owner != owners.end() && clone->ownerId() != owner->second) {
       FilingScope scope(clone);
@@ -408,8 +408,8 @@ Acad::ErrorStatus AcDbObject::wblockClone(AcRxObject* owner, AcDbObject*& clone,
   return subWblockClone(owner, clone, idMap, isPrimary);
 }
 
-void AcDbObject::setAcDbObjectIdsInFlux() { mState->idsInFlux = true; }
-bool AcDbObject::isAcDbObjectIdsInFlux() const { return mState->idsInFlux; }
+void AcDbObject::setAcDbObjectIdsInFlux() { vlt::db::ObjectAccess::own(this).idsInFlux = true; }
+bool AcDbObject::isAcDbObjectIdsInFlux() const { return vlt::db::ObjectAccess::view(this).idsInFlux; }
 
 Acad::ErrorStatus acdbSetReferenced(AcDbObjectId objId) {
   if (objId.isNull()) return Acad::eNullObjectId;

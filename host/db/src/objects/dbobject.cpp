@@ -27,35 +27,42 @@ int& openStateViolations() {
   return count;
 }
 
-AcDbStub* ObjectAccess::stub(const AcDbObject* obj) { return obj->mState->stub; }
-void ObjectAccess::setStub(AcDbObject* obj, AcDbStub* stub) { obj->mState->stub = stub; }
-void ObjectAccess::setOwnerDirect(AcDbObject* obj, AcDbObjectId owner) {
-  obj->mState->owner = owner;
-  noteChange(obj->mState->stub);
+AcDbStub* ObjectAccess::stub(const AcDbObject* obj) { return view(obj).stub; }
+void ObjectAccess::setStub(AcDbObject* obj, AcDbStub* stub) {
+  if (stub != nullptr || obj->mState) own(obj).stub = stub;
 }
-void ObjectAccess::setNew(AcDbObject* obj, bool isNew) { obj->mState->isNew = isNew; }
-void ObjectAccess::beginFiling(AcDbObject* obj) { ++obj->mState->filing; }
+void ObjectAccess::setOwnerDirect(AcDbObject* obj, AcDbObjectId owner) {
+  if (!owner.isNull() || obj->mState) own(obj).owner = owner;
+  noteChange(view(obj).stub);
+}
+void ObjectAccess::setNew(AcDbObject* obj, bool isNew) {
+  if (isNew || obj->mState) own(obj).isNew = isNew;
+}
+void ObjectAccess::beginFiling(AcDbObject* obj) { ++own(obj).filing; }
 void ObjectAccess::endFiling(AcDbObject* obj) {
-  --obj->mState->filing;
+  --own(obj).filing;
   noteFilingEnd(obj);
 }
-bool ObjectAccess::transactionHeld(const AcDbObject* obj) { return obj->mState->transactionHolds > 0; }
-bool ObjectAccess::transactionWrite(const AcDbObject* obj) { return obj->mState->transactionWrite; }
+bool ObjectAccess::transactionHeld(const AcDbObject* obj) { return view(obj).transactionHolds > 0; }
+bool ObjectAccess::transactionWrite(const AcDbObject* obj) { return view(obj).transactionWrite; }
 void ObjectAccess::setTransactionWrite(AcDbObject* obj) {
-  obj->mState->transactionWrite = true;
-  noteChange(obj->mState->stub);
+  AcDbObject::State& s = own(obj);
+  s.transactionWrite = true;
+  noteChange(s.stub);
   obj->subOpen(AcDb::kForWrite);
 }
 ResItems& ObjectAccess::xdata(AcDbObject* obj) {
-  noteChange(obj->mState->stub);
-  return obj->mState->editXdata();
+  AcDbObject::State& s = own(obj);
+  noteChange(s.stub);
+  return s.editXdata();
 }
-const ResItems& ObjectAccess::xdata(const AcDbObject* obj) { return obj->mState->xdata(); }
-bool ObjectAccess::isModifiedFlag(const AcDbObject* obj) { return obj->mState->modified; }
+const ResItems& ObjectAccess::xdata(const AcDbObject* obj) { return view(obj).xdata(); }
+bool ObjectAccess::isModifiedFlag(const AcDbObject* obj) { return view(obj).modified; }
 
 void ObjectAccess::setErasedDirect(AcDbObject* obj, bool erased) {
-  if (obj->mState->stub != nullptr) obj->mState->stub->erased = erased;
-  noteChange(obj->mState->stub);
+  AcDbStub* stub = view(obj).stub;
+  if (stub != nullptr) stub->erased = erased;
+  noteChange(stub);
 }
 
 Acad::ErrorStatus ObjectAccess::callSubErase(AcDbObject* obj, bool erasing) { return obj->subErase(erasing); }
@@ -71,7 +78,7 @@ Acad::ErrorStatus ObjectAccess::callSubWblockClone(const AcDbObject* obj, AcRxOb
 }
 
 Acad::ErrorStatus ObjectAccess::transactionHold(AcDbObject* obj, bool write) {
-  AcDbObject::State& s = *obj->mState;
+  AcDbObject::State& s = own(obj);
   if (s.transactionHolds == 0) {
     // The class may refuse the open.
     const Acad::ErrorStatus es = obj->subOpen(write ? AcDb::kForWrite : AcDb::kForRead);
@@ -87,7 +94,7 @@ Acad::ErrorStatus ObjectAccess::transactionHold(AcDbObject* obj, bool write) {
 }
 
 void ObjectAccess::transactionRelease(AcDbObject* obj) {
-  AcDbObject::State& s = *obj->mState;
+  AcDbObject::State& s = own(obj);
   if (s.transactionHolds == 0) return;
   if (--s.transactionHolds > 0) return;
   const bool wrote = s.transactionWrite;
@@ -124,7 +131,7 @@ void notifyTransient(const AcDbObject* obj, Call call) {
 }  // namespace
 
 void ObjectAccess::closeNotifications(AcDbObject* obj) {
-  AcDbObject::State& s = *obj->mState;
+  AcDbObject::State& s = own(obj);
   if (s.notifying) return;
   s.notifying = true;
   if (s.modified) {
@@ -158,7 +165,7 @@ void ObjectAccess::closeNotifications(AcDbObject* obj) {
 
 // The rules of opening an object that is in a database.
 Acad::ErrorStatus ObjectAccess::open(AcDbObject* obj, AcDb::OpenMode mode, bool openOnLockedLayer) {
-  AcDbObject::State& s = *obj->mState;
+  AcDbObject::State& s = own(obj);
   switch (mode) {
     case AcDb::kForRead:
       if (s.writer) return Acad::eWasOpenForWrite;
@@ -227,28 +234,34 @@ void AcDbObject::State::operator delete(void* state, std::size_t size) noexcept 
   else ::operator delete(state);
 }
 
-AcDbObject::AcDbObject() : mState(std::make_unique<State>()) {}
+AcDbObject::AcDbObject() = default;
 
 AcDbObject::~AcDbObject() {
+  if (!mState) return;
   if (!mState->reactors().empty())
     for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(mState->reactors())) r->goodbye(this);
   if (mState->stub != nullptr && mState->stub->object == this) mState->stub->object = nullptr;
 }
 
-AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(mState->stub); }
+AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(ObjectAccess::view(this).stub); }
 Adesk::Boolean AcDbObject::isPersistent() const { return !objectId().isNull(); }
 AcDbObjectId AcDbObject::id() const { return objectId(); }
-AcDbObjectId AcDbObject::ownerId() const { return mState->owner; }
+AcDbObjectId AcDbObject::ownerId() const { return ObjectAccess::view(this).owner; }
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
   assertWriteEnabled(false, true);
-  mState->owner = owner;
+  if (owner.isNull() && !mState) return Acad::eOk;
+  State& s = ObjectAccess::own(this);
+  s.owner = owner;
   // The new owner gains an entry.
-  vlt::db::noteChange(mState->stub);
+  vlt::db::noteChange(s.stub);
   return Acad::eOk;
 }
 
-AcDbDatabase* AcDbObject::database() const { return mState->stub == nullptr ? nullptr : mState->stub->database; }
+AcDbDatabase* AcDbObject::database() const {
+  const AcDbStub* stub = ObjectAccess::view(this).stub;
+  return stub == nullptr ? nullptr : stub->database;
+}
 
 AcDbDatabase* AcDbObject::databaseToUse() const {
   AcDbDatabase* db = database();
@@ -256,28 +269,40 @@ AcDbDatabase* AcDbObject::databaseToUse() const {
 }
 
 void AcDbObject::getAcDbHandle(AcDbHandle& handle) const { handle = this->handle(); }
-AcDbHandle AcDbObject::handle() const { return mState->stub == nullptr ? AcDbHandle() : mState->stub->handle; }
+AcDbHandle AcDbObject::handle() const {
+  const AcDbStub* stub = ObjectAccess::view(this).stub;
+  return stub == nullptr ? AcDbHandle() : stub->handle;
+}
 
 bool AcDbObject::isReadEnabled() const {
-  const State& s = *mState;
+  const State& s = ObjectAccess::view(this);
   return s.stub == nullptr || s.readers > 0 || s.writer || s.notifiers > 0 || s.transactionHolds > 0 ||
          s.filing > 0;
 }
 
 bool AcDbObject::isWriteEnabled() const {
-  const State& s = *mState;
+  const State& s = ObjectAccess::view(this);
   return s.stub == nullptr || s.writer || s.transactionWrite || s.filing > 0 || s.upgraded > 0;
 }
 
-bool AcDbObject::isNotifyEnabled() const { return mState->notifiers > 0 || mState->notifying; }
-bool AcDbObject::isModified() const { return mState->modified; }
-bool AcDbObject::isNewObject() const { return mState->isNew; }
-bool AcDbObject::isNotifying() const { return mState->notifying; }
-bool AcDbObject::isUndoing() const { return mState->undoing; }
-bool AcDbObject::isTransactionResident() const { return mState->transactionHolds > 0; }
-bool AcDbObject::isReallyClosing() const { return mState->readers + (mState->writer ? 1 : 0) <= 1; }
-bool AcDbObject::isErased() const { return mState->stub != nullptr && mState->stub->erased; }
-bool AcDbObject::isEraseStatusToggled() const { return mState->eraseToggled; }
+bool AcDbObject::isNotifyEnabled() const {
+  const State& s = ObjectAccess::view(this);
+  return s.notifiers > 0 || s.notifying;
+}
+bool AcDbObject::isModified() const { return ObjectAccess::view(this).modified; }
+bool AcDbObject::isNewObject() const { return ObjectAccess::view(this).isNew; }
+bool AcDbObject::isNotifying() const { return ObjectAccess::view(this).notifying; }
+bool AcDbObject::isUndoing() const { return ObjectAccess::view(this).undoing; }
+bool AcDbObject::isTransactionResident() const { return ObjectAccess::view(this).transactionHolds > 0; }
+bool AcDbObject::isReallyClosing() const {
+  const State& s = ObjectAccess::view(this);
+  return s.readers + (s.writer ? 1 : 0) <= 1;
+}
+bool AcDbObject::isErased() const {
+  const AcDbStub* stub = ObjectAccess::view(this).stub;
+  return stub != nullptr && stub->erased;
+}
+bool AcDbObject::isEraseStatusToggled() const { return ObjectAccess::view(this).eraseToggled; }
 
 void AcDbObject::assertReadEnabled() const {
   if (!isReadEnabled()) ++vlt::db::openStateViolations();
@@ -288,6 +313,8 @@ void AcDbObject::assertNotifyEnabled() const {
 }
 
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
+  // An object outside a database may always change.
+  if (!mState || mState->stub == nullptr) return;
   State& s = *mState;
   // A change is coming, also one that breaks the open rules.
   vlt::db::noteChange(this);
@@ -295,7 +322,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     ++vlt::db::openStateViolations();
     return;
   }
-  if (s.stub == nullptr || s.filing > 0) return;
+  if (s.filing > 0) return;
   AcDbDatabase* db = s.stub->database;
   if (autoUndo && !s.undoDisabled) {
     db->impl().undo->recordModify(this);
@@ -318,18 +345,21 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
   }
 }
 
-void AcDbObject::disableUndoRecording(Adesk::Boolean disable) { mState->undoDisabled = disable; }
+void AcDbObject::disableUndoRecording(Adesk::Boolean disable) {
+  if (disable || mState) ObjectAccess::own(this).undoDisabled = disable;
+}
 
 AcDbDwgFiler* AcDbObject::undoFiler() {
-  if (mState->stub == nullptr || mState->undoDisabled || !isWriteEnabled()) return nullptr;
-  return mState->stub->database->impl().undo->recordPartial(this);
+  const State& s = ObjectAccess::view(this);
+  if (s.stub == nullptr || s.undoDisabled || !isWriteEnabled()) return nullptr;
+  return s.stub->database->impl().undo->recordPartial(this);
 }
 
 Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) { return Acad::eNotThatKindOfClass; }
 
 Acad::ErrorStatus AcDbObject::close() {
+  if (!mState || mState->stub == nullptr) return Acad::eOk;
   State& s = *mState;
-  if (s.stub == nullptr) return Acad::eOk;
   if (s.loaderHeld && !s.writer && s.readers == 0 && s.notifiers == 0) {
     s.loaderHeld = false;
     s.loading = false;
@@ -370,8 +400,8 @@ Acad::ErrorStatus AcDbObject::close() {
 }
 
 Acad::ErrorStatus AcDbObject::cancel() {
+  if (!mState || mState->stub == nullptr) return Acad::eOk;
   State& s = *mState;
-  if (s.stub == nullptr) return Acad::eOk;
   if (s.writer && s.undoStamp != 0) {
     // Give the object its state of the open back.
     s.stub->database->impl().undo->restoreLast(this);
@@ -383,8 +413,9 @@ Acad::ErrorStatus AcDbObject::cancel() {
 }
 
 Acad::ErrorStatus AcDbObject::upgradeOpen() {
+  if (!mState || mState->stub == nullptr) return Acad::eOk;
   State& s = *mState;
-  if (s.stub == nullptr || s.writer || s.transactionWrite) return Acad::eOk;
+  if (s.writer || s.transactionWrite) return Acad::eOk;
   if (s.transactionHolds > 0 && s.readers == 0) {
     ObjectAccess::setTransactionWrite(this);
     return Acad::eOk;
@@ -401,8 +432,8 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
 }
 
 Acad::ErrorStatus AcDbObject::downgradeOpen() {
+  if (!mState || mState->stub == nullptr) return Acad::eOk;
   State& s = *mState;
-  if (s.stub == nullptr) return Acad::eOk;
   if (!s.writer) return s.transactionHolds > 0 ? Acad::eOk : vlt::db::status::kWasNotOpenForWrite;
   s.writer = false;
   vlt::db::noteChange(s.stub);
@@ -413,20 +444,20 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
 
 Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
   wasWritable = isWriteEnabled();
-  if (!wasWritable) ++mState->upgraded;
-  vlt::db::noteChange(mState->stub);
+  if (!wasWritable) ++ObjectAccess::own(this).upgraded;
+  vlt::db::noteChange(ObjectAccess::view(this).stub);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
-  if (!wasWritable && mState->upgraded > 0) --mState->upgraded;
-  vlt::db::noteChange(mState->stub);
+  if (!wasWritable && ObjectAccess::view(this).upgraded > 0) --ObjectAccess::own(this).upgraded;
+  vlt::db::noteChange(ObjectAccess::view(this).stub);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
+  if (!mState || mState->stub == nullptr) return Acad::eNoDatabase;
   State& s = *mState;
-  if (s.stub == nullptr) return Acad::eNoDatabase;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   if (bool(erasing) == s.stub->erased) {
     return erasing ? Acad::eWasErased : vlt::db::status::kWasNotErased;
@@ -465,12 +496,12 @@ Acad::ErrorStatus AcDbObject::subErase(Adesk::Boolean) { return Acad::eOk; }
 // Reactors.
 void AcDbObject::addReactor(AcDbObjectReactor* reactor) const {
   if (reactor == nullptr) return;
-  auto& list = mState->editReactors();
+  auto& list = ObjectAccess::own(this).editReactors();
   if (std::find(list.begin(), list.end(), reactor) == list.end()) list.push_back(reactor);
 }
 
 void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const {
-  if (mState->reactors().empty()) return;
+  if (ObjectAccess::view(this).reactors().empty()) return;
   auto& list = mState->editReactors();
   list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
   mState->trim();
@@ -479,13 +510,13 @@ void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const {
 void AcDbObject::addPersistentReactor(AcDbObjectId reactorId) {
   assertWriteEnabled();
   if (reactorId.isNull()) return;
-  auto& list = mState->editPersistentReactors();
+  auto& list = ObjectAccess::own(this).editPersistentReactors();
   if (!reactorId.isNull() && std::find(list.begin(), list.end(), reactorId) == list.end()) list.push_back(reactorId);
 }
 
 Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId) {
   assertWriteEnabled();
-  const auto& current = mState->persistentReactors();
+  const auto& current = ObjectAccess::view(this).persistentReactors();
   if (std::find(current.begin(), current.end(), reactorId) == current.end()) return Acad::eKeyNotFound;
   auto& list = mState->editPersistentReactors();
   list.erase(std::find(list.begin(), list.end(), reactorId));
@@ -494,12 +525,14 @@ Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId) {
 }
 
 bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const {
-  const auto& list = mState->persistentReactors();
+  const auto& list = ObjectAccess::view(this).persistentReactors();
   return std::find(list.begin(), list.end(), reactorId) != list.end();
 }
 
-std::vector<AcDbObjectId> AcDbObject::persistentReactors() const { return mState->persistentReactors(); }
-std::vector<AcDbObjectReactor*> AcDbObject::transientReactors() const { return mState->reactors(); }
+std::vector<AcDbObjectId> AcDbObject::persistentReactors() const {
+  return ObjectAccess::view(this).persistentReactors();
+}
+std::vector<AcDbObjectReactor*> AcDbObject::transientReactors() const { return ObjectAccess::view(this).reactors(); }
 
 bool acdbIsPersistentReactor(const AcDbObjectId& id) { return !id.isNull(); }
 
@@ -521,13 +554,13 @@ void AcDbObject::recvPropagateModify(const AcDbObject*) {}
 
 Acad::ErrorStatus AcDbObject::recordGraphicsModified(Adesk::Boolean set) {
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
-  if (set) mState->modified = true;
+  if (set) ObjectAccess::own(this).modified = true;
   return Acad::eOk;
 }
 
 void AcDbObject::xmitPropagateModify() const {
   AcDbObject* owner = nullptr;
-  if (acdbOpenObject(owner, mState->owner, AcDb::kForNotify) == Acad::eOk) {
+  if (acdbOpenObject(owner, ObjectAccess::view(this).owner, AcDb::kForNotify) == Acad::eOk) {
     owner->recvPropagateModify(this);
     owner->close();
   }
@@ -549,7 +582,7 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
       info->noteReadMend(finding.text.c_str());
     if (fix) vlt::db::clearReadFindings(*db, objectId());
   }
-  State& s = *mState;
+  State& s = ObjectAccess::own(this);
   // An object that owns itself, whose owner is gone, or whose owner does not
   // own it, loses that owner (an entity's owner is the entity's audit's).
   auto dropOwner = [&](const ACHAR* value, const ACHAR* validation) {
@@ -651,11 +684,11 @@ Acad::ErrorStatus AcDbObject::decomposeForSave(AcDb::AcDbDwgVersion, AcDbObject*
 }
 
 // Extension dictionaries.
-AcDbObjectId AcDbObject::extensionDictionary() const { return mState->extDict; }
+AcDbObjectId AcDbObject::extensionDictionary() const { return ObjectAccess::view(this).extDict; }
 
 Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
+  if (!mState || mState->stub == nullptr) return Acad::eNoDatabase;
   State& s = *mState;
-  if (s.stub == nullptr) return Acad::eNoDatabase;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   if (!s.extDict.isNull() && !s.extDict.isErased()) return vlt::db::status::kAlreadyInDb;
   assertWriteEnabled();
@@ -674,8 +707,8 @@ Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
 }
 
 Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
+  if (!mState || mState->extDict.isNull()) return Acad::eNotApplicable;
   State& s = *mState;
-  if (s.extDict.isNull()) return Acad::eNotApplicable;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   AcDbDictionary* dict = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(dict, s.extDict, AcDb::kForWrite, true);
@@ -693,14 +726,14 @@ Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
 
 // Hand-over: another object takes this one's place (id, handle, owner).
 Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean keepXData, Adesk::Boolean keepExtDict) {
-  State& s = *mState;
   if (newObject == nullptr || newObject == this) return Acad::eInvalidInput;
-  if (s.stub == nullptr) return Acad::eNoDatabase;
+  if (!mState || mState->stub == nullptr) return Acad::eNoDatabase;
+  State& s = *mState;
   if (newObject->database() != nullptr) return vlt::db::status::kAlreadyInDb;
   if (!s.writer && !s.loaderHeld) return vlt::db::status::kNotOpenForWrite;
   Acad::ErrorStatus es = subHandOverTo(newObject);
   if (es != Acad::eOk) return es;
-  State& n = *newObject->mState;
+  State& n = ObjectAccess::own(newObject);
   n.stub = s.stub;
   n.owner = s.owner;
   n.setPersistentReactors(s.persistentReactors());
@@ -726,16 +759,17 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
 }
 
 Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata, Adesk::Boolean swapExtDict) {
-  State& s = *mState;
   AcDbStub* other = static_cast<AcDbStub*>(otherId);
-  if (s.stub == nullptr || other == nullptr || other->object == nullptr) return Acad::eInvalidInput;
+  if (!mState || mState->stub == nullptr || other == nullptr || other->object == nullptr)
+    return Acad::eInvalidInput;
+  State& s = *mState;
   if (other->database != s.stub->database) return vlt::db::status::kWrongDatabase;
   if (other == s.stub) return Acad::eOk;
   if (!isWriteEnabled() || !other->object->isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   Acad::ErrorStatus es = subSwapIdWith(otherId, swapXdata, swapExtDict);
   if (es != Acad::eOk) return es;
   AcDbObject* obj = other->object;
-  State& o = *obj->mState;
+  State& o = ObjectAccess::own(obj);
   std::swap(s.stub->object, other->object);
   std::swap(s.stub, o.stub);
   std::swap(s.stub->erased, o.stub->erased);

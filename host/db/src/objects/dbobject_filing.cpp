@@ -42,6 +42,8 @@ Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const S
 
 }  // namespace vlt::db
 
+using vlt::db::ObjectAccess;
+
 Acad::ErrorStatus AcDbObject::dwgOut(AcDbDwgFiler* filer) const {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   return dwgOutFields(filer);
@@ -56,7 +58,7 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (filer == nullptr) return Acad::eNullFilerPointer;
   if (auto* binary = vlt::host::binaryFilerOf(*filer)) binary->noteBasePart();
-  const State& s = *mState;
+  const State& s = ObjectAccess::view(this);
   filer->writeSoftPointerId(AcDbSoftPointerId(s.owner));
   filer->writeInt32(Adesk::Int32(s.persistentReactors().size()));
   for (const AcDbObjectId& id : s.persistentReactors()) filer->writeSoftPointerId(AcDbSoftPointerId(id));
@@ -68,11 +70,12 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled(false, false);
   if (filer == nullptr) return Acad::eNullFilerPointer;
-  State& s = *mState;
+  // A record of an object without a state yet that holds only what a new
+  // state holds (an entity nested in another's record) makes none.
   AcDbSoftPointerId owner;
   filer->readSoftPointerId(&owner);
-  if (s.owner != owner) {
-    s.owner = owner;
+  if (ObjectAccess::view(this).owner != owner) {
+    ObjectAccess::own(this).owner = owner;
     vlt::db::noteChange(this);  // the new owner's entry
   }
   Adesk::Int32 count = 0;
@@ -83,20 +86,20 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->readSoftPointerId(&id) != Acad::eOk) break;
     if (!id.isNull()) reactors.push_back(id);
   }
-  s.setPersistentReactors(std::move(reactors));
+  if (!reactors.empty() || mState) ObjectAccess::own(this).setPersistentReactors(std::move(reactors));
   AcDbHardOwnershipId extDict;
   filer->readHardOwnershipId(&extDict);
-  s.extDict = extDict;
+  if (!extDict.isNull() || mState) ObjectAccess::own(this).extDict = extDict;
   vlt::db::ResItems xdata;
   vlt::db::readResItems(filer, xdata);
-  s.setXdata(std::move(xdata));
+  if (!xdata.empty() || mState) ObjectAccess::own(this).setXdata(std::move(xdata));
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
   if (filer == nullptr) return Acad::eNullFilerPointer;
-  const State& s = *mState;
+  const State& s = ObjectAccess::view(this);
   // Dimension style records carry their handle under 105 (5 is one of
   // their style variables in the DXF form).
   filer->writeAcDbHandle(isKindOf(AcDbDimStyleTableRecord::desc()) ? AcDb::kDxfDimVarHandle : AcDb::kDxfHandle,
@@ -118,9 +121,8 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled(false, false);
   if (filer == nullptr) return Acad::eNullFilerPointer;
-  State& s = *mState;
   std::vector<AcDbObjectId> reactors;
-  s.extDict.setNull();
+  AcDbObjectId extDict, owner = ObjectAccess::view(this).owner;
   resbuf item{};
   enum { kNone, kReactors, kXDict } group = kNone;
   while (!filer->atEOF() && !filer->atEndOfObject()) {
@@ -147,13 +149,18 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
       if (group == kReactors) {
         if (!id.isNull()) reactors.push_back(id);
       } else if (group == kXDict) {
-        s.extDict = id;
+        extDict = id;
       } else if (code == AcDb::kDxfSoftPointerId) {
-        s.owner = id;
+        owner = id;
       }
     }
   }
-  s.setPersistentReactors(std::move(reactors));
+  if (mState || !reactors.empty() || !extDict.isNull() || !owner.isNull()) {
+    State& s = ObjectAccess::own(this);
+    s.owner = owner;
+    s.extDict = extDict;
+    s.setPersistentReactors(std::move(reactors));
+  }
   vlt::db::noteChange(this);  // also the owner read, if it is another
   return filer->filerStatus();
 }
@@ -161,9 +168,9 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
 Acad::ErrorStatus AcDbObject::dxfOut(AcDbDxfFiler* filer, Adesk::Boolean, unsigned char*) const {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   Acad::ErrorStatus es = dxfOutFields(filer);
-  if (es != Acad::eOk || mState->xdata().empty()) return es;
+  if (es != Acad::eOk || ObjectAccess::view(this).xdata().empty()) return es;
   filer->writeXDataStart();
-  resbuf* list = vlt::db::toResbuf(mState->xdata());
+  resbuf* list = vlt::db::toResbuf(ObjectAccess::view(this).xdata());
   for (const resbuf* rb = list; rb != nullptr; rb = rb->rbnext) filer->writeResBuf(*rb);
   acutRelRb(list);
   return filer->filerStatus();
@@ -173,7 +180,7 @@ Acad::ErrorStatus AcDbObject::dxfIn(AcDbDxfFiler* filer) {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   Acad::ErrorStatus es = dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  mState->setXdata({});
+  if (mState) mState->setXdata({});
   if (!filer->atExtendedData()) return es;
   vlt::db::ResItems items;
   resbuf item{};
@@ -187,7 +194,7 @@ Acad::ErrorStatus AcDbObject::dxfIn(AcDbDxfFiler* filer) {
     vlt::db::ResItems one;
     if (vlt::db::fromResbuf(&item, one, database()) == Acad::eOk) items.insert(items.end(), one.begin(), one.end());
   }
-  mState->setXdata(std::move(items));
+  if (!items.empty() || mState) ObjectAccess::own(this).setXdata(std::move(items));
   return filer->filerStatus();
 }
 
@@ -276,7 +283,7 @@ std::uint64_t KeptCopy::taken() { return keptCopies(); }
 // Extended data.
 resbuf* AcDbObject::xData(const ACHAR* regappName) const {
   assertReadEnabled();
-  const vlt::db::ResItems& all = mState->xdata();
+  const vlt::db::ResItems& all = ObjectAccess::view(this).xdata();
   if (regappName == nullptr) return vlt::db::toResbuf(all);
   vlt::db::ResItems part;
   bool in = false;
@@ -323,7 +330,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     }
     return apps;
   };
-  auto current = splitApps(mState->xdata());
+  auto current = splitApps(ObjectAccess::view(this).xdata());
   for (auto& [name, part] : splitApps(items)) {
     bool replaced = false;
     for (auto& [oldName, oldPart] : current) {
@@ -341,8 +348,9 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     if (part.size() <= 1) continue;
     merged.insert(merged.end(), part.begin(), part.end());
   }
-  mState->setXdata(std::move(merged));
-  mState->modifiedXData = true;
+  State& s = ObjectAccess::own(this);
+  s.setXdata(std::move(merged));
+  s.modifiedXData = true;
   return Acad::eOk;
 }
 
@@ -352,13 +360,13 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
 // scale. The other values stay.
 Acad::ErrorStatus AcDbObject::xDataTransformBy(const AcGeMatrix3d& xform) {
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
-  const vlt::db::ResItems& current = mState->xdata();
+  const vlt::db::ResItems& current = ObjectAccess::view(this).xdata();
   const bool any = std::any_of(current.begin(), current.end(), [](const vlt::db::ResItem& item) {
     return (item.code >= 1011 && item.code <= 1013) || item.code == 1041 || item.code == 1042;
   });
   if (!any) return Acad::eOk;
   assertWriteEnabled();
-  vlt::db::ResItems& items = mState->editXdata();
+  vlt::db::ResItems& items = ObjectAccess::own(this).editXdata();
   const double factor = xform.scale();
   for (vlt::db::ResItem& item : items) {
     if (auto* p = std::get_if<AcGePoint3d>(&item.value)) {

@@ -1,5 +1,9 @@
 #pragma once
-// The private state of AcDbObject.
+// The private state of AcDbObject. An object gets it at its first need: on
+// placing it in a database, or when a value of it is set that a new state
+// does not hold already (an owner, reactors, extended data, an open). An
+// entity nested in another's record, or a copy made for a moment, mostly
+// never needs one.
 #include "database/dbinternal.h"
 
 #include <cstddef>
@@ -52,8 +56,14 @@ struct AcDbObject::State {
   // the filing ends (see noteChange).
   bool changedWhileFiling : 1 = false;
 
-  // Every object has one: they come from a pool of their own size (the
-  // flags above are bits, so that a state takes 64 bytes).
+  // What an object without a state reads: a new state's values.
+  static const State& none() {
+    static const State empty;
+    return empty;
+  }
+
+  // Nearly every object has one: they come from a pool of their own size
+  // (the flags above are bits, so that a state takes 64 bytes).
   static void* operator new(std::size_t size);
   static void operator delete(void* state, std::size_t size) noexcept;
 
@@ -86,3 +96,19 @@ struct AcDbObject::State {
     return *lists;
   }
 };
+
+namespace vlt::db {
+
+inline const AcDbObject::State& ObjectAccess::view(const AcDbObject* obj) {
+  return obj->mState ? *obj->mState : AcDbObject::State::none();
+}
+
+inline AcDbObject::State& ObjectAccess::own(const AcDbObject* obj) {
+  // The state is the object's bookkeeping, not its value: a const object
+  // (a reactor added to it) may make it.
+  auto& state = const_cast<AcDbObject*>(obj)->mState;
+  if (!state) state = std::make_unique<AcDbObject::State>();
+  return *state;
+}
+
+}  // namespace vlt::db
