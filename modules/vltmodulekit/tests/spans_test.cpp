@@ -21,8 +21,10 @@ struct Layouts {
   Adesk::Int32 kind = 7;
   Adesk::Int16 flag = -1;
   double tail = 0.0;
+  bool older = false;  // set for records below 4
   static void describe(Fields<Layouts>& f) {
     f.field(L"kind", &Layouts::kind, Item::Int32, {90, Item::Int32});
+    f.setBelow(L"older", 4, [](Layouts& o) { o.older = true; });
     f.heldBelow(L"old vector", 3, [](Fields<Layouts>& old) {
       old.readOver(L"vector", Item::Vector3d, {210, Item::Vector3d});
     });
@@ -89,6 +91,7 @@ TEST(KitSpans, OlderLayoutsAreReadInTheirVersionsAndNeverWritten) {
       EXPECT_EQ(back.kind, c.kind);
       EXPECT_EQ(back.flag, c.flag);
       EXPECT_EQ(back.tail, 2.5);
+      EXPECT_EQ(back.older, c.version < 4);
     }
   }
   // Written, the current layout alone.

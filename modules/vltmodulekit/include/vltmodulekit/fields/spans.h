@@ -1,7 +1,8 @@
 #pragma once
 // The forms of older layouts inside a record: fields held only in records of
-// a span of versions (or where the fields read before them say so), and an
-// item of any kind that older records held and that is read over.
+// a span of versions (or where the fields read before them say so), what
+// older records set at a place, and an item of any kind that older records
+// held and that is read over.
 #include "vltmodulekit/fields/core.h"
 
 #include <climits>
@@ -44,6 +45,24 @@ class SpanForms : public Base {
     f.reportsItself = true;
     f.dwgIn = [held, sub](T& o, DwgRead& in) { return !held(o, in.version) || sub->readDwg(o, in); };
     f.dxfIn = [held, sub](T& o, DxfRead& in) { return !held(o, in.version) || sub->readDxf(o, in, nullptr); };
+    fields_.push_back(std::move(f));
+    return this->asFields();
+  }
+
+  // In records below `before`, `set(object)` at this place, in both formats:
+  // what an older layout leaves for the fields after it, or derives from
+  // those before it. Nothing is filed.
+  Fields<T>& setBelow(const wchar_t* name, int before, std::function<void(T&)> set) {
+    Field<T> f;
+    f.name = name;
+    f.dwgIn = [before, set](T& o, DwgRead& in) {
+      if (in.version < before) set(o);
+      return true;
+    };
+    f.dxfIn = [before, set](T& o, DxfRead& in) {
+      if (in.version < before) set(o);
+      return true;
+    };
     fields_.push_back(std::move(f));
     return this->asFields();
   }
