@@ -41,15 +41,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
   f.version(Item::Int32, vlt::rebar::kRecordVersion, {90, Item::Int32}, vlt::rebar::kRecordAppName);
   // Records before 400 show the 152 display (the block read later keeps
   // what its stored bytes do not hold).
-  vlt::kit::Step<P> display152;
-  display152.dwgIn = [](P& p, AcDbDwgFiler&, int v) {
-    if (v < 400) p.block().Display152 = 1;
-  };
-  display152.dxfIn = [](P& p, AcDbDxfFiler&, int v) {
-    if (v < 400) p.block().Display152 = 1;
-    return true;
-  };
-  f.custom(L"older display", display152);
+  f.setBelow(L"older display", 400, [](P& p) { p.block().Display152 = 1; });
   f.word(L"marker", marker);
   f.field(L"count mode", &P::CountMode, Item::Int16, integer);
   f.field(L"sub count mode", &P::CountModeSub, Item::Int16, integer);
@@ -79,21 +71,14 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
   hookAngle.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
     vlt::kit::writeDwg(filer, Item::Double, param::kPi - p.HookAngle);
   };
-  hookAngle.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) {
+  hookAngle.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
     double supplement = 0.0;
-    if (v < 603)
-      p.HookAngle = param::kOldHookAngle;
-    else if (vlt::kit::readDwgKeeping(filer, Item::Double, supplement))
-      p.HookAngle = param::kPi - supplement;
+    if (vlt::kit::readDwgKeeping(filer, Item::Double, supplement)) p.HookAngle = param::kPi - supplement;
   };
   hookAngle.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
     vlt::kit::writeDxf(filer, {40, Item::Double}, param::kPi - p.HookAngle);
   };
-  hookAngle.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
-    if (v < 603) {
-      p.HookAngle = param::kOldHookAngle;
-      return true;
-    }
+  hookAngle.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
     vlt::rebar::DxfPositionalReader in(&filer);
     double supplement = 0.0;
     if (!in.real(supplement)) return false;
@@ -101,7 +86,8 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     return true;
   };
   hookAngle.text = [](const P& p) { return vlt::kit::listingTextOf(p.HookAngle); };
-  f.custom(L"hook angle", hookAngle);
+  f.setBelow(L"old hook angle", 603, [](P& p) { p.HookAngle = param::kOldHookAngle; });
+  f.custom(L"hook angle", hookAngle, 603);
 
   // The bar display per laying type; records before 1200 hold one for the
   // old types.
@@ -115,31 +101,18 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
       for (std::int32_t count : display.NrBarsDispl) vlt::kit::writeDwg(filer, Item::Int32, count);
     }
   };
-  displays.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) {
-    if (v >= kDisplayPerTypeVersion) {
-      p.BarsDisplMap.clear();
-      Adesk::Int32 count = 0;
-      vlt::kit::readDwgKeeping(filer, Item::Int32, count);
-      for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int32 type = 0;
-        BarsDispl display;
-        vlt::kit::readDwgKeeping(filer, Item::Int32, type);
-        vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawAllBars);
-        vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawNoBars);
-        for (std::int32_t& n : display.NrBarsDispl) vlt::kit::readDwgKeeping(filer, Item::Int32, n);
-        if (filer.filerStatus() == Acad::eOk) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
-      }
-    } else if (v >= kOneDisplayVersion) {
-      p.BarsDisplMap.clear();
+  displays.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    p.BarsDisplMap.clear();
+    Adesk::Int32 count = 0;
+    vlt::kit::readDwgKeeping(filer, Item::Int32, count);
+    for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
+      Adesk::Int32 type = 0;
       BarsDispl display;
+      vlt::kit::readDwgKeeping(filer, Item::Int32, type);
       vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawAllBars);
+      vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawNoBars);
       for (std::int32_t& n : display.NrBarsDispl) vlt::kit::readDwgKeeping(filer, Item::Int32, n);
-      if (v >= 600)
-        vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawNoBars);
-      else
-        display.DrawNoBars = 0;
-      if (filer.filerStatus() == Acad::eOk)
-        for (int type : param::kOldDisplayTypes) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
+      if (filer.filerStatus() == Acad::eOk) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
     }
   };
   displays.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
@@ -151,47 +124,72 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
       for (std::int32_t count : display.NrBarsDispl) vlt::kit::writeDxf(filer, {90, Item::Int32}, count);
     }
   };
-  displays.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
+  displays.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
     vlt::rebar::DxfPositionalReader in(&filer);
-    if (v >= kDisplayPerTypeVersion) {
-      Adesk::Int32 count = 0;
-      if (in.int32(count)) p.BarsDisplMap.clear();
-      for (Adesk::Int32 i = 0; i < count && in.ok(); ++i) {
-        Adesk::Int16 type = 0;
-        BarsDispl display;
-        in.int16(type);
-        in.int16Into(display.DrawAllBars);
-        in.int16Into(display.DrawNoBars);
-        for (std::int32_t& n : display.NrBarsDispl) in.int16Into(n);
-        if (in.ok()) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
-      }
-    } else if (v >= kOneDisplayVersion) {
+    Adesk::Int32 count = 0;
+    if (in.int32(count)) p.BarsDisplMap.clear();
+    for (Adesk::Int32 i = 0; i < count && in.ok(); ++i) {
+      Adesk::Int16 type = 0;
+      BarsDispl display;
+      in.int16(type);
+      in.int16Into(display.DrawAllBars);
+      in.int16Into(display.DrawNoBars);
+      for (std::int32_t& n : display.NrBarsDispl) in.int16Into(n);
+      if (in.ok()) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
+    }
+    return in.ok();
+  };
+  f.custom(L"bar display", displays, kDisplayPerTypeVersion);
+  // Records from 112 hold one display for the old types, from 600 with the
+  // flag that no bars are drawn.
+  const auto oneDisplay = [](bool noBars) {
+    vlt::kit::Step<P> step;
+    step.dwgIn = [noBars](P& p, AcDbDwgFiler& filer, int) {
+      p.BarsDisplMap.clear();
+      BarsDispl display;
+      vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawAllBars);
+      for (std::int32_t& n : display.NrBarsDispl) vlt::kit::readDwgKeeping(filer, Item::Int32, n);
+      display.DrawNoBars = 0;
+      if (noBars) vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawNoBars);
+      if (filer.filerStatus() == Acad::eOk)
+        for (int type : param::kOldDisplayTypes) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
+    };
+    step.dxfIn = [noBars](P& p, AcDbDxfFiler& filer, int) {
+      vlt::rebar::DxfPositionalReader in(&filer);
       BarsDispl display;
       in.int16Into(display.DrawAllBars);
       for (std::int32_t& n : display.NrBarsDispl) in.int16Into(n);
-      if (v >= 600)
-        in.int16Into(display.DrawNoBars);
-      else
-        display.DrawNoBars = 0;
+      display.DrawNoBars = 0;
+      if (noBars) in.int16Into(display.DrawNoBars);
       if (in.ok()) {
         p.BarsDisplMap.clear();
         for (int type : param::kOldDisplayTypes) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
       }
-    }
-    return in.ok();
+      return in.ok();
+    };
+    return step;
   };
-  f.custom(L"bar display", displays);
+  f.heldIn(L"one bar display", kOneDisplayVersion, 600,
+           [&](vlt::kit::Fields<P>& old) { old.custom(L"bar display", oneDisplay(false)); });
+  f.heldIn(L"one bar display", 600, kDisplayPerTypeVersion,
+           [&](vlt::kit::Fields<P>& old) { old.custom(L"bar display", oneDisplay(true)); });
   f.field(L"bar-mark length shown", &P::DrawLenOfBM, Item::Int32, flag).since(900);
 
   // The stages: the list's own part from 1100 on, before that their names
   // and the current one (from 300 on).
   vlt::kit::Step<P> stages;
   stages.dwgOut = [](const P& p, AcDbDwgFiler& filer) { VLT_ASSERT_STATUS(p.SoCList->dwgOutFields(&filer)); };
-  stages.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) {
-    if (v >= kStageListVersion) {
-      VLT_ASSERT_STATUS(p.SoCList->dwgInFields(&filer, v));
-      return;
+  stages.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) { VLT_ASSERT_STATUS(p.SoCList->dwgInFields(&filer, v)); };
+  stages.dxfOut = [](const P& p, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(p.SoCList->dxfOutFields(&filer)); };
+  stages.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
+    if (filer.filerStatus() == Acad::eOk) {
+      VLT_ASSERT_STATUS(p.SoCList->dxfInFields(&filer, v));
     }
+    return filer.filerStatus() == Acad::eOk;
+  };
+  f.custom(L"stages", stages, kStageListVersion);
+  vlt::kit::Step<P> stageNames;
+  stageNames.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
     Adesk::Int16 count = 0;
     vlt::kit::readDwgKeeping(filer, Item::Int16, count);
     for (Adesk::Int16 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
@@ -201,14 +199,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     CString current;
     if (vlt::kit::readDwgKeeping(filer, Item::String, current)) p.SoCList->setCurrentSoC(p.SoCList->getId(current));
   };
-  stages.dxfOut = [](const P& p, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(p.SoCList->dxfOutFields(&filer)); };
-  stages.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
-    if (v >= kStageListVersion) {
-      if (filer.filerStatus() == Acad::eOk) {
-        VLT_ASSERT_STATUS(p.SoCList->dxfInFields(&filer, v));
-      }
-      return filer.filerStatus() == Acad::eOk;
-    }
+  stageNames.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
     vlt::rebar::DxfPositionalReader in(&filer);
     Adesk::Int16 count = 0;
     in.int16(count);
@@ -220,7 +211,8 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     if (in.text(current)) p.SoCList->setCurrentSoC(p.SoCList->getId(current));
     return in.ok();
   };
-  f.custom(L"stages", stages, 300);
+  f.heldIn(L"older stages", 300, kStageListVersion,
+           [&](vlt::kit::Fields<P>& old) { old.custom(L"stage names", stageNames); });
   f.field(L"stage text in grids", &P::SoCText4Raster, Item::String, text).since(900);
   f.field(L"grid cell", &P::BMGridCell, Item::Point2d, {10, Item::Point2d}).since(400).binaryOnly();
   f.field(
@@ -327,15 +319,15 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
   // Records before 1100 that number variable lengths in detail frames
   // display them otherwise now: the drawing says so once.
   vlt::kit::Step<P> displayChanged;
-  displayChanged.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) {
-    if (v < kHookLengthVersion && filer.filerStatus() == Acad::eOk && p.CPRM_VE_UseNr == 1)
-      vlt_warnOnDisplayChanged(p.m_pDb);
+  displayChanged.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    if (filer.filerStatus() == Acad::eOk && p.CPRM_VE_UseNr == 1) vlt_warnOnDisplayChanged(p.m_pDb);
   };
-  displayChanged.dxfIn = [](P& p, AcDbDxfFiler&, int v) {
-    if (v < kHookLengthVersion && p.CPRM_VE_UseNr == 1) vlt_warnOnDisplayChanged(p.m_pDb);
+  displayChanged.dxfIn = [](P& p, AcDbDxfFiler&, int) {
+    if (p.CPRM_VE_UseNr == 1) vlt_warnOnDisplayChanged(p.m_pDb);
     return true;
   };
-  f.custom(L"display changed", displayChanged, 705);
+  f.heldIn(L"display changed", 705, kHookLengthVersion,
+           [&](vlt::kit::Fields<P>& old) { old.custom(L"display changed", displayChanged); });
   f.field(L"detail sums demerged", &P::CPRMSumDemerge, Item::Int32, flag).since(706);
   f.dropped(L"old detail flag", Item::Int32, flag, 807, 707);
   f.dropped(L"old detail value", Item::Double, real, 807, 707);
@@ -356,28 +348,15 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
   f.field(L"least hook length shown", &P::MinimumDisplayHookLength, Item::Double, real).since(kHookLengthVersion, 0.0);
   f.field(L"part lengths in upper case", &P::UpperCaseForPartLength, Item::Bool, flag).since(kHookLengthVersion, true);
   f.field(L"dimension prefix and suffix", &P::DimPreSuffix, Item::String, text).since(kHookLengthVersion);
-  vlt::kit::Step<P> olderHookLengths;
-  olderHookLengths.dwgIn = [](P& p, AcDbDwgFiler&, int v) {
-    if (v < kHookLengthVersion) p.HookLenCalcType = VLT_CBarEndParameters::kHookLenCalc2;
-  };
-  olderHookLengths.dxfIn = [](P& p, AcDbDxfFiler&, int v) {
-    if (v < kHookLengthVersion) p.HookLenCalcType = VLT_CBarEndParameters::kHookLenCalc2;
-    return true;
-  };
-  f.custom(L"older hook lengths", olderHookLengths);
+  f.setBelow(L"older hook lengths", kHookLengthVersion,
+             [](P& p) { p.HookLenCalcType = VLT_CBarEndParameters::kHookLenCalc2; });
   f.field(L"hook length calculation", &P::HookLenCalcType, Item::Int16, integer).since(1106);
   f.field(L"B1 hook dimension shown", &P::ShowB1HookDim, Item::Bool, flag).since(1200);
   f.field(L"extension block", &P::m_ExtBlock, Item::BinaryChunk, {310, Item::BinaryChunk});
   // Older records derive the hook-length input from the block.
-  vlt::kit::Step<P> hookInput;
-  hookInput.dwgIn = [](P& p, AcDbDwgFiler&, int v) {
-    if (v < kHookLengthVersion && p.block().HookLenInCM != 0) p.HookLenInputExtension = 1;
-  };
-  hookInput.dxfIn = [](P& p, AcDbDxfFiler&, int v) {
-    if (v < kHookLengthVersion && p.block().HookLenInCM != 0) p.HookLenInputExtension = 1;
-    return true;
-  };
-  f.custom(L"older hook-length input", hookInput);
+  f.setBelow(L"older hook-length input", kHookLengthVersion, [](P& p) {
+    if (p.block().HookLenInCM != 0) p.HookLenInputExtension = 1;
+  });
   f.word(L"end marker", marker);
 }
 

@@ -86,48 +86,57 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
   // name from 600 on (an old steel-list table's before 900).
   vlt::kit::Step<P> standard;
   standard.dwgOut = [](const P& p, AcDbDwgFiler& filer) { vlt::kit::writeDwg(filer, Item::String, p.m_UsedNorm); };
-  standard.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) {
-    if (v < kNamedStandardVersion) {
-      Adesk::Int16 selector = 0;
-      vlt::kit::readDwg(filer, Item::Int16, selector);
-      if (filer.filerStatus() != Acad::eOk) return;
-      p.m_OldDvbFileName = record::oldProjectFile(selector);
-      p.m_UsedStandardSettings = StdDepReinfSettings::kNoSettings;
-      p.convertOldStandard(record::oldStandard(selector), filer.filerType(), p.m_readDb);
-      vltStliMapIni(p.m_UsedNorm);
-      return;
-    }
-    CString name;
-    if (!vlt::kit::readDwgKeeping(filer, Item::String, name)) return;
-    if (v < kIniStandardVersion)
-      p.convertOldStandard(name, filer.filerType(), p.m_readDb);
-    else
-      p.m_UsedNorm = name;
+  standard.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    if (!vlt::kit::readDwgKeeping(filer, Item::String, p.m_UsedNorm)) return;
     vltStliMapIni(p.m_UsedNorm);
   };
   standard.dxfOut = [](const P& p, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, {1, Item::String}, p.m_UsedNorm); };
-  standard.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
-    vlt::rebar::DxfPositionalReader in(&filer);
-    if (v < kNamedStandardVersion) {
-      Adesk::Int16 selector = 0;
-      if (!in.int16(selector)) return false;
-      p.m_OldDvbFileName = record::oldProjectFile(selector);
-      p.m_UsedStandardSettings = StdDepReinfSettings::kNoSettings;
-      p.convertOldStandard(record::oldStandard(selector), filer.filerType(), nullptr);
-      vltStliMapIni(p.m_UsedNorm);
-      return true;
-    }
-    CString name;
-    if (!in.text(name)) return false;
-    if (v < kIniStandardVersion)
-      p.convertOldStandard(name, filer.filerType(), nullptr);
-    else
-      p.m_UsedNorm = name;
+  standard.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
+    if (!vlt::rebar::DxfPositionalReader(&filer).text(p.m_UsedNorm)) return false;
     vltStliMapIni(p.m_UsedNorm);
     return true;
   };
   standard.text = [](const P& p) { return std::wstring(p.m_UsedNorm.GetString()); };
-  f.custom(L"standard", standard);
+  f.custom(L"standard", standard, kIniStandardVersion);
+  // An old steel-list table's name, converted.
+  vlt::kit::Step<P> oldTable;
+  oldTable.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    CString name;
+    if (!vlt::kit::readDwgKeeping(filer, Item::String, name)) return;
+    p.convertOldStandard(name, filer.filerType(), p.m_readDb);
+    vltStliMapIni(p.m_UsedNorm);
+  };
+  oldTable.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
+    CString name;
+    if (!vlt::rebar::DxfPositionalReader(&filer).text(name)) return false;
+    p.convertOldStandard(name, filer.filerType(), nullptr);
+    vltStliMapIni(p.m_UsedNorm);
+    return true;
+  };
+  f.heldIn(L"old standard table", kNamedStandardVersion, kIniStandardVersion,
+           [&](vlt::kit::Fields<P>& old) { old.custom(L"standard table", oldTable); });
+  // A selector of one of the two old standards.
+  vlt::kit::Step<P> selector;
+  selector.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    Adesk::Int16 stored = 0;
+    vlt::kit::readDwg(filer, Item::Int16, stored);
+    if (filer.filerStatus() != Acad::eOk) return;
+    p.m_OldDvbFileName = record::oldProjectFile(stored);
+    p.m_UsedStandardSettings = StdDepReinfSettings::kNoSettings;
+    p.convertOldStandard(record::oldStandard(stored), filer.filerType(), p.m_readDb);
+    vltStliMapIni(p.m_UsedNorm);
+  };
+  selector.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
+    Adesk::Int16 stored = 0;
+    if (!vlt::rebar::DxfPositionalReader(&filer).int16(stored)) return false;
+    p.m_OldDvbFileName = record::oldProjectFile(stored);
+    p.m_UsedStandardSettings = StdDepReinfSettings::kNoSettings;
+    p.convertOldStandard(record::oldStandard(stored), filer.filerType(), nullptr);
+    vltStliMapIni(p.m_UsedNorm);
+    return true;
+  };
+  f.heldBelow(L"old standard", kNamedStandardVersion,
+              [&](vlt::kit::Fields<P>& old) { old.custom(L"standard selector", selector); });
   // Binary records hold the settings from 1103 on, DXF ones from 1003.
   f.field(L"standard settings", &P::m_UsedStandardSettings, Item::Int16, integer)
       .since(1103, StdDepReinfSettings::kNoSettings)
@@ -178,41 +187,40 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
   grades.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
     for (const GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) writeGrades(filer, *map);
   };
-  grades.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) {
-    for (GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) {
-      CString grade;
-      if (v >= kLayoutGradesVersion)
-        readGrades(filer, *map);
-      else if (vlt::kit::readDwgKeeping(filer, Item::String, grade))
-        *map = GradeMap{{p.currentLayoutKey(), grade}};
-    }
+  grades.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    for (GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) readGrades(filer, *map);
   };
   grades.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
     for (const GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) writeGrades(filer, *map);
   };
-  grades.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
+  grades.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
+    vlt::rebar::DxfPositionalReader in(&filer);
+    for (GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) readGrades(in, *map);
+    return in.ok();
+  };
+  f.custom(L"grades", grades, kLayoutGradesVersion);
+  vlt::kit::Step<P> currentGrades;
+  currentGrades.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    for (GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) {
+      CString grade;
+      if (vlt::kit::readDwgKeeping(filer, Item::String, grade)) *map = GradeMap{{p.currentLayoutKey(), grade}};
+    }
+  };
+  currentGrades.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
     vlt::rebar::DxfPositionalReader in(&filer);
     for (GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) {
       CString grade;
-      if (v >= kLayoutGradesVersion)
-        readGrades(in, *map);
-      else if (in.text(grade))
-        *map = GradeMap{{p.currentLayoutKey(), grade}};
+      if (in.text(grade)) *map = GradeMap{{p.currentLayoutKey(), grade}};
     }
     return in.ok();
   };
-  f.custom(L"grades", grades, kGradesVersion);
+  f.heldIn(L"old grades", kGradesVersion, kLayoutGradesVersion,
+           [&](vlt::kit::Fields<P>& old) { old.custom(L"grades of the layout", currentGrades); });
   // Records before 400 take a host's defaults, without the editor
   // application.
-  vlt::kit::Step<P> defaults;
-  defaults.dwgIn = [](P& p, AcDbDwgFiler&, int v) {
-    if (v < kGradesVersion && VLT_CAcMeshField::getProtExt() == nullptr) p.initDefaultValuesDBX();
-  };
-  defaults.dxfIn = [](P& p, AcDbDxfFiler&, int v) {
-    if (v < kGradesVersion && VLT_CAcMeshField::getProtExt() == nullptr) p.initDefaultValuesDBX();
-    return true;
-  };
-  f.custom(L"older defaults", defaults);
+  f.setBelow(L"older defaults", kGradesVersion, [](P& p) {
+    if (VLT_CAcMeshField::getProtExt() == nullptr) p.initDefaultValuesDBX();
+  });
   f.field(L"concrete lap length", &P::m_ConcreteLapLength, Item::Double, real).since(kGradesVersion);
   f.field(
        L"influence factor 1", [](P& p) -> double& { return p.m_TessmorInfluenceFactor[0]; }, Item::Double, real)
