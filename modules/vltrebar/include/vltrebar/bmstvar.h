@@ -31,6 +31,11 @@ namespace VLT_CRcEnums {
 enum TYPE_OF_INPUT : int { kLength4Arc = 0, kAngle4Arc = 1, kRadius4Arc = 2, kLength4Line = 3 };
 }  // namespace VLT_CRcEnums
 
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
+
 // The reference data of a column, for the editor application.
 struct VLT_CStVarFW {
   double m_Value1 = 0.0;
@@ -48,14 +53,10 @@ struct VLT_CStVarFW {
   void dwgInFields(AcDbDwgFiler* filer, long version);
   void dxfOutFields(AcDbDxfFiler* filer) const;
   void dxfInFields(AcDbDxfFiler* filer, long version);
+  static void describe(vlt::kit::Fields<VLT_CStVarFW>& fields);
 };
 
 // One row of the table: its bars and additional bars.
-namespace vlt::kit {
-template <class T>
-class Fields;
-}
-
 class VLT_CStVarNum {
  public:
   short getNumber() const { return m_Number; }
@@ -132,6 +133,7 @@ class VLT_CStVarLeg {
   void dwgInFields(AcDbDwgFiler* filer, long version);
   void dxfOutFields(AcDbDxfFiler* filer) const;
   void dxfInFields(AcDbDxfFiler* filer, long version);
+  static void describe(vlt::kit::Fields<VLT_CStVarLeg>& fields);
 
  private:
   short m_LegsVar;

@@ -37,49 +37,31 @@ bool sameStep(double x, double y, double t) {
 
 // Reference data.
 
-void VLT_CStVarFW::dwgOutFields(AcDbDwgFiler* filer) const {
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_Value1);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_Value2);
-  for (const AcDbObjectId* id : {&m_Id1, &m_Id2, &m_Id3}) {
-    VLT_ASSERT_STATUS(filer->writeSoftPointerId(*id));
-  }
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_Flag);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kMarker);
+void VLT_CStVarFW::describe(vlt::kit::Fields<VLT_CStVarFW>& f) {
+  using vlt::kit::Item;
+  using W = VLT_CStVarFW;
+  const vlt::kit::Group id{330, Item::SoftPointer};
+  // Binary: both values, then the ids; DXF: each value before its id.
+  f.field(L"value 1", &W::m_Value1, Item::Double, {40, Item::Double});
+  f.field(L"id 1", &W::m_Id1, Item::SoftPointer, id).dxfOnly().unlisted();
+  f.field(L"value 2", &W::m_Value2, Item::Double, {40, Item::Double});
+  f.field(L"id 1", &W::m_Id1, Item::SoftPointer, id).binaryOnly();
+  f.field(L"id 2", &W::m_Id2, Item::SoftPointer, id);
+  f.field(L"id 3", &W::m_Id3, Item::SoftPointer, id);
+  f.field(L"flag", &W::m_Flag, Item::Int32, {90, Item::Int32});
+  f.word(L"marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
 }
 
-void VLT_CStVarFW::dwgInFields(AcDbDwgFiler* filer, long) {
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_Value1);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_Value2);
-  for (AcDbObjectId* id : {&m_Id1, &m_Id2, &m_Id3}) {
-    AcDbSoftPointerId read;
-    VLT_ASSERT_STATUS(filer->readSoftPointerId(&read));
-    *id = read;
-  }
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_Flag);
-  Adesk::Int32 marker = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
+void VLT_CStVarFW::dwgOutFields(AcDbDwgFiler* filer) const { vlt::kit::writePartDwg(*this, *filer); }
+
+void VLT_CStVarFW::dwgInFields(AcDbDwgFiler* filer, long version) {
+  vlt::kit::readPartDwg(*this, *filer, static_cast<int>(version));
 }
 
-void VLT_CStVarFW::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Value1));
-  VLT_ASSERT_STATUS(filer->writeObjectId(330, m_Id1));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Value2));
-  VLT_ASSERT_STATUS(filer->writeObjectId(330, m_Id2));
-  VLT_ASSERT_STATUS(filer->writeObjectId(330, m_Id3));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_Flag));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kMarker));
-}
+void VLT_CStVarFW::dxfOutFields(AcDbDxfFiler* filer) const { vlt::kit::writePartDxf(*this, *filer); }
 
-void VLT_CStVarFW::dxfInFields(AcDbDxfFiler* filer, long) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.real(m_Value1);
-  in.id(m_Id1);
-  in.real(m_Value2);
-  in.id(m_Id2);
-  in.id(m_Id3);
-  in.int16Into(m_Flag);
-  Adesk::Int32 marker = 0;
-  in.int32(marker);
+void VLT_CStVarFW::dxfInFields(AcDbDxfFiler* filer, long version) {
+  vlt::kit::readPartDxf(*this, *filer, static_cast<int>(version), vlt::rebar::kDxfRules);
 }
 
 // Rows.
@@ -175,106 +157,76 @@ void VLT_CStVarLeg::check() const {
   }
 }
 
-void VLT_CStVarLeg::dwgOutFields(AcDbDwgFiler* filer) const {
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_LegsVar);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_LegLength.length());
-  for (double length : m_LegLength) vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, length);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LenStart);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LenEnd);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_GroupedBy);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_GroupedDist);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_GroupMethod);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_TypeOfInput);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_GroupBegin);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_GroupMin);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DisplayColumn);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DisplayLength);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DisplayRadiusAngle);
-  m_StVarFW.dwgOutFields(filer);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kMarker);
+void VLT_CStVarLeg::describe(vlt::kit::Fields<VLT_CStVarLeg>& f) {
+  using vlt::kit::Item;
+  using L = VLT_CStVarLeg;
+  const vlt::kit::Group integer{70, Item::Int16};
+  const vlt::kit::Group real{40, Item::Double};
+  const vlt::kit::Group flag{290, Item::Int16};
+  f.field(L"varying leg", &L::m_LegsVar, Item::Int16, integer);
+  // The lengths: a count (binary beyond what a column holds, a malformed
+  // record), then each; a reader replaces them.
+  vlt::kit::Step<L> lengths;
+  lengths.dwgOut = [](const L& l, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(filer, Item::Int32, l.m_LegLength.length());
+    for (double length : l.m_LegLength) vlt::kit::writeDwg(filer, Item::Double, length);
+  };
+  lengths.dwgIn = [](L& l, AcDbDwgFiler& filer, int) {
+    Adesk::Int32 count = 0;
+    vlt::kit::readDwgKeeping(filer, Item::Int32, count);
+    if (count > kMostLengths) {
+      filer.setFilerStatus(Acad::eInvalidInput);
+      count = 0;
+    }
+    AcArray<double> read(0, 8);
+    for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
+      double length = 0.0;
+      if (vlt::kit::readDwgKeeping(filer, Item::Double, length)) read.append(length);
+    }
+    l.m_LegLength = read;
+  };
+  lengths.dxfOut = [](const L& l, AcDbDxfFiler& filer) {
+    VLT_ASSERT_STATUS(filer.writeInt16(70, static_cast<Adesk::Int16>(l.m_LegLength.length())));
+    for (double length : l.m_LegLength) {
+      VLT_ASSERT_STATUS(filer.writeDouble(40, length));
+    }
+  };
+  lengths.dxfIn = [](L& l, AcDbDxfFiler& filer, int) {
+    vlt::rebar::DxfPositionalReader in(&filer);
+    Adesk::Int16 count = 0;
+    in.int16(count);
+    AcArray<double> read(0, 8);
+    for (Adesk::Int16 i = 0; i < count && in.ok(); ++i) {
+      double length = 0.0;
+      if (in.real(length)) read.append(length);
+    }
+    l.m_LegLength = read;
+    return in.ok();
+  };
+  f.custom(L"lengths", lengths);
+  f.field(L"start length", &L::m_LenStart, Item::Double, real);
+  f.field(L"end length", &L::m_LenEnd, Item::Double, real);
+  f.field(L"grouped by", &L::m_GroupedBy, Item::Int16, integer);
+  f.field(L"grouped distance", &L::m_GroupedDist, Item::Double, real).since(900);
+  f.field(L"group method", &L::m_GroupMethod, Item::Int16, integer).since(900);
+  f.field(L"type of input", &L::m_TypeOfInput, Item::Int16, integer).since(900);
+  f.field(L"group at the beginning", &L::m_GroupBegin, Item::Int32, integer);
+  f.field(L"least group", &L::m_GroupMin, Item::Int32, integer);
+  f.field(L"column shown", &L::m_DisplayColumn, Item::Int32, flag).since(900);
+  f.field(L"length shown", &L::m_DisplayLength, Item::Int32, flag).since(900);
+  f.field(L"radius and angle shown", &L::m_DisplayRadiusAngle, Item::Int32, flag).since(900);
+  f.part(L"reference data", &L::m_StVarFW).since(600);
+  f.word(L"marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
 }
+
+void VLT_CStVarLeg::dwgOutFields(AcDbDwgFiler* filer) const { vlt::kit::writePartDwg(*this, *filer); }
 
 void VLT_CStVarLeg::dwgInFields(AcDbDwgFiler* filer, long version) {
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_LegsVar);
-  Adesk::Int32 count = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count);
-  if (count > kMostLengths) {
-    filer->setFilerStatus(Acad::eInvalidInput);
-    count = 0;
-  }
-  AcArray<double> lengths(0, 8);
-  for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    double length = 0.0;
-    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, length)) lengths.append(length);
-  }
-  m_LegLength = lengths;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LenStart);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LenEnd);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_GroupedBy);
-  if (version >= 900) {
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_GroupedDist);
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_GroupMethod);
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_TypeOfInput);
-  }
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_GroupBegin);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_GroupMin);
-  if (version >= 900) {
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DisplayColumn);
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DisplayLength);
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DisplayRadiusAngle);
-  }
-  if (version >= 600) m_StVarFW.dwgInFields(filer, version);
-  Adesk::Int32 marker = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
+  vlt::kit::readPartDwg(*this, *filer, static_cast<int>(version));
 }
 
-void VLT_CStVarLeg::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_LegsVar));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_LegLength.length())));
-  for (double length : m_LegLength) {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, length));
-  }
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_LenStart));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_LenEnd));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_GroupedBy));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_GroupedDist));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_GroupMethod)));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_TypeOfInput)));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_GroupBegin)));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_GroupMin)));
-  for (int flag : {m_DisplayColumn, m_DisplayLength, m_DisplayRadiusAngle})
-    VLT_ASSERT_STATUS(filer->writeInt16(290, static_cast<Adesk::Int16>(flag)));
-  m_StVarFW.dxfOutFields(filer);
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kMarker));
-}
+void VLT_CStVarLeg::dxfOutFields(AcDbDxfFiler* filer) const { vlt::kit::writePartDxf(*this, *filer); }
 
 void VLT_CStVarLeg::dxfInFields(AcDbDxfFiler* filer, long version) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.int16(m_LegsVar);
-  Adesk::Int16 count = 0;
-  in.int16(count);
-  AcArray<double> lengths(0, 8);
-  for (Adesk::Int16 i = 0; i < count && in.ok(); ++i) {
-    double length = 0.0;
-    if (in.real(length)) lengths.append(length);
-  }
-  m_LegLength = lengths;
-  in.real(m_LenStart);
-  in.real(m_LenEnd);
-  in.int16(m_GroupedBy);
-  if (version >= 900) {
-    in.real(m_GroupedDist);
-    in.int16Into(m_GroupMethod);
-    in.int16Into(m_TypeOfInput);
-  }
-  in.int16Into(m_GroupBegin);
-  in.int16Into(m_GroupMin);
-  if (version >= 900) {
-    in.int16Into(m_DisplayColumn);
-    in.int16Into(m_DisplayLength);
-    in.int16Into(m_DisplayRadiusAngle);
-  }
-  if (version >= 600 && in.ok()) m_StVarFW.dxfInFields(filer, version);
-  Adesk::Int32 marker = 0;
-  in.int32(marker);
+  vlt::kit::readPartDxf(*this, *filer, static_cast<int>(version), vlt::rebar::kDxfRules);
 }
