@@ -213,29 +213,23 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
   r.field(L"wipe-out for texts", &S::WipeOut4Text, Item::Int32, flag).since(900);
   r.dropped(L"old word", Item::Int32, integer, 109);
   // Records before 1100 hold the smallest diameter in another measure.
-  vlt::kit::Step<S> minDiameter;
-  minDiameter.dwgOut = [](const S& s, AcDbDwgFiler& f) { vlt::kit::writeDwg(f, Item::Double, s.MinDiameter); };
-  minDiameter.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
-    if (vlt::kit::readDwgKeeping(f, Item::Double, s.MinDiameter) && v < kMinDiameterVersion)
-      s.MinDiameter = style::convertedMinDiameter(s.MinDiameter);
+  r.field(L"least diameter", &S::MinDiameter, Item::Double, real);
+  // A smallest diameter read whole is converted (binary records read on
+  // after a failed item: the filer tells).
+  vlt::kit::Step<S> olderMinDiameter;
+  olderMinDiameter.dwgIn = [](S& s, AcDbDwgFiler& f, int) {
+    if (f.filerStatus() == Acad::eOk) s.MinDiameter = style::convertedMinDiameter(s.MinDiameter);
   };
-  minDiameter.dxfOut = [](const S& s, AcDbDxfFiler& f) { vlt::kit::writeDxf(f, {40, Item::Double}, s.MinDiameter); };
-  minDiameter.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
-    if (!vlt::rebar::DxfPositionalReader(&f).real(s.MinDiameter)) return false;
-    if (v < kMinDiameterVersion) s.MinDiameter = style::convertedMinDiameter(s.MinDiameter);
+  olderMinDiameter.dxfIn = [](S& s, AcDbDxfFiler&, int) {
+    s.MinDiameter = style::convertedMinDiameter(s.MinDiameter);
     return true;
   };
-  minDiameter.text = [](const S& s) { return vlt::kit::listingTextOf(s.MinDiameter); };
-  r.custom(L"least diameter", minDiameter);
+  r.heldBelow(L"older least diameter", kMinDiameterVersion,
+              [&](vlt::kit::Fields<S>& old) { old.custom(L"least diameter converted", olderMinDiameter); });
   // Records before 400 hold the radius of the old S2 line.
-  vlt::kit::Step<S> oldRadius;
-  oldRadius.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
-    if (v < 400) vlt::kit::readDwgKeeping(f, Item::Double, s.RadiusOldS2);
-  };
-  oldRadius.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
-    return v >= 400 || vlt::rebar::DxfPositionalReader(&f).real(s.RadiusOldS2);
-  };
-  r.custom(L"old S2 radius", oldRadius);
+  r.heldBelow(L"old S2 radius", 400, [](vlt::kit::Fields<S>& old) {
+    old.field(L"old S2 radius", &S::RadiusOldS2, Item::Double, {40, Item::Double});
+  });
   r.field(L"variable-length text", &S::VEText, Item::String, text).since(101);
   r.field(L"variable-length running metre text", &S::VElfdmText, Item::String, text);
   r.field(L"variable-length lap text", &S::VELapLText, Item::String, text);
@@ -268,22 +262,27 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
   // What older records keep in the block.
   vlt::kit::Step<S> blockValues;
   blockValues.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
-    if (f.filerStatus() != Acad::eOk) return;
-    s.takeOldBlockValues(v, f.database());
-    if (v < kMarkingVersion)
-      s.StVarAlternatingMarking =
-          s.m_ExtBlock.value().AlternatingMarkingOld == 1 ? VLT_CRcEnums::kMarkEveryBar : VLT_CRcEnums::kNoMarking;
+    if (f.filerStatus() == Acad::eOk) s.takeOldBlockValues(v, f.database());
   };
   blockValues.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
     s.takeOldBlockValues(v, f.database());
-    if (v < kMarkingVersion) {
-      const int old = s.m_ExtBlock.value().AlternatingMarkingOld;
-      if (old == 1) s.StVarAlternatingMarking = VLT_CRcEnums::kMarkEveryBar;
-      if (old == 0) s.StVarAlternatingMarking = VLT_CRcEnums::kNoMarking;
-    }
     return true;
   };
   r.custom(L"older block values", blockValues);
+  vlt::kit::Step<S> oldMarking;
+  oldMarking.dwgIn = [](S& s, AcDbDwgFiler& f, int) {
+    if (f.filerStatus() != Acad::eOk) return;
+    s.StVarAlternatingMarking =
+        s.m_ExtBlock.value().AlternatingMarkingOld == 1 ? VLT_CRcEnums::kMarkEveryBar : VLT_CRcEnums::kNoMarking;
+  };
+  oldMarking.dxfIn = [](S& s, AcDbDxfFiler&, int) {
+    const int old = s.m_ExtBlock.value().AlternatingMarkingOld;
+    if (old == 1) s.StVarAlternatingMarking = VLT_CRcEnums::kMarkEveryBar;
+    if (old == 0) s.StVarAlternatingMarking = VLT_CRcEnums::kNoMarking;
+    return true;
+  };
+  r.heldBelow(L"older marking", kMarkingVersion,
+              [&](vlt::kit::Fields<S>& old) { old.custom(L"alternating marking", oldMarking); });
   r.endMarker(static_cast<std::uint32_t>(style::kMarker), Item::Int32);
 }
 
