@@ -85,27 +85,27 @@ void VELThatchCurveReactor::describe(vlt::kit::Record<VELThatchCurveReactor>& r)
   r.missingSubclass(Acad::eBadDxfSequence)
       .expectedGroupTexts(vlt::drafting::kGroupExpected, vlt::drafting::kGroupExpected);
   r.custom(L"curve", Reference{&T::m_curveId, 330});
-  r.field(L"hatch type", &T::m_hatchType, Item::Int16, {71, Item::Int16});
-  r.field(L"flag", &T::m_flag, Item::Int16, {72, Item::Int16});
-  r.field(L"direction normal", &T::m_boDirNormal, Item::Int16, {73, Item::Int16});
+  r.field(L"hatch type", &T::m_hatchType, Item::Int16, 71);
+  r.field(L"flag", &T::m_flag, Item::Int16, 72);
+  r.field(L"direction normal", &T::m_boDirNormal, Item::Int16, 73);
   r.custom(L"symbol definition", Reference{&T::m_blkRecId, 331});
   r.field(L"from curve start", &T::m_boFromStartCurve, Item::Boolean, {290, Item::Bool});
-  r.field(L"insert distance", &T::m_dInsDist, Item::Double, {40, Item::Double});
-  r.field(L"scale", &T::m_dScalefact, Item::Double, {41, Item::Double});
-  r.field(L"start width", &T::m_dStartWidth, Item::Double, {42, Item::Double});
-  r.field(L"end width", &T::m_dEndWidth, Item::Double, {43, Item::Double});
-  r.field(L"insert flag", &T::m_insFlag, Item::Int16, {74, Item::Int16});
-  r.field(L"offset", &T::m_offvec, Item::Vector3d, {10, Item::Vector3d});
-  r.field(L"start parameter", &T::m_startParam, Item::Double, {44, Item::Double});
-  r.field(L"end parameter", &T::m_endParam, Item::Double, {45, Item::Double});
+  r.field(L"insert distance", &T::m_dInsDist, Item::Double, 40);
+  r.field(L"scale", &T::m_dScalefact, Item::Double, 41);
+  r.field(L"start width", &T::m_dStartWidth, Item::Double, 42);
+  r.field(L"end width", &T::m_dEndWidth, Item::Double, 43);
+  r.field(L"insert flag", &T::m_insFlag, Item::Int16, 74);
+  r.field(L"offset", &T::m_offvec, Item::Vector3d, 10);
+  r.field(L"start parameter", &T::m_startParam, Item::Double, 44);
+  r.field(L"end parameter", &T::m_endParam, Item::Double, 45);
   r.custom(L"symbols", Symbols{});
-  r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.field(L"angle", &T::m_dAng, Item::Double, {46, Item::Double}).since(2);
-  r.field(L"fixed count", &T::m_boFixAnz, Item::Int16, {75, Item::Int16}).since(2);
-  r.field(L"fixed distance", &T::m_boFixDist, Item::Int16, {76, Item::Int16}).since(2);
-  r.field(L"numbering", &T::m_boNumbering, Item::Int16, {77, Item::Int16}).since(3);
-  r.field(L"numbering prefix", &T::m_strNumberingPraefix, Item::String, {1, Item::String}).since(3);
-  r.field(L"numbering position", &T::m_strNumberingPosition, Item::String, {1, Item::String}).since(3);
+  r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, 310);
+  r.field(L"angle", &T::m_dAng, Item::Double, 46).since(2);
+  r.field(L"fixed count", &T::m_boFixAnz, Item::Int16, 75).since(2);
+  r.field(L"fixed distance", &T::m_boFixDist, Item::Int16, 76).since(2);
+  r.field(L"numbering", &T::m_boNumbering, Item::Int16, 77).since(3);
+  r.field(L"numbering prefix", &T::m_strNumberingPraefix, Item::String, 1).since(3);
+  r.field(L"numbering position", &T::m_strNumberingPosition, Item::String, 1).since(3);
 }
 
 VLT_KIT_DEFINE_FILERS(VELThatchCurveReactor, AcDbObject);

@@ -113,10 +113,10 @@ void VLT_CHoehenKotenKette::describe(vlt::kit::Record<VLT_CHoehenKotenKette>& r)
     o.m_referenzPunkt = AcGePoint3d(0.0, 0.0, 0.0);
     o.m_useNormalAsDir = false;
   });
-  r.field(L"zero direction", &T::m_zeroDirection, Item::Vector3d, {10, Item::Vector3d});
-  r.field(L"coordinate step", &T::m_koordinatenZuwachs, Item::Double, {40, Item::Double});
-  r.field(L"base height", &T::m_basisHoehe, Item::Double, {41, Item::Double});
-  r.field(L"reference point", &T::m_referenzPunkt, Item::Point3d, {11, Item::Point3d});
+  r.field(L"zero direction", &T::m_zeroDirection, Item::Vector3d, 10);
+  r.field(L"coordinate step", &T::m_koordinatenZuwachs, Item::Double, 40);
+  r.field(L"base height", &T::m_basisHoehe, Item::Double, 41);
+  r.field(L"reference point", &T::m_referenzPunkt, Item::Point3d, 11);
   r.field(L"plus prefix", &T::m_plusPrefix, Item::Bool, {70, Item::Int16});
   r.custom(L"marks", Marks{});
   r.field(L"normal as direction", &T::m_useNormalAsDir, Item::Bool, {71, Item::Int16}).since(2, false);

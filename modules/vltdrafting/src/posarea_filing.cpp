@@ -7,13 +7,13 @@ void VLT_CPosArea::describe(vlt::kit::Record<VLT_CPosArea>& r) {
   using vlt::kit::Item;
   using T = VLT_CPosArea;
   vlt::drafting::describeKind(r, L"VLT_CPosArea");
-  r.field(L"start", &T::m_StartPoint, Item::Point3d, {10, Item::Point3d});
-  r.field(L"end", &T::m_EndPoint, Item::Point3d, {10, Item::Point3d});
+  r.field(L"start", &T::m_StartPoint, Item::Point3d, 10);
+  r.field(L"end", &T::m_EndPoint, Item::Point3d, 10);
   r.field(L"move symbol", &T::m_moveSymbol, Item::Boolean, {290, Item::Bool});
-  r.field(L"symbol distance", &T::m_SymbolDist, Item::Double, {40, Item::Double});
+  r.field(L"symbol distance", &T::m_SymbolDist, Item::Double, 40);
   r.field(L"move symbol freely", &T::m_moveSymbolFree, Item::Boolean, {290, Item::Bool});
-  r.field(L"load x direction", &T::m_LoadXdir, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"load y direction", &T::m_LoadYdir, Item::Vector3d, {210, Item::Vector3d});
+  r.field(L"load x direction", &T::m_LoadXdir, Item::Vector3d, 210);
+  r.field(L"load y direction", &T::m_LoadYdir, Item::Vector3d, 210);
   r.field(L"load north", &T::m_Load_N, Item::Boolean, {290, Item::Bool});
   r.field(L"load west", &T::m_Load_W, Item::Boolean, {290, Item::Bool});
   r.field(L"load south", &T::m_Load_S, Item::Boolean, {290, Item::Bool});

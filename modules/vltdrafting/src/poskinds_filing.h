@@ -21,7 +21,7 @@ void describeKind(vlt::kit::Record<T>& r, const wchar_t* subclass) {
 template <class T>
 void describeKindTail(vlt::kit::Record<T>& r, unsigned char T::*reserved) {
   using vlt::kit::Item;
-  r.field(L"reserved", reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", reserved, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(VLT_CPosSymbol::kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false,
              101, 90});
 }

@@ -7,7 +7,7 @@
 void VLT_CPosSingle::describe(vlt::kit::Record<VLT_CPosSingle>& r) {
   using vlt::kit::Item;
   vlt::drafting::describeKind(r, L"VLT_CPosSingle");
-  r.list(L"arrows", &VLT_CPosSingle::m_pointAr, {Item::Int32, {90, Item::Int32}}, Item::Point3d, {10, Item::Point3d});
+  r.list(L"arrows", &VLT_CPosSingle::m_pointAr, {Item::Int32, {90, Item::Int32}}, Item::Point3d, 10);
   vlt::drafting::describeKindTail(r, &VLT_CPosSingle::m_reserved);
 }
 

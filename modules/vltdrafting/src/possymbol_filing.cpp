@@ -17,27 +17,27 @@ void VLT_CPosSymbol::describe(vlt::kit::Record<VLT_CPosSymbol>& r) {
       .expectedGroupTexts(vlt::drafting::kVersionExpected, vlt::drafting::kGroupExpected);
   // A version-0 record ends after its version word.
   r.olderLayout(1, [](T&, AcDbDwgFiler& f, int) { return f.filerStatus(); }, nullptr);
-  r.field(L"style", &T::m_PosDictId, Item::HardPointer, {340, Item::HardPointer})
+  r.field(L"style", &T::m_PosDictId, Item::HardPointer, 340)
       .takes<VLTCPositioningStyle>();
-  r.field(L"normal", &T::m_Normal, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"position", &T::m_Position, Item::Point3d, {10, Item::Point3d});
-  r.field(L"x direction", &T::m_Xdir, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"label", &T::m_strLabel, Item::String, {1, Item::String});
-  r.field(L"sub-label", &T::m_strSubLabel, Item::String, {1, Item::String});
-  r.field(L"top text", &T::m_strTxtTop, Item::String, {1, Item::String});
-  r.field(L"bottom text", &T::m_strTxtDown, Item::String, {1, Item::String});
-  r.field(L"label offset", &T::m_vecLabel, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"sub-label offset", &T::m_vecSubLabel, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"top text offset", &T::m_vecTxtTop, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"bottom text offset", &T::m_vecTxtDown, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"text alignment", &T::m_TextAlignment, Item::Int32, {90, Item::Int32})
+  r.field(L"normal", &T::m_Normal, Item::Vector3d, 210);
+  r.field(L"position", &T::m_Position, Item::Point3d, 10);
+  r.field(L"x direction", &T::m_Xdir, Item::Vector3d, 210);
+  r.field(L"label", &T::m_strLabel, Item::String, 1);
+  r.field(L"sub-label", &T::m_strSubLabel, Item::String, 1);
+  r.field(L"top text", &T::m_strTxtTop, Item::String, 1);
+  r.field(L"bottom text", &T::m_strTxtDown, Item::String, 1);
+  r.field(L"label offset", &T::m_vecLabel, Item::Vector3d, 210);
+  r.field(L"sub-label offset", &T::m_vecSubLabel, Item::Vector3d, 210);
+  r.field(L"top text offset", &T::m_vecTxtTop, Item::Vector3d, 210);
+  r.field(L"bottom text offset", &T::m_vecTxtDown, Item::Vector3d, 210);
+  r.field(L"text alignment", &T::m_TextAlignment, Item::Int32, 90)
       .since(100)
       .olderDwg(101, [](T& o, AcDbDwgFiler& f, int) {
         bool left = false;
         vlt::kit::readDwg(f, Item::Boolean, left);
         o.m_TextAlignment = static_cast<AcDb::TextHorzMode>(left ? 1 : 0);
       });
-  r.field(L"correct text", &T::m_bCorrectText, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"correct text", &T::m_bCorrectText, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 101, 90});
   // The style may stand later in the file: drawing or the audit applies it then.
   r.afterRead([](T& o, Acad::ErrorStatus) {

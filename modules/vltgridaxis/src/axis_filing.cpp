@@ -62,28 +62,28 @@ void VLT_CAxis::describe(vlt::kit::Record<VLT_CAxis>& r) {
       .missingSubclass(Acad::eBadDxfSequence);
   r.version(Item::UInt16, kCurrentVersion, {70, Item::UInt16}).warnAs(vlt::gridaxis::kVersionApp);
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::gridaxis::kDxfRules);
-  r.field(L"start", &T::m_startPoint, Item::Point3d, {10, Item::Point3d});
-  r.field(L"end", &T::m_endPoint, Item::Point3d, {11, Item::Point3d});
-  r.field(L"normal", &T::m_normal, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"text height", &T::m_dTHmm, Item::Double, {40, Item::Double});
-  r.field(L"label", &T::m_strPosNumber, Item::String, {1, Item::String});
-  r.field(L"text style", &T::m_textStyleId, Item::HardPointer, {340, Item::HardPointer})
+  r.field(L"start", &T::m_startPoint, Item::Point3d, 10);
+  r.field(L"end", &T::m_endPoint, Item::Point3d, 11);
+  r.field(L"normal", &T::m_normal, Item::Vector3d, 210);
+  r.field(L"text height", &T::m_dTHmm, Item::Double, 40);
+  r.field(L"label", &T::m_strPosNumber, Item::String, 1);
+  r.field(L"text style", &T::m_textStyleId, Item::HardPointer, 340)
       .takes<AcDbTextStyleTableRecord>();
-  r.field(L"text colour", &T::m_textColorIndex, Item::UInt16, {71, Item::UInt16});
-  r.field(L"symbol", &T::m_symbolType, Item::UInt16, {72, Item::UInt16});
+  r.field(L"text colour", &T::m_textColorIndex, Item::UInt16, 71);
+  r.field(L"symbol", &T::m_symbolType, Item::UInt16, 72);
   // The arc part came with version 102: an older record is a straight axis.
-  r.field(L"type", &T::m_axisType, Item::Int16, {70, Item::Int16}).since(102, kLine);
-  r.field(L"radius", &T::m_dRadius, Item::Double, {40, Item::Double}).since(102, 0.0);
-  r.field(L"start angle", &T::m_dStartAng, Item::Double, {40, Item::Double}).since(102, 0.0);
-  r.field(L"end angle", &T::m_dEndAng, Item::Double, {40, Item::Double}).since(102, 0.0);
-  r.field(L"centre", &T::m_centerPoint, Item::Point3d, {10, Item::Point3d}).since(102, AcGePoint3d::kOrigin);
+  r.field(L"type", &T::m_axisType, Item::Int16, 70).since(102, kLine);
+  r.field(L"radius", &T::m_dRadius, Item::Double, 40).since(102, 0.0);
+  r.field(L"start angle", &T::m_dStartAng, Item::Double, 40).since(102, 0.0);
+  r.field(L"end angle", &T::m_dEndAng, Item::Double, 40).since(102, 0.0);
+  r.field(L"centre", &T::m_centerPoint, Item::Point3d, 10).since(102, AcGePoint3d::kOrigin);
   // The switches: Boolean words kept whole in binary, 16-bit in DXF.
   r.field(L"caption start", &T::m_bCaptionStart, Item::Int32, {290, Item::Int16}).since(2, 1);
   r.field(L"caption end", &T::m_bCaptionEnd, Item::Int32, {291, Item::Int16}).since(2, 0);
   r.field(L"angle zero", &T::m_bAngleZero, Item::Int32, {292, Item::Int16}).since(2, 0);
   r.field(L"circle size", &T::m_bCircleSize, Item::Int32, {293, Item::Int16}).since(2, 0);
   r.custom(L"copy colour", CopyColour{});
-  r.field(L"reserved", &T::m_binReserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &T::m_binReserved, Item::BinaryChunk, 310);
   r.custom(L"member properties", MemberProperties{});
   r.endWord({kEndMarker, Item::UInt32, vlt::kit::EndCheck::Skip, true, 2});
 }

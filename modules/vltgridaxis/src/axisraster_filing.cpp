@@ -136,28 +136,24 @@ void VLT_CAxisRaster::describe(vlt::kit::Record<VLT_CAxisRaster>& r) {
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::gridaxis::kDxfRules);
   r.custom(L"along", Family{kAlong});
   r.custom(L"cross", Family{kCross});
-  r.field(L"raster type", &T::m_rasterType, Item::Int16, {70, Item::Int16});
+  r.field(L"raster type", &T::m_rasterType, Item::Int16, 70);
   // The insert corner came with version 101; older records keep the raster's.
-  r.field(L"insert corner", &T::m_insertCorner, Item::Int16, {70, Item::Int16}).since(101);
-  r.field(L"cross text height", &T::m_dTHmmCross, Item::Double, {40, Item::Double});
-  r.field(L"cross text colour", &T::m_textColorIndexCross, Item::UInt16, {90, Item::UInt16});
-  r.field(L"cross axis colour", &T::m_axisColorIndexCross, Item::UInt16, {90, Item::UInt16});
+  r.field(L"insert corner", &T::m_insertCorner, Item::Int16, 70).since(101);
+  r.field(L"cross text height", &T::m_dTHmmCross, Item::Double, 40);
+  r.field(L"cross text colour", &T::m_textColorIndexCross, Item::UInt16, 90);
+  r.field(L"cross axis colour", &T::m_axisColorIndexCross, Item::UInt16, 90);
   for (int family : {kAlong, kCross}) {
     // Boolean words kept whole in binary, 16-bit in DXF.
     r.field(L"cross caption", [family](T& o) -> Adesk::Int32& { return o.m_bCaptionCross[family]; }, Item::Int32,
             {290, Item::Int16});
     r.field(L"create", [family](T& o) -> Adesk::Int32& { return o.m_bCreate[family]; }, Item::Int32,
             {290, Item::Int16});
-    r.field(L"lap start", [family](T& o) -> double& { return o.m_dLapLength[family][0]; }, Item::Double,
-            {40, Item::Double});
-    r.field(L"lap end", [family](T& o) -> double& { return o.m_dLapLength[family][1]; }, Item::Double,
-            {40, Item::Double});
-    r.field(L"summary length", [family](T& o) -> double& { return o.m_dSummaryLen[family]; }, Item::Double,
-            {40, Item::Double});
+    r.field(L"lap start", [family](T& o) -> double& { return o.m_dLapLength[family][0]; }, Item::Double, 40);
+    r.field(L"lap end", [family](T& o) -> double& { return o.m_dLapLength[family][1]; }, Item::Double, 40);
+    r.field(L"summary length", [family](T& o) -> double& { return o.m_dSummaryLen[family]; }, Item::Double, 40);
   }
-  r.field(L"cross label", &T::m_strPosNumberCross, Item::String, {1, Item::String});
-  r.field(L"reserved", [](T& o) -> VLT_CBinaryChunk<char>& { return o.m_binReserved; }, Item::BinaryChunk,
-          {310, Item::BinaryChunk});
+  r.field(L"cross label", &T::m_strPosNumberCross, Item::String, 1);
+  r.field(L"reserved", [](T& o) -> VLT_CBinaryChunk<char>& { return o.m_binReserved; }, Item::BinaryChunk, 310);
   r.endWord({kEndMarker, Item::UInt32, vlt::kit::EndCheck::Skip, false, 0, 90});
 }
 

@@ -130,20 +130,20 @@ void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
       .version(Item::Int32, kCurrentVersion, {70, Item::Int16})
       .warnAs(L"DaraDAVU.ARX")
       .missingSubclass(Acad::eBadDxfSequence);
-  r.field(L"insertion point", &VLT_CV164CrSect::m_ptInsert, Item::Point3d, {10, Item::Point3d});
-  r.field(L"normal", &VLT_CV164CrSect::m_vecNormal, Item::Vector3d, {210, Item::Vector3d}).since(1).dxfAfter();
-  r.field(L"cross fall left", &VLT_CV164CrSect::m_dCrossFallLeft, Item::Double, {40, Item::Double});
-  r.field(L"cross fall right", &VLT_CV164CrSect::m_dCrossFallRight, Item::Double, {40, Item::Double});
+  r.field(L"insertion point", &VLT_CV164CrSect::m_ptInsert, Item::Point3d, 10);
+  r.field(L"normal", &VLT_CV164CrSect::m_vecNormal, Item::Vector3d, 210).since(1).dxfAfter();
+  r.field(L"cross fall left", &VLT_CV164CrSect::m_dCrossFallLeft, Item::Double, 40);
+  r.field(L"cross fall right", &VLT_CV164CrSect::m_dCrossFallRight, Item::Double, 40);
   r.custom(L"angle to axis", F::Angle{}, 0, true);
-  r.field(L"region", &VLT_CV164CrSect::m_idRegion, Item::SoftPointer, {330, Item::SoftPointer})
+  r.field(L"region", &VLT_CV164CrSect::m_idRegion, Item::SoftPointer, 330)
       .takes<VLT_CVRegion>();
-  r.field(L"axis", &VLT_CV164CrSect::m_idAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
+  r.field(L"axis", &VLT_CV164CrSect::m_idAxis, Item::SoftPointer, 330).takes<AcDbEntity>();
   r.custom(L"polylines", F::Polylines{});
-  r.field(L"second view n:m relation", &VLT_CV164CrSect::m_dNmRelationView, Item::Double, {40, Item::Double})
+  r.field(L"second view n:m relation", &VLT_CV164CrSect::m_dNmRelationView, Item::Double, 40)
       .since(1)
       .dxfAfter();
-  r.field(L"second view", &VLT_CV164CrSect::m_bCopy, Item::Boolean, {90, Item::Boolean}).since(1).dxfAfter();
-  r.field(L"second view point", &VLT_CV164CrSect::m_ptCopy, Item::Point3d, {11, Item::Point3d}).since(1).dxfAfter();
+  r.field(L"second view", &VLT_CV164CrSect::m_bCopy, Item::Boolean, 90).since(1).dxfAfter();
+  r.field(L"second view point", &VLT_CV164CrSect::m_ptCopy, Item::Point3d, 11).since(1).dxfAfter();
   r.custom(L"marker", F::Marker{});
   r.custom(L"level marks", F::LevelMarks{});
 }

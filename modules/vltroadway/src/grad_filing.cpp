@@ -137,18 +137,18 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
   r.custom(L"normal", vlt::roadway::NormalStep<VLT_CVGrad>{&VLT_CVGrad::m_vecGradNormal});
   r.custom(L"point count", vlt::roadway::countStep(&VLT_CVGrad::m_nPointsRead,
                                                    [](const VLT_CVGrad& g) { return g.m_mapPoints.size(); }));
-  r.field(L"name", &VLT_CVGrad::m_strGradName, Item::String, {1, Item::String});
-  r.field(L"superelevation", &VLT_CVGrad::m_dSuperelevation, Item::Double, {40, Item::Double});
-  r.field(L"show radius", &VLT_CVGrad::m_bShowRadius, Item::Boolean, {90, Item::Boolean});
-  r.field(L"axis", &VLT_CVGrad::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
-  r.field(L"start point", &VLT_CVGrad::m_ptStart, Item::Point3d, {10, Item::Point3d});
-  r.field(L"n:m relation", &VLT_CVGrad::m_dNmRelation, Item::Double, {40, Item::Double}).since(2);
+  r.field(L"name", &VLT_CVGrad::m_strGradName, Item::String, 1);
+  r.field(L"superelevation", &VLT_CVGrad::m_dSuperelevation, Item::Double, 40);
+  r.field(L"show radius", &VLT_CVGrad::m_bShowRadius, Item::Boolean, 90);
+  r.field(L"axis", &VLT_CVGrad::m_idAssAxis, Item::SoftPointer, 330).takes<AcDbEntity>();
+  r.field(L"start point", &VLT_CVGrad::m_ptStart, Item::Point3d, 10);
+  r.field(L"n:m relation", &VLT_CVGrad::m_dNmRelation, Item::Double, 40).since(2);
   // The stored height itself: the text style's size follows the last
   // viewport drawn, and an undrawn gradient has none.
-  r.field(L"text height mm", &VLT_CVGrad::m_dTextSizeMM, Item::Double, {40, Item::Double}).since(4, 3.5);
+  r.field(L"text height mm", &VLT_CVGrad::m_dTextSizeMM, Item::Double, 40).since(4, 3.5);
   r.custom(L"points", VltvGradFiling::Points{});
   r.custom(L"stations", VltvGradFiling::Stations{});
-  r.field(L"reserved", &VLT_CVGrad::m_cReserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(103);
+  r.field(L"reserved", &VLT_CVGrad::m_cReserved, Item::BinaryChunk, 310).since(103);
   r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 6});
 }
 

@@ -69,13 +69,13 @@ void VLT_CVQnb::describe(vlt::kit::Record<VLT_CVQnb>& r) {
                                                   [](const VLT_CVQnb& b) { return b.m_mapPointsLeft.size(); }));
   r.custom(L"right count", vlt::roadway::countStep(&VLT_CVQnb::m_nRightRead,
                                                    [](const VLT_CVQnb& b) { return b.m_mapPointsRight.size(); }));
-  r.field(L"name", &VLT_CVQnb::m_strQnbName, Item::String, {1, Item::String});
-  r.field(L"superelevation", &VLT_CVQnb::m_dSuperelevation, Item::Double, {40, Item::Double});
-  r.field(L"axis", &VLT_CVQnb::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
-  r.field(L"start point", &VLT_CVQnb::m_ptStart, Item::Point3d, {10, Item::Point3d});
-  r.field(L"n:m relation", &VLT_CVQnb::m_dNmRelation, Item::Double, {40, Item::Double}).since(2);
+  r.field(L"name", &VLT_CVQnb::m_strQnbName, Item::String, 1);
+  r.field(L"superelevation", &VLT_CVQnb::m_dSuperelevation, Item::Double, 40);
+  r.field(L"axis", &VLT_CVQnb::m_idAssAxis, Item::SoftPointer, 330).takes<AcDbEntity>();
+  r.field(L"start point", &VLT_CVQnb::m_ptStart, Item::Point3d, 10);
+  r.field(L"n:m relation", &VLT_CVQnb::m_dNmRelation, Item::Double, 40).since(2);
   // The stored height itself (see the gradient's record).
-  r.field(L"text height mm", &VLT_CVQnb::m_dTextSizeMM, Item::Double, {40, Item::Double}).since(3, 3.5);
+  r.field(L"text height mm", &VLT_CVQnb::m_dTextSizeMM, Item::Double, 40).since(3, 3.5);
   r.custom(L"left", VltvQnbFiling::Side{&VLT_CVQnb::m_mapPointsLeft, &VLT_CVQnb::m_nLeftRead});
   r.custom(L"right", VltvQnbFiling::Side{&VLT_CVQnb::m_mapPointsRight, &VLT_CVQnb::m_nRightRead});
   r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 100});

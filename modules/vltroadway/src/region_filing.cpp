@@ -105,19 +105,19 @@ void VLT_CVRegion::describe(vlt::kit::Record<VLT_CVRegion>& r) {
       .version(Item::Int32, kCurrentVersion, {70, Item::Int16})
       .warnAs(L"DaraDAVU.ARX")
       .missingSubclass(Acad::eBadDxfSequence);
-  r.field(L"name", &VLT_CVRegion::m_strRegionName, Item::String, {1, Item::String});
-  r.field(L"type", &VLT_CVRegion::m_regionTyp, Item::Int32, {90, Item::Int32}).since(5);
-  r.field(L"name point", &VLT_CVRegion::m_ptName, Item::Point3d, {10, Item::Point3d});
+  r.field(L"name", &VLT_CVRegion::m_strRegionName, Item::String, 1);
+  r.field(L"type", &VLT_CVRegion::m_regionTyp, Item::Int32, 90).since(5);
+  r.field(L"name point", &VLT_CVRegion::m_ptName, Item::Point3d, 10);
   r.custom(L"filed real", F::FiledReal{}).binaryOnly();
   r.custom(L"normal", normal).binaryOnly();
-  r.field(L"start point", &VLT_CVRegion::m_ptStart, Item::Point3d, {10, Item::Point3d});
-  r.field(L"start tangent", &VLT_CVRegion::m_ptTangentStart, Item::Point3d, {10, Item::Point3d}).since(2);
-  r.field(L"end point", &VLT_CVRegion::m_ptEnd, Item::Point3d, {10, Item::Point3d});
-  r.field(L"end tangent", &VLT_CVRegion::m_ptTangentEnd, Item::Point3d, {10, Item::Point3d}).since(2);
+  r.field(L"start point", &VLT_CVRegion::m_ptStart, Item::Point3d, 10);
+  r.field(L"start tangent", &VLT_CVRegion::m_ptTangentStart, Item::Point3d, 10).since(2);
+  r.field(L"end point", &VLT_CVRegion::m_ptEnd, Item::Point3d, 10);
+  r.field(L"end tangent", &VLT_CVRegion::m_ptTangentEnd, Item::Point3d, 10).since(2);
   r.custom(L"filed real", F::FiledReal{}).dxfOnly().unlisted();
-  r.field(L"axis", &VLT_CVRegion::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
-  r.field(L"standard cross section", &VLT_CVRegion::m_strStCrSectName, Item::String, {1, Item::String});
-  r.field(L"standard cross section id", &VLT_CVRegion::m_idStcs, Item::SoftPointer, {330, Item::SoftPointer})
+  r.field(L"axis", &VLT_CVRegion::m_idAssAxis, Item::SoftPointer, 330).takes<AcDbEntity>();
+  r.field(L"standard cross section", &VLT_CVRegion::m_strStCrSectName, Item::String, 1);
+  r.field(L"standard cross section id", &VLT_CVRegion::m_idStcs, Item::SoftPointer, 330)
       .since(6)
       .takes<VLT_CV164StCrSect>();
   r.custom(L"solids", F::Solids{}, 101);

@@ -149,17 +149,17 @@ void VLT_CV164StCrSect::describe(vlt::kit::Record<VLT_CV164StCrSect>& r) {
   r.subclass(L"VLT_CV164StCrSect").version(Item::Int32, kCurrentVersion, {70, Item::Int16}).warnAs(L"DaraDAVU.ARX");
   r.readsNewer().missingSubclass(Acad::eBadDxfSequence);
   r.dxfLead({static_cast<std::uint32_t>(kVltvStcsMarker), Item::Int32, EndCheck::Skip, false, 0, 90}, true);
-  r.field(L"name", &S::m_strName, Item::String, {1, Item::String});
-  r.field(L"left definition", &S::m_dQuerDefLinks, Item::Double, {40, Item::Double});
-  r.field(L"right definition", &S::m_dQuerDefRechts, Item::Double, {40, Item::Double});
-  r.field(L"insertion point", &S::m_ptInsert, Item::Point3d, {10, Item::Point3d});
-  r.field(L"animation maximum", &S::m_ptMaxForAnim, Item::Point3d, {11, Item::Point3d});
-  r.field(L"animation minimum", &S::m_ptMinForAnim, Item::Point3d, {12, Item::Point3d});
-  r.field(L"maximum with stress points", &S::m_ptMaxWithStrPoint, Item::Point3d, {13, Item::Point3d});
-  r.field(L"minimum with stress points", &S::m_ptMinWithStrPoint, Item::Point3d, {14, Item::Point3d});
+  r.field(L"name", &S::m_strName, Item::String, 1);
+  r.field(L"left definition", &S::m_dQuerDefLinks, Item::Double, 40);
+  r.field(L"right definition", &S::m_dQuerDefRechts, Item::Double, 40);
+  r.field(L"insertion point", &S::m_ptInsert, Item::Point3d, 10);
+  r.field(L"animation maximum", &S::m_ptMaxForAnim, Item::Point3d, 11);
+  r.field(L"animation minimum", &S::m_ptMinForAnim, Item::Point3d, 12);
+  r.field(L"maximum with stress points", &S::m_ptMaxWithStrPoint, Item::Point3d, 13);
+  r.field(L"minimum with stress points", &S::m_ptMinWithStrPoint, Item::Point3d, 14);
   r.custom(L"polylines", PolylinesRecord{});
   r.custom(L"stress points", StressPointsRecord{});
-  r.field(L"reserve", &S::m_cReserved, Item::BinaryChunk, {310, Item::BinaryChunk})
+  r.field(L"reserve", &S::m_cReserved, Item::BinaryChunk, 310)
       .since(kHectometreOption)
       .binaryOnly();
   r.field(L"hectometre option", &S::m_bHektoOption, Item::Boolean, {90, Item::Int32})

@@ -33,7 +33,7 @@ Acad::ErrorStatus readAt(E& part, AcDbDwgFiler& filer, int version) {
 
 void STCSPointNumber::describe(vlt::kit::Fields<STCSPointNumber>& f) {
   using N = STCSPointNumber;
-  f.field(L"polyline", &N::m_iNumberOfPL, Item::Int32, {90, Item::Int32})
+  f.field(L"polyline", &N::m_iNumberOfPL, Item::Int32, 90)
       .olderDwg(kInt32PolylineNumbers, [](N& n, AcDbDwgFiler& filer, int) {
         vlt::kit::readDwg(filer, Item::Boolean, n.m_iNumberOfPL);
       });
@@ -65,15 +65,15 @@ void VLT_CV164StCrSectElem::describe(vlt::kit::Fields<VLT_CV164StCrSectElem>& f)
   f.property<CString>(
       L"height reference type", [](const E& e) { return e.getReferenceHeightPointTypAsCString(); },
       [](E& e, const CString& text) { e.setReferenceHeightPointTypFromCString(text); }, Item::String, kText);
-  f.field(L"right value", &E::m_dRightValue, Item::Double, {40, Item::Double});
+  f.field(L"right value", &E::m_dRightValue, Item::Double, 40);
   f.part(L"right value type", &E::m_rightValueTyp);
-  f.field(L"height value", &E::m_dHeightValue, Item::Double, {40, Item::Double});
+  f.field(L"height value", &E::m_dHeightValue, Item::Double, 40);
   f.part(L"height value type", &E::m_heightValueTyp);
   f.field(L"horizontal track", &E::m_bSpurHor, Item::Boolean, kFlag);
   f.field(L"horizontal track name", &E::m_strSpurNameHor, Item::String, kText);
   f.field(L"vertical track", &E::m_bSpurVert, Item::Boolean, kFlag);
   f.field(L"vertical track name", &E::m_strSpurNameVert, Item::String, kText);
-  f.field(L"point", &E::m_point, Item::Point2d, {10, Item::Point2d});
+  f.field(L"point", &E::m_point, Item::Point2d, 10);
   f.field(L"level-mark name", &E::m_strNotName, Item::String, kText);
   f.word(L"end marker", kMarker);
 }

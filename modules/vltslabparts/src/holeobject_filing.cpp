@@ -9,10 +9,10 @@ void VLT_CHoleObject::describe(vlt::kit::Record<VLT_CHoleObject>& r) {
   using vlt::kit::Item;
   vlt::slabparts::componentRecord(r, L"VLT_CHoleObject")
       .listsBase<VLT_CAreaObject>();
-  r.field(L"offset", &VLT_CHoleObject::m_dOffset, Item::Double, {40, Item::Double});
+  r.field(L"offset", &VLT_CHoleObject::m_dOffset, Item::Double, 40);
   r.object(L"offset outline", &VLT_CHoleObject::m_offsetPoly, vlt::slabparts::polylineText);
   r.field(L"offset linetype", static_cast<AcDbObjectId VLT_CHoleObject::*>(&VLT_CHoleObject::m_idOffsetLinetype),
-          Item::HardPointer, {340, Item::HardPointer})
+          Item::HardPointer, 340)
       .takes<AcDbLinetypeTableRecord>();
   r.field(L"active upper", &VLT_CHoleObject::m_bActiveUpper, Item::Boolean, {290, Item::Bool});
   r.field(L"active lower", &VLT_CHoleObject::m_bActiveLower, Item::Boolean, {290, Item::Bool});

@@ -71,10 +71,10 @@ void AssocAction::describe(vlt::kit::Fields<AssocAction>& f) {
   };
   f.reports(actionReports()).versionOf(&AssocAction::m_version, Item::UInt32, static_cast<int>(kVersion),
                                        {90, Item::UInt32});
-  f.field(L"priority", &AssocAction::m_priority, Item::Int32, {91, Item::Int32});
-  f.field(L"name", &AssocAction::m_name, Item::Utf8String, {1, Item::Utf8String}).since(2, std::string());
+  f.field(L"priority", &AssocAction::m_priority, Item::Int32, 91);
+  f.field(L"name", &AssocAction::m_name, Item::Utf8String, 1).since(2, std::string());
   f.custom(L"version two at least", VersionTwoAtLeast{});
-  f.field(L"flags", &AssocAction::m_flags, Item::UInt32, {92, Item::UInt32}).since(3);
+  f.field(L"flags", &AssocAction::m_flags, Item::UInt32, 92).since(3);
   f.word(L"magic", vlt::kit::EndWord{static_cast<std::uint32_t>(kMagic), Item::UInt32, vlt::kit::EndCheck::Compare}
                        .reported({"magic == kMagic"}));
 }

@@ -112,9 +112,9 @@ void AssocAction_AxisData::describe(vlt::kit::Fields<AssocAction_AxisData>& f) {
   using A = AssocAction_AxisData;
   version<A>(f);
   f.base<AssocAction>(L"action");
-  f.field(L"s", &A::m_s, Item::Double, {40, Item::Double});
+  f.field(L"s", &A::m_s, Item::Double, 40);
   f.dropped(L"placement name", Item::String, {1, Item::String}, 2);
-  f.field(L"placement", &A::m_placement, Item::SoftPointer, {330, Item::SoftPointer}).since(2, AcDbObjectId::kNull);
+  f.field(L"placement", &A::m_placement, Item::SoftPointer, 330).since(2, AcDbObjectId::kNull);
   f.custom(L"xform at s", vlt::kit::geometryValue<A, AcGeMatrix3d>(&A::m_xform, vlt::kit::matrixText));
   magic<A>(f);
 }
@@ -133,9 +133,9 @@ void AssocAction_RefToAxis_Point::describe(vlt::kit::Fields<AssocAction_RefToAxi
   // An empty point text is no point.
   f.optionalValue(L"cross-section point", &A::m_csPoint, Item::Bool, Item::Utf8String, {290, Item::Bool},
                   {1, Item::Utf8String}, /*emptyIsNone*/ true);
-  f.field(L"target endpoint", &A::m_targetEndpoint, Item::Utf8String, {1, Item::Utf8String});
-  f.field(L"target xform", &A::m_targetXform, Item::Utf8String, {1, Item::Utf8String}).since(3, std::string());
-  f.field(L"reference", &A::m_reference, Item::SoftPointer, {330, Item::SoftPointer}).since(2, AcDbObjectId::kNull);
+  f.field(L"target endpoint", &A::m_targetEndpoint, Item::Utf8String, 1);
+  f.field(L"target xform", &A::m_targetXform, Item::Utf8String, 1).since(3, std::string());
+  f.field(L"reference", &A::m_reference, Item::SoftPointer, 330).since(2, AcDbObjectId::kNull);
   f.custom(L"priority", DefaultPriorityBefore{4});
   magic<A>(f);
 }
@@ -144,10 +144,10 @@ void AssocAction_Curve_RefToAxis::describe(vlt::kit::Fields<AssocAction_Curve_Re
   using A = AssocAction_Curve_RefToAxis;
   version<A>(f);
   f.base<AssocAction>(L"action");
-  f.field(L"end unlimited", &A::m_endUnlimited, Item::Bool, {290, Item::Bool});
+  f.field(L"end unlimited", &A::m_endUnlimited, Item::Bool, 290);
   f.part(L"start", &A::m_start).reportsItself();
   f.part(L"end", &A::m_end).reportsItself();
-  f.field(L"target sub-entity", &A::m_targetSubEntityId, Item::Int32, {90, Item::Int32}).since(2, -1);
+  f.field(L"target sub-entity", &A::m_targetSubEntityId, Item::Int32, 90).since(2, -1);
   magic<A>(f);
 }
 

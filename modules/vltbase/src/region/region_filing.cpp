@@ -39,11 +39,11 @@ void VLT_CRegion::describe(vlt::kit::Record<VLT_CRegion>& r) {
   r.subclass(L"VLT_CRegion").version(Item::UInt16, kCurrentVersion);
   r.field(L"rectangle", &VLT_CRegion::m_rectFlag, Item::Int16, {71, Item::Boolean});
   // The whole label: labels are not cut to a fixed length.
-  r.field(L"text", &VLT_CRegion::m_text, Item::String, {1, Item::String})
+  r.field(L"text", &VLT_CRegion::m_text, Item::String, 1)
       .olderDwg(2, [](VLT_CRegion& region, AcDbDwgFiler& filer, int) { region.m_text = readOldBlockText(filer); });
-  r.field(L"text point", &VLT_CRegion::m_textPt, Item::Point3d, {10, Item::Point3d});
-  r.field(L"text height", &VLT_CRegion::m_textHeight, Item::Double, {41, Item::Double});
-  r.field(L"text width", &VLT_CRegion::m_textWidth, Item::Double, {42, Item::Double});
+  r.field(L"text point", &VLT_CRegion::m_textPt, Item::Point3d, 10);
+  r.field(L"text height", &VLT_CRegion::m_textHeight, Item::Double, 41);
+  r.field(L"text width", &VLT_CRegion::m_textWidth, Item::Double, 42);
   r.afterRead([](VLT_CRegion& region, Acad::ErrorStatus) { region.setPtOffset(); });
 }
 

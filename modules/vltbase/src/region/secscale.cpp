@@ -171,7 +171,7 @@ void VLT_CSecondaryScale::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
 void VLT_CSecondaryScale::describe(vlt::kit::Record<VLT_CSecondaryScale>& r) {
   using vlt::kit::Item;
   r.subclass(L"VLT_CSecondaryScale").version(Item::UInt16, kCurrentVersion).warnAs(kAppName).listsBase<VLT_CRegion>();
-  r.field(L"scale factor", &VLT_CSecondaryScale::m_scale, Item::Double, {40, Item::Double}).since(1, 0.0);
+  r.field(L"scale factor", &VLT_CSecondaryScale::m_scale, Item::Double, 40).since(1, 0.0);
   // A drawing read from DXF looks its regions up as one read in binary.
   r.afterRead([](VLT_CSecondaryScale& region, Acad::ErrorStatus es) {
     if (es == Acad::eOk && region.m_scale != 0.0) enterInList(&region, &get_SecScaleList, g_secScaleEntered);

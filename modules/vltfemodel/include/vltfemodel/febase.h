@@ -117,6 +117,6 @@ void VLT_CPLFEBase::describeNumberAndGroup(vlt::kit::Fields<T>& f, int since) {
   using vlt::kit::Item;
   f.field(L"number", [](T& e) -> Adesk::UInt32& { return static_cast<VLT_CPLFEBase&>(e).m_elementNumber; }, Item::UInt32, {90, Item::Int32})
       .since(since);
-  f.field(L"group", [](T& e) -> Adesk::Int16& { return static_cast<VLT_CPLFEBase&>(e).m_groupNumber; }, Item::Int16, {70, Item::Int16})
+  f.field(L"group", [](T& e) -> Adesk::Int16& { return static_cast<VLT_CPLFEBase&>(e).m_groupNumber; }, Item::Int16, 70)
       .since(since);
 }

@@ -124,20 +124,20 @@ void VLT_CBeam::describe(vlt::kit::Record<VLT_CBeam>& r) {
       .endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Skip, false, 0, 90})
       .olderLayout(2, readOlderDwg, readOlderDxf);
   r.custom(L"line element", LinearRecord{});
-  r.field(L"bedding", &B::m_beddingProfileIndex, Item::Int16, {271, Item::Int16}).dxfAfter().optional();
-  r.field(L"structural line", &B::m_numberStructEdge, Item::Int16, {272, Item::Int16}).dxfAfter().optional();
-  r.field(L"start hinge", &B::m_startHinge, Item::Int32, {91, Item::Int32}).dxfAfter().optional();
-  r.field(L"end hinge", &B::m_endHinge, Item::Int32, {92, Item::Int32}).dxfAfter().optional();
+  r.field(L"bedding", &B::m_beddingProfileIndex, Item::Int16, 271).dxfAfter().optional();
+  r.field(L"structural line", &B::m_numberStructEdge, Item::Int16, 272).dxfAfter().optional();
+  r.field(L"start hinge", &B::m_startHinge, Item::Int32, 91).dxfAfter().optional();
+  r.field(L"end hinge", &B::m_endHinge, Item::Int32, 92).dxfAfter().optional();
   r.field(L"start cross section", &B::m_startCrossSection, Item::UInt32, {93, Item::Int32}).dxfAfter().optional();
   r.field(L"end cross section", &B::m_endCrossSection, Item::UInt32, {94, Item::Int32}).dxfAfter().optional();
   r.field(L"axis mode", &B::m_axisMode, Item::UInt8, {273, Item::Int16}).dxfAfter().optional();
-  r.field(L"show sections", &B::m_showSections, Item::Int32, {90, Item::Int32}).since(4);
-  r.field(L"auto-generate sections", &B::m_autoGenerateSections, Item::Bool, {290, Item::Bool}).since(3);
+  r.field(L"show sections", &B::m_showSections, Item::Int32, 90).since(4);
+  r.field(L"auto-generate sections", &B::m_autoGenerateSections, Item::Bool, 290).since(3);
   r.field(L"auto-generate value", &B::m_autoGenerateValue, Item::UInt16, {70, Item::Int16}).since(3);
   r.custom(L"", CacheReset{}, 3);
   r.list(L"sections", &B::m_userDefinedSections, {Item::UInt32, {90, Item::Int32}}).since(3);
   r.custom(L"work laws", WorkLawRecord{}, 3, true);
-  r.field(L"chunk", &B::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"chunk", &B::m_reserved, Item::BinaryChunk, 310);
   r.afterRead([](B& b, Acad::ErrorStatus) { b.alignEndSections(); });
 }
 

@@ -80,11 +80,11 @@ struct VLT_CBeamSection::HingeRecord {
 void VLT_CBeamSection::describe(vlt::kit::Fields<VLT_CBeamSection>& f) {
   using vlt::kit::Item;
   using S = VLT_CBeamSection;
-  f.field(L"index", &S::m_index, Item::Int32, {70, Item::Int32});
+  f.field(L"index", &S::m_index, Item::Int32, 70);
   f.custom(L"hinge", HingeRecord{});
-  f.field(L"type", &S::m_ityp, Item::Int32, {70, Item::Int32});
-  f.field(L"profile", &S::m_profileIndex, Item::Int32, {70, Item::Int32});
-  f.field(L"ratio", &S::m_ratio, Item::Double, {40, Item::Double});
+  f.field(L"type", &S::m_ityp, Item::Int32, 70);
+  f.field(L"profile", &S::m_profileIndex, Item::Int32, 70);
+  f.field(L"ratio", &S::m_ratio, Item::Double, 40);
 }
 
 Acad::ErrorStatus VLT_CBeamSection::dwgOutFields(AcDbDwgFiler* filer) const {

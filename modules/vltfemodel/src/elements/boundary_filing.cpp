@@ -40,8 +40,8 @@ bool chainFits(const VLT_CPLFEBoundary& b) {
 
 void VLT_CPLFEBoundary::NodeHolder::describe(vlt::kit::Fields<NodeHolder>& f) {
   using vlt::kit::Item;
-  f.field(L"point", &NodeHolder::m_point, Item::Point3d, {10, Item::Point3d});
-  f.field(L"node", &NodeHolder::m_nodeId, Item::HardPointer, {340, Item::HardPointer}).takes<VLT_CPLNode>();
+  f.field(L"point", &NodeHolder::m_point, Item::Point3d, 10);
+  f.field(L"node", &NodeHolder::m_nodeId, Item::HardPointer, 340).takes<VLT_CPLNode>();
 }
 
 void VLT_CPLFEBoundary::describe(vlt::kit::Record<VLT_CPLFEBoundary>& r) {
@@ -55,15 +55,15 @@ void VLT_CPLFEBoundary::describe(vlt::kit::Record<VLT_CPLFEBoundary>& r) {
       .missingSubclass(Acad::eBadDxfSequence);
   describeNumberAndGroup(r, 1);
   r.custom(L"name", BinaryName{&B::m_name}, 1);
-  r.field(L"name", &B::m_name, Item::String, {300, Item::String}).since(1).dxfOnly().unlisted();
+  r.field(L"name", &B::m_name, Item::String, 300).since(1).dxfOnly().unlisted();
   r.list(L"nodes", &B::m_nodes, {Item::UInt16, {70, Item::Int16}}).since(1);
   r.field(L"bedding type", &B::m_beddingType, Item::UInt16, {70, Item::Int16}).since(1);
   r.field(L"direction of addition", &B::m_directionOfAddition, Item::UInt16, {70, Item::Int16}).since(1);
-  r.field(L"start bedding", &B::m_startBedding, Item::Double, {40, Item::Double}).since(1);
-  r.field(L"end bedding", &B::m_endBedding, Item::Double, {40, Item::Double}).since(1);
-  r.field(L"bedding normal", &B::m_beddingNormal, Item::Vector3d, {10, Item::Vector3d}).since(1);
+  r.field(L"start bedding", &B::m_startBedding, Item::Double, 40).since(1);
+  r.field(L"end bedding", &B::m_endBedding, Item::Double, 40).since(1);
+  r.field(L"bedding normal", &B::m_beddingNormal, Item::Vector3d, 10).since(1);
   describeElementLoads(r);
-  r.field(L"chunk", &B::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"chunk", &B::m_chunk, Item::BinaryChunk, 310);
 }
 
 Acad::ErrorStatus VLT_CPLFEBoundary::dwgOutFields(AcDbDwgFiler* filer) const {

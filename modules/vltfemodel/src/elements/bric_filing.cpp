@@ -38,14 +38,14 @@ void VLT_CPLBric::describe(vlt::kit::Record<VLT_CPLBric>& r) {
     r.field(kNodeNames[i], [i](B& b) -> Adesk::Int32& { return b.m_cpn[i]; }, Item::Int32, {70 + i, Item::Int16});
   r.field(L"element number", &B::m_nr, Item::Int32, {78, Item::Int16});
   r.field(L"material number", &B::m_mat, Item::Int32, {79, Item::Int16});
-  r.field(L"chunk", &B::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"chunk", &B::m_chunk, Item::BinaryChunk, 310);
   for (int i = 0; i < NoOfCorners; ++i)
     r.field(kNodeNames[i], [i](B& b) -> Adesk::Int32& { return b.m_cpn[i]; }, Item::Int32, {450 + i, Item::Int32})
         .dxfOnly()
         .dxfAfter()
         .unlisted();
-  r.field(L"element number", &B::m_nr, Item::Int32, {458, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"material number", &B::m_mat, Item::Int32, {459, Item::Int32}).dxfOnly().dxfAfter().unlisted();
+  r.field(L"element number", &B::m_nr, Item::Int32, 458).dxfOnly().dxfAfter().unlisted();
+  r.field(L"material number", &B::m_mat, Item::Int32, 459).dxfOnly().dxfAfter().unlisted();
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CPLBric, AcDbEntity);

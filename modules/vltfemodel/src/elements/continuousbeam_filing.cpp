@@ -71,8 +71,8 @@ using Access = VLT_CPLFEContinuousBeamRecord;
 
 void Beam::Vertex::describe(vlt::kit::Fields<Vertex>& f) {
   using vlt::kit::Item;
-  f.field(L"node", &Vertex::node, Item::HardPointer, {340, Item::HardPointer}).takes<VLT_CPLNode>();
-  f.field(L"point", &Vertex::point, Item::Point3d, {10, Item::Point3d});
+  f.field(L"node", &Vertex::node, Item::HardPointer, 340).takes<VLT_CPLNode>();
+  f.field(L"point", &Vertex::point, Item::Point3d, 10);
   f.field(L"flags", &Vertex::flags, Item::UInt32, {90, Item::Int32}).since(3, 0u);
   f.field(L"subdivision index", &Vertex::subdivisionIndex, Item::UInt32, {90, Item::Int32}).since(5, 0u);
 }
@@ -328,7 +328,7 @@ void VLT_CPLFEContinuousBeam::describe(vlt::kit::Record<VLT_CPLFEContinuousBeam>
   r.custom(L"segmentator", SegmentatorRecord{});
   r.custom(L"fixed subdivisions", FixedSubdivisionsRecord{}, 4);
   r.list(L"vertices", &Beam::m_nodes, {Item::UInt32, {90, Item::Int32}});
-  r.field(L"reserved", &Beam::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &Beam::m_reserved, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
   r.afterRead([](Beam& b, Acad::ErrorStatus) { b.fitElementsWithoutGeometry(); });
 }

@@ -13,8 +13,8 @@
 
 void VLT_CPLFEKinematicConstraint::ReferenceNode::describe(vlt::kit::Fields<ReferenceNode>& f) {
   using vlt::kit::Item;
-  f.field(L"node", &ReferenceNode::m_nodeId, Item::HardPointer, {340, Item::HardPointer}).takes<VLT_CPLNode>();
-  f.field(L"point", &ReferenceNode::m_point, Item::Point3d, {10, Item::Point3d});
+  f.field(L"node", &ReferenceNode::m_nodeId, Item::HardPointer, 340).takes<VLT_CPLNode>();
+  f.field(L"point", &ReferenceNode::m_point, Item::Point3d, 10);
 }
 
 void VLT_CPLFEKinematicConstraint::describe(vlt::kit::Record<VLT_CPLFEKinematicConstraint>& r) {
@@ -27,18 +27,17 @@ void VLT_CPLFEKinematicConstraint::describe(vlt::kit::Record<VLT_CPLFEKinematicC
       .lenient()
       .missingSubclass(Acad::eBadDxfSequence);
   describeNumberAndGroup(r, 2);
-  r.field(L"normal outdated", &K::m_normalOutdated, Item::Bool, {290, Item::Bool}).since(1);
+  r.field(L"normal outdated", &K::m_normalOutdated, Item::Bool, 290).since(1);
   r.property<Adesk::Int32>(
-      L"reference nodes", [](const K&) { return 2; }, [](K&, const Adesk::Int32&) {}, Item::Int32,
-      {90, Item::Int32});
+      L"reference nodes", [](const K&) { return 2; }, [](K&, const Adesk::Int32&) {}, Item::Int32, 90);
   r.part(L"first node", &K::m_node).since(1);
   r.part(L"second node", &K::m_node2).since(1);
-  r.field(L"interpolation factor", &K::m_interpolationFactor, Item::Double, {40, Item::Double}).since(1);
-  r.field(L"multiplication factor", &K::m_multiplicationFactor, Item::Double, {40, Item::Double}).since(1);
-  r.field(L"normal", &K::m_normal, Item::Vector3d, {10, Item::Vector3d}).since(1);
-  r.field(L"constraint type", &K::m_constraintType, Item::Int32, {90, Item::Int32}).since(1);
-  r.field(L"normal mode", &K::m_normalMode, Item::Int32, {90, Item::Int32}).since(3);
-  r.field(L"chunk", &K::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"interpolation factor", &K::m_interpolationFactor, Item::Double, 40).since(1);
+  r.field(L"multiplication factor", &K::m_multiplicationFactor, Item::Double, 40).since(1);
+  r.field(L"normal", &K::m_normal, Item::Vector3d, 10).since(1);
+  r.field(L"constraint type", &K::m_constraintType, Item::Int32, 90).since(1);
+  r.field(L"normal mode", &K::m_normalMode, Item::Int32, 90).since(3);
+  r.field(L"chunk", &K::m_chunk, Item::BinaryChunk, 310);
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CPLFEKinematicConstraint, AcDbEntity);

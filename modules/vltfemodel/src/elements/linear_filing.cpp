@@ -112,11 +112,11 @@ void VLT_CPLFELinear::describe(vlt::kit::Record<VLT_CPLFELinear>& r) {
       .lenient()
       .missingSubclass(Acad::eBadDxfSequence);
   r.custom(L"number", NumberRecord{});
-  r.field(L"group", [](L& e) -> Adesk::Int16& { return e.groupField(); }, Item::Int16, {70, Item::Int16});
-  r.field(L"start node", &L::m_startNode, Item::HardPointer, {340, Item::HardPointer}).takes<VLT_CPLNode>();
-  r.field(L"end node", &L::m_endNode, Item::HardPointer, {340, Item::HardPointer}).takes<VLT_CPLNode>();
+  r.field(L"group", [](L& e) -> Adesk::Int16& { return e.groupField(); }, Item::Int16, 70);
+  r.field(L"start node", &L::m_startNode, Item::HardPointer, 340).takes<VLT_CPLNode>();
+  r.field(L"end node", &L::m_endNode, Item::HardPointer, 340).takes<VLT_CPLNode>();
   describeElementLoads(r);
-  r.field(L"chunk", &L::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"chunk", &L::m_chunk, Item::BinaryChunk, 310);
   r.custom(L"geometry", GeometryRecord{}, 2, true);
 }
 

@@ -112,13 +112,13 @@ void VLT_CPLQuad::describe(vlt::kit::Record<VLT_CPLQuad>& r) {
   for (int i = 0; i < kCorners; ++i) {
     const auto c = static_cast<std::size_t>(i);
     r.field((L"node " + std::to_wstring(i)).c_str(), [c](Q& q) -> AcDbHardPointerId& { return q.m_nodes[c].nodeId; },
-            Item::HardPointer, {340, Item::HardPointer})
+            Item::HardPointer, 340)
         .takes<VLT_CPLNode>();
   }
   for (int i = 0; i < kCorners; ++i) {
     const auto c = static_cast<std::size_t>(i);
     r.field((L"thickness " + std::to_wstring(i)).c_str(), [c](Q& q) -> double& { return q.m_nodes[c].thickness; },
-            Item::Double, {40, Item::Double});
+            Item::Double, 40);
   }
   r.field(L"equal thickness", &Q::m_equalThickness, Item::Boolean, {290, Item::Bool})
       .sinceDerived(2, [](const Q& q) {
@@ -128,29 +128,28 @@ void VLT_CPLQuad::describe(vlt::kit::Record<VLT_CPLQuad>& r) {
         }
         return 1;
       });
-  r.field(L"centre thickness", &Q::m_centreThickness, Item::Double, {40, Item::Double});
+  r.field(L"centre thickness", &Q::m_centreThickness, Item::Double, 40);
   for (int i = 0; i <= kCorners; ++i) {
     const auto c = static_cast<std::size_t>(i);
     r.field((L"cross ortho " + std::to_wstring(i)).c_str(), [c](Q& q) -> Adesk::Int32& { return q.m_crossOrtho[c]; },
-            Item::Int32, {90, Item::Int32});
+            Item::Int32, 90);
   }
-  r.field(L"excentricity", &Q::m_excentricity, Item::Int32, {90, Item::Int32});
+  r.field(L"excentricity", &Q::m_excentricity, Item::Int32, 90);
   r.custom(L"number", NumberRecord{});
-  r.field(L"group", [](Q& q) -> Adesk::Int16& { return q.groupField(); }, Item::Int16, {70, Item::Int16}).since(2);
-  r.field(L"material", &Q::m_materialIndex, Item::Int32, {90, Item::Int32});
-  r.field(L"reinforcement material", &Q::m_reinforcementMaterialIndex, Item::Int32, {90, Item::Int32});
+  r.field(L"group", [](Q& q) -> Adesk::Int16& { return q.groupField(); }, Item::Int16, 70).since(2);
+  r.field(L"material", &Q::m_materialIndex, Item::Int32, 90);
+  r.field(L"reinforcement material", &Q::m_reinforcementMaterialIndex, Item::Int32, 90);
   r.field(L"plate element", &Q::m_plateElement, Item::Boolean, {290, Item::Bool});
   r.field(L"frame element", &Q::m_frameElement, Item::Boolean, {290, Item::Bool});
   r.field(L"rotational element", &Q::m_rotationalElement, Item::Boolean, {290, Item::Bool});
   r.field(L"orthotropic element", &Q::m_orthotropicElement, Item::Boolean, {290, Item::Bool});
-  r.field(L"bedding", &Q::m_bedding, Item::Double, {40, Item::Double});
-  r.field(L"tangential bedding", &Q::m_tangentialBedding, Item::Double, {40, Item::Double});
-  r.field(L"auxiliary value", &Q::m_auxiliaryValue, Item::Double, {40, Item::Double});
-  r.field(L"normal", &Q::m_normal, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"local x axis", &Q::m_localXAxis, Item::Vector3d, {210, Item::Vector3d});
+  r.field(L"bedding", &Q::m_bedding, Item::Double, 40);
+  r.field(L"tangential bedding", &Q::m_tangentialBedding, Item::Double, 40);
+  r.field(L"auxiliary value", &Q::m_auxiliaryValue, Item::Double, 40);
+  r.field(L"normal", &Q::m_normal, Item::Vector3d, 210);
+  r.field(L"local x axis", &Q::m_localXAxis, Item::Vector3d, 210);
   describeElementLoads(r).olderDwg(2, &OlderLoads::read);
-  r.field(L"show coordinate system", [](Q& q) -> bool& { return q.showCoordinateSystemField(); }, Item::Bool,
-          {290, Item::Bool})
+  r.field(L"show coordinate system", [](Q& q) -> bool& { return q.showCoordinateSystemField(); }, Item::Bool, 290)
       .since(3);
   r.custom(L"corners", CornerPoints{}, 4);
 }

@@ -55,8 +55,8 @@ void describeSectionValues(vlt::kit::Record<E>& r, Adesk::UInt32 E::*index, doub
                            VLT_CBinaryChunk<Adesk::UInt8> E::*reserved) {
   using vlt::kit::Item;
   r.field(L"cross section", index, Item::UInt32, {90, Item::Int32}).olderDwg(1, [](E&, AcDbDwgFiler&, int) {});
-  r.field(L"prestress force", force, Item::Double, {40, Item::Double}).olderDwg(1, [](E&, AcDbDwgFiler&, int) {});
-  r.field(L"chunk", reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"prestress force", force, Item::Double, 40).olderDwg(1, [](E&, AcDbDwgFiler&, int) {});
+  r.field(L"chunk", reserved, Item::BinaryChunk, 310);
 }
 
 inline CString sectionNumberText(Adesk::UInt32 index) {

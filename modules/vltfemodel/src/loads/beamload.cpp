@@ -169,27 +169,23 @@ void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
   r.field(L"end eccentricity", &B::m_endExcentricity, Item::Vector2d, {40, Item::Double})
       .since(kExcentricities)
       .binaryOnly();
-  r.field(L"start eccentricity x", [](B& b) -> double& { return b.m_startExcentricity.x; }, Item::Double,
-          {40, Item::Double})
+  r.field(L"start eccentricity x", [](B& b) -> double& { return b.m_startExcentricity.x; }, Item::Double, 40)
       .since(kExcentricities)
       .dxfOnly()
       .unlisted();
-  r.field(L"start eccentricity y", [](B& b) -> double& { return b.m_startExcentricity.y; }, Item::Double,
-          {40, Item::Double})
+  r.field(L"start eccentricity y", [](B& b) -> double& { return b.m_startExcentricity.y; }, Item::Double, 40)
       .since(kExcentricities)
       .dxfOnly()
       .unlisted();
-  r.field(L"end eccentricity x", [](B& b) -> double& { return b.m_endExcentricity.x; }, Item::Double,
-          {40, Item::Double})
+  r.field(L"end eccentricity x", [](B& b) -> double& { return b.m_endExcentricity.x; }, Item::Double, 40)
       .since(kExcentricities)
       .dxfOnly()
       .unlisted();
-  r.field(L"end eccentricity y", [](B& b) -> double& { return b.m_endExcentricity.y; }, Item::Double,
-          {40, Item::Double})
+  r.field(L"end eccentricity y", [](B& b) -> double& { return b.m_endExcentricity.y; }, Item::Double, 40)
       .since(kExcentricities)
       .dxfOnly()
       .unlisted();
-  r.field(L"chunk", &B::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"chunk", &B::m_reserved, Item::BinaryChunk, 310);
   r.afterRead([](B& b, Acad::ErrorStatus) { b.onPostDwgDfxIn(static_cast<unsigned long>(b.m_storedVersion)); });
 }
 

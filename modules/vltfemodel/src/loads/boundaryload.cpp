@@ -59,10 +59,10 @@ void VLT_CPLFEBoundaryLoad::describe(vlt::kit::Record<VLT_CPLFEBoundaryLoad>& r)
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
       .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELoad>();
-  r.field(L"reserved word", &T::m_reservedWord, Item::UInt16, {70, Item::UInt16}).since(1);
-  r.field(L"start node", &T::m_startNode, Item::SoftPointer, {330, Item::SoftPointer}).since(1).takes<VLT_CPLNode>();
-  r.field(L"end node", &T::m_endNode, Item::SoftPointer, {330, Item::SoftPointer}).since(1).takes<VLT_CPLNode>();
-  r.field(L"chunk", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved word", &T::m_reservedWord, Item::UInt16, 70).since(1);
+  r.field(L"start node", &T::m_startNode, Item::SoftPointer, 330).since(1).takes<VLT_CPLNode>();
+  r.field(L"end node", &T::m_endNode, Item::SoftPointer, 330).since(1).takes<VLT_CPLNode>();
+  r.field(L"chunk", &T::m_reserved, Item::BinaryChunk, 310);
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CPLFEBoundaryLoad, VLT_CPLFELoad);

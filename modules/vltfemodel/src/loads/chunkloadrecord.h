@@ -17,7 +17,7 @@ void describeChunkLoad(vlt::kit::Record<T>& r, const wchar_t* subclass, int vers
       .versionInto(storedVersion)
       .missingSubclass(Acad::eBadDxfSequence)
       .template listsBase<VLT_CPLFELoad>();
-  r.field(L"chunk", reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"chunk", reserved, Item::BinaryChunk, 310);
   r.afterRead([storedVersion, afterRead](T& t, Acad::ErrorStatus) {
     (t.*afterRead)(static_cast<unsigned long>(t.*storedVersion));
   });

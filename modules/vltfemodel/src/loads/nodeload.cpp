@@ -49,9 +49,9 @@ void VLT_CPLFENodeLoad::describe(vlt::kit::Record<VLT_CPLFENodeLoad>& r) {
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
       .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELoad>();
-  r.field(L"offset", &N::m_excentricOffset, Item::Vector3d, {10, Item::Vector3d})
+  r.field(L"offset", &N::m_excentricOffset, Item::Vector3d, 10)
       .olderDwg(2, [](N&, AcDbDwgFiler&, int) {});
-  r.field(L"chunk", &N::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"chunk", &N::m_reserved, Item::BinaryChunk, 310);
   r.afterRead([](N& n, Acad::ErrorStatus) { n.setElementKind(kNode, 4); });
 }
 

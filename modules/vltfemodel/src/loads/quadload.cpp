@@ -115,10 +115,9 @@ void VLT_CPLQuadLoad::describe(vlt::kit::Record<VLT_CPLQuadLoad>& r) {
   r.custom(L"", FeLoadRecord{}).binaryOnly();
   for (int i = 0; i < 4; ++i) {
     static const wchar_t* const kNames[] = {L"load value 1", L"load value 2", L"load value 3", L"load value 4"};
-    r.field(kNames[i], [i](Q& q) -> double& { return q.m_values[static_cast<std::size_t>(i)]; }, Item::Double,
-            {40, Item::Double});
+    r.field(kNames[i], [i](Q& q) -> double& { return q.m_values[static_cast<std::size_t>(i)]; }, Item::Double, 40);
   }
-  r.field(L"chunk", &Q::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"chunk", &Q::m_reserved, Item::BinaryChunk, 310);
   r.afterRead([kind](Q& q, Acad::ErrorStatus) { kind(q); });
 }
 

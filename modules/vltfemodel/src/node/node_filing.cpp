@@ -55,19 +55,18 @@ void VLT_CPLNode::describe(vlt::kit::Record<VLT_CPLNode>& r) {
   r.beforeRead([](N& n) { n.resetRecord(); });
   r.custom(L"database element", DatabaseElementRecord{}, 6);
   r.custom(L"number", NumberRecord{});
-  r.field(L"internal number", &N::m_lKnotInr, Item::Int32, {90, Item::Int32});
-  r.field(L"fixation", &N::m_lKnotFix, Item::Int32, {90, Item::Int32});
-  r.field(L"point", &N::m_ptKnot, Item::Point3d, {10, Item::Point3d});
-  r.field(L"node code", &N::m_lKnotNcod, Item::Int32, {90, Item::Int32});
-  r.field(L"reserved", &N::m_lReserved, Item::Int32, {90, Item::Int32});
+  r.field(L"internal number", &N::m_lKnotInr, Item::Int32, 90);
+  r.field(L"fixation", &N::m_lKnotFix, Item::Int32, 90);
+  r.field(L"point", &N::m_ptKnot, Item::Point3d, 10);
+  r.field(L"node code", &N::m_lKnotNcod, Item::Int32, 90);
+  r.field(L"reserved", &N::m_lReserved, Item::Int32, 90);
   r.field(L"flags", &N::m_ulFlags, Item::UInt32, {90, Item::Int32}).since(5, 0u);
   describeElementLoads(r, 4);
-  r.list(L"connected elements", &N::m_conMembers, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer,
-         {330, Item::SoftPointer})
+  r.list(L"connected elements", &N::m_conMembers, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer, 330)
       .since(3, ConnectedIds{})
       .takes<AcDbEntity>();
   r.custom(L"", vlt::fe::detail::dropNullIds(&N::m_conMembers), 3);
-  r.field(L"reserve", &N::m_reserve, Item::BinaryChunk, {310, Item::BinaryChunk}).since(2);
+  r.field(L"reserve", &N::m_reserve, Item::BinaryChunk, 310).since(2);
 }
 
 void VLT_CPLNode::resetRecord() {

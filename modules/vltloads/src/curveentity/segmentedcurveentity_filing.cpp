@@ -57,9 +57,9 @@ void SegmentedCurveEntity::describe(vlt::kit::Record<SegmentedCurveEntity>& r) {
   using E = SegmentedCurveEntity;
   vlt::loads::tendonRecord<E>(r, L"SegmentedCurveEntity", kVersion, [](E& e) { e.becomeEmpty(); });
   r.kindList(L"segments", &E::curve_, vlt::seg::kCurveCount, vlt::seg::segmentKinds());
-  r.field(L"plane used", &E::usePlane_, Item::Bool, {290, Item::Bool});
+  r.field(L"plane used", &E::usePlane_, Item::Bool, 290);
   r.custom(L"plane", PlaneRecord{});
-  r.field(L"reserve", &E::reserved_, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserve", &E::reserved_, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Compare});
 }
 

@@ -41,13 +41,12 @@ void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistribut
   using A = VLT_CPLLoadDistributionArea;
   vlt::loads::loadRecord(r, kDXFNAME, kFILER_VERSION_NUMBER);
   r.version(Item::UInt16, kFILER_VERSION_NUMBER, {90, Item::Int32});
-  r.field(L"group", &A::m_lGroup, Item::Int32, {90, Item::Int32}).since(1);
+  r.field(L"group", &A::m_lGroup, Item::Int32, 90).since(1);
   r.custom(L"number", NumberRecord{});
-  r.field(L"thickness", &A::m_dThickness, Item::Double, {40, Item::Double}).since(1);
-  r.list(L"affected groups", &A::m_vecAffectedGroups, {Item::Int32, {90, Item::Int32}}, Item::Int32,
-         {90, Item::Int32})
+  r.field(L"thickness", &A::m_dThickness, Item::Double, 40).since(1);
+  r.list(L"affected groups", &A::m_vecAffectedGroups, {Item::Int32, {90, Item::Int32}}, Item::Int32, 90)
       .since(1);
-  r.field(L"reserve", &A::m_reserve, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserve", &A::m_reserve, Item::BinaryChunk, 310);
   r.older(kFILER_VERSION_NUMBER + 1, [](A& a, int version) {
     if (version < 1) return;
     while (a.m_vecAffectedGroups.size() < 3) a.m_vecAffectedGroups.push_back(-1);

@@ -42,7 +42,7 @@ template <class T>
 void kindTail(vlt::kit::Record<T>& r, VLT_CBinaryChunk<Adesk::UInt8> T::*reserve,
               Adesk::Int32 marker = VLT_CFreeLoad::kEndMarker) {
   using vlt::kit::Item;
-  r.field(L"reserve", reserve, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserve", reserve, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(marker), Item::Int32});
 }
 

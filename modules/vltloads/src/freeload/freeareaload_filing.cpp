@@ -9,10 +9,10 @@ void VLT_CFreeAreaLoad::describe(vlt::kit::Record<VLT_CFreeAreaLoad>& r) {
   using A = VLT_CFreeAreaLoad;
   vlt::loads::loadRecord(r, L"VLT_CFreeAreaLoad", kCurrentVersion);
   vlt::loads::pointList(r, &A::m_iLoadPntNb, &A::m_vecLoadPnt);
-  r.field(L"fixed value", &A::m_iFixLoadValue, Item::Int32, {90, Item::Int32});
+  r.field(L"fixed value", &A::m_iFixLoadValue, Item::Int32, 90);
   r.field(L"uniform", &A::m_bIsUDL, Item::Boolean, {290, Item::Bool});
   r.field(L"polygon", &A::m_bLoadIsPolygon, Item::Boolean, {290, Item::Bool});
-  r.field(L"hatch distance", &A::m_dLineDist4Hatch, Item::Double, {40, Item::Double}).since(2);
+  r.field(L"hatch distance", &A::m_dLineDist4Hatch, Item::Double, 40).since(2);
   vlt::loads::kindTail(r, &A::m_reserve);
   r.older(kCurrentVersion + 1, [](A& a, int version) { a.onPostReadIn(version <= 2); });
 }

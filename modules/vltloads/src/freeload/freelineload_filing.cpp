@@ -13,7 +13,7 @@ void VLT_CFreeLineLoad::describe(vlt::kit::Record<VLT_CFreeLineLoad>& r) {
   vlt::loads::pointList(r, &L::m_iLoadPntNb, &L::m_vecLoadPnt);
   r.field(L"uniform", &L::m_bIsUDL, Item::Boolean, {290, Item::Bool}).since(2);
   r.field(L"polygon", &L::m_bLoadIsPolygon, Item::Boolean, {290, Item::Bool}).since(2);
-  r.field(L"hatch distance", &L::m_dLineDist4Hatch, Item::Double, {40, Item::Double}).since(3);
+  r.field(L"hatch distance", &L::m_dLineDist4Hatch, Item::Double, 40).since(3);
   vlt::loads::kindTail(r, &L::m_reserve);
   r.older(kCurrentVersion + 1, [](L& l, int version) { l.onPostReadIn(version <= 3); });
 }

@@ -16,9 +16,8 @@ void VLT_CFreeSingleLoad::describe(vlt::kit::Record<VLT_CFreeSingleLoad>& r) {
   vlt::loads::loadRecord(r, L"VLT_CFreeSingleLoad", kCurrentVersion);
   // Its run-time parent is the host entity: the free-load base's references come with its own.
   r.referencesBase<VLT_CFreeLoad>();
-  r.field(L"position", [](S& s) -> AcGePoint3d& { return s.m_LoadPnt.m_ptPosition; }, Item::Point3d,
-          {10, Item::Point3d});
-  r.field(L"value", [](S& s) -> double& { return s.m_LoadPnt.m_dLoadValue; }, Item::Double, {40, Item::Double});
+  r.field(L"position", [](S& s) -> AcGePoint3d& { return s.m_LoadPnt.m_ptPosition; }, Item::Point3d, 10);
+  r.field(L"value", [](S& s) -> double& { return s.m_LoadPnt.m_dLoadValue; }, Item::Double, 40);
   vlt::loads::kindTail(r, &S::m_reserve);
   r.older(kCurrentVersion + 1, [](S& s, int version) { s.convertOlder(version); });
 }

@@ -5,6 +5,6 @@
 
 void VLT_CLoadPnt::describe(vlt::kit::Fields<VLT_CLoadPnt>& f) {
   using vlt::kit::Item;
-  f.field(L"value", &VLT_CLoadPnt::m_dLoadValue, Item::Double, {40, Item::Double});
-  f.field(L"position", &VLT_CLoadPnt::m_ptPosition, Item::Point3d, {10, Item::Point3d});
+  f.field(L"value", &VLT_CLoadPnt::m_dLoadValue, Item::Double, 40);
+  f.field(L"position", &VLT_CLoadPnt::m_ptPosition, Item::Point3d, 10);
 }

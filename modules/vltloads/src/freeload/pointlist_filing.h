@@ -12,7 +12,7 @@ namespace vlt::loads {
 template <class T>
 void pointList(vlt::kit::Record<T>& r, Adesk::Int32 T::*storedCount, std::vector<VLT_CLoadPnt> T::*points) {
   using vlt::kit::Item;
-  r.field(L"stored count", storedCount, Item::Int32, {90, Item::Int32});
+  r.field(L"stored count", storedCount, Item::Int32, 90);
   r.list(L"load points", points, {Item::Int32, {90, Item::Int32}});
 }
 

@@ -54,7 +54,7 @@ void VLT_CObjDesignPar::describe(vlt::kit::Record<VLT_CObjDesignPar>& r) {
     d.m_sGnr = 0;
     d.m_designPar = VLT_DESIGN_PAR();
   });
-  r.field(L"group", &D::m_sGnr, Item::Int16, {70, Item::Int16});
+  r.field(L"group", &D::m_sGnr, Item::Int16, 70);
   int n = 0;
   for (Adesk::Int32 VLT_DESIGN_PAR::*option : kSwitches) {
     const std::wstring name = L"option " + std::to_wstring(++n);
@@ -65,10 +65,10 @@ void VLT_CObjDesignPar::describe(vlt::kit::Record<VLT_CObjDesignPar>& r) {
   for (double VLT_DESIGN_PAR::*value : kValues) {
     const std::wstring name = L"value " + std::to_wstring(++n);
     // 10 values, 14 from version 2, 26 from version 4.
-    r.field(name.c_str(), [value](D& d) -> double& { return d.m_designPar.*value; }, Item::Double, {40, Item::Double})
+    r.field(name.c_str(), [value](D& d) -> double& { return d.m_designPar.*value; }, Item::Double, 40)
         .since(n > 14 ? 4 : n > 10 ? 2 : 0);
   }
-  r.field(L"reserve", &D::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk}).since(3);
+  r.field(L"reserve", &D::m_chunk, Item::BinaryChunk, 310).since(3);
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CObjDesignPar, AcDbObject);

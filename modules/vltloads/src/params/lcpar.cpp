@@ -94,25 +94,24 @@ void VLT_CLcPar::describe(vlt::kit::Record<VLT_CLcPar>& r) {
   using vlt::kit::Item;
   using P = VLT_CLcPar;
   loadRecord(r, kLcParSubclass, kCurrentVersion);
-  r.field(L"number", [](P& p) -> decltype(LC::iNb)& { return p.m_lcPar.iNb; }, Item::Int32, {90, Item::Int32});
+  r.field(L"number", [](P& p) -> decltype(LC::iNb)& { return p.m_lcPar.iNb; }, Item::Int32, 90);
   // The title, cut to its width when it is taken.
   r.property<CString>(
       L"title", [](const P& p) { return CString(titleOf(p.m_lcPar)); },
-      [](P& p, const CString& text) { takeTitle(p.m_lcPar, text); }, Item::String, {1, Item::String});
-  r.field(L"code", [](P& p) -> Adesk::Int16& { return p.m_lcPar.sCode; }, Item::Int16, {90, Item::Int16});
+      [](P& p, const CString& text) { takeTitle(p.m_lcPar, text); }, Item::String, 1);
+  r.field(L"code", [](P& p) -> Adesk::Int16& { return p.m_lcPar.sCode; }, Item::Int16, 90);
   int n = 0;
   for (double LC::*factor : kFactors) {
     const std::wstring name = L"factor " + std::to_wstring(++n);
-    r.field(name.c_str(), [factor](P& p) -> double& { return p.m_lcPar.*factor; }, Item::Double, {40, Item::Double});
+    r.field(name.c_str(), [factor](P& p) -> double& { return p.m_lcPar.*factor; }, Item::Double, 40);
   }
   r.field(L"flag", [](P& p) -> decltype(LC::bFlag)& { return p.m_lcPar.bFlag; }, Item::Boolean, {290, Item::Bool});
-  r.field(L"coefficient", [](P& p) -> double& { return p.m_lcPar.dCoeff; }, Item::Double, {40, Item::Double})
+  r.field(L"coefficient", [](P& p) -> double& { return p.m_lcPar.dCoeff; }, Item::Double, 40)
       .since(2);
-  r.field(L"psi12", [](P& p) -> double& { return p.m_lcPar.dPsi12; }, Item::Double, {40, Item::Double}).since(3);
-  r.field(L"code 32", [](P& p) -> decltype(LC::iCode)& { return p.m_lcPar.iCode; }, Item::Int32, {90, Item::Int32})
+  r.field(L"psi12", [](P& p) -> double& { return p.m_lcPar.dPsi12; }, Item::Double, 40).since(3);
+  r.field(L"code 32", [](P& p) -> decltype(LC::iCode)& { return p.m_lcPar.iCode; }, Item::Int32, 90)
       .since(4);
-  r.field(L"code 2", [](P& p) -> decltype(LC::iCode2)& { return p.m_lcPar.iCode2; }, Item::Int32,
-          {90, Item::Int32})
+  r.field(L"code 2", [](P& p) -> decltype(LC::iCode2)& { return p.m_lcPar.iCode2; }, Item::Int32, 90)
       .since(4);
   r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32});
   r.older(kCurrentVersion + 1, [](P& p, int version) { deriveCodes(p.m_lcPar, version); });

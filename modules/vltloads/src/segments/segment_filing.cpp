@@ -87,8 +87,8 @@ vlt::kit::Kinds<SegmentedCurve, ISegment> segmentKinds() {
 
 void LineSegment::describe(vlt::kit::Fields<LineSegment>& f) {
   header(f);
-  f.field(L"start", &LineSegment::start_, Item::Point3d, {10, Item::Point3d}).since(1);
-  f.field(L"end", &LineSegment::end_, Item::Point3d, {11, Item::Point3d}).since(1);
+  f.field(L"start", &LineSegment::start_, Item::Point3d, 10).since(1);
+  f.field(L"end", &LineSegment::end_, Item::Point3d, 11).since(1);
   endMarker(f);
 }
 

@@ -93,26 +93,26 @@ void VLT_TendonSupportLine::describe(vlt::kit::Record<VLT_TendonSupportLine>& r)
     l.m_curve.reset();
     l.m_curveType = CT_NONE;
   });
-  r.field(L"point type", &L::m_pointType, Item::Int32, {90, Item::Int32});
+  r.field(L"point type", &L::m_pointType, Item::Int32, 90);
   r.custom(L"distribution", DistributionRecord{});
   r.custom(L"curve", CurveRecord{});
-  r.field(L"alignment", &L::m_alignment, Item::Int32, {90, Item::Int32}).since(2, static_cast<PointAlignment>(1));
-  r.field(L"reserve", &L::reserved_, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"alignment", &L::m_alignment, Item::Int32, 90).since(2, static_cast<PointAlignment>(1));
+  r.field(L"reserve", &L::reserved_, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 
 void VLT_TendonSupportLine::ConstantDistanceDistribution::describe(vlt::kit::Fields<ConstantDistanceDistribution>& f) {
   using vlt::kit::Item;
   f.version(Item::Int32, kVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
-  f.field(L"value", &ConstantDistanceDistribution::m_value, Item::Double, {40, Item::Double});
+  f.field(L"value", &ConstantDistanceDistribution::m_value, Item::Double, 40);
   f.word(L"end marker", {static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 
 void VLT_TendonSupportLine::LinearDistanceDistribution::describe(vlt::kit::Fields<LinearDistanceDistribution>& f) {
   using vlt::kit::Item;
   f.version(Item::Int32, kVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
-  f.field(L"first value", &LinearDistanceDistribution::m_value1, Item::Double, {40, Item::Double});
-  f.field(L"second value", &LinearDistanceDistribution::m_value2, Item::Double, {41, Item::Double});
+  f.field(L"first value", &LinearDistanceDistribution::m_value1, Item::Double, 40);
+  f.field(L"second value", &LinearDistanceDistribution::m_value2, Item::Double, 41);
   f.word(L"end marker", {static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 

@@ -14,12 +14,12 @@ void VLT_TendonGeometry::PointOnGeometry::describe(vlt::kit::Fields<PointOnGeome
   using vlt::kit::Item;
   using P = PointOnGeometry;
   f.version(Item::Int32, kPositionVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
-  f.field(L"distance", &P::m_position, Item::Double, {40, Item::Double});
-  f.field(L"type", &P::m_type, Item::Int32, {91, Item::Int32}).reportsFrom(PT_LAST, {"type < PT_LAST"});
-  f.field(L"alignment", &P::m_alignment, Item::Int32, {92, Item::Int32}).reportsFrom(PA_LAST, {"tmp < PA_LAST"});
-  f.field(L"value", &P::m_value, Item::Double, {41, Item::Double});
-  f.field(L"flags", &P::m_flags, Item::Int32, {93, Item::Int32}).since(3);
-  f.field(L"source", &P::m_sourceId, Item::SoftPointer, {330, Item::SoftPointer}).since(4);
+  f.field(L"distance", &P::m_position, Item::Double, 40);
+  f.field(L"type", &P::m_type, Item::Int32, 91).reportsFrom(PT_LAST, {"type < PT_LAST"});
+  f.field(L"alignment", &P::m_alignment, Item::Int32, 92).reportsFrom(PA_LAST, {"tmp < PA_LAST"});
+  f.field(L"value", &P::m_value, Item::Double, 41);
+  f.field(L"flags", &P::m_flags, Item::Int32, 93).since(3);
+  f.field(L"source", &P::m_sourceId, Item::SoftPointer, 330).since(4);
   f.word(L"end marker", {static_cast<std::uint32_t>(kPositionMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 
@@ -29,11 +29,11 @@ void VLT_TendonGeometry::describe(vlt::kit::Record<VLT_TendonGeometry>& r) {
   vlt::loads::tendonRecord<T>(r, L"VLT_TendonGeometry", kVersion, [](T& t) { t.becomeEmptyTendon(); });
   // A newer record leaves the block empty.
   r.beforeRead([](T& t) { t.m_stressingTechnique.clear(); });
-  r.field(L"number", &T::m_number, Item::Int32, {90, Item::Int32});
+  r.field(L"number", &T::m_number, Item::Int32, 90);
   r.list(L"positions", &T::m_positions, {Item::Int32, {90, Item::Int32}});
   r.block(L"stressing technique", &T::m_stressingTechnique, {Item::UInt32, {91, Item::UInt32}});
-  r.field(L"geometry flags", &T::m_geometryFlags, Item::Int32, {90, Item::Int32});
-  r.field(L"reserve", &T::reserved_, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"geometry flags", &T::m_geometryFlags, Item::Int32, 90);
+  r.field(L"reserve", &T::reserved_, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 

@@ -29,14 +29,13 @@ void VLT_CPLFreeVolumeLoad::describe(vlt::kit::Record<VLT_CPLFreeVolumeLoad>& r)
   // Its run-time parent is the host entity: the free-load base's references come with its own.
   r.referencesBase<VLT_CFreeLoad>();
   r.custom(L"reset", ResetFirst{});
-  r.field(L"load type", [](V& v) -> Adesk::Int32& { return v.loadTypeField(); }, Item::Int32, {90, Item::Int32});
-  r.field(L"p0", &V::m_dLoadValueAtReferencePoint, Item::Double, {40, Item::Double});
-  r.field(L"increment", &V::m_dIncrementValue, Item::Double, {40, Item::Double});
-  r.field(L"reference point", &V::m_ptReference, Item::Point3d, {10, Item::Point3d});
-  r.field(L"direction", &V::m_eIncrementDirection, Item::Int32, {90, Item::Int32});
-  r.field(L"reference type", [](V& v) -> Adesk::Int32& { return v.refTypeField(); }, Item::Int32,
-          {90, Item::Int32});
-  r.list(L"references", &V::m_vecRefList, {Item::Int32, {90, Item::Int32}}, Item::Int32, {90, Item::Int32});
+  r.field(L"load type", [](V& v) -> Adesk::Int32& { return v.loadTypeField(); }, Item::Int32, 90);
+  r.field(L"p0", &V::m_dLoadValueAtReferencePoint, Item::Double, 40);
+  r.field(L"increment", &V::m_dIncrementValue, Item::Double, 40);
+  r.field(L"reference point", &V::m_ptReference, Item::Point3d, 10);
+  r.field(L"direction", &V::m_eIncrementDirection, Item::Int32, 90);
+  r.field(L"reference type", [](V& v) -> Adesk::Int32& { return v.refTypeField(); }, Item::Int32, 90);
+  r.list(L"references", &V::m_vecRefList, {Item::Int32, {90, Item::Int32}}, Item::Int32, 90);
   vlt::loads::kindTail(r, &V::m_reserve, rEvezOdade);
   r.older(kFILER_VERSION_NUMBER + 1, [](V& v, int) { v.onPostReadIn(false); });
 }

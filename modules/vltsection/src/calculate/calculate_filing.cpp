@@ -14,11 +14,11 @@ void VLT_CKcalculate::describe(vlt::kit::Record<VLT_CKcalculate>& r) {
   using T = VLT_CKcalculate;
   r.subclass(L"VLT_CKcalculate").dxfForm(vlt::kit::DxfForm::DwgRecord);
   r.Fields<T>::version(Item::Int32, kVersion, {90, Item::Int32}, L"VLT_KESTRUM.ARX");
-  r.field(L"values present", &T::m_valuesPresent, Item::Bool, {290, Item::Bool});
-  r.field(L"centroid", &T::m_C, Item::Point3d, {10, Item::Point3d});
-  r.field(L"shear centre", &T::m_SC, Item::Point3d, {11, Item::Point3d});
-  r.field(L"main frame", &T::m_idMainFrame, Item::SoftPointer, {330, Item::SoftPointer}).takes<VLT_CKmainFrame>();
-  r.field(L"angle", &T::m_angle, Item::Double, {40, Item::Double});
+  r.field(L"values present", &T::m_valuesPresent, Item::Bool, 290);
+  r.field(L"centroid", &T::m_C, Item::Point3d, 10);
+  r.field(L"shear centre", &T::m_SC, Item::Point3d, 11);
+  r.field(L"main frame", &T::m_idMainFrame, Item::SoftPointer, 330).takes<VLT_CKmainFrame>();
+  r.field(L"angle", &T::m_angle, Item::Double, 40);
   r.layoutMarker();
   r.version(Item::Int32, kVersion, {90, Item::Int32});
   r.base();

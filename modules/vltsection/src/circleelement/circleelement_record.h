@@ -14,8 +14,8 @@ void vlt::ck::SectionCircleElement::describeFrame(vlt::kit::Record<T>& r) {
   r.versionAt(vlt::kit::VersionAt::None);
   r.block(L"record", static_cast<vlt::Blob T::*>(&B::m_ckBlob), {Item::UInt32, {90, Item::UInt32}});
   r.field(L"construction stage of birth", static_cast<Adesk::Int32 T::*>(&B::m_nConstructionStageBirth),
-          Item::Int32, {91, Item::Int32});
+          Item::Int32, 91);
   r.field(L"construction stage of death", static_cast<Adesk::Int32 T::*>(&B::m_nConstructionStageDeath),
-          Item::Int32, {92, Item::Int32});
+          Item::Int32, 92);
   r.endWord({static_cast<std::uint32_t>(kTestValue), Item::Int32, vlt::kit::EndCheck::Compare, true});
 }

@@ -17,15 +17,15 @@ void VLT_CKinsertedSteelSection::describe(vlt::kit::Record<VLT_CKinsertedSteelSe
   r.subclass(L"VLT_CKinsertedSteelSection");
   r.block(L"record", &T::m_ckBlob, {Item::UInt32, {90, Item::UInt32}});
   r.custom(L"transformation", vlt::kit::geometryValue<T, AcGeMatrix3d>(&T::m_matTransformation, vlt::kit::matrixText));
-  r.field(L"sub-element index", &T::m_nSubElemIndex, Item::Int32, {91, Item::Int32});
-  r.field(L"construction stage of birth", &T::m_nConstructionStageBirth, Item::Int32, {92, Item::Int32});
-  r.field(L"construction stage of death", &T::m_nConstructionStageDeath, Item::Int32, {93, Item::Int32});
-  r.field(L"steel section type", &T::m_strSteelSectionType, Item::String, {300, Item::String});
-  r.field(L"steel section title", &T::m_strSteelSectionTitle, Item::String, {301, Item::String});
+  r.field(L"sub-element index", &T::m_nSubElemIndex, Item::Int32, 91);
+  r.field(L"construction stage of birth", &T::m_nConstructionStageBirth, Item::Int32, 92);
+  r.field(L"construction stage of death", &T::m_nConstructionStageDeath, Item::Int32, 93);
+  r.field(L"steel section type", &T::m_strSteelSectionType, Item::String, 300);
+  r.field(L"steel section title", &T::m_strSteelSectionTitle, Item::String, 301);
   r.layoutMarker(kEndWord, 123456788, 95);
   r.version(Item::Int32, kVersion, {96, Item::Int32}).warnAs(L"VLT_KESTRUM.ARX");
-  r.field(L"rotation", &T::m_dRotation, Item::Double, {40, Item::Double});
-  r.field(L"insertion point", &T::m_ptInsertionPoint, Item::Point3d, {10, Item::Point3d});
+  r.field(L"rotation", &T::m_dRotation, Item::Double, 40);
+  r.field(L"insertion point", &T::m_ptInsertionPoint, Item::Point3d, 10);
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CKinsertedSteelSection, VLT_SegmentedCurve);

@@ -13,14 +13,13 @@ void vlt::ck::SectionLineElement::describeFrame(vlt::kit::Record<T>& r) {
   using vlt::kit::Item;
   using B = SectionLineElement;
   r.block(L"record", static_cast<vlt::Blob T::*>(&B::m_ckBlob), {Item::UInt32, {90, Item::UInt32}});
-  r.field(L"sub-element index", static_cast<Adesk::Int32 T::*>(&B::m_nSubElemIndex), Item::Int32,
-          {91, Item::Int32});
+  r.field(L"sub-element index", static_cast<Adesk::Int32 T::*>(&B::m_nSubElemIndex), Item::Int32, 91);
   r.field(L"construction stage of birth", static_cast<Adesk::Int32 T::*>(&B::m_nConstructionStageBirth),
-          Item::Int32, {92, Item::Int32});
+          Item::Int32, 92);
   r.field(L"construction stage of death", static_cast<Adesk::Int32 T::*>(&B::m_nConstructionStageDeath),
-          Item::Int32, {93, Item::Int32});
+          Item::Int32, 93);
   r.list(L"vertex names", static_cast<std::vector<CString> T::*>(&B::m_vecExternalNames),
-         {Item::Int32, {94, Item::Int32}}, Item::String, {300, Item::String});
+         {Item::Int32, {94, Item::Int32}}, Item::String, 300);
 }
 
 namespace vlt::ck {

@@ -15,10 +15,10 @@ void VLT_CKlineReinforcement::describe(vlt::kit::Record<VLT_CKlineReinforcement>
   using T = VLT_CKlineReinforcement;
   r.subclass(L"VLT_CKlineReinforcement");
   describeFrame(r);
-  r.field(L"generated", &T::m_bIsItGeneratedReinforcement, Item::Bool, {290, Item::Bool});
+  r.field(L"generated", &T::m_bIsItGeneratedReinforcement, Item::Bool, 290);
   r.layoutMarker(kEndWord, 123456788, 95);
   r.version(Item::Int32, kVersion, {96, Item::Int32}).warnAs(L"VLT_KESTRUM.ARX").versionInto(&T::m_readVersion);
-  r.field(L"section polygon", &T::m_idSectionPolygon, Item::SoftPointer, {330, Item::SoftPointer})
+  r.field(L"section polygon", &T::m_idSectionPolygon, Item::SoftPointer, 330)
       .takes<VLT_CKsectionPolygon>();
   r.beforeRead([](T& l) { l.m_readVersion = -1; });
   r.afterRead([](T& l, Acad::ErrorStatus) {

@@ -58,15 +58,15 @@ void VLT_CKmainFrame::describe(vlt::kit::Record<VLT_CKmainFrame>& r) {
   using vlt::kit::Item;
   using T = VLT_CKmainFrame;
   r.subclass(L"VLT_CKmainFrame").version(Item::Int32, kVersion, {90, Item::Int32}).warnAs(L"VLT_KESTRUM.ARX");
-  r.field(L"section number", &T::m_csecNumber, Item::Int32, {91, Item::Int32});
-  r.field(L"left-bottom corner", &T::m_pointLeftBottom, Item::Point3d, {10, Item::Point3d});
-  r.field(L"right-upper corner", &T::m_pointRightUpper, Item::Point3d, {11, Item::Point3d});
-  r.field(L"origin", &T::m_pointOrigin, Item::Point3d, {12, Item::Point3d});
+  r.field(L"section number", &T::m_csecNumber, Item::Int32, 91);
+  r.field(L"left-bottom corner", &T::m_pointLeftBottom, Item::Point3d, 10);
+  r.field(L"right-upper corner", &T::m_pointRightUpper, Item::Point3d, 11);
+  r.field(L"origin", &T::m_pointOrigin, Item::Point3d, 12);
   r.property<CString>(
       L"section type", [](const T& f) { return f.getCsecTypeAsCString(); },
-      [](T& f, const CString& text) { f.setCsecTypeAsCString(text); }, Item::String, {1, Item::String});
-  r.field(L"SteuFace", &T::m_steuFace, Item::Bool, {290, Item::Bool}).since(kSteering);
-  r.field(L"scale factor", &T::m_currentScaleFactor, Item::Double, {40, Item::Double}).since(kSteering);
+      [](T& f, const CString& text) { f.setCsecTypeAsCString(text); }, Item::String, 1);
+  r.field(L"SteuFace", &T::m_steuFace, Item::Bool, 290).since(kSteering);
+  r.field(L"scale factor", &T::m_currentScaleFactor, Item::Double, 40).since(kSteering);
   r.field(L"LaufModus", &T::m_laufModus, Item::Boolean, {92, Item::Int32}).since(kSteering);
   r.custom(L"editable override", EditableOverride{}, kOverride);
   r.older(kOverride, [](T& f, int) { f.m_editable.reset(); });

@@ -105,7 +105,7 @@ void VLT_CKsectionPeriphericReinforcement::describe(vlt::kit::Record<VLT_CKsecti
   r.beforeRead([](T& p) { p.m_typeTextRead.Empty(); });
   r.custom(L"type", TypeStep{});
   r.custom(L"elements", ElementsStep{});
-  r.field(L"section polygon", &T::m_idSectionPolygon, Item::SoftPointer, {330, Item::SoftPointer})
+  r.field(L"section polygon", &T::m_idSectionPolygon, Item::SoftPointer, 330)
       .takes<VLT_CKsectionPolygon>();
   r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare});
 }

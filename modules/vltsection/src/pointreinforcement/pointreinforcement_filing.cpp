@@ -11,9 +11,9 @@ void VLT_CKpointReinforcement::describe(vlt::kit::Record<VLT_CKpointReinforcemen
   using T = VLT_CKpointReinforcement;
   r.subclass(L"VLT_CKpointReinforcement").versionAt(vlt::kit::VersionAt::None);
   r.block(L"record", &T::m_blob, {Item::UInt32, {90, Item::UInt32}});
-  r.field(L"sub-element index", &T::m_subElemIndex, Item::Int32, {91, Item::Int32});
-  r.field(L"construction stage of birth", &T::m_birth, Item::Int32, {92, Item::Int32});
-  r.field(L"construction stage of death", &T::m_death, Item::Int32, {93, Item::Int32});
+  r.field(L"sub-element index", &T::m_subElemIndex, Item::Int32, 91);
+  r.field(L"construction stage of birth", &T::m_birth, Item::Int32, 92);
+  r.field(L"construction stage of death", &T::m_death, Item::Int32, 93);
   r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, true});
 }
 

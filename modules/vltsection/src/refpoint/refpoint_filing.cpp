@@ -25,24 +25,24 @@ void VLT_CKcsecPointRef99::describe(vlt::kit::Record<VLT_CKcsecPointRef99>& r) {
   using vlt::kit::Item;
   using T = VLT_CKcsecPointRef99;
   r.subclass(L"VLT_CKcsecPointRef99");
-  r.field(L"case", &T::m_ckCase, Item::Int32, {90, Item::Int32});
+  r.field(L"case", &T::m_ckCase, Item::Int32, 90);
   r.part(L"point number", &T::m_pointNumber);
-  r.field(L"point", &T::m_point, Item::Point3d, {10, Item::Point3d});
+  r.field(L"point", &T::m_point, Item::Point3d, 10);
   r.property<CString>(
       L"point modus", [](const T& p) { return vlt_ckTextOf(p.m_pointModus); },
-      [](T& p, const CString& text) { vlt_ckValueOf(text, p.m_pointModus); }, Item::String, {1, Item::String});
+      [](T& p, const CString& text) { vlt_ckValueOf(text, p.m_pointModus); }, Item::String, 1);
   r.property<CString>(
       L"inclination modus", [](const T& p) { return vlt_ckTextOf(p.m_incModus); },
-      [](T& p, const CString& text) { vlt_ckValueOf(text, p.m_incModus); }, Item::String, {1, Item::String});
-  r.field(L"section number", &T::m_assCsecNumber, Item::Int32, {91, Item::Int32});
+      [](T& p, const CString& text) { vlt_ckValueOf(text, p.m_incModus); }, Item::String, 1);
+  r.field(L"section number", &T::m_assCsecNumber, Item::Int32, 91);
   r.part(L"right reference", &T::m_refRight);
   r.part(L"right add reference", &T::m_addRight);
   r.part(L"height reference", &T::m_refHeight);
   r.part(L"height add reference", &T::m_addHeight);
-  r.field(L"main frame", &T::m_idMainFrame, Item::SoftPointer, {330, Item::SoftPointer}).takes<VLT_CKmainFrame>();
+  r.field(L"main frame", &T::m_idMainFrame, Item::SoftPointer, 330).takes<VLT_CKmainFrame>();
   r.layoutMarker();
   r.version(Item::Int32, kVersion, {90, Item::Int32}).warnAs(L"VLT_KESTRUM.ARX").versionInto(&T::m_readVersion);
-  r.field(L"stored", &T::m_stored, Item::Bool, {290, Item::Bool});
+  r.field(L"stored", &T::m_stored, Item::Bool, 290);
   r.beforeRead([](T& p) { p.m_readVersion = -1; });
   r.afterRead(&Filing::reportOldVersion);
 }

@@ -89,23 +89,23 @@ void vlt_CKassembleInternalVertexName(const int& polygon, const int& vertex, CSt
 void VLT_CKcsecPointNumber::describe(vlt::kit::Fields<VLT_CKcsecPointNumber>& f) {
   using vlt::kit::Item;
   using N = VLT_CKcsecPointNumber;
-  f.field(L"element", &N::m_objectId, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
-  f.field(L"polygon", &N::m_polygon, Item::Int32, {90, Item::Int32});
-  f.field(L"vertex", &N::m_vertex, Item::Int32, {91, Item::Int32});
-  f.field(L"title", &N::m_title, Item::String, {1, Item::String});
+  f.field(L"element", &N::m_objectId, Item::SoftPointer, 330).takes<AcDbEntity>();
+  f.field(L"polygon", &N::m_polygon, Item::Int32, 90);
+  f.field(L"vertex", &N::m_vertex, Item::Int32, 91);
+  f.field(L"title", &N::m_title, Item::String, 1);
   f.word(L"end word", {static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, false, 0, 92});
 }
 
 void VLT_CKcsecAddRefInfo::describe(vlt::kit::Fields<VLT_CKcsecAddRefInfo>& f) {
   using vlt::kit::Item;
   using A = VLT_CKcsecAddRefInfo;
-  f.field(L"add reference", &A::m_addRef, Item::String, {1, Item::String});
+  f.field(L"add reference", &A::m_addRef, Item::String, 1);
   f.property<CString>(
       L"add-reference type", [](const A& a) { return a.getAddRefTypeAsCString(); },
-      [](A& a, const CString& text) { a.setAddRefTypeFromCString(text); }, Item::String, {1, Item::String});
+      [](A& a, const CString& text) { a.setAddRefTypeFromCString(text); }, Item::String, 1);
   f.property<CString>(
       L"relation", [](const A& a) { return a.getRelationTypeAsCString(); },
-      [](A& a, const CString& text) { a.setRelationTypeFromCString(text); }, Item::String, {1, Item::String});
+      [](A& a, const CString& text) { a.setRelationTypeFromCString(text); }, Item::String, 1);
   f.field(L"stress point", &A::m_stressPoint, Item::Boolean, {90, Item::Int32});
   f.word(L"end word", {static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, false, 0, 92});
 }

@@ -12,7 +12,7 @@ void VLT_CKsectionPanel::describe(vlt::kit::Record<VLT_CKsectionPanel>& r) {
   r.subclass(L"VLT_CKsectionPanel").versionAt(vlt::kit::VersionAt::BeforeBase);
   r.version(Item::Int32, kVersion, {96, Item::Int32}).warnAs(L"VLT_KESTRUM.ARX");
   describeFrame(r);
-  r.field(L"variable thickness", &T::m_strVariableThickness, Item::String, {301, Item::String});
+  r.field(L"variable thickness", &T::m_strVariableThickness, Item::String, 301);
   r.endWord(vlt::ck::lineElementEndWord());
 }
 

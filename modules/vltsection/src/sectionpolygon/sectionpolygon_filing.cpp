@@ -16,10 +16,10 @@ constexpr int kWithEdgeTexts = 110;
 
 void VLT_CKsectionPolygon::Vertex::describe(vlt::kit::Fields<Vertex>& f) {
   using vlt::kit::Item;
-  f.field(L"name", &Vertex::externalName, Item::String, {300, Item::String});
-  f.field(L"edge value", &Vertex::edgeValue, Item::Double, {40, Item::Double});
+  f.field(L"name", &Vertex::externalName, Item::String, 300);
+  f.field(L"edge value", &Vertex::edgeValue, Item::Double, 40);
   f.field(L"edge flag", &Vertex::edgeFlag, Item::Boolean, {290, Item::Bool});
-  f.field(L"edge text", &Vertex::edgeText, Item::String, {301, Item::String}).since(kWithEdgeTexts, std::string());
+  f.field(L"edge text", &Vertex::edgeText, Item::String, 301).since(kWithEdgeTexts, std::string());
 }
 
 void VLT_CKsectionPolygon::describe(vlt::kit::Record<VLT_CKsectionPolygon>& r) {
@@ -30,14 +30,14 @@ void VLT_CKsectionPolygon::describe(vlt::kit::Record<VLT_CKsectionPolygon>& r) {
       .versionAt(vlt::kit::VersionAt::BeforeBase)
       .warnAs(L"VLT_KESTRUM.ARX");
   r.block(L"record", &T::m_ckBlob, {Item::UInt32, {91, Item::UInt32}});
-  r.field(L"has reinforcement", &T::m_bHasReinforcement, Item::Bool, {291, Item::Bool});
-  r.field(L"sub-element index", &T::m_nSubElemIndex, Item::Int32, {92, Item::Int32});
+  r.field(L"has reinforcement", &T::m_bHasReinforcement, Item::Bool, 291);
+  r.field(L"sub-element index", &T::m_nSubElemIndex, Item::Int32, 92);
   r.list(L"vertices", &T::m_vertices, {Item::Int32, {93, Item::Int32}});
-  r.field(L"construction stage of birth", &T::m_nConstructionStageBirth, Item::Int32, {94, Item::Int32});
-  r.field(L"construction stage of death", &T::m_nConstructionStageDeath, Item::Int32, {95, Item::Int32});
-  r.field(L"element type", &T::m_elemType, Item::String, {1, Item::String});
+  r.field(L"construction stage of birth", &T::m_nConstructionStageBirth, Item::Int32, 94);
+  r.field(L"construction stage of death", &T::m_nConstructionStageDeath, Item::Int32, 95);
+  r.field(L"element type", &T::m_elemType, Item::String, 1);
   // An older record leaves the material as it is.
-  r.field(L"section material", &T::m_sectionMaterial, Item::UInt32, {96, Item::UInt32}).since(kWithMaterial);
+  r.field(L"section material", &T::m_sectionMaterial, Item::UInt32, 96).since(kWithMaterial);
   r.endWord({static_cast<std::uint32_t>(kTestValue), Item::Int32, vlt::kit::EndCheck::Compare, true});
 }
 

@@ -13,7 +13,7 @@ void VLT_CKstandardSection::describe(vlt::kit::Record<VLT_CKstandardSection>& r)
   using T = VLT_CKstandardSection;
   r.subclass(L"VLT_CKstandardSection").dxfForm(vlt::kit::DxfForm::DwgRecord);
   r.block(L"record", &T::m_ckBlob, {Item::UInt32, {90, Item::UInt32}});
-  r.field(L"sub-element index", &T::m_nSubElemIndex, Item::Int32, {91, Item::Int32});
+  r.field(L"sub-element index", &T::m_nSubElemIndex, Item::Int32, 91);
   r.layoutMarker();
   r.version(Item::Int32, kVersion, {90, Item::Int32}).warnAs(L"VLT_KESTRUM.ARX");
   r.base();

@@ -12,11 +12,11 @@ void VLT_CKstressPoint::describe(vlt::kit::Record<VLT_CKstressPoint>& r) {
   using T = VLT_CKstressPoint;
   r.subclass(L"VLT_CKstressPoint").versionAt(vlt::kit::VersionAt::None);
   r.block(L"record", &T::m_blob, {Item::UInt32, {90, Item::UInt32}});
-  r.field(L"sub-element index", &T::m_subElemIndex, Item::Int32, {91, Item::Int32});
-  r.field(L"construction stage of birth", &T::m_birth, Item::Int32, {92, Item::Int32});
-  r.field(L"construction stage of death", &T::m_death, Item::Int32, {93, Item::Int32});
-  r.field(L"generated", &T::m_generated, Item::Bool, {290, Item::Bool});
-  r.field(L"marker suppressed", &T::m_markerSuppressed, Item::Bool, {291, Item::Bool});
+  r.field(L"sub-element index", &T::m_subElemIndex, Item::Int32, 91);
+  r.field(L"construction stage of birth", &T::m_birth, Item::Int32, 92);
+  r.field(L"construction stage of death", &T::m_death, Item::Int32, 93);
+  r.field(L"generated", &T::m_generated, Item::Bool, 290);
+  r.field(L"marker suppressed", &T::m_markerSuppressed, Item::Bool, 291);
   r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, true});
 }
 

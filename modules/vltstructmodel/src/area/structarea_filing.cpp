@@ -164,40 +164,40 @@ void VLT_CStructArea::describe(vlt::kit::Record<VLT_CStructArea>& r) {
   r.field(L"NOM", &A::m_nom, Item::Int32, {73, Item::Int16});
   r.field(L"NOR", &A::m_nor, Item::Int32, {73, Item::Int16});
   r.field(L"ITP", &A::m_itp, Item::Int32, {73, Item::Int16});
-  r.field(L"T", &A::m_t, Item::Double, {40, Item::Double});
-  r.field(L"TX", &A::m_tx, Item::Double, {40, Item::Double});
-  r.field(L"TY", &A::m_ty, Item::Double, {40, Item::Double});
-  r.field(L"TXY", &A::m_txy, Item::Double, {40, Item::Double});
-  r.field(L"TD", &A::m_td, Item::Double, {40, Item::Double});
-  r.field(L"CB", &A::m_cb, Item::Double, {41, Item::Double});
-  r.field(L"CQ", &A::m_cq, Item::Double, {41, Item::Double});
-  r.field(L"dead-load case", &A::m_deadLc, Item::Int32, {96, Item::Int32}).dxfAfter();
-  r.field(L"dead load", &A::m_deadLoad, Item::Double, {42, Item::Double}).dxfAfter();
-  r.field(L"dead-load temperature", &A::m_deadTemp, Item::Double, {43, Item::Double}).dxfAfter();
-  r.field(L"live-load case", &A::m_liveLc, Item::Int32, {97, Item::Int32}).dxfAfter();
-  r.field(L"live load", &A::m_liveLoad, Item::Double, {44, Item::Double}).dxfAfter();
-  r.field(L"live-load temperature", &A::m_liveTemp, Item::Double, {45, Item::Double}).dxfAfter();
+  r.field(L"T", &A::m_t, Item::Double, 40);
+  r.field(L"TX", &A::m_tx, Item::Double, 40);
+  r.field(L"TY", &A::m_ty, Item::Double, 40);
+  r.field(L"TXY", &A::m_txy, Item::Double, 40);
+  r.field(L"TD", &A::m_td, Item::Double, 40);
+  r.field(L"CB", &A::m_cb, Item::Double, 41);
+  r.field(L"CQ", &A::m_cq, Item::Double, 41);
+  r.field(L"dead-load case", &A::m_deadLc, Item::Int32, 96).dxfAfter();
+  r.field(L"dead load", &A::m_deadLoad, Item::Double, 42).dxfAfter();
+  r.field(L"dead-load temperature", &A::m_deadTemp, Item::Double, 43).dxfAfter();
+  r.field(L"live-load case", &A::m_liveLc, Item::Int32, 97).dxfAfter();
+  r.field(L"live load", &A::m_liveLoad, Item::Double, 44).dxfAfter();
+  r.field(L"live-load temperature", &A::m_liveTemp, Item::Double, 45).dxfAfter();
   r.custom(L"edges", vlt::structmodel::BoundaryStep{});
-  r.field(L"external surface", &A::m_extSurface, Item::SoftPointer, {330, Item::SoftPointer})
+  r.field(L"external surface", &A::m_extSurface, Item::SoftPointer, 330)
       .since(3)
       .binaryOnly()
       .takes<AcDbEntity>();
   r.custom(L"extension word", WordStep{}, 2);
-  r.field(L"external surface", &A::m_extSurface, Item::SoftPointer, {330, Item::SoftPointer})
+  r.field(L"external surface", &A::m_extSurface, Item::SoftPointer, 330)
       .dxfOnly()
       .unlisted()
       .takes<AcDbEntity>();
   r.custom(L"edge records", EdgeRecords{}, 4, true);
   r.field(L"Coons", &A::m_coon, Item::Boolean, {98, Item::Int32}).since(104).dxfAfter();
-  r.field(L"after Coons", &A::m_afterCoon, Item::Int32, {99, Item::Int32}).since(104).dxfAfter();
+  r.field(L"after Coons", &A::m_afterCoon, Item::Int32, 99).since(104).dxfAfter();
   describeElementLoadSequence(r, 127, 74, 331);
   // What the listed DXF groups cut.
-  r.field(L"number", number, Item::Int32, {90, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"support conditions", fix, Item::Int32, {91, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"NOG", &A::m_nog, Item::Int32, {92, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"NOM", &A::m_nom, Item::Int32, {93, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"NOR", &A::m_nor, Item::Int32, {94, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"ITP", &A::m_itp, Item::Int32, {95, Item::Int32}).dxfOnly().dxfAfter().unlisted();
+  r.field(L"number", number, Item::Int32, 90).dxfOnly().dxfAfter().unlisted();
+  r.field(L"support conditions", fix, Item::Int32, 91).dxfOnly().dxfAfter().unlisted();
+  r.field(L"NOG", &A::m_nog, Item::Int32, 92).dxfOnly().dxfAfter().unlisted();
+  r.field(L"NOM", &A::m_nom, Item::Int32, 93).dxfOnly().dxfAfter().unlisted();
+  r.field(L"NOR", &A::m_nor, Item::Int32, 94).dxfOnly().dxfAfter().unlisted();
+  r.field(L"ITP", &A::m_itp, Item::Int32, 95).dxfOnly().dxfAfter().unlisted();
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CStructArea, AcDbMText);

@@ -273,9 +273,9 @@ void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
   r.field(L"end point number", &E::m_endNr, Item::Int32, {74, Item::Int16});
   r.field(L"beam group number", &E::m_nog, Item::Int32, {75, Item::Int16}).olderDwg(7, splitGroup);
   r.field(L"start cross-section", &E::m_nos, Item::Int32, {76, Item::Int16}).olderDwg(7, splitSection);
-  r.field(L"line value", &E::m_lineValue, Item::Double, {40, Item::Double});
-  r.field(L"spring", bed(1), Item::Double, {41, Item::Double});
-  r.field(L"torsional spring", bed(2), Item::Double, {42, Item::Double});
+  r.field(L"line value", &E::m_lineValue, Item::Double, 40);
+  r.field(L"spring", bed(1), Item::Double, 41);
+  r.field(L"torsional spring", bed(2), Item::Double, 42);
   r.field(L"start point", &E::m_idPt0, Item::SoftPointer, {340, Item::HardPointer})
       .olderDwg(7, hardId(&E::m_idPt0))
       .takes<VLT_CStructPoint>();
@@ -283,26 +283,25 @@ void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
       .olderDwg(7, hardId(&E::m_idPt1))
       .takes<VLT_CStructPoint>();
   r.custom(L"column supports", Supports{}, 2);
-  r.field(L"axial support CN", bed(0), Item::Double, {49, Item::Double}).since(3);
+  r.field(L"axial support CN", bed(0), Item::Double, 49).since(3);
   r.field(L"constraint", &E::m_constrId, Item::SoftPointer, {342, Item::HardPointer}).since(4);
   r.custom(L"constraint integer", ConstraintInteger{});
   r.field(L"referenced curve", &E::m_idPolyline, Item::SoftPointer, {343, Item::HardPointer}).since(5).takes<AcDbCurve>();
   r.custom(L"line record", LineRecordStep{}).binaryOnly();
-  r.field(L"end cross-section", &E::m_nosEnd, Item::Int32, {97, Item::Int32}).since(7).dxfAfter();
-  r.field(L"beam type", &E::m_beamType, Item::Int32, {98, Item::Int32}).since(7).dxfAfter();
+  r.field(L"end cross-section", &E::m_nosEnd, Item::Int32, 97).since(7).dxfAfter();
+  r.field(L"beam type", &E::m_beamType, Item::Int32, 98).since(7).dxfAfter();
   r.custom(L"", BeamType{});
-  r.field(L"extra integer B", &E::m_extraIntB, Item::Int32, {99, Item::Int32}).since(7).dxfAfter();
-  r.field(L"check parent", &E::m_checkParent, Item::Int32, {450, Item::Int32}).since(7).dxfAfter();
-  r.field(L"extra integer A", &E::m_extraIntA, Item::Int32, {451, Item::Int32}).since(7).dxfAfter();
-  r.field(L"extra real", &E::m_extraReal, Item::Double, {462, Item::Double}).since(7).dxfAfter();
-  r.field(L"coupling conditions", &E::m_couplingConditions, Item::Int32, {452, Item::Int32}).since(7).dxfAfter();
-  r.field(L"integer word", [](E& e) -> Adesk::Int32& { return e.m_lastInt; }, Item::Int32, {453, Item::Int32})
+  r.field(L"extra integer B", &E::m_extraIntB, Item::Int32, 99).since(7).dxfAfter();
+  r.field(L"check parent", &E::m_checkParent, Item::Int32, 450).since(7).dxfAfter();
+  r.field(L"extra integer A", &E::m_extraIntA, Item::Int32, 451).since(7).dxfAfter();
+  r.field(L"extra real", &E::m_extraReal, Item::Double, 462).since(7).dxfAfter();
+  r.field(L"coupling conditions", &E::m_couplingConditions, Item::Int32, 452).since(7).dxfAfter();
+  r.field(L"integer word", [](E& e) -> Adesk::Int32& { return e.m_lastInt; }, Item::Int32, 453)
       .since(7)
       .dxfAfter();
   r.custom(L"line bedding", Bedding{&E::m_lineBedding}).binaryOnly();
   r.custom(L"element bedding", Bedding{&E::m_bedding}).binaryOnly();
-  r.sequence(L"inner nodes", &E::m_innerNodes, {Item::Int32, {-1, Item::Int32}}, Item::SoftPointer,
-             {331, Item::SoftPointer})
+  r.sequence(L"inner nodes", &E::m_innerNodes, {Item::Int32, {-1, Item::Int32}}, Item::SoftPointer, 331)
       .since(8, {})
       .dxfAfter();
   r.field(L"divisible", &E::m_divisible, Item::Boolean, {290, Item::Bool}).since(102);
@@ -312,23 +311,22 @@ void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
   r.field(L"special constraint", &E::m_specialConstraint, Item::UInt32, {454, Item::Int32}).since(128).dxfAfter();
   r.custom(L"line record", LineRecordStep{}).dxfOnly().unlisted();
   // What the listed DXF groups cut or drop.
-  r.field(L"number", number, Item::Int32, {91, Item::Int32}).dxfOnly().dxfAfter().unlisted();
+  r.field(L"number", number, Item::Int32, 91).dxfOnly().dxfAfter().unlisted();
   r.custom(L"packed word", PackedWordStep{92, true}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"start point number", &E::m_startNr, Item::Int32, {93, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"end point number", &E::m_endNr, Item::Int32, {94, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"beam group number", &E::m_nog, Item::Int32, {95, Item::Int32}).dxfOnly().dxfAfter().unlisted();
-  r.field(L"start cross-section", &E::m_nos, Item::Int32, {96, Item::Int32}).dxfOnly().dxfAfter().unlisted();
+  r.field(L"start point number", &E::m_startNr, Item::Int32, 93).dxfOnly().dxfAfter().unlisted();
+  r.field(L"end point number", &E::m_endNr, Item::Int32, 94).dxfOnly().dxfAfter().unlisted();
+  r.field(L"beam group number", &E::m_nog, Item::Int32, 95).dxfOnly().dxfAfter().unlisted();
+  r.field(L"start cross-section", &E::m_nos, Item::Int32, 96).dxfOnly().dxfAfter().unlisted();
   r.custom(L"", SupportMaterial{&E::m_oben, 455}, 0, true).dxfOnly();
   r.custom(L"", SupportMaterial{&E::m_unten, 456}, 0, true).dxfOnly();
   for (int i = 0; i < 9; ++i) {
-    r.field(L"", [i](E& e) -> double& { return e.m_lineBedding.values[static_cast<std::size_t>(i)]; }, Item::Double,
-            {460, Item::Double})
+    r.field(L"", [i](E& e) -> double& { return e.m_lineBedding.values[static_cast<std::size_t>(i)]; }, Item::Double, 460)
         .dxfOnly()
         .dxfAfter()
         .unlisted();
   }
   for (int i = 3; i < 9; ++i) {
-    r.field(L"", bed(i), Item::Double, {461, Item::Double}).dxfOnly().dxfAfter().unlisted();
+    r.field(L"", bed(i), Item::Double, 461).dxfOnly().dxfAfter().unlisted();
   }
 }
 

@@ -379,18 +379,18 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   r.field(L"number", number, Item::Int32, {71, Item::Int16}).dxfOnly().unlisted();
   r.custom(L"packed word", PackedWordStep{72, false}).dxfOnly().unlisted();
   r.field(L"count", count, Item::Int32, {-1, Item::Int32}).binaryOnly();
-  r.field(L"position", &P::m_position, Item::Point3d, {10, Item::Point3d});
+  r.field(L"position", &P::m_position, Item::Point3d, 10);
   r.custom(L"frame", FrameStep{});
   r.custom(L"", AxisGroup{});
   r.custom(L"", AngleGroup{});
   r.field(L"number", number, Item::Int32, {-1, Item::Int32}).binaryOnly();
   r.custom(L"packed word", PackedWordStep{72, false}).binaryOnly();
   r.custom(L"name", NameStep{}).binaryOnly();
-  r.field(L"BX", &P::m_BX, Item::Double, {40, Item::Double});
-  r.field(L"BY", &P::m_BY, Item::Double, {41, Item::Double});
-  r.field(L"RX", &P::m_RX, Item::Double, {42, Item::Double});
-  r.field(L"RY", &P::m_RY, Item::Double, {43, Item::Double});
-  r.field(L"depth", &P::m_depth, Item::Double, {44, Item::Double});
+  r.field(L"BX", &P::m_BX, Item::Double, 40);
+  r.field(L"BY", &P::m_BY, Item::Double, 41);
+  r.field(L"RX", &P::m_RX, Item::Double, 42);
+  r.field(L"RY", &P::m_RY, Item::Double, 43);
+  r.field(L"depth", &P::m_depth, Item::Double, 44);
   r.custom(L"", DepthNotice{});
   r.custom(L"", LegacySprings{});
   static constexpr const wchar_t* kSprings[] = {L"legacy spring Z", L"legacy spring X", L"legacy spring Y"};
@@ -399,12 +399,12 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
             Item::Double, {45 + i, Item::Double})
         .dxfOnly();
   }
-  r.field(L"slab thickness", &P::m_slabThickness, Item::Double, {48, Item::Double}).dxfOnly().unlisted();
-  r.field(L"form", &P::m_form, Item::Int32, {92, Item::Int32}).since(2).dxfAfter();
-  r.field(L"BX1", &P::m_BX1, Item::Double, {460, Item::Double}).since(3).dxfAfter();
-  r.field(L"BY1", &P::m_BY1, Item::Double, {461, Item::Double}).since(3).dxfAfter();
-  r.field(L"BX2", &P::m_BX2, Item::Double, {462, Item::Double}).since(3).dxfAfter();
-  r.field(L"BY2", &P::m_BY2, Item::Double, {463, Item::Double}).since(3).dxfAfter();
+  r.field(L"slab thickness", &P::m_slabThickness, Item::Double, 48).dxfOnly().unlisted();
+  r.field(L"form", &P::m_form, Item::Int32, 92).since(2).dxfAfter();
+  r.field(L"BX1", &P::m_BX1, Item::Double, 460).since(3).dxfAfter();
+  r.field(L"BY1", &P::m_BY1, Item::Double, 461).since(3).dxfAfter();
+  r.field(L"BX2", &P::m_BX2, Item::Double, 462).since(3).dxfAfter();
+  r.field(L"BY2", &P::m_BY2, Item::Double, 463).since(3).dxfAfter();
   r.custom(L"", DroppedPoints{});
   r.custom(L"column supports", ColumnSupports{}, 4);
   r.custom(L"slab thickness", SlabStep{});
@@ -414,11 +414,11 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   r.part(L"elastic constraint", &P::m_elasticConstr).since(123).dxfAfter();
   describeElementLoadSequence(r, 124, 74, 330);
   r.custom(L"integer word", CommonWords{}, 101);
-  r.field(L"integer word", common, Item::Int32, {93, Item::Int32}).dxfOnly().dxfAfter().unlisted();
+  r.field(L"integer word", common, Item::Int32, 93).dxfOnly().dxfAfter().unlisted();
   r.custom(L"special constraint",
            AdbRecordStep<tagADB_GPT_KIN>{&P::m_hasSpecialConstraint, &P::m_adbGptKin, 311}, 121)
       .binaryOnly();
-  r.field(L"special constraint", &P::m_hasSpecialConstraint, Item::Int32, {96, Item::Int32})
+  r.field(L"special constraint", &P::m_hasSpecialConstraint, Item::Int32, 96)
       .dxfOnly()
       .dxfAfter()
       .unlisted();
@@ -428,7 +428,7 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   r.custom(L"half-space piles",
            AdbRecordStep<tagADB_GPT_HPI>{&P::m_hasHalfSpacePiles, &P::m_adbGptHpi, 312}, 121)
       .binaryOnly();
-  r.field(L"half-space piles", &P::m_hasHalfSpacePiles, Item::Int32, {97, Item::Int32})
+  r.field(L"half-space piles", &P::m_hasHalfSpacePiles, Item::Int32, 97)
       .dxfOnly()
       .dxfAfter()
       .unlisted();
@@ -437,7 +437,7 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
       .unlisted();
   r.custom(L"extension block", BlockStep{}, 5);
   r.custom(L"", BlockFlags{}, 127);
-  r.field(L"number", number, Item::Int32, {90, Item::Int32}).dxfOnly().dxfAfter().unlisted();
+  r.field(L"number", number, Item::Int32, 90).dxfOnly().dxfAfter().unlisted();
   r.custom(L"packed word", PackedWordStep{91, true}).dxfOnly().dxfAfter().unlisted();
 }
 

@@ -31,8 +31,7 @@ void VLT_CElasticSupport::describe(vlt::kit::Fields<VLT_CElasticSupport>& f) {
             {i == 0 ? 464 : 465, Item::Double});
   };
   auto integer = [&](int i, int since) {
-    f.field(kInts[i], [i](S& s) -> Adesk::Int32& { return s.m_ints[static_cast<std::size_t>(i)]; }, Item::Int32,
-            {95, Item::Int32})
+    f.field(kInts[i], [i](S& s) -> Adesk::Int32& { return s.m_ints[static_cast<std::size_t>(i)]; }, Item::Int32, 95)
         .since(since);
   };
   for (int i = 0; i < 6; ++i) value(i);
@@ -44,7 +43,7 @@ void VLT_CElasticSupport::describe(vlt::kit::Fields<VLT_CElasticSupport>& f) {
   integer(0, 103);
   integer(1, 123);
   integer(2, 123);
-  f.field(kValues[9], [](S& s) -> double& { return s.m_values[9]; }, Item::Double, {465, Item::Double}).since(123);
+  f.field(kValues[9], [](S& s) -> double& { return s.m_values[9]; }, Item::Double, 465).since(123);
   integer(3, 123);
 }
 

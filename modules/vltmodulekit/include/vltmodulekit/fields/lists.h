@@ -73,6 +73,12 @@ class ListForms : public Base {
     addList<E>(name, member, count, valuesOf<E>(item, dxf));
     return options(member);
   }
+  // (a DXF group of the item's own kind: its code alone)
+  template <detail::ListMember L, class C = T>
+    requires std::same_as<C, T>
+  FieldOptions<T, L> list(const wchar_t* name, L C::*member, Count count, Item item, int dxfCode) {
+    return list(name, member, count, item, Group{dxfCode, item});
+  }
   // An uncounted list in DXF: each element opens with its first field's
   // group (a reader takes elements while the next group has that code; read
   // by code, each group of it opens one element, its other fields read in
@@ -91,6 +97,12 @@ class ListForms : public Base {
     using E = typename L::value_type;
     addSequence<E>(name, member, count, valuesOf<E>(item, dxf));
     return options(member);
+  }
+  // (a DXF group of the item's own kind: its code alone)
+  template <detail::ListMember L, class C = T>
+    requires std::same_as<C, T>
+  FieldOptions<T, L> sequence(const wchar_t* name, L C::*member, Count count, Item item, int dxfCode) {
+    return sequence(name, member, count, item, Group{dxfCode, item});
   }
 
   // A counted list of any sequence container of described parts (a deque).

@@ -34,6 +34,17 @@ class ValueForms : public Base {
     using M = std::remove_reference_t<std::invoke_result_t<Ref, T&>>;
     return this->template value<M>(name, std::move(ref), item, dxf);
   }
+  // The same with a DXF group of the item's own kind: its code alone.
+  template <class M, class C = T>
+    requires std::same_as<C, T>
+  FieldOptions<T, M> field(const wchar_t* name, M C::*member, Item item, int dxfCode) {
+    return field(name, member, item, Group{dxfCode, item});
+  }
+  template <class Ref>
+    requires std::invocable<Ref, T&> && std::is_lvalue_reference_v<std::invoke_result_t<Ref, T&>>
+  auto field(const wchar_t* name, Ref ref, Item item, int dxfCode) {
+    return field(name, std::move(ref), item, Group{dxfCode, item});
+  }
   // A member filed as one item of an item stream (no DXF form).
   template <class M, class C = T>
     requires std::same_as<C, T>
@@ -46,6 +57,7 @@ class ValueForms : public Base {
     fields_.back().whole = true;
     return options;
   }
+  FieldOptions<T, T> self(const wchar_t* name, Item item, int dxfCode) { return self(name, item, Group{dxfCode, item}); }
 
   // A value the class gives and takes through a getter and a setter (a
   // text it converts): filed as one item and one group; a reader hands a
@@ -82,6 +94,11 @@ class ValueForms : public Base {
     };
     fields_.push_back(std::move(f));
     return this->asFields();
+  }
+  template <class M>
+  Fields<T>& property(const wchar_t* name, std::function<M(const T&)> get, std::function<void(T&, const M&)> set,
+                   Item item, int dxfCode) {
+    return property<M>(name, std::move(get), std::move(set), item, Group{dxfCode, item});
   }
 
   // An optional value (std::optional or boost::optional) behind a flag: the
