@@ -400,5 +400,30 @@ TEST_F(ChangeCountTest, AKeptCopyMakesWhatCloneMakes) {
   }
 }
 
+// Objects closed after a write open leave the drawing's list of writable
+// ones at once when they are its last (a read places and closes every object
+// of the drawing in turn), and the counts still see every object left open.
+TEST_F(ChangeCountTest, ClosedObjectsLeaveTheListOfWritableOnesAndOpenOnesStay) {
+  DatabaseImpl& d = db->impl();
+  const std::size_t before = d.writable.size();
+  std::vector<AcDbObjectId> ids;
+  for (int i = 0; i < 200; ++i) ids.push_back(addEntity(i));
+  for (const AcDbObjectId& id : ids) edit(id, [](TestEntity& e) { e.setValue(e.value() + 1); });
+  EXPECT_LE(d.writable.size(), before + 1);
+
+  TestEntity* first = nullptr;
+  TestEntity* second = nullptr;
+  ASSERT_EQ(acdbOpenObject(first, ids[0], AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(second, ids[1], AcDb::kForWrite), Acad::eOk);
+  // Not the last listed: it stays until the counts look.
+  first->close();
+  const std::uint64_t open = databaseChangeCount(db.get());
+  EXPECT_GT(databaseChangeCount(db.get()), open) << "the second is open for write";
+  second->close();
+  const std::uint64_t closed = databaseChangeCount(db.get());
+  EXPECT_EQ(databaseChangeCount(db.get()), closed);
+  EXPECT_LE(d.writable.size(), before + 1);
+}
+
 }  // namespace
 }  // namespace vlt::db::test

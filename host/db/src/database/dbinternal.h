@@ -68,6 +68,10 @@ void noteChange(AcDbStub* stub);
 void noteChange(AcDbObject* obj);
 // Ends the host's filing of an object that changed meanwhile.
 void noteFilingEnd(AcDbObject* obj);
+// A slot whose object closed: the last one listed open for write leaves the
+// list at once (a drawing's read holds each object it places for a moment,
+// and would list every object of the drawing until the counts next look).
+void noteClosed(AcDbStub* stub);
 
 // The largest handle, which no object takes (see DatabaseImpl::newStub).
 inline constexpr Adesk::UInt64 kLastHandle = ~Adesk::UInt64{0};

@@ -80,6 +80,14 @@ void noteChange(AcDbObject* obj) {
   s.changedWhileFiling = true;
 }
 
+void noteClosed(AcDbStub* stub) {
+  if (stub == nullptr || !stub->listedWritable || stub->database == nullptr) return;
+  std::vector<AcDbStub*>& list = stub->database->impl().writable;
+  if (list.empty() || list.back() != stub || openForWrite(stub)) return;
+  stub->listedWritable = false;
+  list.pop_back();
+}
+
 void noteFilingEnd(AcDbObject* obj) {
   if (ObjectAccess::view(obj).filing > 0 || !ObjectAccess::view(obj).changedWhileFiling) return;
   AcDbObject::State& s = ObjectAccess::own(obj);
