@@ -618,6 +618,7 @@ class DrawingReader {
   std::uint32_t format_ = kDrawingFormatVersion;
   // The references of the record being read, kept from record to record.
   std::vector<DwgReference> refs_;
+  static constexpr std::size_t kKeptReferences = 4096;
   // The handles of the standard objects as the table section names them.
   std::map<std::wstring, std::uint64_t> namedTables_;
   // The DXF groups' handles the header keeps, reserved after the objects.
@@ -927,6 +928,10 @@ std::optional<std::wstring> DrawingReader::readObjects(ByteCursor f) {
     if (frame.classIndex >= classes_.size()) return where() + L" names a class the table does not hold";
     graphicsAt_ = kept_ != nullptr && !frame.graphics.empty() ? f.fileOffset(frame.graphics.data()) : std::nullopt;
     if (auto error = readObject(classes_[frame.classIndex], frame, refs)) return error;
+    // The room of a record with very many references (a block's entity
+    // list: 16 bytes for each entity of a large drawing) is not kept for
+    // the small records after it.
+    if (refs.capacity() > kKeptReferences) std::vector<DwgReference>().swap(refs);
   }
   if (f.left() != 0) return L"the object section holds data after its last record";
   return std::nullopt;
