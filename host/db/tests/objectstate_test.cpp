@@ -47,7 +47,7 @@ TEST_F(ObjectStateTest, ANestedRecordMakesABookkeepingOnlyForWhatANewObjectLacks
       {"a persistent reactor", [&](AcDbLine& l) { l.addPersistentReactor(other); },
        [&](const AcDbLine& l) { EXPECT_TRUE(l.hasPersistentReactor(other)); }, true},
       {"an extension dictionary",
-       [&](AcDbLine& l) { ObjectAccess::own(&l).extDict = dictionary; },
+       [&](AcDbLine& l) { ObjectAccess::own(&l).setExtDict(dictionary); },
        [&](const AcDbLine& l) { EXPECT_EQ(l.extensionDictionary(), dictionary); }, true},
       {"extended data",
        [](AcDbLine& l) {

@@ -215,7 +215,7 @@ using vlt::db::ObjectAccess;
 namespace {
 
 constexpr std::size_t kStateBlock = (sizeof(AcDbObject::State) + 15) / 16 * 16;
-static_assert(kStateBlock <= 64, "an object's state has outgrown its 64 bytes");
+static_assert(kStateBlock <= 48, "an object's state has outgrown its 48 bytes");
 
 vlt::db::FixedPool<kStateBlock>& statePool() {
   // Never destroyed: objects may outlive the static objects of the library.
@@ -480,9 +480,9 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
   }
   s.stub->database->impl().fireObjectErased(this, erasing);
   // What the object owns goes with it.
-  if (!s.extDict.isNull()) {
+  if (const AcDbObjectId extDict = s.extDict(); !extDict.isNull()) {
     AcDbObject* dict = nullptr;
-    if (acdbOpenObject(dict, s.extDict, AcDb::kForWrite, !erasing) == Acad::eOk) {
+    if (acdbOpenObject(dict, extDict, AcDb::kForWrite, !erasing) == Acad::eOk) {
       if (dict->isErased() != bool(erasing)) dict->erase(erasing);
       dict->close();
     }
@@ -609,7 +609,7 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   std::unordered_map<AcDbObjectId, int> described = vlt::db::auditDescribedReferences(this, info, fix);
   int gone = 0;
   for (const AcDbObjectId& id : s.persistentReactors()) gone += id.isValid() ? 0 : 1;
-  const bool goneDict = !s.extDict.isNull() && !s.extDict.isValid();
+  const bool goneDict = !s.extDict().isNull() && !s.extDict().isValid();
   gone += goneDict ? 1 : 0;
   if (gone > 0) {
     info->errorsFound(gone);
@@ -619,7 +619,7 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
       std::vector<AcDbObjectId> kept = s.persistentReactors();
       std::erase_if(kept, [](const AcDbObjectId& id) { return !id.isValid(); });
       s.setPersistentReactors(std::move(kept));
-      if (goneDict) s.extDict.setNull();
+      if (goneDict) s.setExtDict(AcDbObjectId::kNull);
       info->errorsFixed(gone);
     }
   }
@@ -638,7 +638,7 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   const AcDbEntity* entity = AcDbEntity::cast(this);
   const AcDbObjectId layer = entity != nullptr ? entity->layerId() : AcDbObjectId::kNull;
   auto judgedHere = [&](const AcDbObjectId& id) {
-    if (id.isNull() || id.isValid() || id == s.owner || id == layer || id == s.extDict) return false;
+    if (id.isNull() || id.isValid() || id == s.owner || id == layer || id == s.extDict()) return false;
     const auto& reactors = s.persistentReactors();
     return std::find(reactors.begin(), reactors.end(), id) == reactors.end();
   };
@@ -686,13 +686,13 @@ Acad::ErrorStatus AcDbObject::decomposeForSave(AcDb::AcDbDwgVersion, AcDbObject*
 }
 
 // Extension dictionaries.
-AcDbObjectId AcDbObject::extensionDictionary() const { return ObjectAccess::view(this).extDict; }
+AcDbObjectId AcDbObject::extensionDictionary() const { return ObjectAccess::view(this).extDict(); }
 
 Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
   if (!mState || mState->stub == nullptr) return Acad::eNoDatabase;
   State& s = *mState;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
-  if (!s.extDict.isNull() && !s.extDict.isErased()) return vlt::db::status::kAlreadyInDb;
+  if (!s.extDict().isNull() && !s.extDict().isErased()) return vlt::db::status::kAlreadyInDb;
   assertWriteEnabled();
   auto* dict = new AcDbDictionary();
   AcDbObjectId id;
@@ -704,16 +704,16 @@ Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
   ObjectAccess::setOwnerDirect(dict, objectId());
   dict->addPersistentReactor(objectId());
   dict->close();
-  s.extDict = id;
+  s.setExtDict(id);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
-  if (!mState || mState->extDict.isNull()) return Acad::eNotApplicable;
+  if (!mState || mState->extDict().isNull()) return Acad::eNotApplicable;
   State& s = *mState;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   AcDbDictionary* dict = nullptr;
-  Acad::ErrorStatus es = acdbOpenObject(dict, s.extDict, AcDb::kForWrite, true);
+  Acad::ErrorStatus es = acdbOpenObject(dict, s.extDict(), AcDb::kForWrite, true);
   if (es != Acad::eOk) return es;
   if (!dict->isErased() && dict->numEntries() > 0) {
     dict->close();
@@ -722,7 +722,7 @@ Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
   if (!dict->isErased()) dict->erase();
   dict->close();
   assertWriteEnabled();
-  s.extDict.setNull();
+  s.setExtDict(AcDbObjectId::kNull);
   return Acad::eOk;
 }
 
@@ -740,7 +740,7 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
   n.owner = s.owner;
   n.setPersistentReactors(s.persistentReactors());
   if (keepXData) n.setXdata(s.xdata());
-  if (keepExtDict) n.extDict = s.extDict;
+  if (keepExtDict) n.setExtDict(s.extDict());
   if (s.loaderHeld) {
     n.loading = true;
     n.loaderHeld = true;
@@ -780,7 +780,11 @@ Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean sw
     s.setXdata(std::move(theirs));
     o.setXdata(std::move(mine));
   }
-  if (!swapExtDict) std::swap(s.extDict, o.extDict);
+  if (!swapExtDict) {
+    const AcDbObjectId mine = s.extDict();
+    s.setExtDict(o.extDict());
+    o.setExtDict(mine);
+  }
   vlt::db::noteChange(s.stub);
   vlt::db::noteChange(o.stub);
   return Acad::eOk;

@@ -62,7 +62,7 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeSoftPointerId(AcDbSoftPointerId(s.owner));
   filer->writeInt32(Adesk::Int32(s.persistentReactors().size()));
   for (const AcDbObjectId& id : s.persistentReactors()) filer->writeSoftPointerId(AcDbSoftPointerId(id));
-  filer->writeHardOwnershipId(AcDbHardOwnershipId(s.extDict));
+  filer->writeHardOwnershipId(AcDbHardOwnershipId(s.extDict()));
   vlt::db::writeResItems(filer, s.xdata());
   return filer->filerStatus();
 }
@@ -89,7 +89,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   if (!reactors.empty() || mState) ObjectAccess::own(this).setPersistentReactors(std::move(reactors));
   AcDbHardOwnershipId extDict;
   filer->readHardOwnershipId(&extDict);
-  if (!extDict.isNull() || mState) ObjectAccess::own(this).extDict = extDict;
+  if (!extDict.isNull() || mState) ObjectAccess::own(this).setExtDict(extDict);
   vlt::db::ResItems xdata;
   vlt::db::readResItems(filer, xdata);
   if (!xdata.empty() || mState) ObjectAccess::own(this).setXdata(std::move(xdata));
@@ -109,9 +109,9 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
     for (const AcDbObjectId& id : s.persistentReactors()) filer->writeObjectId(AcDb::kDxfSoftPointerId, id);
     filer->writeString(AcDb::kDxfControlString, L"}");
   }
-  if (!s.extDict.isNull()) {
+  if (!s.extDict().isNull()) {
     filer->writeString(AcDb::kDxfControlString, L"{ACAD_XDICTIONARY");
-    filer->writeObjectId(AcDb::kDxfHardOwnershipId, s.extDict);
+    filer->writeObjectId(AcDb::kDxfHardOwnershipId, s.extDict());
     filer->writeString(AcDb::kDxfControlString, L"}");
   }
   filer->writeObjectId(AcDb::kDxfSoftPointerId, s.owner);
@@ -158,7 +158,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   if (mState || !reactors.empty() || !extDict.isNull() || !owner.isNull()) {
     State& s = ObjectAccess::own(this);
     s.owner = owner;
-    s.extDict = extDict;
+    s.setExtDict(extDict);
     s.setPersistentReactors(std::move(reactors));
   }
   vlt::db::noteChange(this);  // also the owner read, if it is another

@@ -7,6 +7,7 @@
 #include "database/dbinternal.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,11 +17,11 @@ struct AcDbObject::State {
     std::vector<AcDbObjectId> persistentReactors;
     std::vector<AcDbObjectReactor*> reactors;
     vlt::db::ResItems xdata;
+    AcDbObjectId extDict;
   };
 
   AcDbStub* stub = nullptr;
   AcDbObjectId owner;
-  AcDbObjectId extDict;
   std::unique_ptr<Lists> lists;
   // The undo step in which the state was recorded (0: none).
   Adesk::UInt64 undoStamp = 0;
@@ -28,12 +29,13 @@ struct AcDbObject::State {
   // Opens through acdbOpenObject and close().
   int readers = 0;
   int notifiers = 0;
-  // Holds by transactions (any number of nested ones count once).
-  int transactionHolds = 0;
-  // Host filing in progress (reading a drawing, undo, copies).
-  int filing = 0;
-  // Upgrades from notify (write-enabled; changes are recorded as for a writer).
-  int upgraded = 0;
+  // Holds by transactions (any number of nested ones count once), host
+  // filing in progress (reading a drawing, undo, copies) and upgrades from
+  // notify (write-enabled; changes are recorded as for a writer): each as
+  // deep as calls nest.
+  std::int16_t transactionHolds = 0;
+  std::int16_t filing = 0;
+  std::int16_t upgraded = 0;
   bool writer : 1 = false;
   bool transactionWrite : 1 = false;
 
@@ -63,13 +65,15 @@ struct AcDbObject::State {
   }
 
   // Nearly every object has one: they come from a pool of their own size
-  // (the flags above are bits, so that a state takes 64 bytes).
+  // (the flags above are bits and the nesting counts short, so that a state
+  // takes 48 bytes).
   static void* operator new(std::size_t size);
   static void operator delete(void* state, std::size_t size) noexcept;
 
   const std::vector<AcDbObjectId>& persistentReactors() const { return view().persistentReactors; }
   const std::vector<AcDbObjectReactor*>& reactors() const { return view().reactors; }
   const vlt::db::ResItems& xdata() const { return view().xdata; }
+  AcDbObjectId extDict() const { return view().extDict; }
   std::vector<AcDbObjectId>& editPersistentReactors() { return edit().persistentReactors; }
   std::vector<AcDbObjectReactor*>& editReactors() { return edit().reactors; }
   vlt::db::ResItems& editXdata() { return edit().xdata; }
@@ -81,9 +85,15 @@ struct AcDbObject::State {
     if (!items.empty() || lists) editXdata() = std::move(items);
     trim();
   }
+  void setExtDict(AcDbObjectId id) {
+    if (!id.isNull() || lists) edit().extDict = id;
+    trim();
+  }
   // Drops the lists once all are empty.
   void trim() {
-    if (lists && lists->persistentReactors.empty() && lists->reactors.empty() && lists->xdata.empty()) lists.reset();
+    if (lists && lists->persistentReactors.empty() && lists->reactors.empty() && lists->xdata.empty() &&
+        lists->extDict.isNull())
+      lists.reset();
   }
 
  private:
