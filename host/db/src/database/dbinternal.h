@@ -10,7 +10,8 @@
 #include "db/dbresitem.h"
 #include "database/handletable.h"
 
-#include <deque>
+#include <boost/container/deque.hpp>
+#include <boost/container/options.hpp>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,7 +102,10 @@ class DatabaseImpl {
   // found closed: each object open for write is on it (noteChange puts it
   // there), a closed one leaves it when the change counts next look.
   std::vector<AcDbStub*> writable;
-  std::deque<AcDbStub> stubs;
+  // The slots in blocks of 512 (16 KiB; std::deque's 16 made one
+  // allocation for every 16 objects of a drawing read).
+  boost::container::deque<AcDbStub, void, boost::container::deque_options_t<boost::container::block_size<512u>>>
+      stubs;
   HandleTable byHandle;
   Adesk::UInt64 seed = 1;
   // Asked once, before the next object is placed with a handle of the
