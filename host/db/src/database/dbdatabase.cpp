@@ -69,18 +69,17 @@ AcDbStub* DatabaseImpl::place(AcDbObject* obj) {
 }
 
 void DatabaseImpl::deleteAllObjects() {
-  // Objects may look at each other while they go: first detach, then delete.
-  std::vector<AcDbObject*> objects;
-  objects.reserve(stubs.size());
-  for (AcDbStub& stub : stubs) {
-    if (stub.object != nullptr) objects.push_back(stub.object);
-  }
-  // Each object's memory and its state's asked for a few deletions ahead.
+  // The objects of the slots there are now, in the slots' order, without
+  // a list of them all beside the drawing: an object leaves its slot as it
+  // goes, so one whose going took another first finds that one gone. Each
+  // object's memory and its state's are asked for a few deletions ahead.
   constexpr std::size_t kObjectAhead = 16, kStateAhead = 8;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (i + kObjectAhead < objects.size()) __builtin_prefetch(objects[i + kObjectAhead]);
-    if (i + kStateAhead < objects.size()) __builtin_prefetch(ObjectAccess::held(objects[i + kStateAhead]));
-    delete objects[i];
+  const std::size_t n = stubs.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kObjectAhead < n) __builtin_prefetch(stubs[i + kObjectAhead].object);
+    if (i + kStateAhead < n)
+      if (const AcDbObject* ahead = stubs[i + kStateAhead].object) __builtin_prefetch(ObjectAccess::held(ahead));
+    if (AcDbObject* obj = stubs[i].object) delete obj;
   }
   for (AcDbStub& stub : stubs) stub.object = nullptr;
 }
