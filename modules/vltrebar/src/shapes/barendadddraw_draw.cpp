@@ -99,6 +99,56 @@ void drawSymbolEntity(AcGiCommonDraw* draw, AcDbEntity& clone, const AcDbEntity*
   }
 }
 
+// A fresh curve of the member's kind with the geometry its drawing takes,
+// so that a member is placed without a clone of the whole entity; null
+// for a hatch, another kind, or geometry a fresh curve would not hold to
+// the bit (such members are cloned).
+std::unique_ptr<AcDbEntity> geometryCopy(const AcDbEntity& member) {
+  const AcRxClass* kind = member.isA();
+  if (const auto* line = kind == AcDbLine::desc() ? AcDbLine::cast(&member) : nullptr)
+    return std::make_unique<AcDbLine>(line->startPoint(), line->endPoint());
+  if (const auto* arc = kind == AcDbArc::desc() ? AcDbArc::cast(&member) : nullptr) {
+    auto copy = std::make_unique<AcDbArc>(arc->center(), arc->normal(), arc->radius(), arc->startAngle(),
+                                          arc->endAngle());
+    if (copy->setThickness(arc->thickness()) != Acad::eOk || !(copy->normal() == arc->normal()) ||
+        copy->startAngle() != arc->startAngle() || copy->endAngle() != arc->endAngle())
+      return nullptr;
+    return copy;
+  }
+  if (const auto* circle = kind == AcDbCircle::desc() ? AcDbCircle::cast(&member) : nullptr) {
+    auto copy = std::make_unique<AcDbCircle>(circle->center(), circle->normal(), circle->radius());
+    if (copy->setThickness(circle->thickness()) != Acad::eOk || !(copy->normal() == circle->normal()))
+      return nullptr;
+    return copy;
+  }
+  if (const auto* polyline = kind == AcDbPolyline::desc() ? AcDbPolyline::cast(&member) : nullptr) {
+    auto copy = std::make_unique<AcDbPolyline>();
+    const AcGeVector3d n = polyline->normal();
+    copy->setNormal(n);
+    const AcGeVector3d held = copy->normal();
+    if (held.x != n.x || held.y != n.y || held.z != n.z) return nullptr;
+    copy->setElevation(polyline->elevation());
+    if (copy->setThickness(polyline->thickness()) != Acad::eOk) return nullptr;
+    copy->setClosed(polyline->isClosed());
+    copy->setPlinegen(polyline->isPlinegen());
+    const unsigned int count = polyline->numVerts();
+    copy->reserveVertices(count);
+    for (unsigned int i = 0; i < count; ++i) {
+      AcGePoint2d p;
+      double bulge = 0.0, startWidth = 0.0, endWidth = 0.0;
+      Adesk::Int32 id = 0;
+      if (polyline->getPointAt(i, p) != Acad::eOk || polyline->getBulgeAt(i, bulge) != Acad::eOk ||
+          polyline->getWidthsAt(i, startWidth, endWidth) != Acad::eOk ||
+          polyline->getVertexIdentifierAt(i, id) != Acad::eOk || startWidth < 0.0 || endWidth < 0.0 ||
+          copy->addVertexAt(i, p, bulge, startWidth, endWidth, id) != Acad::eOk)
+        return nullptr;
+    }
+    if (copy->elevation() != polyline->elevation()) return nullptr;
+    return copy;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void VLT_CBarEndDimData::draw(int marker, const AcDbEntity* entity, bool, AcGiCommonDraw* drawContext,
@@ -215,7 +265,8 @@ void VLT_CBarEndAddDraw::drawSymbols(const AcDbEntity* entity) {
         es = Acad::eOk;
         continue;
       }
-      std::unique_ptr<AcRxObject> copy(member->clone());
+      std::unique_ptr<AcRxObject> copy(geometryCopy(*member));
+      if (copy == nullptr) copy.reset(member->clone());
       if (auto* clone = AcDbEntity::cast(copy.get())) {
         VLT_ASSERT_STATUS(clone->transformBy(scaling));
         VLT_ASSERT_STATUS(clone->transformBy(symbol.m_transform));

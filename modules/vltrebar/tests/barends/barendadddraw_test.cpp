@@ -5,10 +5,12 @@
 #include "rebarfixture.h"
 
 #include "db/dbents.h"
+#include "db/dbpl.h"
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
 #include "display/display.h"
 #include "gi/gidraw.h"
+#include "vltbase/commondraw.h"
 #include "vltbase/setupaccess.h"
 #include "vltrebar/barendadddraw.h"
 #include "vltrebar/meshstyle.h"
@@ -16,6 +18,8 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/styleentries.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace vlt::rebar::testing {
@@ -274,6 +278,109 @@ TEST_F(BarEndAddDraw, ASymbolsBlockDrawsItsCurvesScaledAndPlacedOnTheEntitysLaye
   withoutStyle.createSymbolFromABlock(blockId, move, "VLT_CThreadBarEnd");
   withoutStyle.drawSymbols(&drawnEntity);
   EXPECT_TRUE(display.scene().primitives().empty());
+}
+
+// Each member is placed without cloning it: drawn to the bit as its clone,
+// scaled and moved, draws (a turned, mirrored and shifted placement, and
+// curves away from the drawing's plane).
+TEST_F(BarEndAddDraw, ASymbolsMembersAreDrawnToTheBitAsTheirPlacedClones) {
+  auto polyline = [](bool closed, double elevation, const AcGeVector3d& normal) {
+    auto* p = new AcDbPolyline();
+    p->setNormal(normal);
+    p->setElevation(elevation);
+    p->addVertexAt(0, AcGePoint2d(0.1, 0.2), 0.4, 0.05, 0.1);
+    p->addVertexAt(1, AcGePoint2d(1.3, -0.7), 0.0, 0.0, 0.0);
+    p->addVertexAt(2, AcGePoint2d(2.9, 0.6), -1.2, 0.0, 0.0);
+    p->setClosed(closed);
+    return p;
+  };
+  const AcGeVector3d tilted = AcGeVector3d(0.3, -0.2, 0.9).normal();
+  const struct {
+    const char* name;
+    std::function<AcDbEntity*()> make;
+  } members[] = {
+      {"line", [] { return new AcDbLine(AcGePoint3d(0.1, 0.3, 0.7), AcGePoint3d(1.7, -0.9, 0.2)); }},
+      {"arc over the zero angle", [] { return new AcDbArc(AcGePoint3d(0.3, 0.1, 0), 1.3, 1.7 * kPi, 0.3 * kPi); }},
+      {"tilted arc", [&] { return new AcDbArc(AcGePoint3d(0.3, 0.1, 0.2), tilted, 0.7, 0.1, 2.5); }},
+      {"tilted circle", [&] { return new AcDbCircle(AcGePoint3d(-0.4, 0.2, 0.1), tilted, 0.45); }},
+      {"open polyline with arcs", [&] { return polyline(false, 0.0, AcGeVector3d::kZAxis); }},
+      {"closed tilted polyline", [&] { return polyline(true, 0.35, tilted); }},
+  };
+  AcGeMatrix3d turn, mirror, shift;
+  turn.setToRotation(0.7, AcGeVector3d::kZAxis);
+  mirror.setToMirroring(AcGeLine3d(AcGePoint3d::kOrigin, AcGeVector3d(1, 2, 0)));
+  shift.setToTranslation(AcGeVector3d(12.5, -3.25, 0.5));
+  const AcGeMatrix3d placement = shift * mirror * turn;
+  AcGeMatrix3d scaling;
+  scaling.setToScaling(vlt_getDwgScaleFromSetup(db.get()), AcGePoint3d::kOrigin);
+
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  int k = 0;
+  for (const auto& member : members) {
+    SCOPED_TRACE(member.name);
+    auto* block = new AcDbBlockTableRecord();
+    block->setName((L"VLT_SYMBOL_" + std::to_wstring(k++)).c_str());
+    AcDbObjectId blockId;
+    ASSERT_EQ(table->add(blockId, block), Acad::eOk);
+    AcDbEntity* entity = member.make();
+    AcDbObjectId id;
+    ASSERT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+    std::unique_ptr<AcDbEntity> placed(AcDbEntity::cast(entity->clone()));
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(placed->transformBy(scaling), Acad::eOk);
+    ASSERT_EQ(placed->transformBy(placement), Acad::eOk);
+    entity->close();
+    block->close();
+
+    display.scene().clear();
+    VLT_CBarEndAddDraw collector(&display.worldDraw(), &style, nullptr, 0, 1.0);
+    collector.createSymbolFromABlock(blockId, placement, "VLT_CThreadBarEnd");
+    collector.drawSymbols(nullptr);
+    const std::vector<vlt::display::Primitive> drawn = display.scene().primitives();
+
+    display.scene().clear();
+    AcGiWorldDraw* draw = &display.worldDraw();
+    if (const auto* line = AcDbLine::cast(placed.get())) {
+      const AcGePoint3d points[2] = {line->startPoint(), line->endPoint()};
+      draw->geometry().polyline(2, points);
+    } else if (const auto* arc = AcDbArc::cast(placed.get())) {
+      AcGePoint3d start;
+      ASSERT_EQ(arc->getStartPoint(start), Acad::eOk);
+      double sweep = arc->endAngle() - arc->startAngle();
+      if (sweep < 0.0) sweep += 2 * kPi;
+      draw->geometry().circularArc(arc->center(), arc->radius(), arc->normal(), start - arc->center(), sweep,
+                                   kAcGiArcSimple);
+    } else if (const auto* circle = AcDbCircle::cast(placed.get())) {
+      vlt_CommonDrawCircle(draw, circle->center(), circle->radius(), circle->normal());
+    } else {
+      vlt_CommonDrawPline(draw, *AcDbPolyline::cast(placed.get()), -1, false, 0.0);
+    }
+    const std::vector<vlt::display::Primitive>& expected = display.scene().primitives();
+    ASSERT_EQ(drawn.size(), expected.size());
+    ASSERT_FALSE(drawn.empty());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_EQ(drawn[i].kind, expected[i].kind);
+      ASSERT_EQ(drawn[i].points.size(), expected[i].points.size());
+      for (std::size_t j = 0; j < drawn[i].points.size(); ++j) {
+        EXPECT_EQ(drawn[i].points[j].x, expected[i].points[j].x);
+        EXPECT_EQ(drawn[i].points[j].y, expected[i].points[j].y);
+        EXPECT_EQ(drawn[i].points[j].z, expected[i].points[j].z);
+      }
+      ASSERT_EQ(drawn[i].hasCurve(), expected[i].hasCurve());
+      if (!drawn[i].hasCurve()) continue;
+      const vlt::display::Curve& a = drawn[i].curve();
+      const vlt::display::Curve& b = expected[i].curve();
+      EXPECT_TRUE(a.center.x == b.center.x && a.center.y == b.center.y && a.center.z == b.center.z);
+      EXPECT_TRUE(a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.normal.z == b.normal.z);
+      EXPECT_TRUE(a.startVector.x == b.startVector.x && a.startVector.y == b.startVector.y &&
+                  a.startVector.z == b.startVector.z);
+      EXPECT_EQ(a.radius, b.radius);
+      EXPECT_EQ(a.sweep, b.sweep);
+    }
+  }
+  table->close();
 }
 
 }  // namespace
