@@ -400,9 +400,24 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // of both faces' radii.
   void prepareFaces(AcDbPolyline& schematic, AcDbPolyline& parallel, AcArray<double>& a, AcArray<double>& b,
                     AcArray<int>& sides, double halfDiameter, bool flag) const;
+  // What prepareFaces makes besides the corrections of its schematic.
+  struct PreparedFaces {
+    AcDbPolyline parallel;
+    AcArray<double> a;
+    AcArray<double> b;
+    AcArray<int> sides;
+  };
+  // The real lines of both faces from what prepareFaces made.
+  void finishFaces(AcDbPolyline& schematic, PreparedFaces& faces, AcDbPolyline& outline, AcDbPolyline& second,
+                   double radius, double hookRadius, bool flag) const;
   // `schematic` (the view's polyline when empty) as getOutLinePoly leaves
-  // it, without the outline made.
-  void correctOutlineLine(AcDbPolyline& schematic, bool flag) const;
+  // it, without the outline made; what else its preparation made goes into
+  // `prepared` when given.
+  void correctOutlineLine(AcDbPolyline& schematic, bool flag, PreparedFaces* prepared = nullptr) const;
+  // getOutLinePolys from `corrected`, the view's polyline as
+  // correctOutlineLine corrected it with the flag set, and what it prepared.
+  void outlineFacesFrom(AcDbPolyline& corrected, PreparedFaces& prepared, AcDbPolyline& first,
+                        AcDbPolyline& second) const;
   static std::size_t& facesBuilt();
   static std::size_t& facesPrepared();
   int calcOutlinePolyFirst(const AcDbPolyline& src, AcDbPolyline& res, unsigned int n, double d,

@@ -149,31 +149,31 @@ void VLT_CRcBMView::prepareFaces(AcDbPolyline& schematic, AcDbPolyline& parallel
   ++facesPrepared();
 }
 
-void VLT_CRcBMView::buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,
-                               double hookRadius, double halfDiameter, bool flag) const {
-  AcDbPolyline parallel;
-  AcArray<double> a;
-  AcArray<double> b;
-  AcArray<int> sides;
-  prepareFaces(schematic, parallel, a, b, sides, halfDiameter, flag);
+void VLT_CRcBMView::finishFaces(AcDbPolyline& schematic, PreparedFaces& faces, AcDbPolyline& outline,
+                                AcDbPolyline& second, double radius, double hookRadius, bool flag) const {
   schematic.setClosed(Adesk::kFalse);
-  calcRealPoly(schematic, outline, radius, hookRadius, a, b, sides, true, flag);
+  calcRealPoly(schematic, outline, radius, hookRadius, faces.a, faces.b, faces.sides, true, flag);
   schematic.setClosed(isClosed());
-  calcRealPoly(parallel, second, radius, hookRadius, b, a, sides, false, flag);
+  calcRealPoly(faces.parallel, second, radius, hookRadius, faces.b, faces.a, faces.sides, false, flag);
   ++facesBuilt();
 }
 
-void VLT_CRcBMView::correctOutlineLine(AcDbPolyline& schematic, bool flag) const {
+void VLT_CRcBMView::buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,
+                               double hookRadius, double halfDiameter, bool flag) const {
+  PreparedFaces faces;
+  prepareFaces(schematic, faces.parallel, faces.a, faces.b, faces.sides, halfDiameter, flag);
+  finishFaces(schematic, faces, outline, second, radius, hookRadius, flag);
+}
+
+void VLT_CRcBMView::correctOutlineLine(AcDbPolyline& schematic, bool flag, PreparedFaces* prepared) const {
   if (schematic.numVerts() == 0) {
     VLT_ASSERT_STATUS(vlt_copyPoly(*this, schematic));
   }
   const VLT_CBarMark* mark = getBarMark();
   const double h = (mark != nullptr ? mark->getRealDiameter() : 0.0) / 2000.0 * m_nmCorrection;
-  AcDbPolyline parallel;
-  AcArray<double> a;
-  AcArray<double> b;
-  AcArray<int> sides;
-  prepareFaces(schematic, parallel, a, b, sides, h, flag);
+  PreparedFaces own;
+  PreparedFaces& faces = prepared != nullptr ? *prepared : own;
+  prepareFaces(schematic, faces.parallel, faces.a, faces.b, faces.sides, h, flag);
   schematic.setClosed(isClosed());
 }
 
@@ -209,6 +209,19 @@ void VLT_CRcBMView::getOutLinePolys(AcDbPolyline& first, AcDbPolyline& second) c
   buildFaces(schematic, first, second, mark != nullptr ? scale * mark->getDBR() : 0.0,
              mark != nullptr ? scale * mark->getDBRHook() : 0.0,
              (mark != nullptr ? mark->getRealDiameter() : 0.0) / 2000.0 * scale, true);
+}
+
+void VLT_CRcBMView::outlineFacesFrom(AcDbPolyline& corrected, PreparedFaces& prepared, AcDbPolyline& first,
+                                     AcDbPolyline& second) const {
+  if (corrected.numVerts() == 0) {
+    first.reset(Adesk::kFalse, 0);
+    second.reset(Adesk::kFalse, 0);
+    return;
+  }
+  const VLT_CBarMark* mark = getBarMark();
+  const double scale = m_nmCorrection;
+  finishFaces(corrected, prepared, first, second, mark != nullptr ? scale * mark->getDBR() : 0.0,
+              mark != nullptr ? scale * mark->getDBRHook() : 0.0, true);
 }
 
 void VLT_CRcBMView::getInnerOutLinePoly(AcDbPolyline& inner) const {

@@ -56,18 +56,28 @@ int VLT_CRcBMView::commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyli
     return commonDrawRealPolyNotOutLine(draw, polyline, display, barEnds, false);
   }
   // Of the whole outline only the corrections of the caller's polyline
-  // are kept; the faces drawn are made below.
-  correctOutlineLine(polyline, true);
+  // are kept; the faces drawn are made below. An empty polyline is filled
+  // with the view's own, the one the faces start from too (but for a bar
+  // bent in space): its preparation then serves both.
+  const bool shared = polyline.numVerts() == 0 && isA3DBar() == 0;
+  PreparedFaces prepared;
+  correctOutlineLine(polyline, true, shared ? &prepared : nullptr);
+  const auto faces = [&](AcDbPolyline& first, AcDbPolyline& other) {
+    if (shared)
+      outlineFacesFrom(polyline, prepared, first, other);
+    else
+      getOutLinePolys(first, other);
+  };
   if (isASideCapped() != 0) {
     AcDbPolyline first;
     AcDbPolyline other;
-    getOutLinePolys(first, other);
+    faces(first, other);
     return commonDrawCapped(draw, first, other, 0, VLT_CNBEnums::kOutline, 0, barEnds, false);
   }
   if (drawFaces == 0) return result;
   AcDbPolyline first;
   AcDbPolyline other;
-  getOutLinePolys(first, other);
+  faces(first, other);
   AcGePolyline3d none;
   correct4ScaleFactor(first, none);
   correct4ScaleFactor(other, none);

@@ -140,6 +140,83 @@ TEST_F(BMViewShapeDrawing, TheDisplayChoosesThePathAndItsMarkers) {
   }
 }
 
+// An outline drawn into an empty polyline prepares its faces once, for the
+// corrections handed back and for the faces drawn; drawn into the view's
+// own polyline handed in (each prepared on its own) it is the same to the
+// bit: straight, bent, closed, corrected shapes and a capped side.
+TEST_F(BMViewShapeDrawing, TheOutlinesFacesArePreparedOnceAndDrawnTheSame) {
+  const struct {
+    const char* name;
+    std::initializer_list<AcGePoint2d> points;
+    VLT_CNBEnums::ShapeForm shape;
+    bool closed;
+    bool capped;
+  } cases[] = {
+      {"straight", {{0, 0}, {4, 0}}, VLT_CNBEnums::kB1, false, false},
+      {"bent twice", {{0, 0}, {2, 0}, {2, 2}, {3.5, 3}}, VLT_CNBEnums::kB2, false, false},
+      {"closed", {{0, 0}, {3, 0}, {3, 2}, {0, 2}}, VLT_CNBEnums::kB2, true, false},
+      {"upbent", {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 0}, {5, 0}}, VLT_CNBEnums::kE3, false, false},
+      {"with the 33 correction", {{0, 0}, {0, 1}, {1, 1}, {1, 3}, {3, 3}, {3, 1}, {4, 1}, {4, 0}},
+       VLT_CNBEnums::k33, false, false},
+      {"capped at its start", {{0, 0}, {2, 0}, {2, 2}}, VLT_CNBEnums::kB2, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AcDbObjectId id = view(c.points, c.shape);
+    Open<VLT_CBarMark>(markId, AcDb::kForWrite)->setBendingRadius(0.1);
+    Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
+    v->setClosed(c.closed);
+    if (c.capped) v->setCapped(0, 0.5);
+    std::vector<AcGePoint3d> points;
+    const auto drawOutline = [&](AcDbPolyline& polyline, std::size_t& prepared) {
+      auto display = std::make_unique<vlt::display::Display>(db.get());
+      const std::size_t before = VLT_CRcBMView::outlineFacesPrepared();
+      v->commonDrawRealPoly(&display->viewportDraw(), polyline, VLT_CNBEnums::kOutline, nullptr, points, nullptr,
+                            nullptr, 1);
+      prepared = VLT_CRcBMView::outlineFacesPrepared() - before;
+      return display;
+    };
+    AcDbPolyline shared, own;
+    vlt_copyPoly(*v, own);
+    std::size_t once = 0, twice = 0;
+    const auto fromShared = drawOutline(shared, once);
+    const auto fromOwn = drawOutline(own, twice);
+    EXPECT_EQ(once, 1u);
+    EXPECT_EQ(twice, 2u);
+    const auto& a = fromShared->scene().primitives();
+    const auto& b = fromOwn->scene().primitives();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_FALSE(a.empty());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_EQ(a[i].kind, b[i].kind);
+      EXPECT_EQ(a[i].traits.marker, b[i].traits.marker);
+      ASSERT_EQ(a[i].points.size(), b[i].points.size());
+      for (std::size_t j = 0; j < a[i].points.size(); ++j)
+        EXPECT_TRUE(a[i].points[j].x == b[i].points[j].x && a[i].points[j].y == b[i].points[j].y &&
+                    a[i].points[j].z == b[i].points[j].z);
+      ASSERT_EQ(a[i].hasCurve(), b[i].hasCurve());
+      if (!a[i].hasCurve()) continue;
+      const vlt::display::Curve& p = a[i].curve();
+      const vlt::display::Curve& q = b[i].curve();
+      EXPECT_TRUE(p.center == q.center && p.normal == q.normal && p.startVector == q.startVector);
+      EXPECT_EQ(p.radius, q.radius);
+      EXPECT_EQ(p.sweep, q.sweep);
+    }
+    ASSERT_EQ(shared.numVerts(), own.numVerts());
+    EXPECT_EQ(shared.isClosed(), own.isClosed());
+    for (unsigned int i = 0; i < shared.numVerts(); ++i) {
+      AcGePoint2d p, q;
+      double x = 0.0, y = 0.0;
+      shared.getPointAt(i, p);
+      own.getPointAt(i, q);
+      shared.getBulgeAt(i, x);
+      own.getBulgeAt(i, y);
+      EXPECT_TRUE(p.x == q.x && p.y == q.y && x == y) << "vertex " << i << " handed back";
+    }
+  }
+}
+
 TEST_F(BMViewShapeDrawing, RoundedBendsAndTheThreeDimensionalBar) {
   const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 2}}, VLT_CNBEnums::kB2, VLT_CViewObject::kCopy_BM);
   Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
