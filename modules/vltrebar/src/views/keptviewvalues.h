@@ -76,8 +76,8 @@ class KeptViewValues {
   const Value& get(const VLT_CViewObject& view, int kind, std::uint64_t context, Make&& make, Holds&& holds) {
     const AcDbDatabase* db = view.database();
     const AcDbObjectId id = view.objectId();
-    auto value = std::make_unique<Value>();
     if (db == nullptr || id.isNull() || KeepNothing::active()) {
+      auto value = std::make_unique<Value>();
       make(*value);
       return unkept(std::move(value));
     }
@@ -85,6 +85,8 @@ class KeptViewValues {
     const KeptViewSource before = KeptViewSource::of(view, db);
     if (auto it = m_kept.find(key); it != m_kept.end() && it->second.source == before && holds(*it->second.value))
       return *it->second.value;
+    // Made only when none kept is taken (a value may be a whole polyline).
+    auto value = std::make_unique<Value>();
     make(*value);
     if (!(KeptViewSource::of(view, db) == before)) return unkept(std::move(value));
     if (m_kept.size() >= m_bound) m_kept.clear();
