@@ -1,5 +1,6 @@
 // Fields that only older layouts hold: a span of versions, fields held where
-// what was read before them says so, and items of any kind read over.
+// what was read before them says so, and items of any kind read over; and
+// positional records whose rules check each group's code.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/filing.h"
@@ -128,6 +129,51 @@ TEST(KitSpans, ARecordCutInsideASpanFailsWithTheFieldsAfterItKept) {
   EXPECT_NE(readPartDxf(cut, dxf, 4), Acad::eOk);
   EXPECT_EQ(cut.flag, 4);
   EXPECT_EQ(cut.tail, 1.5);
+}
+
+// Read by position under rules that check codes: each value, the word and
+// an item read over under the code their writer gives.
+TEST(KitSpans, PositionalRulesThatCheckCodesEndTheRecordAtAnotherCode) {
+  const PositionalRules rules{.eitherNumber = false,
+                              .wrongKind = Acad::eInvalidDxfCode,
+                              .report = false,
+                              .kindByCode = true,
+                              .wordsOfAnyKind = true,
+                              .codesChecked = true};
+  struct Coded {
+    Adesk::Int32 kind = 7;
+    double tail = 0.0;
+    static void describe(Fields<Coded>& f) {
+      f.field(L"kind", &Coded::kind, Item::Int32, {90, Item::Int32});
+      f.heldBelow(L"old text", 3, [](Fields<Coded>& old) { old.readOver(L"text", Item::String, {1, Item::String}); });
+      f.field(L"tail", &Coded::tail, Item::Double, {41, Item::Double});
+      f.word(L"end", EndWord{12345u, Item::Int32, EndCheck::Skip, false, 0, 95});
+    }
+  };
+  const struct {
+    const char* what;
+    std::vector<DxfItem> items;
+    Acad::ErrorStatus answer;
+    double tail;
+  } cases[] = {
+      {"every code", {DxfItem::makeInteger(90, 3), DxfItem::makeText(1, L"a"), DxfItem::makeReal(41, 2.5),
+                      DxfItem::makeInteger(95, 12345)}, Acad::eOk, 2.5},
+      {"a real under another real's code", {DxfItem::makeInteger(90, 3), DxfItem::makeText(1, L"a"),
+                      DxfItem::makeReal(40, 2.5), DxfItem::makeInteger(95, 12345)}, Acad::eInvalidDxfCode, 0.0},
+      {"an item read over under another code", {DxfItem::makeInteger(90, 3), DxfItem::makeText(3, L"a"),
+                      DxfItem::makeReal(41, 2.5), DxfItem::makeInteger(95, 12345)}, Acad::eInvalidDxfCode, 0.0},
+      {"the word under another code", {DxfItem::makeInteger(90, 3), DxfItem::makeText(1, L"a"),
+                      DxfItem::makeReal(41, 2.5), DxfItem::makeInteger(90, 12345)}, Acad::eInvalidDxfCode, 2.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryDxfFiler in;
+    in.setItems(c.items);
+    Coded back;
+    EXPECT_EQ(readPartDxf(back, in, 2, rules), c.answer);
+    EXPECT_EQ(back.kind, 3);
+    EXPECT_EQ(back.tail, c.tail);
+  }
 }
 
 }  // namespace

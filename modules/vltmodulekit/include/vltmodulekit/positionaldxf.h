@@ -48,6 +48,10 @@ struct PositionalRules {
   // as its item; with this rule one read past (EndCheck::Skip) takes the
   // next group whatever its kind, as skip() does.
   bool wordsOfAnyKind = false;
+  // A described field's value (and a word, or an item read over) is taken
+  // only from a group under the code its writer gives, as at() asks of one
+  // read: a group of another code ends the record as one of another kind.
+  bool codesChecked = false;
 };
 
 class PositionalDxfReader {

@@ -340,12 +340,19 @@ class FieldsCore {
   // says.
   template <class M>
   static bool readDxfValue(DxfRead& in, const Group& dxf, M& member) {
-    if (in.rules != nullptr) return PositionalDxfReader(in.filer, *in.rules).value(dxf.item, member);
+    if (in.rules != nullptr) return ruledReader(in, dxf.code).value(dxf.item, member);
     resbuf item{};
     if (!in.next(item, dxf.code)) return false;
     if (take(in, item, dxf.item, member)) return true;
     in.refuse(dxf.code);
     return false;
+  }
+  // The reader of the record's positional rules for the next value, of
+  // `code` when the rules check codes.
+  static PositionalDxfReader ruledReader(const DxfRead& in, int code) {
+    PositionalDxfReader reader(in.filer, *in.rules);
+    if (in.rules->codesChecked) reader.at(code);
+    return reader;
   }
   // `item`, a group of `code` just read: the member takes it, or the filer
   // fails with eInvalidInput.

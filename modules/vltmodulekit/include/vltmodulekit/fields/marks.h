@@ -123,7 +123,7 @@ class MarkForms : public Base {
       // takes its item, or read past whatever its kind.
       f.dxfIn = [word, unruled = std::move(f.dxfIn)](T& o, DxfRead& in) {
         if (in.rules == nullptr) return unruled(o, in);
-        PositionalDxfReader reader(in.filer, *in.rules);
+        PositionalDxfReader reader = ruledReader(in, word.code);
         if (word.check == EndCheck::Skip && in.rules->wordsOfAnyKind) return reader.skip();
         std::int64_t read = 0;
         return reader.value(word.item, read) && wordRead(in.filer, word, read);
@@ -202,6 +202,7 @@ class MarkForms : public Base {
   using Base::take;
   using Base::takesGroup;
   using Base::reportText;
+  using Base::ruledReader;
 
   template <class Filer>
   static bool partVersion(Filer& filer, std::int64_t stored, int current, int oldest, const wchar_t* app,

@@ -81,7 +81,7 @@ class SpanForms : public Base {
       return true;
     };
     f.dxfIn = [dxf](T&, DxfRead& in) {
-      if (in.rules != nullptr) return PositionalDxfReader(in.filer, *in.rules).skip();
+      if (in.rules != nullptr) return Base::ruledReader(in, dxf.code).skip();
       resbuf group{};
       return in.next(group, dxf.code);
     };
