@@ -26,6 +26,10 @@ class VLT_CExtractAdds;
 class VLT_CMesh;
 class VLT_CMeshPlaced;
 class VLT_CMeshStyle;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 // Where a label stands: what it shows, its point along the label line (a
 // fraction), its distance to the right of the line, the turn added to the
@@ -53,6 +57,7 @@ class VLT_CMeshRwPlData {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, long version);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, long version);
+  static void describe(vlt::kit::Fields<VLT_CMeshRwPlData>& f);
 
   VLT_CNBEnums::MBView m_MBView = VLT_CNBEnums::kUndefined;
   double m_LocationMB = 0.5;

@@ -10,6 +10,10 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 // Parts: 0 type text, 1 size text, 2 free text, 3 multiplier, 4 spacing or
 // overlap text, 5 stirrup bend text. An index outside 0 to 5 is reported
@@ -45,6 +49,7 @@ class VLT_CTextBlockVecs {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, long ownerVersion);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+  static void describe(vlt::kit::Fields<VLT_CTextBlockVecs>& f);
 
   bool operator==(const VLT_CTextBlockVecs& other) const;
 

@@ -20,6 +20,13 @@ inline constexpr vlt::kit::PositionalRules kDxfRulesAnyWord{.eitherNumber = fals
                                                             .kindByCode = true,
                                                             .wordsOfAnyKind = true};
 
+// ... for records whose every group stands under the code its writer gives.
+inline constexpr vlt::kit::PositionalRules kDxfRulesByCode{.eitherNumber = false,
+                                                           .wrongKind = Acad::eInvalidDxfCode,
+                                                           .report = true,
+                                                           .kindByCode = true,
+                                                           .codesChecked = true};
+
 // The kit's reader with the module's rules, on the filer a filer member gets.
 class DxfPositionalReader : public vlt::kit::PositionalDxfReader {
  public:

@@ -15,6 +15,7 @@
 #include "vltbase/ostream.h"
 #include "vltbase/polygeom.h"
 #include "vltbase/rbutil.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/mesh.h"
 #include "vltrebar/meshfield.h"
@@ -62,44 +63,31 @@ void VLT_CMeshRwPlData::check() const {
   VLT_ASSERT(vltDBGChk(m_DistLabel));
 }
 
+void VLT_CMeshRwPlData::describe(vlt::kit::Fields<VLT_CMeshRwPlData>& f) {
+  using P = VLT_CMeshRwPlData;
+  using vlt::kit::Item;
+  const vlt::kit::Group real{40, Item::Double};
+  f.field(L"view", &P::m_MBView, Item::Int32, {90, Item::Int32});
+  f.field(L"location", &P::m_LocationMB, Item::Double, real);
+  f.field(L"location distance", &P::m_LocationDist, Item::Double, real).since(109);
+  f.field(L"location angle", &P::m_LocationAngle, Item::Double, real).since(109);
+  f.field(L"label distance", &P::m_DistLabel, Item::Double, real);
+}
+
 Acad::ErrorStatus VLT_CMeshRwPlData::dwgOutFields(AcDbDwgFiler* filer) const {
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_MBView);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LocationMB);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LocationDist);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_LocationAngle);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_DistLabel);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CMeshRwPlData::dwgInFields(AcDbDwgFiler* filer, long version) {
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_MBView);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LocationMB);
-  if (version > 108) {
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LocationDist);
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_LocationAngle);
-  }
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_DistLabel);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, static_cast<int>(version));
 }
 
 Acad::ErrorStatus VLT_CMeshRwPlData::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_MBView));
-  for (double value : {m_LocationMB, m_LocationDist, m_LocationAngle, m_DistLabel})
-    VLT_ASSERT_STATUS(filer->writeDouble(40, value));
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CMeshRwPlData::dxfInFields(AcDbDxfFiler* filer, long version) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  Adesk::Int32 view = 0;
-  if (in.at(90).int32(view)) m_MBView = static_cast<VLT_CNBEnums::MBView>(view);
-  in.at(40).real(m_LocationMB);
-  if (version > 108) {
-    in.at(40).real(m_LocationDist);
-    in.at(40).real(m_LocationAngle);
-  }
-  in.at(40).real(m_DistLabel);
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(version), vlt::rebar::kDxfRulesByCode);
 }
 
 // The row.

@@ -9,7 +9,11 @@
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
 #include "vltbase/rbutil.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/debugcheck.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -73,44 +77,53 @@ void VLT_CTextBlockVecs::check() const {
   VLT_ASSERT(EQUAL ( m_Normal.length(), 1., 0.0011920928955078125 ));
 }
 
-Acad::ErrorStatus VLT_CTextBlockVecs::dwgOutFields(AcDbDwgFiler* filer) const {
+void VLT_CTextBlockVecs::describe(vlt::kit::Fields<VLT_CTextBlockVecs>& f) {
+  using V = VLT_CTextBlockVecs;
+  using vlt::kit::Item;
+  const vlt::kit::Group vector{210, Item::Vector3d};
+  // Records before 400 hold five parts.
+  constexpr int kFiveParts = 400;
   for (int i = 0; i < kParts; ++i) {
-    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_Needed[i]);
-    vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_Vector[i]);
+    const int since = i < 5 ? 0 : kFiveParts;
+    const std::wstring part = std::to_wstring(i + 1);
+    f.field((L"needed " + part).c_str(), [i](V& v) -> Adesk::Int32& { return v.m_Needed[i]; }, Item::Int32,
+            {90, Item::Int32})
+        .since(since);
+    // Binary records before 602 hold an offset only after a set flag.
+    f.heldWhen(
+        L"older offset", [i, since](const V& v, int version) { return version >= since && v.m_Needed[i] != 0; },
+        [i, &part, vector](vlt::kit::Fields<V>& old) {
+          old.heldBelow(L"older offset", 602, [i, &part, vector](vlt::kit::Fields<V>& held) {
+            held.field((L"offset " + part).c_str(), [i](V& v) -> AcGeVector3d& { return v.m_Vector[i]; },
+                       Item::Vector3d, vector)
+                .binaryOnly();
+          });
+        });
+    f.field((L"offset " + part).c_str(), [i](V& v) -> AcGeVector3d& { return v.m_Vector[i]; }, Item::Vector3d, vector)
+        .since(std::max(since, 602))
+        .binaryOnly();
+    f.field((L"offset " + part).c_str(), [i](V& v) -> AcGeVector3d& { return v.m_Vector[i]; }, Item::Vector3d, vector)
+        .since(since)
+        .dxfOnly()
+        .unlisted();
   }
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_Normal);
-  return filer->filerStatus();
+  f.field(L"normal", &V::m_Normal, Item::Vector3d, vector).since(800);
+}
+
+Acad::ErrorStatus VLT_CTextBlockVecs::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CTextBlockVecs::dwgInFields(AcDbDwgFiler* filer, long ownerVersion) {
-  const int parts = ownerVersion < 400 ? 5 : kParts;
-  for (int i = 0; i < parts && filer->filerStatus() == Acad::eOk; ++i) {
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_Needed[i]);
-    if (m_Needed[i] != 0 || ownerVersion >= 602)
-      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_Vector[i]);
-  }
-  if (ownerVersion >= 800) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_Normal);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, static_cast<int>(ownerVersion));
 }
 
 Acad::ErrorStatus VLT_CTextBlockVecs::dxfOutFields(AcDbDxfFiler* filer) const {
-  for (int i = 0; i < kParts; ++i) {
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_Needed[i]));
-    VLT_ASSERT_STATUS(filer->writeVector3d(210, m_Vector[i]));
-  }
-  VLT_ASSERT_STATUS(filer->writeVector3d(210, m_Normal));
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CTextBlockVecs::dxfInFields(AcDbDxfFiler* filer, long ownerVersion) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  const int parts = ownerVersion < 400 ? 5 : kParts;
-  for (int i = 0; i < parts; ++i) {
-    in.at(90).int16Into(m_Needed[i]);
-    in.at(210).vector(m_Vector[i]);
-  }
-  if (ownerVersion >= 800) in.at(210).vector(m_Normal);
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(ownerVersion), vlt::rebar::kDxfRulesByCode);
 }
 
 namespace {
