@@ -216,6 +216,7 @@ class VLT_CMeshPlaced : public VLT_CMeshBarBase {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, VLT_CMeshRow* row, long& version);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, VLT_CMeshRow* row, long& version);
+  static void describe(vlt::kit::Fields<VLT_CMeshPlaced>& f);
 
  private:
   // The tolerances of equality (similar mode in polygonal fields that ask

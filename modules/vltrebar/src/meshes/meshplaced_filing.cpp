@@ -7,11 +7,11 @@
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
-#include "meshes/labelmaps.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/docdata.h"
 #include "vltbase/gl.h"
 #include "vltbase/ostream.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/mesh.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/resources.h"
@@ -53,191 +53,257 @@ void VLT_CMeshPlaced::warnListMesh(AcDb::FilerType type, bool dxf) const {
           << kVltWarningBox;
 }
 
+void VLT_CMeshPlaced::describe(vlt::kit::Fields<VLT_CMeshPlaced>& f) {
+  using P = VLT_CMeshPlaced;
+  using vlt::kit::Item;
+  const vlt::kit::Group real{40, Item::Double};
+  const vlt::kit::Group text{1, Item::String};
+  const vlt::kit::Group word{90, Item::Int32};
+  const auto reading = [](const AcDbDwgFiler& filer) { return filer.filerStatus() == Acad::eOk; };
+  // The reader of one group under `code`.
+  const auto positional = [](AcDbDxfFiler& filer, int code) {
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRulesByCode);
+    in.at(code);
+    return in;
+  };
+
+  // A save of list meshes without the editor application warns.
+  vlt::kit::Step<P> warning;
+  warning.dwgOut = [](const P& p, AcDbDwgFiler& filer) { p.warnListMesh(filer.filerType(), false); };
+  warning.dxfOut = [](const P& p, AcDbDxfFiler& filer) { p.warnListMesh(filer.filerType(), true); };
+  f.custom(L"list-mesh warning", warning);
+
+  // The displacement: a plane vector (DXF a vector) from 700, before that
+  // a distance in x.
+  vlt::kit::Step<P> displacement;
+  displacement.dwgOut = [](const P& p, AcDbDwgFiler& filer) { VLT_ASSERT_STATUS(filer.writeVector2d(p.m_Displacement)); };
+  displacement.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    AcGeVector2d read;
+    const Acad::ErrorStatus es = filer.readVector2d(&read);
+    VLT_ASSERT_STATUS(es);
+    if (es == Acad::eOk) p.m_Displacement = read;
+  };
+  displacement.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
+    VLT_ASSERT_STATUS(filer.writeVector3d(210, AcGeVector3d(p.m_Displacement.x, p.m_Displacement.y, 0.0)));
+  };
+  displacement.dxfIn = [positional](P& p, AcDbDxfFiler& filer, int) {
+    AcGeVector3d read;
+    if (!positional(filer, 210).vector(read)) return false;
+    p.m_Displacement.set(read.x, read.y);
+    return true;
+  };
+  f.custom(L"displacement", displacement, 700);
+  vlt::kit::Step<P> distance;
+  distance.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    double x = 0.0;
+    if (vlt::kit::readDwgKeeping(filer, Item::Double, x)) p.m_Displacement.set(x, 0.0);
+  };
+  distance.dxfIn = [positional](P& p, AcDbDxfFiler& filer, int) {
+    AcGeVector3d read;
+    if (!positional(filer, 210).vector(read)) return false;
+    p.m_Displacement.set(read.x, 0.0);
+    return true;
+  };
+  f.heldBelow(L"older displacement", 700, [&](vlt::kit::Fields<P>& old) { old.custom(L"distance", distance); });
+
+  f.field(L"real length", &P::m_RealLength, Item::Double, real);
+  f.field(L"real width", &P::m_RealWidth, Item::Double, real);
+  f.field(L"label", &P::m_Label, Item::String, text);
+  f.heldIn(L"old text", 500, 1100, [text](vlt::kit::Fields<P>& old) { old.readOver(L"text", Item::String, text); });
+  f.field(L"multiplier", &P::m_Multiplicator, Item::Int32, word);
+  f.field(L"text", &P::m_Text, Item::String, text);
+
+  // The maps are read anew; records before 800 hold one placement of the
+  // label among the values.
+  vlt::kit::Step<P> mapsAnew;
+  mapsAnew.dwgIn = [](P& p, AcDbDwgFiler&, int) {
+    p.m_PlData.records().clear();
+    p.m_TextBlockVecs.records().clear();
+  };
+  mapsAnew.dxfIn = [](P& p, AcDbDxfFiler&, int) {
+    p.m_PlData.records().clear();
+    p.m_TextBlockVecs.records().clear();
+    return true;
+  };
+  f.custom(L"maps anew", mapsAnew);
+  const auto older = [](P& p) -> VLT_CMeshRwPlData& { return p.m_PlData.get(AcDbObjectId::kNull); };
+  f.heldBelow(L"older label view", 800, [&](vlt::kit::Fields<P>& old) {
+    old.field(L"label view", [older](P& p) -> VLT_CNBEnums::MBView& { return older(p).m_MBView; }, Item::Int32, word);
+  });
+  f.field(L"bars drawn", &P::m_DrawBars, Item::Int32, word);
+  f.heldBelow(L"older label placement", 800, [&](vlt::kit::Fields<P>& old) {
+    old.field(L"location", [older](P& p) -> double& { return older(p).m_LocationMB; }, Item::Double, real);
+    old.field(L"location distance", [older](P& p) -> double& { return older(p).m_LocationDist; }, Item::Double, real)
+        .since(109);
+    old.field(L"location angle", [older](P& p) -> double& { return older(p).m_LocationAngle; }, Item::Double, real)
+        .since(109);
+    old.field(L"label distance", [older](P& p) -> double& { return older(p).m_DistLabel; }, Item::Double, real);
+  });
+
+  // The shown angle: in degrees before 700.
+  f.field(L"shown angle", &P::m_ShownAngle, Item::Double, real).since(23);
+  vlt::kit::Step<P> degrees;
+  degrees.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int) {
+    if (reading(filer)) p.m_ShownAngle = fromDegrees(p.m_ShownAngle);
+  };
+  degrees.dxfIn = [](P& p, AcDbDxfFiler&, int) {
+    p.m_ShownAngle = fromDegrees(p.m_ShownAngle);
+    return true;
+  };
+  f.heldIn(L"older shown angle", 23, 700, [&](vlt::kit::Fields<P>& old) { old.custom(L"degrees", degrees); });
+  // The shown index: from 700 one, before that a counted list whose first
+  // counts.
+  f.field(L"shown index", &P::m_ShownIndex, Item::Int16, {70, Item::Int16}).since(700);
+  vlt::kit::Step<P> indices;
+  indices.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int) {
+    Adesk::Int16 count = 0;
+    if (!vlt::kit::readDwgKeeping(filer, Item::Int16, count)) return;
+    if (count < 0) filer.setFilerStatus(Acad::eInvalidInput);
+    for (Adesk::Int16 i = 0; i < count && reading(filer); ++i) {
+      Adesk::Int16 index = 0;
+      if (vlt::kit::readDwgKeeping(filer, Item::Int16, index) && i == 0) p.m_ShownIndex = index < 0 ? 0 : index;
+    }
+  };
+  indices.dxfIn = [positional](P& p, AcDbDxfFiler& filer, int) {
+    vlt::kit::PositionalDxfReader in = positional(filer, 70);
+    Adesk::Int16 count = 0;
+    if (in.int16(count)) {
+      if (count < 0) filer.setFilerStatus(Acad::eInvalidDxfCode);
+      for (Adesk::Int16 i = 0; i < count && in.ok() && filer.filerStatus() == Acad::eOk; ++i) {
+        Adesk::Int16 index = 0;
+        if (positional(filer, 70).int16(index) && i == 0) p.m_ShownIndex = index < 0 ? 0 : index;
+      }
+    }
+    return in.ok() && filer.filerStatus() == Acad::eOk;
+  };
+  f.heldIn(L"older shown indices", 23, 700, [&](vlt::kit::Fields<P>& old) { old.custom(L"indices", indices); });
+  f.field(L"shown length", &P::m_ShownLength, Item::Double, real).since(24);
+
+  // The own mesh type: a flag, then its record.
+  vlt::kit::Step<P> own;
+  own.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(filer, Item::Int32, p.m_pOwnMesh != nullptr ? 1 : 0);
+    if (p.m_pOwnMesh != nullptr) {
+      VLT_ASSERT_STATUS(p.m_pOwnMesh->dwgOutFields(&filer));
+    }
+  };
+  own.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) {
+    Adesk::Int32 held = 0;
+    if (!vlt::kit::readDwgKeeping(filer, Item::Int32, held)) return;
+    if (held == 0) {
+      p.setOwnMesh(nullptr);
+      return;
+    }
+    if (p.m_pOwnMesh == nullptr) p.m_pOwnMesh = new VLT_CMesh();
+    VLT_ASSERT_STATUS(p.m_pOwnMesh->dwgInFields(&filer, v));
+  };
+  own.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
+    VLT_ASSERT_STATUS(filer.writeInt32(90, p.m_pOwnMesh != nullptr ? 1 : 0));
+    if (p.m_pOwnMesh != nullptr) {
+      VLT_ASSERT_STATUS(p.m_pOwnMesh->dxfOutFields(&filer));
+    }
+  };
+  own.dxfIn = [positional](P& p, AcDbDxfFiler& filer, int v) {
+    Adesk::Int16 held = 0;
+    if (!positional(filer, 90).int16(held)) return false;
+    if (held == 0) {
+      p.setOwnMesh(nullptr);
+      return true;
+    }
+    if (p.m_pOwnMesh == nullptr) p.m_pOwnMesh = new VLT_CMesh();
+    VLT_ASSERT_STATUS(p.m_pOwnMesh->dxfInFields(&filer, v));
+    return filer.filerStatus() == Acad::eOk;
+  };
+  f.custom(L"own mesh", own, 100);
+
+  // The label placements per viewport from 800; the label layout, one from
+  // 300, per viewport from 800.
+  vlt::kit::Step<P> placements;
+  placements.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
+    VLT_ASSERT_STATUS(p.m_PlData.dwgOutFields(&filer, p.getMeshField()));
+  };
+  placements.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int v) {
+    if (reading(filer)) {
+      VLT_ASSERT_STATUS(p.m_PlData.dwgInFields(&filer, v));
+    }
+  };
+  placements.dxfOut = [](const P& p, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(p.m_PlData.dxfOutFields(&filer)); };
+  placements.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
+    VLT_ASSERT_STATUS(p.m_PlData.dxfInFields(&filer, v));
+    return filer.filerStatus() == Acad::eOk;
+  };
+  f.custom(L"label placements", placements, 800);
+  vlt::kit::Step<P> layout;
+  layout.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int v) {
+    if (reading(filer)) {
+      VLT_ASSERT_STATUS(p.m_TextBlockVecs.get(AcDbObjectId::kNull).dwgInFields(&filer, v));
+    }
+  };
+  layout.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
+    VLT_ASSERT_STATUS(p.m_TextBlockVecs.get(AcDbObjectId::kNull).dxfInFields(&filer, v));
+    return filer.filerStatus() == Acad::eOk;
+  };
+  f.heldIn(L"older label layout", 300, 800, [&](vlt::kit::Fields<P>& old) { old.custom(L"label layout", layout); });
+  vlt::kit::Step<P> layouts;
+  layouts.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
+    VLT_ASSERT_STATUS(p.m_TextBlockVecs.dwgOutFields(&filer, p.getMeshField()));
+  };
+  layouts.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int v) {
+    if (reading(filer)) {
+      VLT_ASSERT_STATUS(p.m_TextBlockVecs.dwgInFields(&filer, v));
+    }
+  };
+  layouts.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
+    VLT_ASSERT_STATUS(p.m_TextBlockVecs.dxfOutFields(&filer));
+  };
+  layouts.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
+    VLT_ASSERT_STATUS(p.m_TextBlockVecs.dxfInFields(&filer, v));
+    return filer.filerStatus() == Acad::eOk;
+  };
+  f.custom(L"label layouts", layouts, 800);
+
+  f.field(L"reserved", &P::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
+  // Copies and undo records say whether this is the field's sheet under
+  // edit.
+  vlt::kit::Step<P> underEdit;
+  underEdit.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
+    if (filer.filerType() != AcDb::kCopyFiler && filer.filerType() != AcDb::kUndoFiler) return;
+    const VLT_CAcMeshField* field = p.getMeshField();
+    vlt::kit::writeDwg(filer, Item::Int32, field != nullptr && field->getMesh4Edit() == &p ? 1 : 0);
+  };
+  underEdit.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    if (filer.filerType() != AcDb::kCopyFiler && filer.filerType() != AcDb::kUndoFiler) return;
+    Adesk::Int32 edited = 0;
+    if (vlt::kit::readDwgKeeping(filer, Item::Int32, edited) && edited == 1)
+      if (VLT_CAcMeshField* field = p.m_pMeshRow != nullptr ? p.m_pMeshRow->getMeshField() : nullptr)
+        field->setMesh4Edit(&p);
+  };
+  f.custom(L"under edit", underEdit);
+  // The end marker: DXF records before 100 end without it.
+  f.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, true});
+  vlt::kit::Step<P> marker;
+  marker.dxfOut = [](const P&, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(filer.writeInt32(90, kEndMarker)); };
+  marker.dxfIn = [positional](P&, AcDbDxfFiler& filer, int) {
+    Adesk::Int32 read = 0;
+    return positional(filer, 90).int32(read);
+  };
+  f.custom(L"end marker", marker, 100);
+}
+
 Acad::ErrorStatus VLT_CMeshPlaced::dwgOutFields(AcDbDwgFiler* filer) const {
-  warnListMesh(filer->filerType(), false);
-  VLT_ASSERT_STATUS(filer->writeVector2d(m_Displacement));
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_RealLength);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_RealWidth);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::String, m_Label);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(m_Multiplicator));
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::String, m_Text);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DrawBars);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_ShownAngle);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_ShownIndex);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, m_ShownLength);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_pOwnMesh != nullptr ? 1 : 0);
-  if (m_pOwnMesh != nullptr) {
-    VLT_ASSERT_STATUS(m_pOwnMesh->dwgOutFields(filer));
-  }
-  const VLT_CAcMeshField* field = getMeshField();
-  VLT_ASSERT_STATUS(m_PlData.dwgOutFields(filer, field));
-  VLT_ASSERT_STATUS(m_TextBlockVecs.dwgOutFields(filer, field));
-  vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  if (filer->filerType() == AcDb::kCopyFiler || filer->filerType() == AcDb::kUndoFiler)
-    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, field != nullptr && field->getMesh4Edit() == this ? 1 : 0);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CMeshPlaced::dwgInFields(AcDbDwgFiler* filer, VLT_CMeshRow* row, long& version) {
   m_pMeshRow = row;
-  if (version >= 700) {
-    AcGeVector2d displacement;
-    const Acad::ErrorStatus es = filer->readVector2d(&displacement);
-    VLT_ASSERT_STATUS(es);
-    if (es == Acad::eOk) m_Displacement = displacement;
-  } else {
-    double x = 0.0;
-    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, x)) m_Displacement.set(x, 0.0);
-  }
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_RealLength);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_RealWidth);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, m_Label);
-  if (version >= 500 && version < 1100) {
-    CString dropped;
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, dropped);
-  }
-  Adesk::Int32 multiplier = 0;
-  if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, multiplier)) m_Multiplicator = multiplier;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, m_Text);
-  m_PlData.records().clear();
-  m_TextBlockVecs.records().clear();
-  VLT_CMeshRwPlData* old = version < 800 ? &m_PlData.get(AcDbObjectId::kNull) : nullptr;
-  if (old != nullptr) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, old->m_MBView);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DrawBars);
-  if (old != nullptr) {
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, old->m_LocationMB);
-    if (version >= 109) {
-      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, old->m_LocationDist);
-      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, old->m_LocationAngle);
-    }
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, old->m_DistLabel);
-  }
-  if (version >= 23 && vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_ShownAngle) && version < 700)
-    m_ShownAngle = fromDegrees(m_ShownAngle);
-  if (version >= 700) {
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_ShownIndex);
-  } else if (version >= 23) {
-    Adesk::Int16 count = 0;
-    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, count)) {
-      if (count < 0) filer->setFilerStatus(Acad::eInvalidInput);
-      for (Adesk::Int16 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int16 index = 0;
-        if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, index) && i == 0)
-          m_ShownIndex = index < 0 ? 0 : index;
-      }
-    }
-  }
-  if (version >= 24) vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, m_ShownLength);
-  if (version >= 100) {
-    Adesk::Int32 own = 0;
-    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, own)) {
-      if (own == 0) {
-        setOwnMesh(nullptr);
-      } else {
-        if (m_pOwnMesh == nullptr) m_pOwnMesh = new VLT_CMesh();
-        VLT_ASSERT_STATUS(m_pOwnMesh->dwgInFields(filer, static_cast<int>(version)));
-      }
-    }
-  }
-  vlt::rebar::meshes::readLabelMaps(filer, version, m_PlData, m_TextBlockVecs);
-  if (version >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
-  if (filer->filerType() == AcDb::kCopyFiler || filer->filerType() == AcDb::kUndoFiler) {
-    Adesk::Int32 underEdit = 0;
-    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, underEdit) && underEdit == 1)
-      if (VLT_CAcMeshField* field = row != nullptr ? row->getMeshField() : nullptr) field->setMesh4Edit(this);
-  }
-  Adesk::Int32 marker = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
-  m_pMeshRow = row;
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, static_cast<int>(version));
 }
 
 Acad::ErrorStatus VLT_CMeshPlaced::dxfOutFields(AcDbDxfFiler* filer) const {
-  warnListMesh(filer->filerType(), true);
-  VLT_ASSERT_STATUS(filer->writeVector3d(210, AcGeVector3d(m_Displacement.x, m_Displacement.y, 0.0)));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_RealLength));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_RealWidth));
-  VLT_ASSERT_STATUS(filer->writeString(1, m_Label.GetString()));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_Multiplicator)));
-  VLT_ASSERT_STATUS(filer->writeString(1, m_Text.GetString()));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_DrawBars));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_ShownAngle));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_ShownIndex));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_ShownLength));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_pOwnMesh != nullptr ? 1 : 0));
-  if (m_pOwnMesh != nullptr) {
-    VLT_ASSERT_STATUS(m_pOwnMesh->dxfOutFields(filer));
-  }
-  VLT_ASSERT_STATUS(m_PlData.dxfOutFields(filer));
-  VLT_ASSERT_STATUS(m_TextBlockVecs.dxfOutFields(filer));
-  vlt_dxfOutBinaryChunk(m_Reserved, filer);
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CMeshPlaced::dxfInFields(AcDbDxfFiler* filer, VLT_CMeshRow* row, long& version) {
   m_pMeshRow = row;
-  {
-    vlt::rebar::DxfPositionalReader in(filer);
-    AcGeVector3d displacement;
-    if (in.at(210).vector(displacement)) m_Displacement.set(displacement.x, version >= 700 ? displacement.y : 0.0);
-    in.at(40).real(m_RealLength);
-    in.at(40).real(m_RealWidth);
-    in.at(1).text(m_Label);
-    if (version >= 500 && version < 1100) {
-      CString dropped;
-      in.at(1).text(dropped);
-    }
-    Adesk::Int32 multiplier = 0;
-    if (in.at(90).int32(multiplier)) m_Multiplicator = multiplier;
-    in.at(1).text(m_Text);
-    m_PlData.records().clear();
-    m_TextBlockVecs.records().clear();
-    VLT_CMeshRwPlData* old = version < 800 ? &m_PlData.get(AcDbObjectId::kNull) : nullptr;
-    if (old != nullptr) {
-      Adesk::Int32 view = 0;
-      if (in.at(90).int32(view)) old->m_MBView = static_cast<VLT_CNBEnums::MBView>(view);
-    }
-    in.at(90).int16Into(m_DrawBars);
-    if (old != nullptr) {
-      in.at(40).real(old->m_LocationMB);
-      if (version >= 109) {
-        in.at(40).real(old->m_LocationDist);
-        in.at(40).real(old->m_LocationAngle);
-      }
-      in.at(40).real(old->m_DistLabel);
-    }
-    if (version >= 23 && in.at(40).real(m_ShownAngle) && version < 700) m_ShownAngle = fromDegrees(m_ShownAngle);
-    if (version >= 700) {
-      in.at(70).int16(m_ShownIndex);
-    } else if (version >= 23) {
-      Adesk::Int16 count = 0;
-      if (in.at(70).int16(count)) {
-        if (count < 0) filer->setFilerStatus(Acad::eInvalidDxfCode);
-        for (Adesk::Int16 i = 0; i < count && in.ok() && filer->filerStatus() == Acad::eOk; ++i) {
-          Adesk::Int16 index = 0;
-          if (in.at(70).int16(index) && i == 0) m_ShownIndex = index < 0 ? 0 : index;
-        }
-      }
-    }
-    if (version >= 24) in.at(40).real(m_ShownLength);
-    if (version >= 100) {
-      Adesk::Int16 own = 0;
-      if (in.at(90).int16(own)) {
-        if (own == 0) {
-          setOwnMesh(nullptr);
-        } else {
-          if (m_pOwnMesh == nullptr) m_pOwnMesh = new VLT_CMesh();
-          VLT_ASSERT_STATUS(m_pOwnMesh->dxfInFields(filer, static_cast<int>(version)));
-        }
-      }
-    }
-    if (!in.ok()) return in.status();
-  }
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  vlt::rebar::meshes::readLabelMaps(filer, version, m_PlData, m_TextBlockVecs);
-  vlt::rebar::meshes::readDxfTail(filer, version, m_Reserved);
-  m_pMeshRow = row;
-  return filer->filerStatus();
+  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(version), vlt::rebar::kDxfRulesByCode);
 }
