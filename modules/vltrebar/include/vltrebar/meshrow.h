@@ -176,6 +176,7 @@ class VLT_CMeshRow {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, VLT_CAcMeshField* owner, long& version);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, VLT_CAcMeshField* owner, long& version);
+  static void describe(vlt::kit::Fields<VLT_CMeshRow>& f);
 
   static constexpr Adesk::Int32 kEndMarker = 12345663;
 

@@ -7,6 +7,7 @@
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
 #include "filing/dxfpositional.h"
+#include "meshes/labelmaps.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/docdata.h"
 #include "vltbase/gl.h"
@@ -115,17 +116,7 @@ void VLT_CMeshPlaced::describe(vlt::kit::Fields<VLT_CMeshPlaced>& f) {
 
   // The maps are read anew; records before 800 hold one placement of the
   // label among the values.
-  vlt::kit::Step<P> mapsAnew;
-  mapsAnew.dwgIn = [](P& p, AcDbDwgFiler&, int) {
-    p.m_PlData.records().clear();
-    p.m_TextBlockVecs.records().clear();
-  };
-  mapsAnew.dxfIn = [](P& p, AcDbDxfFiler&, int) {
-    p.m_PlData.records().clear();
-    p.m_TextBlockVecs.records().clear();
-    return true;
-  };
-  f.custom(L"maps anew", mapsAnew);
+  vlt::rebar::meshes::describeMapsAnew<P>(f, &P::m_PlData, &P::m_TextBlockVecs);
   const auto older = [](P& p) -> VLT_CMeshRwPlData& { return p.m_PlData.get(AcDbObjectId::kNull); };
   f.heldBelow(L"older label view", 800, [&](vlt::kit::Fields<P>& old) {
     old.field(L"label view", [older](P& p) -> VLT_CNBEnums::MBView& { return older(p).m_MBView; }, Item::Int32, word);
@@ -216,52 +207,8 @@ void VLT_CMeshPlaced::describe(vlt::kit::Fields<VLT_CMeshPlaced>& f) {
   };
   f.custom(L"own mesh", own, 100);
 
-  // The label placements per viewport from 800; the label layout, one from
-  // 300, per viewport from 800.
-  vlt::kit::Step<P> placements;
-  placements.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
-    VLT_ASSERT_STATUS(p.m_PlData.dwgOutFields(&filer, p.getMeshField()));
-  };
-  placements.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int v) {
-    if (reading(filer)) {
-      VLT_ASSERT_STATUS(p.m_PlData.dwgInFields(&filer, v));
-    }
-  };
-  placements.dxfOut = [](const P& p, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(p.m_PlData.dxfOutFields(&filer)); };
-  placements.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
-    VLT_ASSERT_STATUS(p.m_PlData.dxfInFields(&filer, v));
-    return filer.filerStatus() == Acad::eOk;
-  };
-  f.custom(L"label placements", placements, 800);
-  vlt::kit::Step<P> layout;
-  layout.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int v) {
-    if (reading(filer)) {
-      VLT_ASSERT_STATUS(p.m_TextBlockVecs.get(AcDbObjectId::kNull).dwgInFields(&filer, v));
-    }
-  };
-  layout.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
-    VLT_ASSERT_STATUS(p.m_TextBlockVecs.get(AcDbObjectId::kNull).dxfInFields(&filer, v));
-    return filer.filerStatus() == Acad::eOk;
-  };
-  f.heldIn(L"older label layout", 300, 800, [&](vlt::kit::Fields<P>& old) { old.custom(L"label layout", layout); });
-  vlt::kit::Step<P> layouts;
-  layouts.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
-    VLT_ASSERT_STATUS(p.m_TextBlockVecs.dwgOutFields(&filer, p.getMeshField()));
-  };
-  layouts.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int v) {
-    if (reading(filer)) {
-      VLT_ASSERT_STATUS(p.m_TextBlockVecs.dwgInFields(&filer, v));
-    }
-  };
-  layouts.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
-    VLT_ASSERT_STATUS(p.m_TextBlockVecs.dxfOutFields(&filer));
-  };
-  layouts.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
-    VLT_ASSERT_STATUS(p.m_TextBlockVecs.dxfInFields(&filer, v));
-    return filer.filerStatus() == Acad::eOk;
-  };
-  f.custom(L"label layouts", layouts, 800);
-
+  vlt::rebar::meshes::describeLabelMaps<P>(f, &P::m_PlData, &P::m_TextBlockVecs,
+                                           [](const P& p) -> const AcDbEntity* { return p.getMeshField(); });
   f.field(L"reserved", &P::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
   // Copies and undo records say whether this is the field's sheet under
   // edit.
@@ -279,15 +226,7 @@ void VLT_CMeshPlaced::describe(vlt::kit::Fields<VLT_CMeshPlaced>& f) {
         field->setMesh4Edit(&p);
   };
   f.custom(L"under edit", underEdit);
-  // The end marker: DXF records before 100 end without it.
-  f.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, true});
-  vlt::kit::Step<P> marker;
-  marker.dxfOut = [](const P&, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(filer.writeInt32(90, kEndMarker)); };
-  marker.dxfIn = [positional](P&, AcDbDxfFiler& filer, int) {
-    Adesk::Int32 read = 0;
-    return positional(filer, 90).int32(read);
-  };
-  f.custom(L"end marker", marker, 100);
+  vlt::rebar::meshes::describeEndMarker(f, kEndMarker);
 }
 
 Acad::ErrorStatus VLT_CMeshPlaced::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -356,19 +356,6 @@ void VLT_CMeshRow::check() const {
 
 // The record.
 
-Acad::ErrorStatus VLT_CMeshRow::dwgOutFields(AcDbDwgFiler* filer) const {
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Vector3d, m_Displacement);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(m_MeshPlacedArray.size()));
-  for (const VLT_CMeshPlaced* placed : m_MeshPlacedArray) {
-    VLT_ASSERT_STATUS(placed->dwgOutFields(filer));
-  }
-  VLT_ASSERT_STATUS(m_RwData.dwgOutFields(filer, m_pMeshField));
-  VLT_ASSERT_STATUS(m_TextBlockVecs.dwgOutFields(filer, m_pMeshField));
-  vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
-  return filer->filerStatus();
-}
-
 namespace {
 
 // A sheet too small to be one: no stirrup, and an effective length or
@@ -383,75 +370,97 @@ bool tooSmallSheet(const VLT_CMeshPlaced& placed, const VLT_CAcMeshField* field)
 
 }  // namespace
 
+void VLT_CMeshRow::describe(vlt::kit::Fields<VLT_CMeshRow>& f) {
+  using R = VLT_CMeshRow;
+  using vlt::kit::Item;
+  f.field(L"displacement", &R::m_Displacement, Item::Vector3d, {210, Item::Vector3d});
+  // The maps are read anew; records before 800 hold one placement of the
+  // label here.
+  vlt::rebar::meshes::describeMapsAnew<R>(f, &R::m_RwData, &R::m_TextBlockVecs);
+  vlt::kit::Step<R> placement;
+  placement.dwgIn = [](R& r, AcDbDwgFiler& filer, int v) {
+    VLT_ASSERT_STATUS(r.m_RwData.get(AcDbObjectId::kNull).dwgInFields(&filer, v));
+  };
+  placement.dxfIn = [](R& r, AcDbDxfFiler& filer, int v) {
+    VLT_ASSERT_STATUS(r.m_RwData.get(AcDbObjectId::kNull).dxfInFields(&filer, v));
+    return filer.filerStatus() == Acad::eOk;
+  };
+  f.heldBelow(L"older label placement", 800,
+              [&](vlt::kit::Fields<R>& old) { old.custom(L"label placement", placement); });
+
+  // The placed meshes: a count (below 0 a malformed record), then each.
+  // Only a file read drops sheets too small to be one, and never the last.
+  vlt::kit::Step<R> sheets;
+  sheets.dwgOut = [](const R& r, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(filer, Item::Int32, static_cast<Adesk::Int32>(r.m_MeshPlacedArray.size()));
+    for (const VLT_CMeshPlaced* placed : r.m_MeshPlacedArray) {
+      VLT_ASSERT_STATUS(placed->dwgOutFields(&filer));
+    }
+  };
+  sheets.dwgIn = [](R& r, AcDbDwgFiler& filer, int v) {
+    Adesk::Int32 count = 0;
+    vlt::kit::readDwgKeeping(filer, Item::Int32, count);
+    r.deletePlacedArray();
+    if (count < 0 && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(Acad::eInvalidInput);
+    for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
+      auto* placed = new VLT_CMeshPlaced();
+      r.append(placed);
+      long version = v;
+      VLT_ASSERT_STATUS(placed->dwgInFields(&filer, &r, version));
+    }
+    if (filer.filerType() != AcDb::kFileFiler) return;
+    std::vector<VLT_CMeshPlaced*>& all = r.m_MeshPlacedArray;
+    for (std::size_t i = all.size(); i-- > 0 && all.size() > 1;) {
+      if (!tooSmallSheet(*all[i], r.m_pMeshField)) continue;
+      VLT_ASSERT(!"sheet too small")(i)(all[i]->getRealLength())(all[i]->getRealWidth())
+          .warning("a sheet smaller than the size tolerance was dropped from its row");
+      delete all[i];
+      all.erase(all.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  };
+  sheets.dxfOut = [](const R& r, AcDbDxfFiler& filer) {
+    VLT_ASSERT_STATUS(filer.writeInt32(90, static_cast<Adesk::Int32>(r.m_MeshPlacedArray.size())));
+    for (const VLT_CMeshPlaced* placed : r.m_MeshPlacedArray) {
+      VLT_ASSERT_STATUS(placed->dxfOutFields(&filer));
+    }
+  };
+  sheets.dxfIn = [](R& r, AcDbDxfFiler& filer, int v) {
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRulesByCode);
+    Adesk::Int32 count = 0;
+    const bool counted = in.at(90).int32(count);
+    r.deletePlacedArray();
+    if (counted && count < 0) filer.setFilerStatus(Acad::eInvalidDxfCode);
+    for (Adesk::Int32 i = 0; counted && i < count && filer.filerStatus() == Acad::eOk; ++i) {
+      auto* placed = new VLT_CMeshPlaced();
+      r.append(placed);
+      long version = v;
+      VLT_ASSERT_STATUS(placed->dxfInFields(&filer, &r, version));
+    }
+    return filer.filerStatus() == Acad::eOk;
+  };
+  f.custom(L"placed meshes", sheets);
+  vlt::rebar::meshes::describeLabelMaps<R>(f, &R::m_RwData, &R::m_TextBlockVecs,
+                                           [](const R& r) -> const AcDbEntity* { return r.m_pMeshField; });
+  f.field(L"reserved", &R::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
+  vlt::rebar::meshes::describeEndMarker(f, kEndMarker);
+}
+
+Acad::ErrorStatus VLT_CMeshRow::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writePartDwg(*this, *filer);
+}
+
 Acad::ErrorStatus VLT_CMeshRow::dwgInFields(AcDbDwgFiler* filer, VLT_CAcMeshField* owner, long& version) {
   m_pMeshField = owner;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Vector3d, m_Displacement);
-  m_RwData.records().clear();
-  m_TextBlockVecs.records().clear();
-  if (version < 800) {
-    VLT_ASSERT_STATUS(m_RwData.get(AcDbObjectId::kNull).dwgInFields(filer, version));
-  }
-  Adesk::Int32 count = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count);
-  deletePlacedArray();
-  if (count < 0 && filer->filerStatus() == Acad::eOk) filer->setFilerStatus(Acad::eInvalidInput);
-  for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    auto* placed = new VLT_CMeshPlaced();
-    append(placed);
-    VLT_ASSERT_STATUS(placed->dwgInFields(filer, this, version));
-  }
-  // Only a file read drops sheets too small to be one, and never the last.
-  if (filer->filerType() == AcDb::kFileFiler) {
-    for (std::size_t i = m_MeshPlacedArray.size(); i-- > 0 && m_MeshPlacedArray.size() > 1;) {
-      if (!tooSmallSheet(*m_MeshPlacedArray[i], owner)) continue;
-      VLT_ASSERT(!"sheet too small")(i)(m_MeshPlacedArray[i]->getRealLength())(m_MeshPlacedArray[i]->getRealWidth())
-          .warning("a sheet smaller than the size tolerance was dropped from its row");
-      delete m_MeshPlacedArray[i];
-      m_MeshPlacedArray.erase(m_MeshPlacedArray.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-  }
-  vlt::rebar::meshes::readLabelMaps(filer, version, m_RwData, m_TextBlockVecs);
-  if (version >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
-  Adesk::Int32 marker = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, static_cast<int>(version));
 }
 
 Acad::ErrorStatus VLT_CMeshRow::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeVector3d(210, m_Displacement));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_MeshPlacedArray.size())));
-  for (const VLT_CMeshPlaced* placed : m_MeshPlacedArray) {
-    VLT_ASSERT_STATUS(placed->dxfOutFields(filer));
-  }
-  VLT_ASSERT_STATUS(m_RwData.dxfOutFields(filer));
-  VLT_ASSERT_STATUS(m_TextBlockVecs.dxfOutFields(filer));
-  vlt_dxfOutBinaryChunk(m_Reserved, filer);
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CMeshRow::dxfInFields(AcDbDxfFiler* filer, VLT_CAcMeshField* owner, long& version) {
   m_pMeshField = owner;
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.at(210).vector(m_Displacement);
-  m_RwData.records().clear();
-  m_TextBlockVecs.records().clear();
-  if (version < 800 && in.ok()) {
-    VLT_ASSERT_STATUS(m_RwData.get(AcDbObjectId::kNull).dxfInFields(filer, version));
-  }
-  Adesk::Int32 count = 0;
-  const bool counted = in.ok() && in.at(90).int32(count);
-  deletePlacedArray();
-  if (counted && count < 0) filer->setFilerStatus(Acad::eInvalidDxfCode);
-  for (Adesk::Int32 i = 0; counted && i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    auto* placed = new VLT_CMeshPlaced();
-    append(placed);
-    VLT_ASSERT_STATUS(placed->dxfInFields(filer, this, version));
-  }
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  vlt::rebar::meshes::readLabelMaps(filer, version, m_RwData, m_TextBlockVecs);
-  vlt::rebar::meshes::readDxfTail(filer, version, m_Reserved);
-  return filer->filerStatus();
+  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(version), vlt::rebar::kDxfRulesByCode);
 }
 
 int getOldStirrupSplit(int isStirrup, const std::vector<VLT_CMeshPlaced*>& placed) {
