@@ -382,7 +382,7 @@ class Record : public Fields<T> {
         for (const F& f : this->fields_) {
           if (after && f.role != Role::Field) continue;
           if (olderLayout) {
-            if (f.role == Role::Field && f.dxfAfter == after && f.older) f.older(object);
+            if (f.role == Role::Field && f.dxfAfter == after) f.setOlder(object, true);
             continue;
           }
           if (in.olderLayout && f.role != Role::Base) return readOlderDxf(object, in);
@@ -502,7 +502,7 @@ class Record : public Fields<T> {
     for (const F& f : this->fields_) {
       if (f.role != Role::Field) ok = false;
       if (olderLayout) {
-        if (f.role == Role::Field && f.older) f.older(object);
+        if (f.role == Role::Field) f.setOlder(object, false);
         continue;
       }
       if (runOlder && f.role != Role::Base && (head || f.role != Role::Version))
@@ -731,7 +731,7 @@ class Record : public Fields<T> {
     if (!versionKnown) in.version = current_;
     for (std::size_t i = 0; i < this->fields_.size(); ++i) {
       const F& f = this->fields_[i];
-      if (f.role == Role::Field && !taken[i] && f.since > 0 && in.version < f.since && f.older) f.older(object);
+      if (f.role == Role::Field && !taken[i] && !f.heldIn(in.version)) f.setOlder(object, true);
     }
     convert(object, in.version);
     if (afterRead_) afterRead_(object, filer.filerStatus());

@@ -46,7 +46,7 @@ class FieldsCore {
     FilerState state = FilerState::Unknown;
     int written = INT_MAX;  // the version written (versionOf), else every field
     for (const Field<T>& f : fields_) {
-      if (f.role != Field<T>::Role::Field || (f.since > 0 && written < f.since)) continue;
+      if (f.role != Field<T>::Role::Field || !f.heldIn(written)) continue;
       if (f.dwgOut) writeDwgField(f, object, filer, state);
       if (f.writesVersion) written = f.writesVersion(object);
     }
@@ -80,8 +80,8 @@ class FieldsCore {
   // `ok`: the filer is known to stand at eOk before the field (a read of
   // the previous field left it so); the field's read sets it for the next.
   bool readDwgField(const Field<T>& f, T& object, DwgRead& in, bool& ok) const {
-    if (f.since > 0 && in.version < f.since) {
-      if (f.older) f.older(object);
+    if (!f.heldIn(in.version)) {
+      f.setOlder(object, false);
       return true;
     }
     if (!f.dwgIn) return true;
@@ -95,7 +95,7 @@ class FieldsCore {
     int written = INT_MAX;
     for (bool after : {false, true}) {
       for (const Field<T>& f : fields_) {
-        if (f.role != Field<T>::Role::Field || f.dxfAfter != after || (f.since > 0 && written < f.since)) continue;
+        if (f.role != Field<T>::Role::Field || f.dxfAfter != after || !f.heldIn(written)) continue;
         if (f.dxfOut) f.dxfOut(object, filer);
         if (f.writesVersion) written = f.writesVersion(object);
       }
@@ -133,8 +133,8 @@ class FieldsCore {
     return readDxf(object, sub, first);
   }
   bool readDxfField(const Field<T>& f, T& object, DxfRead& in) const {
-    if (f.since > 0 && in.version < f.since) {
-      if (f.older) f.older(object);
+    if (!f.heldIn(in.version)) {
+      f.setOlder(object, true);
       return true;
     }
     if (!f.dxfIn) return true;
@@ -147,14 +147,14 @@ class FieldsCore {
   // read ended early.
   void writeItems(const T& object, ItemWriter& out) const {
     for (const Field<T>& f : fields_) {
-      if (f.role == Field<T>::Role::Field && f.itemOut) f.itemOut(object, out);
+      if (f.role == Field<T>::Role::Field && f.itemOut && f.heldIn(INT_MAX)) f.itemOut(object, out);
     }
   }
   bool readItems(T& object, ItemReader& in, int version) const {
     for (const Field<T>& f : fields_) {
       if (f.role != Field<T>::Role::Field || (!f.itemIn && !f.itemOut)) continue;
-      if (f.since > 0 && version < f.since) {
-        if (f.older) f.older(object);
+      if (!f.heldIn(version)) {
+        f.setOlder(object, false);
         continue;
       }
       if (f.itemIn && !f.itemIn(object, in, version)) return false;
@@ -223,7 +223,7 @@ class FieldsCore {
   }
   std::uint64_t leastBytes() const {
     std::uint64_t n = 0;
-    for (const Field<T>& f : fields_) n += f.since > 0 ? 0 : f.bytes;
+    for (const Field<T>& f : fields_) n += f.since > 0 || f.before != INT_MAX ? 0 : f.bytes;
     return n;
   }
 

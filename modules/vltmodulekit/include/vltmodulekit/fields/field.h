@@ -9,6 +9,7 @@
 #include "vltmodulekit/itemstream.h"
 #include "vltmodulekit/positionaldxf.h"
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -161,6 +162,7 @@ struct Field {
   Role role = Role::Field;
   int since = 0;             // the version from which the record holds it (0: every record, even one of a
                              // version below 0)
+  int before = INT_MAX;      // the version from which records no longer hold it (INT_MAX: none of them)
   bool dxfAfter = false;     // DXF holds it after the listed groups
   bool dxfOptional = false;  // its DXF group may be absent (the member keeps its value)
   bool repeats = false;      // read by code: takes every group of its code
@@ -174,7 +176,8 @@ struct Field {
   std::function<bool(T&, DxfRead&, const resbuf& item)> dxfTake;
   std::function<std::vector<ListedField>(const T&)> listed;
   std::function<void(T&)> clear;            // read by code: empties a repeating list first
-  std::function<void(T&)> older;            // a reader of an older record sets this
+  std::function<void(T&)> older;            // a reader of a record without the field sets this
+  std::function<void(T&)> olderDxf;         // ... in DXF, where it differs from the binary one
   std::function<bool(const T&)> check;      // audit: false when the value is not sound
   // Audit: the references the field holds (an id, or those of a part or of a
   // list's elements), each named after `name`; `takes` and `mayBeItself`
@@ -194,6 +197,17 @@ struct Field {
   std::string key;
   std::function<void(const T&, KeyWriter&)> keyOut;
   std::function<void(T&, const KeyReader&)> keyIn;
+
+  // Whether a record of `version` holds the field.
+  bool heldIn(int version) const { return !(since > 0 && version < since) && (before == INT_MAX || version < before); }
+  // What a reader of a record without the field sets (`dxf`: the DXF reader).
+  void setOlder(T& object, bool dxf) const {
+    if (dxf && olderDxf) {
+      olderDxf(object);
+    } else if (older) {
+      older(object);
+    }
+  }
 };
 
 template <class T>

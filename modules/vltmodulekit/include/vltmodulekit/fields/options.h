@@ -44,6 +44,27 @@ class FieldOptions {
     f.older = nullptr;
     return *this;
   }
+  // Held by records below `version` only (a field later records dropped or
+  // hold elsewhere): read from them, never written nor listed; readers of
+  // later records set what the field's older value or step sets.
+  FieldOptions& before(int version) {
+    Field<T>& f = field();
+    f.before = version;
+    f.listed = nullptr;
+    return *this;
+  }
+  // A reader of a record that does not hold the field (since, before) runs
+  // `step` on the object (a step of a class's own: what such records leave).
+  FieldOptions& olderSets(std::function<void(T&)> step) {
+    field().older = std::move(step);
+    return *this;
+  }
+  // ... and the DXF reader `step`, where it leaves something else than the
+  // binary one does.
+  FieldOptions& dxfOlderSets(std::function<void(T&)> step) {
+    field().olderDxf = std::move(step);
+    return *this;
+  }
   // Records older than `version` hold the field in another binary form,
   // read by `read`.
   FieldOptions& olderDwg(int version, std::function<void(T&, AcDbDwgFiler&, int)> read) {

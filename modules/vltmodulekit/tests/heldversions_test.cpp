@@ -1,0 +1,113 @@
+// Fields held by a range of versions: one that later records dropped
+// (before), one held from a version up to another, and what readers of
+// records without a field set, the DXF reader something of its own.
+#include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
+#include "vltmodulekit/filing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vlt::kit::test {
+namespace {
+
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
+using vlt::host::MemoryDxfFiler;
+
+// Read with its owner's version: `first` in every record, `dropped` in
+// records below 3, `kind` from 2 on (older: "dwg" in binary, "dxf" in DXF),
+// `ranged` in records 2 and 3, `last` in every record.
+struct Ranged {
+  Adesk::Int32 first = 0;
+  Adesk::Int32 dropped = 0;
+  std::wstring kind;
+  Adesk::Int32 ranged = 0;
+  Adesk::Int32 last = 0;
+  static void describe(Fields<Ranged>& f) {
+    f.field(L"first", &Ranged::first, Item::Int32, {90, Item::Int32});
+    f.field(L"dropped", &Ranged::dropped, Item::Int32, {91, Item::Int32}).before(3).olderSets([](Ranged& r) {
+      r.dropped = -1;
+    });
+    f.field(L"kind", &Ranged::kind, Item::String, {1, Item::String})
+        .since(2, std::wstring(L"dwg"))
+        .dxfOlderSets([](Ranged& r) { r.kind = L"dxf"; });
+    f.field(L"ranged", &Ranged::ranged, Item::Int32, {92, Item::Int32}).since(2, -2).before(4);
+    f.field(L"last", &Ranged::last, Item::Int32, {93, Item::Int32});
+  }
+};
+
+// What a record of `version` holds, with each value it holds.
+bool holdsDropped(int version) { return version < 3; }
+bool holdsKind(int version) { return version >= 2; }
+bool holdsRanged(int version) { return version >= 2 && version < 4; }
+
+std::vector<std::uint8_t> binaryOf(int version) {
+  BinaryDwgFiler f;
+  f.writeInt32(1);
+  if (holdsDropped(version)) f.writeInt32(2);
+  if (holdsKind(version)) f.writeString(L"held");
+  if (holdsRanged(version)) f.writeInt32(3);
+  f.writeInt32(4);
+  return f.data();
+}
+
+std::vector<DxfItem> dxfOf(int version) {
+  std::vector<DxfItem> items{DxfItem::makeInteger(90, 1)};
+  if (holdsDropped(version)) items.push_back(DxfItem::makeInteger(91, 2));
+  if (holdsKind(version)) items.push_back(DxfItem::makeText(1, L"held"));
+  if (holdsRanged(version)) items.push_back(DxfItem::makeInteger(92, 3));
+  items.push_back(DxfItem::makeInteger(93, 4));
+  return items;
+}
+
+TEST(KitHeldVersions, EachRecordReadsTheFieldsItsVersionHoldsAndOlderValuesForTheRest) {
+  for (int version = 1; version <= 4; ++version) {
+    for (bool dxf : {false, true}) {
+      SCOPED_TRACE(std::to_string(version) + (dxf ? " DXF" : " binary"));
+      Ranged r;
+      r.dropped = r.ranged = 99;
+      r.kind = L"stale";
+      Acad::ErrorStatus es = Acad::eOk;
+      if (dxf) {
+        MemoryDxfFiler in;
+        in.setItems(dxfOf(version));
+        es = readPartDxf(r, in, version);
+      } else {
+        BinaryDwgFiler in(binaryOf(version), {});
+        es = readPartDwg(r, in, version);
+      }
+      ASSERT_EQ(es, Acad::eOk);
+      EXPECT_EQ(r.first, 1);
+      EXPECT_EQ(r.dropped, holdsDropped(version) ? 2 : -1);
+      EXPECT_EQ(r.kind, holdsKind(version) ? L"held" : dxf ? L"dxf" : L"dwg");
+      EXPECT_EQ(r.ranged, holdsRanged(version) ? 3 : -2) << "older and newer records alike";
+      EXPECT_EQ(r.last, 4) << "the fields after them read in place";
+    }
+  }
+}
+
+TEST(KitHeldVersions, AFieldLaterRecordsDroppedIsNeitherWrittenNorListed) {
+  Ranged r;
+  r.first = 1;
+  r.dropped = 2;
+  r.kind = L"held";
+  r.ranged = 3;
+  r.last = 4;
+  BinaryDwgFiler out;
+  ASSERT_EQ(writePartDwg(r, out), Acad::eOk);
+  EXPECT_EQ(out.data(), binaryOf(4)) << "the current record";
+  MemoryDxfFiler dxf;
+  ASSERT_EQ(writePartDxf(r, dxf), Acad::eOk);
+  std::vector<int> codes;
+  for (const DxfItem& item : dxf.items()) codes.push_back(item.code);
+  EXPECT_EQ(codes, (std::vector<int>{90, 1, 93}));
+  std::vector<std::wstring> names;
+  for (const ListedField& l : partOf<Ranged>().listFields(r)) names.push_back(l.name);
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"first", L"kind", L"last"}));
+}
+
+}  // namespace
+}  // namespace vlt::kit::test
