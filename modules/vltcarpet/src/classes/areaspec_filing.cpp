@@ -13,25 +13,6 @@ namespace {
 
 using Spec = VLT_CROLMAT_AreaSpec;
 
-// Binary records older than 12 clear the factor; DXF ones keep it.
-struct FeFactor {
-  Adesk::UInt32 Spec::*factor;
-
-  void dwgOut(const Spec& s, AcDbDwgFiler& f) const { f.writeUInt32(s.*factor); }
-  void dwgIn(Spec& s, AcDbDwgFiler& f, int version) const {
-    if (version < 12) {
-      s.*factor = 0;
-    } else {
-      vlt::kit::readDwg(f, vlt::kit::Item::UInt32, s.*factor);
-    }
-  }
-  void dxfOut(const Spec& s, AcDbDxfFiler& f) const { f.writeUInt32(90, s.*factor); }
-  bool dxfIn(Spec& s, AcDbDxfFiler& f, int version) const {
-    return version < 12 || vlt::kit::takeGroup(f, 90, s.*factor);
-  }
-  std::wstring text(const Spec& s) const { return vlt::kit::listingTextOf(s.*factor); }
-};
-
 // The reserved byte is passed over; the entity keeps its own.
 struct PassedOverReserve {
   VLT_CBinaryChunk<unsigned char> Spec::*reserved;
@@ -66,8 +47,13 @@ void VLT_CROLMAT_AreaSpec::describe(vlt::kit::Record<Spec>& r) {
   r.custom(L"show upper eta", vlt::carpet::strictFlag<Spec>(&Spec::m_bShowUpperEta));
   r.field(L"FE object", &Spec::m_idFEObject, Item::SoftPointer, {330, Item::SoftPointer}).since(10);
   r.custom(L"FE pick point", vlt::carpet::geometryPoint<Spec>(&Spec::m_ptFESel), 10);
-  r.custom(L"FE factor", FeFactor{&Spec::m_ulFEFactor});
-  r.custom(L"old areas", vlt::carpet::StrictFlag<Spec>{&Spec::m_bOldAreas, 290, 21});
+  // Binary records before 12 clear the factor; DXF ones keep it.
+  r.field(L"FE factor", &Spec::m_ulFEFactor, vlt::kit::Item::UInt32, {90, vlt::kit::Item::UInt32})
+      .since(12, Adesk::UInt32{0})
+      .dxfOlderSets([](Spec&) {});
+  r.custom(L"old areas", vlt::carpet::strictFlag<Spec>(&Spec::m_bOldAreas)).since(21).olderSets([](Spec& s) {
+    s.m_bOldAreas = true;
+  });
   r.custom(L"reserved", PassedOverReserve{&Spec::m_chReserved});
   r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }

@@ -25,6 +25,7 @@
 #include "vltmodulekit/handitems.h"
 #include "vltmodulekit/record.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,6 +40,11 @@ namespace {
 using Carpet = VLT_CROLMAT_Carpet;
 
 std::wstring flagText(bool flag) { return flag ? L"1" : L"0"; }
+
+// What a reader of a record without the flag sets.
+std::function<void(Carpet&)> setTo(bool Carpet::*member, bool value) {
+  return [member, value](Carpet& c) { c.*member = value; };
+}
 
 }  // namespace
 
@@ -59,9 +65,10 @@ struct VLT_CROLMAT_Carpet::Filing {
     std::wstring text(const Carpet& c) const { return listing(c.*member); }
   };
 
-  // The additional layers: the carpet's former layers are deleted, then
-  // each stored layer is made of its kind, given the carpet and read. A
-  // kind the module does not know fails the filer and ends the record.
+  // The additional layers (from 18 on): the carpet's former layers are
+  // deleted, then each stored layer is made of its kind, given the carpet
+  // and read. A kind the module does not know fails the filer and ends the
+  // record.
   struct AdditionalLayers {
     static void clear(Carpet& c) {
       for (VLT_CROLMAT_AdditionalReinforcement* layer : c.m_additionalLayers) delete layer;
@@ -91,10 +98,7 @@ struct VLT_CROLMAT_Carpet::Filing {
     static bool read(Carpet& c, Filer& f, int version) {
       vlt::carpet::HandIn<Filer> in(f);
       clear(c);
-      if (version >= 18) return readList(c, in, f, version, true, 0);
-      if (!readList(c, in, f, version, false, VLT_CROLMAT_AdditionalReinforcement::kAddReinf)) return false;
-      if (version < 16) return true;
-      return readList(c, in, f, version, false, VLT_CROLMAT_AdditionalReinforcement::kTypeBAddReinf);
+      return readList(c, in, f, version, true, 0);
     }
     template <class Filer>
     static void write(const Carpet& c, Filer& f) {
@@ -123,65 +127,49 @@ struct VLT_CROLMAT_Carpet::Filing {
     }
   };
 
-  // The manual layer from 37 on; older records empty it.
+  // The layers of records before 18, each list of one kind: the first
+  // deletes the carpet's former layers.
+  struct OlderLayers {
+    std::uint32_t kind;
+    bool first;
+
+    template <class Filer>
+    bool read(Carpet& c, Filer& f, int version) const {
+      vlt::carpet::HandIn<Filer> in(f);
+      if (first) AdditionalLayers::clear(c);
+      return AdditionalLayers::readList(c, in, f, version, false, kind);
+    }
+    bool dwgIn(Carpet& c, AcDbDwgFiler& f, int version) const { return read(c, f, version); }
+    bool dxfIn(Carpet& c, AcDbDxfFiler& f, int version) const { return read(c, f, version); }
+  };
+
+  // The manual layer.
   struct ManualLayer {
     void dwgOut(const Carpet& c, AcDbDwgFiler& f) const { c.m_manual.dwgOutFields(&f); }
-    void dwgIn(Carpet& c, AcDbDwgFiler& f, int version) const {
-      if (version < 37) {
-        c.m_manual.clear();
-      } else {
-        c.m_manual.dwgInFields(&f, version);
-      }
-    }
+    void dwgIn(Carpet& c, AcDbDwgFiler& f, int version) const { c.m_manual.dwgInFields(&f, version); }
     void dxfOut(const Carpet& c, AcDbDxfFiler& f) const { c.m_manual.dxfOutFields(&f); }
     bool dxfIn(Carpet& c, AcDbDxfFiler& f, int version) const {
-      if (version < 37) {
-        c.m_manual.clear();
-        return true;
-      }
       c.m_manual.dxfInFields(&f, version);
       return f.filerStatus() == Acad::eOk;
     }
     std::wstring text(const Carpet& c) const { return std::to_wstring(c.m_manual.numberOfBarsContained()) + L" bars"; }
   };
 
-  // A text from `since` on; older records give `dwgOlder` (binary) or
-  // `dxfOlder`, or with `copyOf` the text that member holds.
+  // A text: binary 1, DXF 300.
   struct Text {
     CString Carpet::*member;
-    int since;
-    const wchar_t* dwgOlder;
-    const wchar_t* dxfOlder;
-    CString Carpet::*copyOf = nullptr;
 
-    void older(Carpet& c, const wchar_t* text) const { c.*member = copyOf != nullptr ? c.*copyOf : CString(text); }
     void dwgOut(const Carpet& c, AcDbDwgFiler& f) const { DwgOut(f).text(1, c.*member); }
-    void dwgIn(Carpet& c, AcDbDwgFiler& f, int version) const {
-      if (version < since) {
-        older(c, dwgOlder);
-      } else {
-        DwgIn(f).text(1, c.*member);
-      }
-    }
+    void dwgIn(Carpet& c, AcDbDwgFiler& f, int) const { DwgIn(f).text(1, c.*member); }
     void dxfOut(const Carpet& c, AcDbDxfFiler& f) const { DxfOut(f).text(300, c.*member); }
-    bool dxfIn(Carpet& c, AcDbDxfFiler& f, int version) const {
-      if (version < since) {
-        older(c, dxfOlder);
-        return true;
-      }
-      return DxfIn(f).text(300, c.*member);
-    }
+    bool dxfIn(Carpet& c, AcDbDxfFiler& f, int) const { return DxfIn(f).text(300, c.*member); }
     std::wstring text(const Carpet& c) const { return (c.*member).GetString(); }
   };
 
-  // A flag from `since` on: a 32-bit word that sets it only when 1, or with
-  // `byte` the host's one-byte flag; DXF 290, set when not 0. Older records
-  // give `dwgOlder` (binary) or `dxfOlder`.
+  // A flag: a 32-bit word that sets it only when 1, or with `byte` the
+  // host's one-byte flag; DXF 290, set when not 0.
   struct Flag {
     bool Carpet::*member;
-    int since;
-    bool dwgOlder;
-    bool dxfOlder;
     bool byte = false;
 
     void dwgOut(const Carpet& c, AcDbDwgFiler& f) const {
@@ -192,11 +180,7 @@ struct VLT_CROLMAT_Carpet::Filing {
         out.boolean(290, c.*member);
       }
     }
-    void dwgIn(Carpet& c, AcDbDwgFiler& f, int version) const {
-      if (version < since) {
-        c.*member = dwgOlder;
-        return;
-      }
+    void dwgIn(Carpet& c, AcDbDwgFiler& f, int) const {
       DwgIn in(f);
       if (byte) {
         in.byteFlag(290, c.*member);
@@ -205,31 +189,18 @@ struct VLT_CROLMAT_Carpet::Filing {
       }
     }
     void dxfOut(const Carpet& c, AcDbDxfFiler& f) const { DxfOut(f).boolean(290, c.*member); }
-    bool dxfIn(Carpet& c, AcDbDxfFiler& f, int version) const {
-      if (version < since) {
-        c.*member = dxfOlder;
-        return true;
-      }
-      return DxfIn(f).boolean(290, c.*member);
-    }
+    bool dxfIn(Carpet& c, AcDbDxfFiler& f, int) const { return DxfIn(f).boolean(290, c.*member); }
     std::wstring text(const Carpet& c) const { return flagText(c.*member); }
   };
 
-  // A list of pairs from `since` on (count, then each first and second);
-  // older records take the settings' list.
+  // A list of pairs (count, then each first and second).
   template <class Second>
   struct Pairs {
     std::vector<std::pair<double, Second>> Carpet::*member;
-    int since;
-    std::vector<std::pair<double, Second>> (VLT_CROLMAT_Properties::*settings)() const;
 
     template <class Filer>
-    bool read(Carpet& c, Filer& f, int version) const {
+    bool read(Carpet& c, Filer& f) const {
       auto& list = c.*member;
-      if (version < since) {
-        list = (c.getProperties().*settings)();
-        return true;
-      }
       vlt::carpet::HandIn<Filer> in(f);
       list.clear();
       std::uint32_t n = 0;
@@ -263,9 +234,9 @@ struct VLT_CROLMAT_Carpet::Filing {
       }
     }
     void dwgOut(const Carpet& c, AcDbDwgFiler& f) const { write(c, f); }
-    void dwgIn(Carpet& c, AcDbDwgFiler& f, int version) const { read(c, f, version); }
+    void dwgIn(Carpet& c, AcDbDwgFiler& f, int) const { read(c, f); }
     void dxfOut(const Carpet& c, AcDbDxfFiler& f) const { write(c, f); }
-    bool dxfIn(Carpet& c, AcDbDxfFiler& f, int version) const { return read(c, f, version); }
+    bool dxfIn(Carpet& c, AcDbDxfFiler& f, int) const { return read(c, f); }
     std::wstring text(const Carpet& c) const {
       std::wstring listed;
       for (const auto& [first, second] : c.*member) {
@@ -324,7 +295,6 @@ void VLT_CROLMAT_Carpet::describe(vlt::kit::Record<VLT_CROLMAT_Carpet>& r) {
   using vlt::kit::Item;
   using F = Filing;
   using T = VLT_CROLMAT_Carpet;
-  using Props = VLT_CROLMAT_Properties;
   r.subclass(L"VLT_CROLMAT_Carpet")
       .version(Item::Int32, versionNumber(), {90, Item::Int32})
       .warnAs(L"VLT_ROLMAT.ARX")
@@ -344,24 +314,42 @@ void VLT_CROLMAT_Carpet::describe(vlt::kit::Record<VLT_CROLMAT_Carpet>& r) {
              const VLT_CROLMAT_CarpetName* name = p.getCarpetName();
              return std::wstring(name != nullptr ? name->name().GetString() : L"");
            }});
-  r.custom(L"additional layers", F::AdditionalLayers{});
-  r.custom(L"manual layer", F::ManualLayer{});
-  r.custom(L"steel material", F::Text{&T::m_steelMaterial, 3, L"BST 500 S", L"BST 500S"});
-  r.custom(L"B steel material", F::Text{&T::m_BSteelMaterial, 29, L"", L"", &T::m_steelMaterial});
+  // Records before 18 hold a plain list, from 16 also one of type-B layers.
+  r.custom(L"additional layers", F::AdditionalLayers{}).since(18);
+  r.custom(L"plain layers", F::OlderLayers{VLT_CROLMAT_AdditionalReinforcement::kAddReinf, true}).before(18);
+  r.custom(L"type-B layers", F::OlderLayers{VLT_CROLMAT_AdditionalReinforcement::kTypeBAddReinf, false})
+      .since(16)
+      .before(18);
+  r.custom(L"manual layer", F::ManualLayer{}).since(37).olderSets([](T& c) { c.m_manual.clear(); });
+  r.custom(L"steel material", F::Text{&T::m_steelMaterial})
+      .since(3)
+      .olderSets([](T& c) { c.m_steelMaterial = L"BST 500 S"; })
+      .dxfOlderSets([](T& c) { c.m_steelMaterial = L"BST 500S"; });
+  r.custom(L"B steel material", F::Text{&T::m_BSteelMaterial}).since(29).olderSets([](T& c) {
+    c.m_BSteelMaterial = c.m_steelMaterial;
+  });
   r.field(L"slab width", &T::m_slabWidth, Item::Double, {140, Item::Double}).since(4, 0.2);
-  r.custom(L"blocking lengths basic",
-           F::Pairs<double>{&T::m_blockingLengthsBasic, 7, &Props::blockingLengthsBasicReinforcement});
-  r.custom(L"blocking lengths additional",
-           F::Pairs<double>{&T::m_blockingLengthsAdditional, 7, &Props::blockingLengthsAdditionalReinforcement});
-  r.custom(L"ignore mandatory edges", F::Flag{&T::m_ignoreMandatoryEdges, 8, true, true});
+  r.custom(L"blocking lengths basic", F::Pairs<double>{&T::m_blockingLengthsBasic}).since(7).olderSets([](T& c) {
+    c.m_blockingLengthsBasic = c.getProperties().blockingLengthsBasicReinforcement();
+  });
+  r.custom(L"blocking lengths additional", F::Pairs<double>{&T::m_blockingLengthsAdditional})
+      .since(7)
+      .olderSets([](T& c) { c.m_blockingLengthsAdditional = c.getProperties().blockingLengthsAdditionalReinforcement(); });
+  r.custom(L"ignore mandatory edges", F::Flag{&T::m_ignoreMandatoryEdges}).since(8).olderSets(setTo(&T::m_ignoreMandatoryEdges, true));
   r.field(L"percent in basic", &T::m_percentInBasicReinforcement, Item::Double, {40, Item::Double}).since(13, 1.0);
-  r.custom(L"diameters basic", F::Pairs<bool>{&T::m_basicDiameters, 14, &Props::diametersToBeUsedBasicReinforcement});
-  r.custom(L"diameters additional",
-           F::Pairs<bool>{&T::m_additionalDiameters, 14, &Props::diametersToBeUsedAdditionalReinforcement});
-  r.custom(L"old areas", F::Flag{&T::m_usesOldAreas, 21, true, true});
-  r.custom(L"manual changes", F::Flag{&T::m_hasManualChanges, 22, true, true});
-  r.custom(L"automatic laying", F::Flag{&T::m_automaticLaying, 23, false, false});
-  r.custom(L"ignore existing reinforcement", F::Flag{&T::m_ignoreExistingReinf, 24, true, false, true});
+  r.custom(L"diameters basic", F::Pairs<bool>{&T::m_basicDiameters}).since(14).olderSets([](T& c) {
+    c.m_basicDiameters = c.getProperties().diametersToBeUsedBasicReinforcement();
+  });
+  r.custom(L"diameters additional", F::Pairs<bool>{&T::m_additionalDiameters}).since(14).olderSets([](T& c) {
+    c.m_additionalDiameters = c.getProperties().diametersToBeUsedAdditionalReinforcement();
+  });
+  r.custom(L"old areas", F::Flag{&T::m_usesOldAreas}).since(21).olderSets(setTo(&T::m_usesOldAreas, true));
+  r.custom(L"manual changes", F::Flag{&T::m_hasManualChanges}).since(22).olderSets(setTo(&T::m_hasManualChanges, true));
+  r.custom(L"automatic laying", F::Flag{&T::m_automaticLaying}).since(23).olderSets(setTo(&T::m_automaticLaying, false));
+  r.custom(L"ignore existing reinforcement", F::Flag{&T::m_ignoreExistingReinf, true})
+      .since(24)
+      .olderSets(setTo(&T::m_ignoreExistingReinf, true))
+      .dxfOlderSets(setTo(&T::m_ignoreExistingReinf, false));
   r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
   r.custom(L"after read", F::AfterRead{}).unlisted();
   r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), Item::Int32, vlt::kit::EndCheck::Skip, true});

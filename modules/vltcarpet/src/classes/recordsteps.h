@@ -41,27 +41,15 @@ inline void readStrictFlag(AcDbDwgFiler& f, bool& member) {
   if (f.readInt32(&word) == Acad::eOk && f.filerStatus() == Acad::eOk) member = word == 1;
 }
 
-// Records before `setBefore` hold no flag: it is set.
 template <class T>
 struct StrictFlag {
   bool T::*member;
   int code = 290;
-  int setBefore = 0;
 
   void dwgOut(const T& o, AcDbDwgFiler& f) const { f.writeBoolean(o.*member); }
-  void dwgIn(T& o, AcDbDwgFiler& f, int version) const {
-    if (version < setBefore) {
-      o.*member = true;
-    } else {
-      readStrictFlag(f, o.*member);
-    }
-  }
+  void dwgIn(T& o, AcDbDwgFiler& f, int) const { readStrictFlag(f, o.*member); }
   void dxfOut(const T& o, AcDbDxfFiler& f) const { f.writeBool(code, o.*member); }
-  bool dxfIn(T& o, AcDbDxfFiler& f, int version) const {
-    if (version < setBefore) {
-      o.*member = true;
-      return true;
-    }
+  bool dxfIn(T& o, AcDbDxfFiler& f, int) const {
     std::int64_t value = 0;
     if (!vlt::kit::takeGroup(f, code, value)) return false;
     o.*member = value != 0;

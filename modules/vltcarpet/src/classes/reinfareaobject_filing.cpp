@@ -43,30 +43,21 @@ struct TypeCode {
   }
 };
 
-// The display point and vector (the geometry library's items), from
-// version 2; an older record has no vector.
+// The display point and vector (the geometry library's items).
 struct Display {
   void dwgOut(const Direction& d, AcDbDwgFiler& f) const {
     AcGeDwgIO::outFields(&f, d.m_ptParamDisplay);
     AcGeDwgIO::outFields(&f, d.m_vecParamDisplay);
   }
-  void dwgIn(Direction& d, AcDbDwgFiler& f, int version) const {
-    if (version > 1) {
-      AcGeDwgIO::inFields(&f, d.m_ptParamDisplay);
-      AcGeDwgIO::inFields(&f, d.m_vecParamDisplay);
-    } else {
-      d.m_vecParamDisplay = AcGeVector3d();
-    }
+  void dwgIn(Direction& d, AcDbDwgFiler& f, int) const {
+    AcGeDwgIO::inFields(&f, d.m_ptParamDisplay);
+    AcGeDwgIO::inFields(&f, d.m_vecParamDisplay);
   }
   void dxfOut(const Direction& d, AcDbDxfFiler& f) const {
     AcGeDxfIO::outFields(&f, d.m_ptParamDisplay);
     AcGeDxfIO::outFields(&f, d.m_vecParamDisplay);
   }
-  bool dxfIn(Direction& d, AcDbDxfFiler& f, int version) const {
-    if (version <= 1) {
-      d.m_vecParamDisplay = AcGeVector3d();
-      return true;
-    }
+  bool dxfIn(Direction& d, AcDbDxfFiler& f, int) const {
     AcGePoint3d point = d.m_ptParamDisplay;
     AcGeVector3d vector = d.m_vecParamDisplay;
     if (AcGeDxfIO::inFields(&f, point) != Acad::eOk) return false;
@@ -88,7 +79,8 @@ void VLT_CReinfAreaObject::Direction::describe(vlt::kit::Fields<Direction>& f) {
   f.custom(L"active", vlt::carpet::strictFlag<D>(&D::m_bActive));
   f.custom(L"includes anchorage", vlt::carpet::strictFlag<D>(&D::m_bIncludesAnchorage));
   f.custom(L"exclusive", vlt::carpet::strictFlag<D>(&D::m_bExclusive));
-  f.custom(L"display", Display{});
+  // From version 2; an older record has no vector.
+  f.custom(L"display", Display{}).since(2).olderSets([](D& d) { d.m_vecParamDisplay = AcGeVector3d(); });
 }
 
 void VLT_CReinfAreaObject::Direction::dwgOutFields(AcDbDwgFiler* f) const { vlt::kit::writePartDwg(*this, *f); }

@@ -10,7 +10,6 @@
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/handitems.h"
 
-#include <type_traits>
 
 using vlt::kit::hand::DwgIn;
 using vlt::kit::hand::DwgOut;
@@ -193,15 +192,10 @@ struct VLT_CROLMAT_Area::Pieces {
       for (const ControlPoints& hole : a.m_lstOfHoles) writePoints(out, hole, false);
     }
   };
-  // From version 3; the older binary and DXF forms stood for different grades.
   struct Material {
     template <class Items, class Filer>
-    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer&, int version) {
-      if (version > 2) {
-        in.text(300, a.m_strConcreteMaterial);
-      } else {
-        a.m_strConcreteMaterial = std::is_same_v<Items, DwgIn> ? L"B25" : L"B35";
-      }
+    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer&, int) {
+      in.text(300, a.m_strConcreteMaterial);
       return true;
     }
     template <class Items>
@@ -229,7 +223,11 @@ void VLT_CROLMAT_Area::describe(vlt::kit::Fields<VLT_CROLMAT_Area>& f) {
   f.custom(L"sub-areas", HandStep<P::SubAreas>{});
   f.custom(L"holes", HandStep<P::Holes>{});
   f.field(L"area spec", &T::m_idAreaSpec, Item::HardPointer, {340, Item::HardPointer}).since(2, AcDbObjectId::kNull);
-  f.custom(L"concrete material", HandStep<P::Material>{});
+  // From version 3; the older binary and DXF forms stood for different grades.
+  f.custom(L"concrete material", HandStep<P::Material>{})
+      .since(3)
+      .olderSets([](T& a) { a.m_strConcreteMaterial = L"B25"; })
+      .dxfOlderSets([](T& a) { a.m_strConcreteMaterial = L"B35"; });
   for (double T::*laying : {&T::m_dBasicDiamUpperXsi, &T::m_dBasicDistUpperXsi, &T::m_dBasicDiamUpperEta,
                             &T::m_dBasicDistUpperEta, &T::m_dBasicDiamLowerXsi, &T::m_dBasicDistLowerXsi,
                             &T::m_dBasicDiamLowerEta, &T::m_dBasicDistLowerEta}) {
