@@ -310,5 +310,50 @@ TEST_F(PluginRecordTest, TheKeyValueFormAndTheElementInformationLines) {
                                                           L"label: top"}));
 }
 
+// A plug-in whose records 2 and 3 held a word later ones dropped, and whose
+// records below 3 held a text after it that later ones keep elsewhere.
+struct Dropper {
+  static constexpr unsigned kVersion = 4;
+  unsigned first = 0;
+  std::wstring older;
+  unsigned last = 0;
+  static void describe(PluginRecord<Dropper>& r) {
+    r.version(kVersion);
+    r.field(L"first", &Dropper::first, Item::UInt32);
+    r.dropped(L"old word", Item::UInt16, 4, 2);
+    r.field(L"older text", &Dropper::older, Item::String).before(3).olderSets([](Dropper& d) { d.older = L"-"; });
+    r.field(L"last", &Dropper::last, Item::UInt32);
+  }
+};
+
+TEST_F(PluginRecordTest, ItemsOlderRecordsHeldAreReadOverOrIntoTheirMembersAndNeverWritten) {
+  const PluginRecord<Dropper>& r = pluginRecordOf<Dropper>();
+  for (unsigned version = 1; version <= 4; ++version) {
+    SCOPED_TRACE(version);
+    Tape tape;
+    tape.write(version);
+    tape.write(5u);
+    if (version >= 2 && version < 4) tape.write(static_cast<unsigned short>(9));
+    if (version < 3) tape.write(std::wstring(L"held"));
+    tape.write(6u);
+    Dropper d;
+    d.older = L"stale";
+    ASSERT_TRUE(r.load(d, tape));
+    EXPECT_EQ(tape.next, tape.items.size()) << "every item read";
+    EXPECT_EQ(d.first, 5u);
+    EXPECT_EQ(d.older, version < 3 ? L"held" : L"-");
+    EXPECT_EQ(d.last, 6u);
+  }
+  Dropper d;
+  d.first = 5;
+  d.older = L"held";
+  d.last = 6;
+  Tape out;
+  r.save(d, out);
+  ASSERT_EQ(out.items.size(), 3u) << "the version and the two fields current records hold";
+  EXPECT_EQ(std::any_cast<unsigned>(out.items[2]), 6u);
+  EXPECT_EQ(r.lines(d), (std::vector<std::wstring>{L"first: 5", L"last: 6"}));
+}
+
 }  // namespace
 }  // namespace vlt::kit::test

@@ -13,7 +13,8 @@
 //
 // Archive form: the version (UInt32 unless given), the fields in order (a
 // field from a later version is set as older records leave it; olderItems
-// reads an older item form), the end word. A stored version above the
+// reads an older item form; dropped reads over a number older records
+// hold), the end word. A stored version above the
 // current one is reported (recordCheck "version <= kVersion"), the version
 // notice given, and the record refused, or read as the current one where the
 // class reads newer records. An end word other than the class's is reported
@@ -27,6 +28,7 @@
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/itemstream.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +70,22 @@ class PluginRecord : public Fields<P> {
   // Called with each stored version as it is read (before it is checked).
   PluginRecord& afterVersion(std::function<void(P&, int)> step) {
     afterVersion_ = std::move(step);
+    return *this;
+  }
+
+  // A number records from `since` up to `before` held and later ones
+  // dropped: read over in them, never written nor listed.
+  PluginRecord& dropped(const wchar_t* name, Item item, int before, int since = 0) {
+    Field<P> f;
+    f.name = name;
+    f.since = since;
+    f.before = before;
+    f.itemIn = [item](P&, ItemReader& in, int) {
+      std::int64_t read = 0;
+      readItem(in, item, read);
+      return in.status() == Acad::eOk;
+    };
+    this->fields_.push_back(std::move(f));
     return *this;
   }
 
