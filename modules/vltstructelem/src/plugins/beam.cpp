@@ -27,18 +27,6 @@ bool bodyRegen(AcGiRegenType regen) { return regen == kAcGiHideOrShadeCommand ||
 }  // namespace
 
 struct BeamRecord {
-  // The dropped value of versions 2 and 3.
-  struct Dropped {
-    void itemOut(const BeamPlugin&, vlt::kit::ItemWriter&) const {}
-    bool itemIn(BeamPlugin&, vlt::kit::ItemReader& in, int version) const {
-      if (version == 2 || version == 3) {
-        unsigned int dropped = 0;
-        in.read(dropped);
-      }
-      return in.status() == Acad::eOk;
-    }
-  };
-
   static void hingeKeys(int word, const std::string& prefix, vlt::kit::KeyWriter& keys) {
     for (int i = 0; i < 7; ++i) keys.set(prefix + "hinges/" + std::to_string(i), boost::any((word & (1 << i)) != 0));
     keys.set(prefix + "working_law/enabled", boost::any(word > 0xFFFF));
@@ -104,7 +92,7 @@ void BEPlugin_Beam::describe(vlt::kit::PluginRecord<BEPlugin_Beam>& r) {
   r.field(L"start cross-section", &BeamPlugin::m_startCrossSection, Item::UInt32).key("sln/beam/cs_start", Item::Int32);
   r.field(L"end cross-section", &BeamPlugin::m_endCrossSection, Item::UInt32).key("sln/beam/cs_end", Item::Int32);
   r.field(L"bore profile", &BeamPlugin::m_boreProfile, Item::UInt32).since(5).key("sln/beam/bore_profile", Item::Int32);
-  r.custom(L"dropped", BeamRecord::Dropped{});
+  r.dropped(L"dropped", Item::UInt32, 4, 2);  // in versions 2 and 3
   r.field(L"type", &BeamPlugin::m_type, Item::UInt32).since(3, 0).key("sln/beam/type", Item::Int32);
   r.custom(L"settings", BeamRecord::Settings{});
 }

@@ -48,20 +48,8 @@ void storeBedding(vlt::BeddingValue& target, const vlt::BeddingValue& val) {
 struct StructuralAreaDataRecord {
   using P = BEPlugin_StructuralAreaData;
 
-  // Records below version 5 hold a word after the thickness.
-  struct DroppedWord {
-    void itemOut(const P&, vlt::kit::ItemWriter&) const {}
-    bool itemIn(P&, vlt::kit::ItemReader& in, int version) const {
-      if (version < 5) {
-        unsigned int dropped = 0;
-        in.read(dropped);
-      }
-      return in.status() == Acad::eOk;
-    }
-  };
-
-  // From version 6: the count and the beddings, vertical first. Entries
-  // beyond the two are reported and dropped.
+  // The count and the beddings, vertical first. Entries beyond the two are
+  // reported and dropped.
   struct Beddings {
     void itemOut(const P& p, vlt::kit::ItemWriter& out) const {
       out.write(2u);
@@ -70,8 +58,7 @@ struct StructuralAreaDataRecord {
         out.write(std::fabs(b->value));
       }
     }
-    bool itemIn(P& p, vlt::kit::ItemReader& in, int version) const {
-      if (version < 6) return true;
+    bool itemIn(P& p, vlt::kit::ItemReader& in, int) const {
       unsigned int count = 0;
       in.read(count);
       for (unsigned int i = 0; i < count && in.status() == Acad::eOk; ++i) {
@@ -201,7 +188,7 @@ void BEPlugin_StructuralAreaData::describe(vlt::kit::PluginRecord<BEPlugin_Struc
   using R = StructuralAreaDataRecord;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
   r.field(L"thickness", &P::m_thickness, Item::Double).key("general/thickness");
-  r.custom(L"older word", R::DroppedWord{});
+  r.dropped(L"older word", Item::UInt32, 5);  // after the thickness in records below 5
   r.field(L"alignment", &P::m_excentricity, Item::UInt8).key("sar/geometry/alignment", Item::Int32);
   r.field(L"stiffness", &P::m_stiffness, Item::UInt8);
   r.part(L"orthotropic", &P::m_ortho);
@@ -210,7 +197,7 @@ void BEPlugin_StructuralAreaData::describe(vlt::kit::PluginRecord<BEPlugin_Struc
       .key("material/reinforcement", Item::Int32);
   r.field(L"supports", &P::m_boundaryConditions, Item::UInt32);
   r.field(L"regular mesh", &P::m_regularMesh, Item::Bool).key("sar/meshing/create_regular_mesh");
-  r.custom(L"beddings", R::Beddings{});
+  r.custom(L"beddings", R::Beddings{}).since(6);
   r.custom(L"bits", R::Bits{});
   r.custom(L"owner", R::OwnerKeys{});
 }

@@ -94,9 +94,12 @@ struct SupportLineRecord {
     }
     return true;
   }
+  struct NineSlots {
+    bool itemIn(SupportLinePlugin& p, vlt::kit::ItemReader& in, int) const { return readNineSlots(p, in); }
+  };
 
-  // The bedding values: emptied first; each appended once read whole, so
-  // that a count beyond the data ends with the data.
+  // The bedding values (from version 4): emptied first; each appended once
+  // read whole, so that a count beyond the data ends with the data.
   struct Beddings {
     void itemOut(const SupportLinePlugin& p, vlt::kit::ItemWriter& out) const {
       out.write(static_cast<unsigned int>(p.m_bedding.size()));
@@ -104,8 +107,6 @@ struct SupportLineRecord {
     }
     bool itemIn(SupportLinePlugin& p, vlt::kit::ItemReader& in, int version) const {
       p.m_bedding.clear();
-      if (version == 2 || version == 3) return readNineSlots(p, in);
-      if (version < 4) return true;
       unsigned int count = 0;
       in.read(count);
       for (unsigned int i = 0; i < count; ++i) {
@@ -186,7 +187,11 @@ void BEPlugin_SupportLine::describe(vlt::kit::PluginRecord<BEPlugin_SupportLine>
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
   r.field(L"supports", &SupportLinePlugin::m_supports, Item::UInt32);
-  r.custom(L"bedding values", SupportLineRecord::Beddings{});
+  // Older records: none before 2, nine slots in 2 and 3.
+  r.custom(L"bedding values", SupportLineRecord::Beddings{}).since(4).olderSets([](SupportLinePlugin& p) {
+    p.m_bedding.clear();
+  });
+  r.custom(L"bedding slots", SupportLineRecord::NineSlots{}).since(2).before(4);
   r.field(L"bedding values enabled", &SupportLinePlugin::m_beddingEnabled, Item::Bool).since(3);
   r.part(L"lower wall", &SupportLinePlugin::m_lowerWall).since(6);
   r.part(L"upper wall", &SupportLinePlugin::m_upperWall).since(6);

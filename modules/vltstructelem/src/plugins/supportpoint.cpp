@@ -42,23 +42,17 @@ struct SupportPointRecord {
   }
 
   // The springs: emptied first; each appended once read whole, so that a
-  // count beyond the data ends with the data.
+  // count beyond the data ends with the data. Records of versions 4 to 9
+  // hold each in the form its support filed it (`older`).
   struct Springs {
+    bool older = false;
+
     void itemOut(const SupportPointPlugin& p, vlt::kit::ItemWriter& out) const {
       out.write(static_cast<unsigned int>(p.m_springs.size()));
       for (const SPT::SpringConnection& s : p.m_springs) s.saveItems(out);
     }
     bool itemIn(SupportPointPlugin& p, vlt::kit::ItemReader& in, int version) const {
-      if (version == 2) {
-        unsigned short dropped = 0;
-        in.read(dropped);
-      }
       p.m_springs.clear();
-      const bool older = version >= 4 && version <= 9;
-      if (older && version <= 8) {
-        bool dropped = false;
-        in.read(dropped);
-      }
       unsigned int count = 0;
       in.read(count);
       for (unsigned int i = 0; i < count; ++i) {
@@ -76,6 +70,9 @@ struct SupportPointRecord {
       }
       return in.status() == Acad::eOk;
     }
+  };
+
+  struct Keys {
     void keyOut(const SupportPointPlugin& p, vlt::kit::KeyWriter& keys) const {
       keys.set("spt/support/springs/size", boost::any(static_cast<int>(p.m_springs.size())));
       vlt::KeyValueStorage springs;
@@ -96,7 +93,12 @@ void BEPlugin_SupportPoint::describe(vlt::kit::PluginRecord<BEPlugin_SupportPoin
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
   r.field(L"supports", &SupportPointPlugin::m_supports, Item::UInt32);
-  r.custom(L"springs", SupportPointRecord::Springs{});
+  r.dropped(L"older word", Item::UInt16, 3, 2);
+  r.dropped(L"older flag", Item::Bool, 9, 4);
+  r.custom(L"springs", SupportPointRecord::Springs{}).since(10);
+  r.custom(L"older springs", SupportPointRecord::Springs{true}).since(4).before(10);
+  r.custom(L"first springs", SupportPointRecord::Springs{}).before(4);
+  r.custom(L"keys", SupportPointRecord::Keys{});
 }
 
 BEPlugin_SupportPoint::BEPlugin_SupportPoint() = default;
