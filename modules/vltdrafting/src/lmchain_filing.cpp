@@ -121,7 +121,8 @@ void VLT_CHoehenKotenKette::describe(vlt::kit::Record<VLT_CHoehenKotenKette>& r)
   r.custom(L"marks", Marks{});
   r.field(L"normal as direction", &T::m_useNormalAsDir, Item::Bool, {71, Item::Int16}).since(2, false);
   r.custom(L"options", Display{});
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CHoehenKotenKette, AcDbEntity);

@@ -22,8 +22,8 @@ template <class T>
 void describeKindTail(vlt::kit::Record<T>& r, unsigned char T::*reserved) {
   using vlt::kit::Item;
   r.field(L"reserved", reserved, Item::BinaryChunk, 310);
-  r.endWord({static_cast<std::uint32_t>(VLT_CPosSymbol::kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false,
-             101, 90});
+  r.endWord({.value = static_cast<std::uint32_t>(VLT_CPosSymbol::kEndMarker), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .since = 101});
 }
 
 }  // namespace vlt::drafting

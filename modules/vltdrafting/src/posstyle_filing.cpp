@@ -39,7 +39,8 @@ void VLTCPositioningStyle::describe(vlt::kit::Record<VLTCPositioningStyle>& r) {
   r.field(L"label length", &T::m_TextLenToEllipse, Item::Int16, 70).since(3);
   r.field(L"show text", &T::m_ShowText, Item::Boolean, {290, Item::Bool}).since(4);
   r.field(L"fill background", &T::m_FillBackground, Item::BinaryChunk, 310);
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), Item::Int32, vlt::kit::EndCheck::Skip, true, 2});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true, .since = 2});
 }
 
 VLT_KIT_DEFINE_FILERS(VLTCPositioningStyle, AcDbObject);

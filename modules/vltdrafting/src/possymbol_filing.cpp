@@ -38,7 +38,8 @@ void VLT_CPosSymbol::describe(vlt::kit::Record<VLT_CPosSymbol>& r) {
         o.m_TextAlignment = static_cast<AcDb::TextHorzMode>(left ? 1 : 0);
       });
   r.field(L"correct text", &T::m_bCorrectText, Item::BinaryChunk, 310);
-  r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 101, 90});
+  r.endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .since = 101});
   // The style may stand later in the file: drawing or the audit applies it then.
   r.afterRead([](T& o, Acad::ErrorStatus) {
     // An alignment that is none of the host's horizontal modes reads as the

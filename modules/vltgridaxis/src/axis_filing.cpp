@@ -85,7 +85,8 @@ void VLT_CAxis::describe(vlt::kit::Record<VLT_CAxis>& r) {
   r.custom(L"copy colour", CopyColour{});
   r.field(L"reserved", &T::m_binReserved, Item::BinaryChunk, 310);
   r.custom(L"member properties", MemberProperties{});
-  r.endWord({kEndMarker, Item::UInt32, vlt::kit::EndCheck::Skip, true, 2});
+  r.endWord({.value = kEndMarker, .item = Item::UInt32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true, .since = 2});
 }
 
 Acad::ErrorStatus VLT_CAxis::dwgOutFields(AcDbDwgFiler* filer) const {

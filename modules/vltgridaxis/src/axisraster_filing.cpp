@@ -154,7 +154,7 @@ void VLT_CAxisRaster::describe(vlt::kit::Record<VLT_CAxisRaster>& r) {
   }
   r.field(L"cross label", &T::m_strPosNumberCross, Item::String, 1);
   r.field(L"reserved", [](T& o) -> VLT_CBinaryChunk<char>& { return o.m_binReserved; }, Item::BinaryChunk, 310);
-  r.endWord({kEndMarker, Item::UInt32, vlt::kit::EndCheck::Skip, false, 0, 90});
+  r.endWord({.value = kEndMarker, .item = Item::UInt32, .check = vlt::kit::EndCheck::Skip});
 }
 
 Acad::ErrorStatus VLT_CAxisRaster::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -62,7 +62,7 @@ void RuledObject::describe(Record<RuledObject>& r) {
   r.subclassBy([](const R& o) { return o.m_other ? L"RuledOther" : L"RuledObject"; })
       .embeddedWhen([](const R& o) { return o.m_inside; });
   r.version(Item::UInt16, kCurrentVersion, {70, Item::UInt16});
-  r.dxfForm(DxfForm::ByPosition, PositionalRules{true, Acad::eInvalidInput, false});
+  r.dxfForm(DxfForm::ByPosition, PositionalRules{.eitherNumber = true, .wrongKind = Acad::eInvalidInput});
   r.field(L"count", &R::m_count, Item::Int16, {70, Item::Int16});
   r.field(L"size", &R::m_size, Item::Double, {40, Item::Double});
   r.custom(L"gate", Gate{});
@@ -72,7 +72,7 @@ void RuledObject::describe(Record<RuledObject>& r) {
 
 void RuledPart::describe(Record<RuledPart>& r) {
   r.withoutSubclass().version(Item::UInt16, kCurrentVersion, {70, Item::UInt16});
-  r.dxfForm(DxfForm::ByPosition, PositionalRules{true, Acad::eInvalidInput, false});
+  r.dxfForm(DxfForm::ByPosition, PositionalRules{.eitherNumber = true, .wrongKind = Acad::eInvalidInput});
   r.field(L"tail", &RuledPart::m_tail, Item::String, {1, Item::String});
 }
 
@@ -121,7 +121,7 @@ void LayoutObject::describe(Record<LayoutObject>& r) {
 void EarlyVersionObject::describe(Record<EarlyVersionObject>& r) {
   using E = EarlyVersionObject;
   r.subclass(L"EarlyVersionObject").version(Item::UInt16, kCurrentVersion).versionAt(VersionAt::BeforeBase);
-  r.endWord({0xFEEDu, Item::UInt32, EndCheck::Report, true, 2});
+  r.endWord({.value = 0xFEEDu, .item = Item::UInt32, .check = EndCheck::Report, .binaryOnly = true, .since = 2});
   r.caughtStatus(Acad::eMakeMeProxy, Acad::eNotApplicable);
   Step<E> value;
   value.dwgOut = [](const E& o, AcDbDwgFiler& f) {
@@ -167,7 +167,7 @@ void OwnStatusObject::describe(Record<OwnStatusObject>& r) {
   });
   r.field(L"value", &OwnStatusObject::m_value, Item::Int32, {91, Item::Int32});
   r.block(L"bytes", &OwnStatusObject::m_bytes, {Item::UInt32, {92, Item::Int32}}, {310, Acad::eInvalidInput});
-  r.endWord({kEndWord, Item::UInt32, EndCheck::Report, true});
+  r.endWord({.value = kEndWord, .item = Item::UInt32, .check = EndCheck::Report, .binaryOnly = true});
 }
 
 void ArrayObject::describe(Record<ArrayObject>& r) {
@@ -215,7 +215,8 @@ void CodedStepObject::describe(Record<CodedStepObject>& r) {
 void LaterGroupsObject::describe(Record<LaterGroupsObject>& r) {
   using L = LaterGroupsObject;
   r.subclass(L"LaterGroupsObject").version(Item::Int16, kCurrentVersion, {90, Item::Int32}).dxfForm(DxfForm::ByPosition);
-  r.endWord({kEndWord, Item::Int32, EndCheck::Skip, false, 0, 90, true, true});
+  r.endWord({.value = kEndWord, .item = Item::Int32,
+      .check = EndCheck::Skip, .dxfBeforeLater = true, .dxfReports = true});
   r.field(L"small", &L::m_small, Item::Int32, {70, Item::Int16});
   r.field(L"small", &L::m_small, Item::Int32, {91, Item::Int32}).dxfOnly().dxfAfter().optional().unlisted();
   r.field(L"late", &L::m_late, Item::Double, {40, Item::Double}).dxfOnly().dxfAfter().optional();

@@ -149,7 +149,7 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
   r.custom(L"points", VltvGradFiling::Points{});
   r.custom(L"stations", VltvGradFiling::Stations{});
   r.field(L"reserved", &VLT_CVGrad::m_cReserved, Item::BinaryChunk, 310).since(103);
-  r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 6});
+  r.endWord({.value = kEndMarker, .item = vlt::kit::Item::UInt32, .check = vlt::kit::EndCheck::Skip, .since = 6});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CVGrad, AcDbEntity);

@@ -78,7 +78,7 @@ void VLT_CVQnb::describe(vlt::kit::Record<VLT_CVQnb>& r) {
   r.field(L"text height mm", &VLT_CVQnb::m_dTextSizeMM, Item::Double, 40).since(3, 3.5);
   r.custom(L"left", VltvQnbFiling::Side{&VLT_CVQnb::m_mapPointsLeft, &VLT_CVQnb::m_nLeftRead});
   r.custom(L"right", VltvQnbFiling::Side{&VLT_CVQnb::m_mapPointsRight, &VLT_CVQnb::m_nRightRead});
-  r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 100});
+  r.endWord({.value = kEndMarker, .item = vlt::kit::Item::UInt32, .check = vlt::kit::EndCheck::Skip, .since = 100});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CVQnb, AcDbEntity);

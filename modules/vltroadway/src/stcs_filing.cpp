@@ -164,7 +164,8 @@ void VLT_CV164StCrSect::describe(vlt::kit::Record<VLT_CV164StCrSect>& r) {
       .binaryOnly();
   r.field(L"hectometre option", &S::m_bHektoOption, Item::Boolean, {90, Item::Int32})
       .since(kHectometreOption, Adesk::Boolean(0));
-  r.endWord({static_cast<std::uint32_t>(kVltvStcsMarker), Item::Int32, EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(kVltvStcsMarker), .item = Item::Int32,
+      .check = EndCheck::Skip, .binaryOnly = true});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CV164StCrSect, AcDbObject);

@@ -7,7 +7,8 @@
 void VLT_CEdgeModifier::describe(vlt::kit::Record<VLT_CEdgeModifier>& r) {
   vlt::slabparts::componentRecord(r, L"VLT_CEdgeModifier").listsBase<VLT_CLinearObject>();
   r.custom(L"plug-ins", vlt::slabparts::PluginRecord<VLT_CEdgeModifier>{&VLT_CEdgeModifier::m_mapPlugins});
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
 Acad::ErrorStatus VLT_CEdgeModifier::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -17,7 +17,8 @@ Adesk::Boolean VLT_CEdgeModifierPlugin::subWorldDraw(AcGiWorldDraw*) { return Ad
 void VLT_CEdgeModifierPlugin::describe(vlt::kit::Record<VLT_CEdgeModifierPlugin>& r) {
   using vlt::kit::Item;
   vlt::slabparts::componentRecord(r, L"VLT_CEdgeModifierPlugin");
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CEdgeModifierPlugin, AcDbObject);

@@ -16,7 +16,8 @@ void VLT_CHoleObject::describe(vlt::kit::Record<VLT_CHoleObject>& r) {
       .takes<AcDbLinetypeTableRecord>();
   r.field(L"active upper", &VLT_CHoleObject::m_bActiveUpper, Item::Boolean, {290, Item::Bool});
   r.field(L"active lower", &VLT_CHoleObject::m_bActiveLower, Item::Boolean, {290, Item::Bool});
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CHoleObject, VLT_CAreaObject);

@@ -24,7 +24,8 @@ void VLT_CSlabObject::describe(vlt::kit::Record<VLT_CSlabObject>& r) {
   // Records before version 3 have no offset outline: it is computed.
   r.object(L"offset outline", &S::m_offsetPoly, vlt::slabparts::polylineText).since(3);
   r.older(3, [](S& slab, int) { slab.calcRealBorder(); });
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
 Acad::ErrorStatus VLT_CSlabObject::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -21,7 +21,8 @@ void VLT_CSlabObjectPlugin::showObject(AcGiCommonDraw*, bool& hide, bool& show) 
 void VLT_CSlabObjectPlugin::describe(vlt::kit::Record<VLT_CSlabObjectPlugin>& r) {
   using vlt::kit::Item;
   vlt::slabparts::componentRecord(r, L"VLT_CSlabObjectPlugin");
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CSlabObjectPlugin, AcDbObject);

@@ -39,7 +39,7 @@ void VLT_AdbRecord::describe(vlt::kit::Record<VLT_AdbRecord>& r) {
   // DXF without the marker reads as an empty record.
   r.missingSubclass([](VLT_AdbRecord& o) { o.m_data.clear(); });
   r.block(L"bytes", &VLT_AdbRecord::m_data, {Item::UInt32, {91, Item::Int32}}, {310, Acad::eInvalidInput});
-  r.endWord({kEndMarker, Item::UInt32, vlt::kit::EndCheck::Report, true});
+  r.endWord({.value = kEndMarker, .item = Item::UInt32, .check = vlt::kit::EndCheck::Report, .binaryOnly = true});
 }
 
 VLT_AdbRecord::VLT_AdbRecord(const void* data, unsigned size) : m_data(data, size) {}

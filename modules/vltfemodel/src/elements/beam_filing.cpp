@@ -121,7 +121,7 @@ void VLT_CBeam::describe(vlt::kit::Record<VLT_CBeam>& r) {
       .lenient()
       .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELinear>()
-      .endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Skip, false, 0, 90})
+      .endWord({.value = static_cast<std::uint32_t>(kEndWord), .item = Item::Int32, .check = vlt::kit::EndCheck::Skip})
       .olderLayout(2, readOlderDwg, readOlderDxf);
   r.custom(L"line element", LinearRecord{});
   r.field(L"bedding", &B::m_beddingProfileIndex, Item::Int16, 271).dxfAfter().optional();

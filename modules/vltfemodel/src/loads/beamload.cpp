@@ -160,7 +160,8 @@ void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
       .versionInto(&B::m_storedVersion)
       .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELoad>()
-      .endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 0, 90});
+      .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
+          .check = vlt::kit::EndCheck::Skip});
   r.custom(L"", CommonRecord{});
   // Binary: a plane vector each; DXF: x and y as reals.
   r.field(L"start eccentricity", &B::m_startExcentricity, Item::Vector2d, {40, Item::Double})

@@ -80,8 +80,8 @@ void VLT_CPLFELoad::describe(vlt::kit::Record<VLT_CPLFELoad>& r) {
   using L = VLT_CPLFELoad;
   vlt::fe::detail::feRecordHead(r, kSubclass, kCurrentVersion)
       .missingSubclass(Acad::eBadDxfSequence)
-      .endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 0, 90, true,
-                true});
+      .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
+          .check = vlt::kit::EndCheck::Skip, .dxfBeforeLater = true, .dxfReports = true});
   auto loadType = [](L& l) -> Adesk::Int32& { return l.m_iLoadType; };
   r.custom(L"database element", DatabaseElementRecord{}).binaryOnly();
   r.field(L"element number", &L::m_elementNumber, Item::Int32, {70, Item::Int16});

@@ -109,7 +109,8 @@ void VLT_CPLQuadLoad::describe(vlt::kit::Record<VLT_CPLQuadLoad>& r) {
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
       .missingSubclass(Acad::eOk, kind)
       .listsBase<VLT_CPLFELoad>()
-      .endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, true, 0, 90})
+      .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
+          .check = vlt::kit::EndCheck::Skip, .binaryOnly = true})
       .olderLayout(3, readOlderDwg, nullptr);
   r.beforeRead(kind);
   r.custom(L"", FeLoadRecord{}).binaryOnly();

@@ -17,5 +17,6 @@ void vlt::ck::SectionCircleElement::describeFrame(vlt::kit::Record<T>& r) {
           Item::Int32, 91);
   r.field(L"construction stage of death", static_cast<Adesk::Int32 T::*>(&B::m_nConstructionStageDeath),
           Item::Int32, 92);
-  r.endWord({static_cast<std::uint32_t>(kTestValue), Item::Int32, vlt::kit::EndCheck::Compare, true});
+  r.endWord({.value = static_cast<std::uint32_t>(kTestValue), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Compare, .binaryOnly = true});
 }

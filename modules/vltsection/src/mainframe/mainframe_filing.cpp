@@ -70,7 +70,7 @@ void VLT_CKmainFrame::describe(vlt::kit::Record<VLT_CKmainFrame>& r) {
   r.field(L"LaufModus", &T::m_laufModus, Item::Boolean, {92, Item::Int32}).since(kSteering);
   r.custom(L"editable override", EditableOverride{}, kOverride);
   r.older(kOverride, [](T& f, int) { f.m_editable.reset(); });
-  r.endWord({kEndMarker, Item::UInt32, vlt::kit::EndCheck::Compare, false, 0, 93});
+  r.endWord({.value = kEndMarker, .item = Item::UInt32, .check = vlt::kit::EndCheck::Compare, .code = 93});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CKmainFrame, AcDbEntity);

@@ -14,7 +14,8 @@ void VLT_CKpointReinforcement::describe(vlt::kit::Record<VLT_CKpointReinforcemen
   r.field(L"sub-element index", &T::m_subElemIndex, Item::Int32, 91);
   r.field(L"construction stage of birth", &T::m_birth, Item::Int32, 92);
   r.field(L"construction stage of death", &T::m_death, Item::Int32, 93);
-  r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, true});
+  r.endWord({.value = static_cast<std::uint32_t>(kEndWord), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Compare, .binaryOnly = true});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CKpointReinforcement, VLT_CEntity<AcDbPoint>);

@@ -93,7 +93,8 @@ void VLT_CKcsecPointNumber::describe(vlt::kit::Fields<VLT_CKcsecPointNumber>& f)
   f.field(L"polygon", &N::m_polygon, Item::Int32, 90);
   f.field(L"vertex", &N::m_vertex, Item::Int32, 91);
   f.field(L"title", &N::m_title, Item::String, 1);
-  f.word(L"end word", {static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, false, 0, 92});
+  f.word(L"end word", {.value = static_cast<std::uint32_t>(kEndWord), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Compare, .code = 92});
 }
 
 void VLT_CKcsecAddRefInfo::describe(vlt::kit::Fields<VLT_CKcsecAddRefInfo>& f) {
@@ -107,7 +108,8 @@ void VLT_CKcsecAddRefInfo::describe(vlt::kit::Fields<VLT_CKcsecAddRefInfo>& f) {
       L"relation", [](const A& a) { return a.getRelationTypeAsCString(); },
       [](A& a, const CString& text) { a.setRelationTypeFromCString(text); }, Item::String, 1);
   f.field(L"stress point", &A::m_stressPoint, Item::Boolean, {90, Item::Int32});
-  f.word(L"end word", {static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, false, 0, 92});
+  f.word(L"end word", {.value = static_cast<std::uint32_t>(kEndWord), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Compare, .code = 92});
 }
 
 namespace {

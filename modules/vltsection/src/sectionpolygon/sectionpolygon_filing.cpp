@@ -38,7 +38,8 @@ void VLT_CKsectionPolygon::describe(vlt::kit::Record<VLT_CKsectionPolygon>& r) {
   r.field(L"element type", &T::m_elemType, Item::String, 1);
   // An older record leaves the material as it is.
   r.field(L"section material", &T::m_sectionMaterial, Item::UInt32, 96).since(kWithMaterial);
-  r.endWord({static_cast<std::uint32_t>(kTestValue), Item::Int32, vlt::kit::EndCheck::Compare, true});
+  r.endWord({.value = static_cast<std::uint32_t>(kTestValue), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Compare, .binaryOnly = true});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CKsectionPolygon, VLT_SegmentedCurve);

@@ -17,7 +17,8 @@ void VLT_CKstressPoint::describe(vlt::kit::Record<VLT_CKstressPoint>& r) {
   r.field(L"construction stage of death", &T::m_death, Item::Int32, 93);
   r.field(L"generated", &T::m_generated, Item::Bool, 290);
   r.field(L"marker suppressed", &T::m_markerSuppressed, Item::Bool, 291);
-  r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, true});
+  r.endWord({.value = static_cast<std::uint32_t>(kEndWord), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Compare, .binaryOnly = true});
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CKstressPoint, VLT_CEntity<AcDbPoint>);
