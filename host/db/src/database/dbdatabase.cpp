@@ -69,18 +69,12 @@ AcDbStub* DatabaseImpl::place(AcDbObject* obj) {
 }
 
 void DatabaseImpl::deleteAllObjects() {
-  // The objects of the slots there are now, in the slots' order, without
-  // a list of them all beside the drawing: an object leaves its slot as it
-  // goes, so one whose going took another first finds that one gone. Each
-  // object's memory and its state's are asked for a few deletions ahead.
-  constexpr std::size_t kObjectAhead = 16, kStateAhead = 8;
-  const std::size_t n = stubs.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + kObjectAhead < n) __builtin_prefetch(stubs[i + kObjectAhead].object);
-    if (i + kStateAhead < n)
-      if (const AcDbObject* ahead = stubs[i + kStateAhead].object) __builtin_prefetch(ObjectAccess::held(ahead));
-    if (AcDbObject* obj = stubs[i].object) delete obj;
-  }
+  // The slots walked in place, without a list of every object beside the
+  // drawing: each object is deleted while its slot holds it, and leaves the
+  // slot as it goes (so one whose going took another finds that one gone;
+  // no object's going places another). The memory of the objects and states
+  // a few slots on is asked for ahead.
+  vlt::db::forEachPlacedObject(stubs, [](AcDbStub& slot) { delete slot.object; });
   for (AcDbStub& stub : stubs) stub.object = nullptr;
 }
 

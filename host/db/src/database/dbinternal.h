@@ -69,10 +69,11 @@ void noteChange(AcDbStub* stub);
 void noteChange(AcDbObject* obj);
 // Ends the host's filing of an object that changed meanwhile.
 void noteFilingEnd(AcDbObject* obj);
-// A slot whose object closed: the last one listed open for write leaves the
-// list at once (a drawing's read holds each object it places for a moment,
-// and would list every object of the drawing until the counts next look).
-void noteClosed(AcDbStub* stub);
+// A slot whose object is no longer open for write in any way: the last one
+// listed open for write leaves the list at once (a drawing's read holds each
+// object it places for a moment, and would list every object of the drawing
+// until the counts next look).
+inline void noteClosed(AcDbStub* stub);
 
 // The largest handle, which no object takes (see DatabaseImpl::newStub).
 inline constexpr Adesk::UInt64 kLastHandle = ~Adesk::UInt64{0};
@@ -142,6 +143,15 @@ class DatabaseImpl {
   // while they stand for it.
   std::shared_ptr<vlt::host::KeptGraphics> keptGraphics;
 };
+
+inline void noteClosed(AcDbStub* stub) {
+  // A listed slot is in its database's list.
+  if (!stub->listedWritable) return;
+  std::vector<AcDbStub*>& list = stub->database->impl().writable;
+  if (list.back() != stub) return;
+  stub->listedWritable = false;
+  list.pop_back();
+}
 
 // Every live database (for checks of old ids).
 std::vector<DatabaseImpl*>& liveDatabases();

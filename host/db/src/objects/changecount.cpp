@@ -18,8 +18,8 @@ constexpr int kOwnerDepth = 16;
 bool openForWrite(const AcDbStub* stub) {
   const AcDbObject* obj = stub->object;
   if (obj == nullptr) return false;
-  const AcDbObject::State& s = ObjectAccess::view(obj);
-  return s.writer || s.transactionWrite || s.upgraded > 0 || s.loaderHeld;
+  const AcDbObject::State* s = ObjectAccess::held(obj);
+  return s != nullptr && (s->writer || s->transactionWrite || s->upgraded > 0 || s->loaderHeld);
 }
 
 // Every change of state into a write open passes through noteChange: the
@@ -78,14 +78,6 @@ void noteChange(AcDbObject* obj) {
   if (s.stub->database != nullptr) ++s.stub->database->impl().objectChanges;
   listIfWritable(s.stub);
   s.changedWhileFiling = true;
-}
-
-void noteClosed(AcDbStub* stub) {
-  if (stub == nullptr || !stub->listedWritable || stub->database == nullptr) return;
-  std::vector<AcDbStub*>& list = stub->database->impl().writable;
-  if (list.empty() || list.back() != stub || openForWrite(stub)) return;
-  stub->listedWritable = false;
-  list.pop_back();
 }
 
 void noteFilingEnd(AcDbObject* obj) {

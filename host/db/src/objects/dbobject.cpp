@@ -369,7 +369,7 @@ Acad::ErrorStatus AcDbObject::close() {
     // The read's changes reach the owners now.
     s.changedWhileFiling = false;
     vlt::db::noteChange(s.stub);
-    vlt::db::noteClosed(s.stub);
+    if (!s.transactionWrite && s.upgraded == 0) vlt::db::noteClosed(s.stub);
     return Acad::eOk;
   }
   // Notify opens are the innermost (reactors opened while others hold the
@@ -383,7 +383,7 @@ Acad::ErrorStatus AcDbObject::close() {
     vlt::db::noteChange(s.stub);
     subClose();
     if (!s.transactionWrite) ObjectAccess::closeNotifications(this);
-    vlt::db::noteClosed(s.stub);
+    if (!s.transactionWrite && s.upgraded == 0 && !s.loaderHeld) vlt::db::noteClosed(s.stub);
   } else if (s.readers > 0) {
     --s.readers;
     if (s.readers == 0 && s.transactionHolds == 0) subClose();

@@ -59,10 +59,7 @@ struct AcDbObject::State {
   bool changedWhileFiling : 1 = false;
 
   // What an object without a state reads: a new state's values.
-  static const State& none() {
-    static const State empty;
-    return empty;
-  }
+  static const State& none();
 
   // Nearly every object has one: they come from a pool of their own size
   // (the flags above are bits and the nesting counts short, so that a state
@@ -106,6 +103,13 @@ struct AcDbObject::State {
     return *lists;
   }
 };
+
+namespace vlt::db {
+// Made before any object: set at compile time.
+inline constinit const AcDbObject::State kNoState{};
+}  // namespace vlt::db
+
+inline const AcDbObject::State& AcDbObject::State::none() { return vlt::db::kNoState; }
 
 namespace vlt::db {
 
