@@ -16,6 +16,7 @@
 #include "vltrebar/vpdepdata.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -218,10 +219,13 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
                        const AcDbPolyline& cutLine, double radius, double half, int decide, const AcGeVector3d& xAxis,
                        int isLeaderBar, int& leaderDrawn, AcGeVector3d& dir) const;
   // Where the cut line crosses the bar of `view` drawn as `display`; kept
-  // per set of bars, bar of its drawing and cut line.
+  // per set of bars, bar of its drawing and cut line. `cutBits`, when
+  // given, holds the cut line's bits the kept crossings are told by for
+  // every bar crossed by the same cut line (filled at its first need).
   bool findIntersectionsInOriginPlane(const AcDbPolyline& cutLine, const VLT_CViewObject* view,
                                       VLT_CNBEnums::ExtractDisplay display, AcDb::Intersect mode,
-                                      AcArray<AcGePoint3d>& out) const;
+                                      AcArray<AcGePoint3d>& out,
+                                      std::vector<std::uint64_t>* cutBits = nullptr) const;
   // How often such crossings were made (not taken from those kept) on this
   // thread.
   static std::size_t cutCrossingsMade();

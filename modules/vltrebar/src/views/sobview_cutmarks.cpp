@@ -171,6 +171,7 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
   const bool lineToBar = style->getLineToBar();
   const bool alternating = isAlternatingMarkingActive();
   std::vector<BV3CutMark> newMarks;
+  std::vector<std::uint64_t> cutBits;  // the same cut line for every bar
   for (const VLT_CViewObject* v : views) {
     if (v == nullptr) continue;
     const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(v);
@@ -184,7 +185,7 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
       ok(v->getEndPoint(P1));
     }
     if (S == nullptr && (B == nullptr || d == VLT_CNBEnums::kOutline || B->isVEBar())) {
-      findIntersectionsInOriginPlane(cutLine, v, d, AcDb::kOnBothOperands, crossings);
+      findIntersectionsInOriginPlane(cutLine, v, d, AcDb::kOnBothOperands, crossings, &cutBits);
     } else {
       bool extend = baseOn && (B == nullptr || !B->getSetOfBarId().isNull());
       if (B == nullptr && (alternating || lineToBar)) extend = true;
@@ -193,7 +194,8 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
         extend = false;
         barred = true;
       }
-      findIntersectionsInOriginPlane(cutLine, v, d, extend ? AcDb::kExtendThis : AcDb::kOnBothOperands, crossings);
+      findIntersectionsInOriginPlane(cutLine, v, d, extend ? AcDb::kExtendThis : AcDb::kOnBothOperands, crossings,
+                                     &cutBits);
       if (crossings.isEmpty() && v->numVerts() == 2) {
         const bool leaderCondition = leader && S != nullptr && T.length() > kTol && isLinearLaying();
         bool project = leaderCondition;
@@ -250,7 +252,8 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
 
 bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine, const VLT_CViewObject* view,
                                                     VLT_CNBEnums::ExtractDisplay display, AcDb::Intersect mode,
-                                                    AcArray<AcGePoint3d>& out) const {
+                                                    AcArray<AcGePoint3d>& out,
+                                                    std::vector<std::uint64_t>* cutBits) const {
   out.setLogicalLength(0);
   if (view == nullptr) return false;
   const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(view);
@@ -275,7 +278,9 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
   if (bar.isNull() || view->database() != database()) {
     crossStandInLine(barStandInLine(*view, display), cutLine, mode, out);
   } else {
-    const std::vector<std::uint64_t> cut = cutLineBits(cutLine);
+    std::vector<std::uint64_t> own;
+    std::vector<std::uint64_t>& cut = cutBits != nullptr ? *cutBits : own;
+    if (cut.empty()) cut = cutLineBits(cutLine);
     const auto& kept = keptCrossings().get(
         *this, static_cast<int>(display) * 8 + static_cast<int>(mode),
         reinterpret_cast<std::uintptr_t>(static_cast<AcDbStub*>(bar)),
