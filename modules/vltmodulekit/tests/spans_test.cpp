@@ -1,6 +1,7 @@
 // Fields that only older layouts hold: a span of versions, fields held where
-// what was read before them says so, and items of any kind read over; and
-// positional records whose rules check each group's code.
+// what was read before them says so, and items of any kind read over;
+// positional records whose rules check each group's code, and a DXF group
+// read as another item than it is written as.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/filing.h"
@@ -174,6 +175,33 @@ TEST(KitSpans, PositionalRulesThatCheckCodesEndTheRecordAtAnotherCode) {
     EXPECT_EQ(back.kind, 3);
     EXPECT_EQ(back.tail, c.tail);
   }
+}
+
+// A word written whole and read by position as its low 16 bits.
+TEST(KitSpans, AFieldReadAsAnotherItemInDxfIsWrittenAsItsOwn) {
+  struct Flagged {
+    Adesk::Int32 flag = 0;
+    static void describe(Fields<Flagged>& f) {
+      f.field(L"flag", &Flagged::flag, Item::Int32, {90, Item::Int32}).dxfReadsAs(Item::Int16);
+    }
+  };
+  Flagged wide;
+  wide.flag = 65537;
+  MemoryDxfFiler out;
+  ASSERT_EQ(writePartDxf(wide, out), Acad::eOk);
+  ASSERT_EQ(out.items().size(), 1u);
+  EXPECT_EQ(out.items()[0].code, 90);
+  MemoryDxfFiler in;
+  in.setItems(out.items());
+  Flagged back;
+  EXPECT_EQ(readPartDxf(back, in, 0, PositionalRules{}), Acad::eOk);
+  EXPECT_EQ(back.flag, 1) << "the low 16 bits";
+  BinaryDwgFiler dwg;
+  ASSERT_EQ(writePartDwg(wide, dwg), Acad::eOk);
+  BinaryDwgFiler dwgIn(dwg.data(), {});
+  Flagged binary;
+  ASSERT_EQ(readPartDwg(binary, dwgIn, 0), Acad::eOk);
+  EXPECT_EQ(binary.flag, 65537) << "binary records keep the whole word";
 }
 
 }  // namespace

@@ -219,6 +219,18 @@ class FieldOptions {
     return *this;
   }
 
+  // DXF readers by position take the field's group as `item`: a word
+  // written whole and read as its low 16 bits (Item::Int16), as positional
+  // records of flags have it.
+  FieldOptions& dxfReadsAs(Item item) {
+    Field<T>& f = field();
+    if (!f.dxfIn) return *this;
+    f.dxfIn = [ref = ref_, group = Group{f.code, item}](T& object, DxfRead& in) {
+      return FieldsCore<T>::readDxfValue(in, group, ref(object));
+    };
+    return *this;
+  }
+
   FieldOptions& check(std::function<bool(const M&)> sound) {
     field().check = [ref = ref_, sound = std::move(sound)](const T& object) {
       return sound(ref(const_cast<T&>(object)));
