@@ -121,7 +121,7 @@ void VLT_CMeshPlaced::describe(vlt::kit::Fields<VLT_CMeshPlaced>& f) {
   f.heldBelow(L"older label view", 800, [&](vlt::kit::Fields<P>& old) {
     old.field(L"label view", [older](P& p) -> VLT_CNBEnums::MBView& { return older(p).m_MBView; }, Item::Int32, word);
   });
-  f.field(L"bars drawn", &P::m_DrawBars, Item::Int32, word);
+  f.field(L"bars drawn", &P::m_DrawBars, Item::Int32, word).dxfReadsAs(Item::Int16);
   f.heldBelow(L"older label placement", 800, [&](vlt::kit::Fields<P>& old) {
     old.field(L"location", [older](P& p) -> double& { return older(p).m_LocationMB; }, Item::Double, real);
     old.field(L"location distance", [older](P& p) -> double& { return older(p).m_LocationDist; }, Item::Double, real)

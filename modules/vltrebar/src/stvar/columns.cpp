@@ -48,7 +48,7 @@ void VLT_CStVarFW::describe(vlt::kit::Fields<VLT_CStVarFW>& f) {
   f.field(L"id 1", &W::m_Id1, Item::SoftPointer, id).binaryOnly();
   f.field(L"id 2", &W::m_Id2, Item::SoftPointer, id);
   f.field(L"id 3", &W::m_Id3, Item::SoftPointer, id);
-  f.field(L"flag", &W::m_Flag, Item::Int32, {90, Item::Int32});
+  f.field(L"flag", &W::m_Flag, Item::Int32, {90, Item::Int32}).dxfReadsAs(Item::Int16);
   f.word(L"marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
 }
 

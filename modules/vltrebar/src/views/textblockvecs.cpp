@@ -88,7 +88,8 @@ void VLT_CTextBlockVecs::describe(vlt::kit::Fields<VLT_CTextBlockVecs>& f) {
     const std::wstring part = std::to_wstring(i + 1);
     f.field((L"needed " + part).c_str(), [i](V& v) -> Adesk::Int32& { return v.m_Needed[i]; }, Item::Int32,
             {90, Item::Int32})
-        .since(since);
+        .since(since)
+        .dxfReadsAs(Item::Int16);
     // Binary records before 602 hold an offset only after a set flag.
     f.heldWhen(
         L"older offset", [i, since](const V& v, int version) { return version >= since && v.m_Needed[i] != 0; },
