@@ -13,6 +13,10 @@ class AcDbDwgFiler;
 class AcDbDxfFiler;
 class VLT_CBarMark;
 class VLT_COStream;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 class VLT_CMesh {
  public:
@@ -83,6 +87,7 @@ class VLT_CMesh {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int ownerVersion);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
+  static void describe(vlt::kit::Fields<VLT_CMesh>& f);
 
   static constexpr Adesk::Int32 kEndMarker = 12345663;
 
@@ -90,8 +95,6 @@ class VLT_CMesh {
   // Once per drawing (the working one) and name: the type joins the steel
   // list unless the list is empty.
   void registerInStliTab() const;
-  template <class Self, class Walk>
-  static void walkRecord(Self& self, Walk& walk);
 
   CString m_Type;
   double m_MaxLength = kUnset;

@@ -6,8 +6,8 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfitems.h"
 #include "filing/dxfpositional.h"
+#include "meshes/labelmaps.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/docdata.h"
@@ -30,8 +30,6 @@ VLT_CDocData<std::set<CString>>& registeredTypes() {
   static VLT_CDocData<std::set<CString>> all;
   return all;
 }
-
-using vlt::rebar::dxf::low16;
 
 }  // namespace
 
@@ -109,137 +107,71 @@ void VLT_CMesh::registerInStliTab() const {
   table->addMeshInfo(toMeshInfo());
 }
 
-// The record's values in their order: `walk` is given each value as a text,
-// a real, a 32-bit flag (DXF 90), a 16-bit value (DXF 70) or the kind of
-// mesh, which older records hold in other forms.
-template <class Self, class Walk>
-void VLT_CMesh::walkRecord(Self& self, Walk& walk) {
-  walk.text(self.m_Type);
-  for (auto* value : {&self.m_MaxLength, &self.m_MaxWidth, &self.m_Weight, &self.m_As[0], &self.m_As[1],
-                      &self.m_LapLength[0], &self.m_LapLength[1]})
-    walk.real(*value);
-  walk.flag(self.m_OnlyAsFullMesh);
-  walk.kind(self.m_KindOfMesh);
-  walk.int16(self.m_Spare);
-  walk.real(self.m_Diameter[0]);
-  walk.real(self.m_Diameter[1]);
-  walk.flag(self.m_DoubleBars);
-  walk.real(self.m_Distance[0]);
-  walk.real(self.m_Distance[1]);
-  walk.int16(self.m_EdgeBar[0]);
-  walk.int16(self.m_EdgeBar[1]);
-  for (auto* value : {&self.m_EdgeBarDia, &self.m_Overhang[0], &self.m_Overhang[1]}) walk.real(*value);
-  walk.text(self.m_Material);
+void VLT_CMesh::describe(vlt::kit::Fields<VLT_CMesh>& f) {
+  using M = VLT_CMesh;
+  using vlt::kit::Item;
+  const vlt::kit::Group text{1, Item::String};
+  const vlt::kit::Group real{40, Item::Double};
+  const vlt::kit::Group flag{90, Item::Int32};
+  const vlt::kit::Group integer{70, Item::Int16};
+  const auto element = [](double (M::*pair)[2], int i) { return [pair, i](M& m) -> double& { return (m.*pair)[i]; }; };
+  f.field(L"type", &M::m_Type, Item::String, text);
+  f.field(L"maximum length", &M::m_MaxLength, Item::Double, real);
+  f.field(L"maximum width", &M::m_MaxWidth, Item::Double, real);
+  f.field(L"weight", &M::m_Weight, Item::Double, real);
+  f.field(L"area 1", element(&M::m_As, 0), Item::Double, real);
+  f.field(L"area 2", element(&M::m_As, 1), Item::Double, real);
+  f.field(L"lap length 1", element(&M::m_LapLength, 0), Item::Double, real);
+  f.field(L"lap length 2", element(&M::m_LapLength, 1), Item::Double, real);
+  // DXF flags are read as their low 16 bits.
+  f.field(L"only as full mesh", &M::m_OnlyAsFullMesh, Item::Int32, flag).dxfReadsAs(Item::Int16);
+  // The kind: from 600 a 16-bit value (DXF from 28 a group), from 28 a
+  // list-mesh flag, before that none.
+  f.field(L"kind", &M::m_KindOfMesh, Item::Int16, flag).since(600).binaryOnly();
+  vlt::kit::Step<M> listMesh;
+  listMesh.dwgIn = [](M& m, AcDbDwgFiler& filer, int) {
+    Adesk::Int32 list = 0;
+    if (vlt::kit::readDwgKeeping(filer, Item::Int32, list))
+      m.m_KindOfMesh = list != 0 ? VLT_MeshInfo::kListMesh : VLT_MeshInfo::kStandardMesh;
+  };
+  f.heldIn(L"older kind", 28, 600, [&](vlt::kit::Fields<M>& old) { old.custom(L"list mesh", listMesh); });
+  f.field(L"kind", &M::m_KindOfMesh, Item::Int32, flag).since(28).dxfOnly().unlisted().dxfReadsAs(Item::Int16);
+  f.field(L"spare", &M::m_Spare, Item::Int16, integer);
+  f.field(L"diameter 1", element(&M::m_Diameter, 0), Item::Double, real);
+  f.field(L"diameter 2", element(&M::m_Diameter, 1), Item::Double, real);
+  f.field(L"double bars", &M::m_DoubleBars, Item::Int32, flag).dxfReadsAs(Item::Int16);
+  f.field(L"distance 1", element(&M::m_Distance, 0), Item::Double, real);
+  f.field(L"distance 2", element(&M::m_Distance, 1), Item::Double, real);
+  f.field(L"edge bars 1", [](M& m) -> short& { return m.m_EdgeBar[0]; }, Item::Int16, integer);
+  f.field(L"edge bars 2", [](M& m) -> short& { return m.m_EdgeBar[1]; }, Item::Int16, integer);
+  f.field(L"edge bar diameter", &M::m_EdgeBarDia, Item::Double, real);
+  f.field(L"overhang 1", element(&M::m_Overhang, 0), Item::Double, real);
+  f.field(L"overhang 2", element(&M::m_Overhang, 1), Item::Double, real);
+  f.field(L"material", &M::m_Material, Item::String, text);
+  f.field(L"reserved", &M::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
+  vlt::rebar::meshes::describeEndMarker(f, kEndMarker);
+  // A file read registers the type in the steel list.
+  vlt::kit::Step<M> registered;
+  registered.dwgIn = [](M& m, AcDbDwgFiler& filer, int) {
+    if (filer.filerStatus() == Acad::eOk && filer.filerType() == AcDb::kFileFiler) m.registerInStliTab();
+  };
+  registered.dxfIn = [](M& m, AcDbDxfFiler& filer, int) {
+    if (filer.filerType() == AcDb::kFileFiler) m.registerInStliTab();
+    return true;
+  };
+  f.custom(L"registered", registered);
 }
 
-namespace {
-
-struct DwgOut {
-  AcDbDwgFiler* filer;
-  void text(const CString& v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::String, v); }
-  void real(double v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::Double, v); }
-  void flag(Adesk::Int32 v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, v); }
-  void int16(Adesk::Int32 v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, v); }
-  void kind(VLT_MeshInfo::KindOfMesh v) { vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, v); }
-};
-
-struct DwgIn {
-  AcDbDwgFiler* filer;
-  int version;
-  void text(CString& v) { vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, v); }
-  void real(double& v) { vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Double, v); }
-  template <class M>
-  void flag(M& v) {
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, v);
-  }
-  template <class M>
-  void int16(M& v) {
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, v);
-  }
-  // From 600 the kind; from 28 a list-mesh flag; before that none.
-  void kind(VLT_MeshInfo::KindOfMesh& v) {
-    if (version >= 600) {
-      vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, v);
-    } else if (version >= 28) {
-      Adesk::Int32 list = 0;
-      if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, list))
-        v = list != 0 ? VLT_MeshInfo::kListMesh : VLT_MeshInfo::kStandardMesh;
-    }
-  }
-};
-
-struct DxfOut {
-  AcDbDxfFiler* filer;
-  void text(const CString& v) { VLT_ASSERT_STATUS(filer->writeString(1, v.GetString())); }
-  void real(double v) { VLT_ASSERT_STATUS(filer->writeDouble(40, v)); }
-  void flag(Adesk::Int32 v) { VLT_ASSERT_STATUS(filer->writeInt32(90, v)); }
-  void int16(Adesk::Int16 v) { VLT_ASSERT_STATUS(filer->writeInt16(70, v)); }
-  void kind(VLT_MeshInfo::KindOfMesh v) { VLT_ASSERT_STATUS(filer->writeInt32(90, v)); }
-};
-
-struct DxfIn {
-  vlt::rebar::DxfPositionalReader& in;
-  int version;
-  template <class M>
-  void narrow(int code, M& member) {
-    Adesk::Int32 v = 0;
-    if (in.at(code).int32(v)) member = static_cast<M>(low16(v));
-  }
-  void text(CString& v) { in.at(1).text(v); }
-  void real(double& v) { in.at(40).real(v); }
-  template <class M>
-  void flag(M& v) {
-    narrow(90, v);
-  }
-  template <class M>
-  void int16(M& v) {
-    narrow(70, v);
-  }
-  // Records of 27 and before have no kind.
-  void kind(VLT_MeshInfo::KindOfMesh& v) {
-    if (version > 27) narrow(90, v);
-  }
-};
-
-}  // namespace
-
-Acad::ErrorStatus VLT_CMesh::dwgOutFields(AcDbDwgFiler* filer) const {
-  DwgOut out{filer};
-  walkRecord(*this, out);
-  vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
-  return filer->filerStatus();
-}
+Acad::ErrorStatus VLT_CMesh::dwgOutFields(AcDbDwgFiler* filer) const { return vlt::kit::writePartDwg(*this, *filer); }
 
 Acad::ErrorStatus VLT_CMesh::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
-  DwgIn in{filer, ownerVersion};
-  walkRecord(*this, in);
-  if (ownerVersion >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
-  Adesk::Int32 marker = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
-  if (filer->filerStatus() == Acad::eOk && filer->filerType() == AcDb::kFileFiler) registerInStliTab();
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, ownerVersion);
 }
 
-Acad::ErrorStatus VLT_CMesh::dxfOutFields(AcDbDxfFiler* filer) const {
-  DxfOut out{filer};
-  walkRecord(*this, out);
-  vlt_dxfOutBinaryChunk(m_Reserved, filer);
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-  return filer->filerStatus();
-}
+Acad::ErrorStatus VLT_CMesh::dxfOutFields(AcDbDxfFiler* filer) const { return vlt::kit::writePartDxf(*this, *filer); }
 
 Acad::ErrorStatus VLT_CMesh::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  DxfIn walk{in, ownerVersion};
-  walkRecord(*this, walk);
-  if (ownerVersion >= 100) {
-    in.at(310).chunk(m_Reserved);
-    Adesk::Int32 marker = 0;
-    in.at(90).int32(marker);
-  }
-  if (in.ok() && filer->filerType() == AcDb::kFileFiler) registerInStliTab();
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, ownerVersion, vlt::rebar::kDxfRulesByCode);
 }
 
 VLT_COStream& operator<<(VLT_COStream& stream, const VLT_CMesh& mesh) {
