@@ -48,7 +48,7 @@ void VLT_CROLMAT_AreaSpec::describe(vlt::kit::Record<Spec>& r) {
   r.field(L"FE object", &Spec::m_idFEObject, Item::SoftPointer, {330, Item::SoftPointer}).since(10);
   r.custom(L"FE pick point", vlt::carpet::geometryPoint<Spec>(&Spec::m_ptFESel), 10);
   // Binary records before 12 clear the factor; DXF ones keep it.
-  r.field(L"FE factor", &Spec::m_ulFEFactor, vlt::kit::Item::UInt32, {90, vlt::kit::Item::UInt32})
+  r.field(L"FE factor", &Spec::m_ulFEFactor, Item::UInt32, 90)
       .since(12, Adesk::UInt32{0})
       .dxfOlderSets([](Spec&) {});
   r.custom(L"old areas", vlt::carpet::strictFlag<Spec>(&Spec::m_bOldAreas)).since(21).olderSets([](Spec& s) {
