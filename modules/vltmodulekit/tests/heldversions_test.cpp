@@ -3,6 +3,7 @@
 // records without a field set, the DXF reader something of its own.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
+#include "forms_fixture.h"
 #include "vltmodulekit/filing.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,65 @@ TEST(KitHeldVersions, AFieldLaterRecordsDroppedIsNeitherWrittenNorListed) {
   std::vector<std::wstring> names;
   for (const ListedField& l : partOf<Ranged>().listFields(r)) names.push_back(l.name);
   EXPECT_EQ(names, (std::vector<std::wstring>{L"first", L"kind", L"last"}));
+}
+
+// A record whose field 91 records from version 2 on no longer hold.
+class HeldObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(HeldObject);
+  static constexpr int kCurrentVersion = 3;
+  Adesk::Int32 m_first = 0;
+  Adesk::Int32 m_old = 0;
+  Adesk::Int32 m_last = 0;
+};
+ACRX_DXF_DEFINE_MEMBERS(HeldObject, AcDbObject, 31, 7, 0, L"KIT_HELD", L"KIT_TEST_APP")
+KIT_TEST_FILERS(HeldObject)
+void HeldObject::describe(Record<HeldObject>& r) {
+  r.subclass(L"HeldObject").version(Item::UInt16, kCurrentVersion);
+  r.field(L"first", &HeldObject::m_first, Item::Int32, {90, Item::Int32});
+  r.field(L"old", &HeldObject::m_old, Item::Int32, {91, Item::Int32}).before(2).olderSets([](HeldObject& o) {
+    o.m_old = -1;
+  });
+  r.field(L"last", &HeldObject::m_last, Item::Int32, {92, Item::Int32});
+}
+
+std::vector<std::uint8_t> heldRecord(Adesk::UInt16 version) {
+  AcDbObject plain;
+  BinaryDwgFiler f;
+  plain.AcDbObject::dwgOutFields(&f);
+  f.writeUInt16(version);
+  f.writeInt32(1);
+  if (version < 2) f.writeInt32(2);
+  f.writeInt32(3);
+  return f.data();
+}
+
+TEST(KitHeldVersions, ARecordWritesNoFieldItsCurrentVersionNoLongerHolds) {
+  static const bool registered = [] {
+    HeldObject::rxInit();
+    acrxBuildClassHierarchy();
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  HeldObject o;
+  o.m_first = 1;
+  o.m_old = 2;
+  o.m_last = 3;
+  BinaryDwgFiler out;
+  ASSERT_EQ(o.dwgOutFields(&out), Acad::eOk);
+  EXPECT_EQ(out.data(), heldRecord(3));
+  MemoryDxfFiler dxf;
+  ASSERT_EQ(o.dxfOutFields(&dxf), Acad::eOk);
+  for (const DxfItem& item : dxf.items()) EXPECT_NE(item.code, 91) << "no group of the dropped field";
+  for (Adesk::UInt16 version : {1, 3}) {
+    SCOPED_TRACE(version);
+    HeldObject back;
+    BinaryDwgFiler in(heldRecord(version), {});
+    ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
+    EXPECT_EQ(back.m_first, 1);
+    EXPECT_EQ(back.m_old, version < 2 ? 2 : -1);
+    EXPECT_EQ(back.m_last, 3);
+  }
 }
 
 }  // namespace

@@ -350,7 +350,7 @@ class Record : public Fields<T> {
               break;
             case Role::Layout: filer.writeInt32(layoutCode_, layoutNewer_); break;
             case Role::Field:
-              if (f.dxfAfter == after && f.dxfOut) f.dxfOut(object, filer);
+              if (f.dxfAfter == after && f.dxfOut && f.heldIn(current_)) f.dxfOut(object, filer);
               break;
           }
         }
@@ -483,7 +483,7 @@ class Record : public Fields<T> {
           break;
         case Role::Layout: filer.writeInt32(layoutNewer_); break;
         case Role::Field:
-          if (f.dwgOut) this->writeDwgField(f, object, filer, state);
+          if (f.dwgOut && f.heldIn(current_)) this->writeDwgField(f, object, filer, state);
           break;
       }
     }
