@@ -45,6 +45,7 @@ class VLT_CBeamLoad : public VLT_CPLFELoad {
 
  private:
   struct CommonRecord;
+  struct OlderCommonRecord;
 
   // Older layouts (versions 0 to 2) hold the FE load's fields inline; false
   // when the record could not be read (nothing taken).

@@ -325,6 +325,7 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   struct ReferenceRecord;
   struct SegmentatorRecord;
   struct HeaderRecord;
+  struct NodeDatabaseRecord;
 
   // The points of an element read without geometry, until it is fitted
   // between its vertices.

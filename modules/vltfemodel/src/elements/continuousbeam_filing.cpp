@@ -78,18 +78,16 @@ void Beam::Vertex::describe(vlt::kit::Fields<Vertex>& f) {
 }
 
 // Number (through the FE-element extension for a beam already in a
-// drawing), group and coordinate-system switch.
+// drawing), group and coordinate-system switch; the database element's
+// header block and the node store's id follow (NodeDatabaseRecord).
 struct VLT_CPLFEContinuousBeam::HeaderRecord {
   void dwgOut(const Beam& b, AcDbDwgFiler& f) const {
     auto& beam = const_cast<Beam&>(b);
     f.writeUInt32(beam.numberField());
     f.writeInt16(beam.groupField());
     f.writeBool(beam.showCoordinateSystemField());
-    const Acad::ErrorStatus es = b.writeDatabaseElement(f);
-    if (es != Acad::eOk) fail(f, es);
-    f.writeSoftPointerId(AcDbSoftPointerId(b.getNodDatabaseId()));
   }
-  void dwgIn(Beam& b, AcDbDwgFiler& f, int version) const {
+  void dwgIn(Beam& b, AcDbDwgFiler& f, int) const {
     Adesk::UInt32 number = b.numberField();
     f.readUInt32(&number);
     if (!failed(f)) b.takeNumberRead(number);
@@ -97,19 +95,7 @@ struct VLT_CPLFEContinuousBeam::HeaderRecord {
     bool show = b.showCoordinateSystemField();
     f.readBool(&show);
     if (!failed(f)) b.showCoordinateSystemField() = show;
-    if (version >= 8) {
-      const Acad::ErrorStatus es = b.readDatabaseElement(f);
-      if (es != Acad::eOk) fail(f, es);
-    }
-    if (version >= 2) {
-      AcDbSoftPointerId store;
-      f.readSoftPointerId(&store);
-      // From version 8 on the header block set the id and the name.
-      if (!failed(f) && version < 8) b.setNodDatabaseId(store, std::wstring());
-    }
   }
-  void dxfOut(const Beam&, AcDbDxfFiler&) const {}
-  bool dxfIn(Beam&, AcDbDxfFiler&, int) const { return true; }
   std::vector<vlt::kit::ListedField> listed(const Beam& b) const {
     auto& beam = const_cast<Beam&>(b);
     return {{L"number", std::to_wstring(beam.numberField())},
@@ -117,6 +103,33 @@ struct VLT_CPLFEContinuousBeam::HeaderRecord {
             {L"show coordinate system", beam.showCoordinateSystemField() ? L"1" : L"0"},
             {L"node database", beam.getNodDatabaseName()}};
   }
+};
+
+// The database element's header block (from version 8), then the node
+// store's id: read over from 8 on, where the header block set the id and
+// the name; before 8 (from 2) the store named alone (`alone`).
+struct VLT_CPLFEContinuousBeam::NodeDatabaseRecord {
+  struct Header {
+    void dwgOut(const Beam& b, AcDbDwgFiler& f) const {
+      const Acad::ErrorStatus es = b.writeDatabaseElement(f);
+      if (es != Acad::eOk) fail(f, es);
+    }
+    void dwgIn(Beam& b, AcDbDwgFiler& f, int) const {
+      const Acad::ErrorStatus es = b.readDatabaseElement(f);
+      if (es != Acad::eOk) fail(f, es);
+    }
+  };
+  struct Store {
+    bool alone = false;
+    void dwgOut(const Beam& b, AcDbDwgFiler& f) const {
+      f.writeSoftPointerId(AcDbSoftPointerId(b.getNodDatabaseId()));
+    }
+    void dwgIn(Beam& b, AcDbDwgFiler& f, int) const {
+      AcDbSoftPointerId store;
+      f.readSoftPointerId(&store);
+      if (!failed(f) && alone) b.setNodDatabaseId(store, std::wstring());
+    }
+  };
 };
 
 // The elements: the count, then each element's own record (no type or
@@ -322,6 +335,9 @@ void VLT_CPLFEContinuousBeam::describe(vlt::kit::Record<VLT_CPLFEContinuousBeam>
   // Readers replace what the record holds.
   r.beforeRead([](Beam& b) { Access::clear(b); });
   r.custom(L"header", HeaderRecord{});
+  r.custom(L"database element", NodeDatabaseRecord::Header{}).since(8);
+  r.custom(L"node store", NodeDatabaseRecord::Store{}).since(8);
+  r.custom(L"older node store", NodeDatabaseRecord::Store{true}).since(2).before(8);
   r.field(L"element type", &Beam::m_elementType, Item::UInt32, {90, Item::Int32}).since(6, Adesk::UInt32{ET_BEAM});
   r.custom(L"elements", ElementsRecord{});
   r.custom(L"reference geometry", ReferenceRecord{});

@@ -132,25 +132,27 @@ bool VLT_CBeamLoad::readOlderDxf(AcDbDxfFiler& f, int version) {
 }
 
 // The FE load's record inside the beam load's: whole in both formats (its
-// entity part again), inline in the older layouts. A failed one ends the
-// read with its status.
+// entity part again); the older layouts hold its items inline
+// (OlderCommonRecord). A failed one ends the read with its status.
 struct VLT_CBeamLoad::CommonRecord {
   static bool kept(Acad::ErrorStatus es, Acad::ErrorStatus filerStatus, const std::function<void()>& fail) {
     if (es != Acad::eOk && filerStatus == Acad::eOk) fail();
     return es == Acad::eOk;
   }
   void dwgOut(const VLT_CBeamLoad& l, AcDbDwgFiler& f) const { l.VLT_CPLFELoad::dwgOutFields(&f); }
-  bool dwgIn(VLT_CBeamLoad& l, AcDbDwgFiler& f, int version) const {
-    if (version < kWholeCommonRecord) return l.readOlderDwg(f, version);
+  bool dwgIn(VLT_CBeamLoad& l, AcDbDwgFiler& f, int) const {
     const Acad::ErrorStatus es = l.VLT_CPLFELoad::dwgInFields(&f);
     return kept(es, f.filerStatus(), [&] { f.setFilerStatus(es); });
   }
   void dxfOut(const VLT_CBeamLoad& l, AcDbDxfFiler& f) const { l.VLT_CPLFELoad::dxfOutFields(&f); }
-  bool dxfIn(VLT_CBeamLoad& l, AcDbDxfFiler& f, int version) const {
-    if (version < kWholeCommonRecord) return l.readOlderDxf(f, version);
+  bool dxfIn(VLT_CBeamLoad& l, AcDbDxfFiler& f, int) const {
     const Acad::ErrorStatus es = l.VLT_CPLFELoad::dxfInFields(&f);
     return kept(es, f.filerStatus(), [&] { f.setFilerStatus(es); });
   }
+};
+struct VLT_CBeamLoad::OlderCommonRecord {
+  bool dwgIn(VLT_CBeamLoad& l, AcDbDwgFiler& f, int version) const { return l.readOlderDwg(f, version); }
+  bool dxfIn(VLT_CBeamLoad& l, AcDbDxfFiler& f, int version) const { return l.readOlderDxf(f, version); }
 };
 
 void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
@@ -162,7 +164,8 @@ void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
       .listsBase<VLT_CPLFELoad>()
       .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
           .check = vlt::kit::EndCheck::Skip});
-  r.custom(L"", CommonRecord{});
+  r.custom(L"", CommonRecord{}).since(kWholeCommonRecord);
+  r.custom(L"", OlderCommonRecord{}).before(kWholeCommonRecord);
   // Binary: a plane vector each; DXF: x and y as reals.
   r.field(L"start eccentricity", &B::m_startExcentricity, Item::Vector2d, {40, Item::Double})
       .since(kExcentricities)

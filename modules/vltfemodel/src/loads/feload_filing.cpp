@@ -31,11 +31,7 @@ constexpr int kDatabaseNameCode = 1;
 // belongs to "DIZID"); after the other groups in DXF, the id and the name.
 struct VLT_CPLFELoad::DatabaseElementRecord {
   void dwgOut(const VLT_CPLFELoad& l, AcDbDwgFiler& f) const { vlt::doc::DatabaseElementBase::dwgOutFields(l, f); }
-  void dwgIn(VLT_CPLFELoad& l, AcDbDwgFiler& f, int version) const {
-    if (version < 4) {
-      l.setNodDatabaseId(AcDbObjectId::kNull, L"DIZID");
-      return;
-    }
+  void dwgIn(VLT_CPLFELoad& l, AcDbDwgFiler& f, int) const {
     const Acad::ErrorStatus es = vlt::doc::DatabaseElementBase::dwgInFields(l, f);
     if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
   }
@@ -83,7 +79,11 @@ void VLT_CPLFELoad::describe(vlt::kit::Record<VLT_CPLFELoad>& r) {
       .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
           .check = vlt::kit::EndCheck::Skip, .dxfBeforeLater = true, .dxfReports = true});
   auto loadType = [](L& l) -> Adesk::Int32& { return l.m_iLoadType; };
-  r.custom(L"database element", DatabaseElementRecord{}).binaryOnly();
+  r.custom(L"database element", DatabaseElementRecord{})
+      .binaryOnly()
+      .since(4)
+      .olderSets([](L& l) { l.setNodDatabaseId(AcDbObjectId::kNull, L"DIZID"); })
+      .dxfOlderSets([](L&) {});  // DXF holds the groups after the others
   r.field(L"element number", &L::m_elementNumber, Item::Int32, {70, Item::Int16});
   r.field(L"end value", &L::m_endValue, Item::Double, 40);
   r.field(L"load length", &L::m_loadLength, Item::Double, 40);
