@@ -90,8 +90,11 @@ bool holdsNothing(const Info& e) {
 
 }  // namespace
 
-// The list in every stored form.
+// The list in every stored form: from version 4 its entries, before it a
+// single one (`single`); older entries converted as the owner's kind asks.
 struct ConstraintListRecord {
+  bool single = false;
+
   void itemOut(const BEPlugin_ConstraintData& p, vlt::kit::ItemWriter& out) const {
     out.write(static_cast<unsigned int>(p.m_constraints.size()));
     for (const Info& e : p.m_constraints) {
@@ -112,7 +115,14 @@ struct ConstraintListRecord {
     const bool onLine = host != nullptr && VLT_BECurve::cast(host) != nullptr;
     const bool onPoint = host != nullptr && host->isA() == VLT_BEPoint::desc();
     std::deque<bool> toPoint;
-    if (version >= 4) {
+    if (single) {
+      bool point = false;
+      Info e = readSingleEntry(in, version, point);
+      if (in.status() == Acad::eOk && !holdsNothing(e)) {
+        toPoint.push_back(point);
+        p.m_constraints.push_back(e);
+      }
+    } else {
       unsigned int count = 0;
       in.read(count);
       if (in.status() != Acad::eOk) return false;
@@ -125,13 +135,6 @@ struct ConstraintListRecord {
           e.type = 0;
         }
         toPoint.push_back(e.elemType == vlt::SE::CRET_SPT);
-        p.m_constraints.push_back(e);
-      }
-    } else {
-      bool point = false;
-      Info e = readSingleEntry(in, version, point);
-      if (in.status() == Acad::eOk && !holdsNothing(e)) {
-        toPoint.push_back(point);
         p.m_constraints.push_back(e);
       }
     }
@@ -176,7 +179,8 @@ const std::string& BEPlugin_ConstraintData::pluginId() const { return static_plu
 
 void BEPlugin_ConstraintData::describe(vlt::kit::PluginRecord<BEPlugin_ConstraintData>& r) {
   r.version(kVersion).appName(L"VOZODUR.AVA");
-  r.custom(L"constraints", ConstraintListRecord{});
+  r.custom(L"constraints", ConstraintListRecord{}).since(4);
+  r.custom(L"single constraint", ConstraintListRecord{true}).before(4);
   r.custom(L"end word", ConstraintListEnd{}, 2);
 }
 
