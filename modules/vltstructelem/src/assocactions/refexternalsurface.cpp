@@ -18,7 +18,6 @@
 #include "vltmodulekit/guard.h"
 
 #include <cstdint>
-#include <exception>
 #include <new>
 
 namespace vlt {
@@ -98,7 +97,9 @@ void AssocAction_RefToExternalSurface::evaluate(const AcDbObjectId& source, cons
     VLT_ASSERT(s_transferGeometryFn);
     return;
   }
-  try {
+  // An exception (no drawing to open the variable in, or one from the
+  // transfer function) stops at the kit's shield.
+  vlt::kit::shieldedVoid([&] {
     VLT_DOZTransactionManager tm(m_assocVarId.database(), false);
     AcDbObject* object = nullptr;
     tm.getObject(object, m_assocVarId, AcDb::kForRead);
@@ -132,10 +133,7 @@ void AssocAction_RefToExternalSurface::evaluate(const AcDbObjectId& source, cons
     VLT_ASSERT(subentIds.length() == 1)(subentIds.length());
     // What the editing application answers does not change the graph.
     s_transferGeometryFn(source, target, subentIds[0]);
-  } catch (const std::exception&) {
-    // No drawing to open the variable in: nothing to evaluate.
-    VLT_ASSERT(!"assocVar");
-  }
+  });
 }
 
 void AssocAction_RefToExternalSurface::unlink(const AcDbObjectId&, const AcDbObjectId&) {

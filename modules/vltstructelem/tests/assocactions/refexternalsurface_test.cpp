@@ -13,6 +13,7 @@
 #include "vltmodulekit/guard.h"
 #include "surfacerecord.h"
 
+#include "acad/commandline.h"
 #include "db/dbapserv.h"
 #include "db/dbassocdependency.h"
 #include "db/dbassocnetwork.h"
@@ -285,6 +286,25 @@ TEST_F(RefToExternalSurfaceTest, EvaluationHandsTheFaceToTheTransferFunction) {
   EXPECT_EQ(second, 1);
   EXPECT_EQ(calls.size(), 2u);
   EXPECT_FALSE(Action::s_transferGeometryFn) << "emptied when the registration ends";
+}
+
+TEST_F(RefToExternalSurfaceTest, AnExceptionWhileEvaluatingStopsAtTheShieldAndIsToldOnce) {
+  AcDbObjectId source;
+  const std::shared_ptr<Action> action = linked(source, 7);
+  const AcDbObjectId target = addLine(5);
+  int calls = 0;
+  Action::SetTransferGeometryFn throwing(
+      [&](const AcDbObjectId&, const AcDbObjectId&, const boost::optional<AcDbSubentId>&) -> Acad::ErrorStatus {
+        ++calls;
+        throw std::runtime_error("the editing application failed");
+      });
+  vlt::host::CommandLineCapture capture;
+  for (int i = 0; i < 2; ++i) EXPECT_NO_THROW(action->evaluate(source, target));
+  EXPECT_EQ(calls, 2);
+  const std::wstring text = capture.text();
+  const std::size_t at = text.find(L"Kritischer Fehler in VeltCAD");
+  ASSERT_NE(at, std::wstring::npos) << "the module's critical-error message";
+  EXPECT_EQ(text.find(L"Kritischer Fehler", at + 1), std::wstring::npos) << "once for the place";
 }
 
 TEST_F(RefToExternalSurfaceTest, EvaluationReportsAVariableWithoutFaces) {
