@@ -181,10 +181,12 @@ void AssocAction_RefToExternalSurface::describe(vlt::kit::Fields<AssocAction_Ref
       const Acad::ErrorStatus es = a.m_subentId->dwgOutFields(&filer);
       if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
     }
-    bool dwgIn(A& a, AcDbDwgFiler& filer, int version) const {
+    static void clear(A& a) {
       a.m_sourceId = AcDbObjectId::kNull;
       a.m_subentId.reset();
-      if (version < 2) return true;
+    }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int) const {
+      clear(a);
       bool held = false;
       if (filer.readBool(&held) != Acad::eOk) return false;
       if (!held) return true;
@@ -212,14 +214,10 @@ void AssocAction_RefToExternalSurface::describe(vlt::kit::Fields<AssocAction_Ref
       return true;
     }
   };
-  // The variable, from version 3; a read that fails is reported.
+  // The variable; a read that fails is reported.
   struct Variable {
     void dwgOut(const A& a, AcDbDwgFiler& filer) const { filer.writeHardPointerId(AcDbHardPointerId(a.m_assocVarId)); }
-    bool dwgIn(A& a, AcDbDwgFiler& filer, int version) const {
-      if (version < 3) {
-        a.m_assocVarId = AcDbObjectId::kNull;
-        return true;
-      }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int) const {
       AcDbHardPointerId assocVarId;
       const Acad::ErrorStatus es = filer.readHardPointerId(&assocVarId);
       VLT_ASSERT_MSG(es == Acad::eOk, "filer->readHardPointerId(&assocVarId)")(es);
@@ -230,8 +228,8 @@ void AssocAction_RefToExternalSurface::describe(vlt::kit::Fields<AssocAction_Ref
   };
   f.reports(surfaceReports()).version(Item::UInt32, static_cast<int>(kVersion), {90, Item::UInt32});
   f.base<AssocAction>(L"action");
-  f.custom(L"face", Face{});
-  f.custom(L"variable", Variable{});
+  f.custom(L"face", Face{}).since(2).olderSets(&Face::clear);
+  f.custom(L"variable", Variable{}).since(3).olderSets([](A& a) { a.m_assocVarId = AcDbObjectId::kNull; });
   f.word(L"magic", vlt::kit::EndWord{kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported({"magic == kMagic"}));
 }
 
