@@ -50,7 +50,7 @@ void VLT_CLoLue1045::describe(vlt::kit::Fields<VLT_CLoLue1045>& f) {
   f.field(L"value 6", &L::m_nValue6, Item::Int16, integer);
   f.field(L"flag 2", &L::m_bFlag2, Item::Int32, {290, Item::Int16}).since(kSecondFlagVersion);
   f.field(L"real 3", &L::m_dValue3, Item::Double, real).since(kSecondFlagVersion);
-  f.field(L"reserved", &L::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  f.field(L"reserved", &L::m_reserved, Item::BinaryChunk, 310);
 }
 
 Acad::ErrorStatus VLT_CLoLue1045::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -59,7 +59,7 @@ void VLT_MeshInfo::describe(vlt::kit::Fields<VLT_MeshInfo>& f) {
     f.field(first, [member](M& m) -> auto& { return (m.*member)[0]; }, item, dxf);
     f.field(second, [member](M& m) -> auto& { return (m.*member)[1]; }, item, dxf);
   };
-  f.field(L"type", &M::m_Type, Item::String, {1, Item::String});
+  f.field(L"type", &M::m_Type, Item::String, 1);
   f.field(L"maximum length", &M::m_MaxLength, Item::Double, real);
   f.field(L"maximum width", &M::m_MaxWidth, Item::Double, real);
   f.field(L"weight", &M::m_Weight, Item::Double, real);
@@ -76,7 +76,7 @@ void VLT_MeshInfo::describe(vlt::kit::Fields<VLT_MeshInfo>& f) {
   f.field(L"edge bar diameter", &M::m_EdgeBarDia, Item::Double, real);
   both(L"longitudinal short bar distance", L"cross short bar distance", &M::m_ShortBarDistance, Item::Double, real);
   both(L"longitudinal overhang", L"cross overhang", &M::m_Overhang, Item::Double, real);
-  f.field(L"kind", &M::m_KindOfMesh, Item::Int16, {70, Item::Int16});
+  f.field(L"kind", &M::m_KindOfMesh, Item::Int16, 70);
   f.word(L"end marker", {kMeshinfoEndMarker, Item::Int32, vlt::kit::EndCheck::Skip});
 }
 

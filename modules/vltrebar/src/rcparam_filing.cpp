@@ -214,7 +214,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
   f.heldIn(L"older stages", 300, kStageListVersion,
            [&](vlt::kit::Fields<P>& old) { old.custom(L"stage names", stageNames); });
   f.field(L"stage text in grids", &P::SoCText4Raster, Item::String, text).since(900);
-  f.field(L"grid cell", &P::BMGridCell, Item::Point2d, {10, Item::Point2d}).since(400).binaryOnly();
+  f.field(L"grid cell", &P::BMGridCell, Item::Point2d, 10).since(400).binaryOnly();
   f.field(
        L"grid cell x", [](P& p) -> double& { return p.BMGridCell.x; }, Item::Double, real)
       .since(400)
@@ -352,7 +352,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
              [](P& p) { p.HookLenCalcType = VLT_CBarEndParameters::kHookLenCalc2; });
   f.field(L"hook length calculation", &P::HookLenCalcType, Item::Int16, integer).since(1106);
   f.field(L"B1 hook dimension shown", &P::ShowB1HookDim, Item::Bool, flag).since(1200);
-  f.field(L"extension block", &P::m_ExtBlock, Item::BinaryChunk, {310, Item::BinaryChunk});
+  f.field(L"extension block", &P::m_ExtBlock, Item::BinaryChunk, 310);
   // Older records derive the hook-length input from the block.
   f.setBelow(L"older hook-length input", kHookLengthVersion, [](P& p) {
     if (p.block().HookLenInCM != 0) p.HookLenInputExtension = 1;

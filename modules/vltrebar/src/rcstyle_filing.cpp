@@ -115,7 +115,8 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
   r.subclass(L"VLT_CRcStyle").version(Item::Int32, vlt::rebar::kRecordVersion, {90, Item::Int32});
   r.warnAs(vlt::rebar::kRecordAppName).lenient().caughtDwgReadStatus(Acad::eDwgReadFailed);
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
-  r.word(L"marker", {static_cast<std::uint32_t>(style::kMarker), Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.word(L"marker", {.value = static_cast<std::uint32_t>(style::kMarker), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
   r.field(L"layer", &S::Layer, Item::String, text);
   r.field(L"unit", &S::Unit, Item::Int16, integer);
   r.field(L"draw style", &S::DrawStyle, Item::Int16, integer);
@@ -228,7 +229,7 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
               [&](vlt::kit::Fields<S>& old) { old.custom(L"least diameter converted", olderMinDiameter); });
   // Records before 400 hold the radius of the old S2 line.
   r.heldBelow(L"old S2 radius", 400, [](vlt::kit::Fields<S>& old) {
-    old.field(L"old S2 radius", &S::RadiusOldS2, Item::Double, {40, Item::Double});
+    old.field(L"old S2 radius", &S::RadiusOldS2, Item::Double, 40);
   });
   r.field(L"variable-length text", &S::VEText, Item::String, text).since(101);
   r.field(L"variable-length running metre text", &S::VElfdmText, Item::String, text);
@@ -236,8 +237,8 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
   r.field(L"spiral winding", &S::SpiralWinding, Item::String, text).since(114);
   r.field(L"spiral pitch", &S::SpiralPitch, Item::String, text).since(114);
   r.field(L"E3 lap", &S::E3Lap, Item::String, text).since(115);
-  r.field(L"table precision", &S::StVarPrecision, Item::UInt32, {90, Item::UInt32}).since(117);
-  r.field(L"table precision of arcs", &S::StVarPrecisionArc, Item::UInt32, {90, Item::UInt32}).since(900);
+  r.field(L"table precision", &S::StVarPrecision, Item::UInt32, 90).since(117);
+  r.field(L"table precision of arcs", &S::StVarPrecisionArc, Item::UInt32, 90).since(900);
   r.field(L"table position text", &S::StVarPosText, Item::String, text).since(117);
   r.field(L"table i.M. text", &S::StVariMText, Item::String, text).since(700);
   r.field(L"table delta text", &S::StVarDeltaStr, Item::String, text).since(900);
@@ -258,7 +259,7 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
   r.field(L"table prefix and suffix of part lengths", &S::StVarPreSuffixForPartLength, Item::String, text)
       .sinceDerived(kMarkingVersion, [](const S& s) { return s.StVarPreSuffix; });
   r.field(L"table alternating marking", &S::StVarAlternatingMarking, Item::Int16, integer).since(kMarkingVersion);
-  r.field(L"extension block", &S::m_ExtBlock, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"extension block", &S::m_ExtBlock, Item::BinaryChunk, 310);
   // What older records keep in the block.
   vlt::kit::Step<S> blockValues;
   blockValues.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {

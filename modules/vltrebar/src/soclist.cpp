@@ -104,8 +104,8 @@ struct VLT_CSoCList::Stored {
   Adesk::Int32 multiplier = 1;
   static void describe(vlt::kit::Fields<Stored>& f) {
     using vlt::kit::Item;
-    f.field(L"name", &Stored::name, Item::String, {1, Item::String});
-    f.field(L"multiplier", &Stored::multiplier, Item::Int32, {90, Item::Int32});
+    f.field(L"name", &Stored::name, Item::String, 1);
+    f.field(L"multiplier", &Stored::multiplier, Item::Int32, 90);
   }
 };
 

@@ -108,9 +108,9 @@ struct VLT_CSTLIinDWG::Stored {
   CString number;
   static void describe(vlt::kit::Fields<Stored>& f) {
     using vlt::kit::Item;
-    f.field(L"nominal", &Stored::nominal, Item::Double, {40, Item::Double});
-    f.field(L"real", &Stored::real, Item::Double, {40, Item::Double});
-    f.field(L"bar number", &Stored::number, Item::String, {1, Item::String});
+    f.field(L"nominal", &Stored::nominal, Item::Double, 40);
+    f.field(L"real", &Stored::real, Item::Double, 40);
+    f.field(L"bar number", &Stored::number, Item::String, 1);
   }
 };
 

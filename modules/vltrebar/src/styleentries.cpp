@@ -108,10 +108,10 @@ void VLT_CStyleLine::describe(vlt::kit::Fields<VLT_CStyleLine>& f) {
   using L = VLT_CStyleLine;
   f.property<CString>(
       L"linetype", [](const L& l) { return l.m_Linetype; },
-      [](L& l, const CString& stored) { takeStoredName(l.m_Linetype, stored); }, Item::String, {1, Item::String});
-  f.field(L"colour", &L::m_Color, Item::Int16, {70, Item::Int16});
-  f.field(L"size", &L::m_Size, Item::Double, {40, Item::Double});
-  f.field(L"lineweight", &L::m_LineWeight, Item::Int16, {70, Item::Int16}).since(kLineWeightVersion);
+      [](L& l, const CString& stored) { takeStoredName(l.m_Linetype, stored); }, Item::String, 1);
+  f.field(L"colour", &L::m_Color, Item::Int16, 70);
+  f.field(L"size", &L::m_Size, Item::Double, 40);
+  f.field(L"lineweight", &L::m_LineWeight, Item::Int16, 70).since(kLineWeightVersion);
 }
 
 Acad::ErrorStatus VLT_CStyleLine::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -144,11 +144,11 @@ void VLT_CStyleText::describe(vlt::kit::Fields<VLT_CStyleText>& f) {
   using S = VLT_CStyleText;
   f.property<CString>(
       L"text style", [](const S& t) { return t.m_TextStyle; },
-      [](S& t, const CString& stored) { takeStoredName(t.m_TextStyle, stored); }, Item::String, {1, Item::String});
-  f.field(L"height", &S::m_Height, Item::Double, {40, Item::Double});
-  f.field(L"colour", &S::m_Color, Item::Int16, {70, Item::Int16});
-  f.field(L"width", &S::m_Width, Item::Double, {40, Item::Double});
-  f.field(L"lineweight", &S::m_LineWeight, Item::Int16, {70, Item::Int16}).since(kTextLineWeightVersion);
+      [](S& t, const CString& stored) { takeStoredName(t.m_TextStyle, stored); }, Item::String, 1);
+  f.field(L"height", &S::m_Height, Item::Double, 40);
+  f.field(L"colour", &S::m_Color, Item::Int16, 70);
+  f.field(L"width", &S::m_Width, Item::Double, 40);
+  f.field(L"lineweight", &S::m_LineWeight, Item::Int16, 70).since(kTextLineWeightVersion);
 }
 
 Acad::ErrorStatus VLT_CStyleText::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -193,7 +193,7 @@ void VLT_CCustomArrangement::describe(vlt::kit::Fields<VLT_CCustomArrangement>& 
   const wchar_t* const names[] = {L"vector 1", L"vector 2", L"vector 3", L"vector 4", L"vector 5"};
   for (int i = 0; i < 5; ++i) {
     auto vector = f.field(names[i], [i](VLT_CCustomArrangement& a) -> AcGeVector3d& { return a.m_Vectors[i]; },
-                          Item::Vector3d, {210, Item::Vector3d});
+                          Item::Vector3d, 210);
     if (i == 4) vector.since(kFiveVectorsVersion);
   }
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include "vltmodulekit/filers.h"
 
 class AcDbDatabase;
 class AcDbDwgFiler;
@@ -103,10 +104,7 @@ class VLT_CROLMAT_AdresseInfoProxy : public AcDbObject {
   VLT_CROLMAT_AdresseInfoProxy();
   ~VLT_CROLMAT_AdresseInfoProxy() override;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
 
   // The records the object's records file.
   const VLT_CROLMAT_AdresseInfo& addresses() const;

@@ -13,6 +13,7 @@
 #include "vltcarpet/area.h"
 #include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/rightclick.h"
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -61,10 +62,7 @@ class VLT_CROLMAT_AreaSpec : public AcDbEntity, public VLT_CRightClick {
   void deleteHole(int marker);
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CROLMAT_AreaSpec>& record);
 

@@ -10,7 +10,7 @@
 #include "ge/matrix3d.h"
 #include "ge/point2d.h"
 #include "vltbase/binarychunk.h"
-#include "vltcarpet/minimalclass.h"
+#include "vltmodulekit/filers.h"
 #include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/rightclick.h"
 
@@ -66,7 +66,7 @@ class VLT_CROLMAT_BasicParameters : public AcDbEntity, public VLT_CRightClick {
   void infoEdit() override {}
 
   static void describe(vlt::kit::Record<VLT_CROLMAT_BasicParameters>& record);
-  VLT_CARPET_DECLARE_FILERS();
+  VLT_KIT_FILERS;
 
  private:
   void drawCarpetInfo(AcDbObjectId carpetId, AcGiViewportDraw* draw, AcGePoint2d& cursor) const;

@@ -19,7 +19,7 @@
 #include "vltcarpet/basicreinforcement.h"
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
-#include "vltcarpet/minimalclass.h"
+#include "vltmodulekit/filers.h"
 #include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/positionmanagement.h"
 #include "vltcarpet/reinforcement.h"
@@ -291,7 +291,7 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   // warns once per drawing of mirror-inverted carpets, registers the carpet
   // with the settings and hands an automatically laid carpet's positions
   // to the detailing module; every read keeps the next free carpet numbers.
-  VLT_CARPET_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CROLMAT_Carpet>& record);
   // Sets the entry of the carpet's element in the next free carpet numbers
   // of its drawing.

@@ -12,7 +12,7 @@
 #include "db/dbmain.h"
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
-#include "vltcarpet/minimalclass.h"
+#include "vltmodulekit/filers.h"
 
 #include <set>
 #include <vector>
@@ -112,7 +112,7 @@ class VLT_CROLMAT_PaperSpaceDefinition : public AcDbObject {
   static constexpr std::uint32_t ms_rEvezOdade = 0x5AA5FEEFu;
   static void describe(vlt::kit::Record<VLT_CROLMAT_PaperSpaceDefinition>& record);
 
-  VLT_CARPET_DECLARE_FILERS();
+  VLT_KIT_FILERS;
 
  private:
   explicit VLT_CROLMAT_PaperSpaceDefinition(const Def& def);

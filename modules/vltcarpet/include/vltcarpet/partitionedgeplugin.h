@@ -4,7 +4,7 @@
 // it are staggered over the plug-in's length. It draws nothing, offers the
 // carpet application's page and tells the edge modifiers' audit whether two
 // plug-ins are the same.
-#include "vltcarpet/minimalclass.h"
+#include "vltmodulekit/filers.h"
 #include "vltslabparts/edgemodifierplugin.h"
 
 namespace vlt::kit {
@@ -35,10 +35,7 @@ class VLT_CROLMAT_PartitionEdgePlugin : public VLT_CEdgeModifierPlugin {
   // GL_EPS / 100.
   bool auditDropIdentical(const VLT_CEdgeModifierPlugin* other) const override;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CROLMAT_PartitionEdgePlugin>& record);
 

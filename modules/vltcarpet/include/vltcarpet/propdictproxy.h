@@ -6,6 +6,7 @@
 #include "db/dbmain.h"
 
 #include <memory>
+#include "vltmodulekit/filers.h"
 
 class VLT_CROLMAT_Properties;
 namespace vlt::kit {
@@ -19,10 +20,7 @@ class VLT_CROLMAT_PropDictProxy : public AcDbObject {
   VLT_CROLMAT_PropDictProxy();
   ~VLT_CROLMAT_PropDictProxy() override;
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
 
   // The settings the object's records file.
   const VLT_CROLMAT_Properties& settings() const;

@@ -3,7 +3,7 @@
 // of each reinforcement layer and direction (bar diameter and distance) and
 // in which plans the slab is drawn. Its arguments come as (xsi direction,
 // lower layer); its members are stored lower layer first, xsi before eta.
-#include "vltcarpet/minimalclass.h"
+#include "vltmodulekit/filers.h"
 #include "vltslabparts/slabplugin.h"
 
 namespace vlt::kit {
@@ -35,10 +35,7 @@ class VLT_CROLMAT_SlabPlugin : public VLT_CSlabObjectPlugin {
   void showObject(AcGiCommonDraw* draw, bool& hide, bool& force) override;
   void commonDraw(AcGiCommonDraw*) override {}
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_CROLMAT_SlabPlugin>& record);
 

@@ -11,7 +11,7 @@
 #include "ge/point2d.h"
 #include "ge/vector2d.h"
 #include "vltbase/binarychunk.h"
-#include "vltcarpet/minimalclass.h"
+#include "vltmodulekit/filers.h"
 #include "vltcarpet/positionmanagement.h"
 #include "vltcarpet/rightclick.h"
 
@@ -74,7 +74,7 @@ class VLT_CROLMAT_SteelList : public AcDbEntity, public VLT_CRightClick {
   void infoEdit() override {}
 
   static void describe(vlt::kit::Record<VLT_CROLMAT_SteelList>& record);
-  VLT_CARPET_DECLARE_FILERS();
+  VLT_KIT_FILERS;
 
  private:
   struct Filing;

@@ -26,7 +26,7 @@ void VLT_CROLMAT_AdresseInfo::describe(vlt::kit::Fields<VLT_CROLMAT_AdresseInfo>
     for (const auto& member : kMembers) {
       f.field(member.name, [set, field = member.field](VLT_CROLMAT_AdresseInfo& o) -> CString& {
         return o.m_sets[set].*field;
-      }, Item::String, {300, Item::String});
+      }, Item::String, 300);
     }
   }
 }
@@ -87,22 +87,12 @@ void VLT_CROLMAT_AdresseInfoProxy::describe(vlt::kit::Record<VLT_CROLMAT_Adresse
   r.subclass(kSubclass).version(Item::Int32, VLT_CROLMAT_Carpet::versionNumber(), {90, Item::Int32});
   r.warnAs(vlt::carpet::kRecordAppName).dxfForm(vlt::kit::DxfForm::ByPosition, vlt::kit::PositionalRules{});
   r.custom(L"addresses", Records{});
-  r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
   r.caughtDwgReadStatus(Acad::eDwgReadFailed);
 }
 
-Acad::ErrorStatus VLT_CROLMAT_AdresseInfoProxy::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_AdresseInfoProxy, AcDbObject);
 
-Acad::ErrorStatus VLT_CROLMAT_AdresseInfoProxy::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_AdresseInfoProxy::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_AdresseInfoProxy::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}

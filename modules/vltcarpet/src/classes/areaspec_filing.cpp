@@ -45,7 +45,7 @@ void VLT_CROLMAT_AreaSpec::describe(vlt::kit::Record<Spec>& r) {
   r.custom(L"show lower eta", vlt::carpet::strictFlag<Spec>(&Spec::m_bShowLowerEta));
   r.custom(L"show upper xsi", vlt::carpet::strictFlag<Spec>(&Spec::m_bShowUpperXsi));
   r.custom(L"show upper eta", vlt::carpet::strictFlag<Spec>(&Spec::m_bShowUpperEta));
-  r.field(L"FE object", &Spec::m_idFEObject, Item::SoftPointer, {330, Item::SoftPointer}).since(10);
+  r.field(L"FE object", &Spec::m_idFEObject, Item::SoftPointer, 330).since(10);
   r.custom(L"FE pick point", vlt::carpet::geometryPoint<Spec>(&Spec::m_ptFESel), 10);
   // Binary records before 12 clear the factor; DXF ones keep it.
   r.field(L"FE factor", &Spec::m_ulFEFactor, Item::UInt32, 90)
@@ -55,21 +55,11 @@ void VLT_CROLMAT_AreaSpec::describe(vlt::kit::Record<Spec>& r) {
     s.m_bOldAreas = true;
   });
   r.custom(L"reserved", PassedOverReserve{&Spec::m_chReserved});
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
-Acad::ErrorStatus VLT_CROLMAT_AreaSpec::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_AreaSpec, AcDbEntity);
 
-Acad::ErrorStatus VLT_CROLMAT_AreaSpec::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_AreaSpec::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_AreaSpec::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}

@@ -328,7 +328,7 @@ void VLT_CROLMAT_Carpet::describe(vlt::kit::Record<VLT_CROLMAT_Carpet>& r) {
   r.custom(L"B steel material", F::Text{&T::m_BSteelMaterial}).since(29).olderSets([](T& c) {
     c.m_BSteelMaterial = c.m_steelMaterial;
   });
-  r.field(L"slab width", &T::m_slabWidth, Item::Double, {140, Item::Double}).since(4, 0.2);
+  r.field(L"slab width", &T::m_slabWidth, Item::Double, 140).since(4, 0.2);
   r.custom(L"blocking lengths basic", F::Pairs<double>{&T::m_blockingLengthsBasic}).since(7).olderSets([](T& c) {
     c.m_blockingLengthsBasic = c.getProperties().blockingLengthsBasicReinforcement();
   });
@@ -336,7 +336,7 @@ void VLT_CROLMAT_Carpet::describe(vlt::kit::Record<VLT_CROLMAT_Carpet>& r) {
       .since(7)
       .olderSets([](T& c) { c.m_blockingLengthsAdditional = c.getProperties().blockingLengthsAdditionalReinforcement(); });
   r.custom(L"ignore mandatory edges", F::Flag{&T::m_ignoreMandatoryEdges}).since(8).olderSets(setTo(&T::m_ignoreMandatoryEdges, true));
-  r.field(L"percent in basic", &T::m_percentInBasicReinforcement, Item::Double, {40, Item::Double}).since(13, 1.0);
+  r.field(L"percent in basic", &T::m_percentInBasicReinforcement, Item::Double, 40).since(13, 1.0);
   r.custom(L"diameters basic", F::Pairs<bool>{&T::m_basicDiameters}).since(14).olderSets([](T& c) {
     c.m_basicDiameters = c.getProperties().diametersToBeUsedBasicReinforcement();
   });
@@ -350,23 +350,13 @@ void VLT_CROLMAT_Carpet::describe(vlt::kit::Record<VLT_CROLMAT_Carpet>& r) {
       .since(24)
       .olderSets(setTo(&T::m_ignoreExistingReinf, true))
       .dxfOlderSets(setTo(&T::m_ignoreExistingReinf, false));
-  r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, 310);
   r.custom(L"after read", F::AfterRead{}).unlisted();
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
-Acad::ErrorStatus VLT_CROLMAT_Carpet::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_Carpet, AcDbEntity);
 
-Acad::ErrorStatus VLT_CROLMAT_Carpet::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_Carpet::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_Carpet::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}

@@ -57,23 +57,12 @@ void VLT_CROLMAT_PartitionEdgePlugin::describe(vlt::kit::Record<VLT_CROLMAT_Part
       .version(Item::Int32, VLT_CROLMAT_Carpet::versionNumber(), {90, Item::Int32})
       .warnAs(L"VLT_ROLMAT.ARX")
       .missingSubclass(Acad::eBadDxfSequence);
-  r.field(L"staggering length", &VLT_CROLMAT_PartitionEdgePlugin::m_dStaggeringLength, Item::Double,
-          {40, Item::Double});
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.field(L"staggering length", &VLT_CROLMAT_PartitionEdgePlugin::m_dStaggeringLength, Item::Double, 40);
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
-Acad::ErrorStatus VLT_CROLMAT_PartitionEdgePlugin::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CEdgeModifierPlugin::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_PartitionEdgePlugin, VLT_CEdgeModifierPlugin);
 
-Acad::ErrorStatus VLT_CROLMAT_PartitionEdgePlugin::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CEdgeModifierPlugin::dwgInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_PartitionEdgePlugin::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CEdgeModifierPlugin::dxfOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_PartitionEdgePlugin::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CEdgeModifierPlugin::dxfInFields(filer); });
-}

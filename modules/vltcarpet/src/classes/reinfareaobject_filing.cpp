@@ -72,10 +72,10 @@ void VLT_CReinfAreaObject::Direction::describe(vlt::kit::Fields<Direction>& f) {
   using vlt::kit::Item;
   using D = Direction;
   f.custom(L"type", TypeCode{});
-  f.field(L"required area", &D::m_dReqAs, Item::Double, {40, Item::Double});
-  f.field(L"diameter", &D::m_dDiameter, Item::Double, {40, Item::Double});
-  f.field(L"distance", &D::m_dDistance, Item::Double, {40, Item::Double});
-  f.field(L"count", &D::m_nCount, Item::Int32, {90, Item::Int32});
+  f.field(L"required area", &D::m_dReqAs, Item::Double, 40);
+  f.field(L"diameter", &D::m_dDiameter, Item::Double, 40);
+  f.field(L"distance", &D::m_dDistance, Item::Double, 40);
+  f.field(L"count", &D::m_nCount, Item::Int32, 90);
   f.custom(L"active", vlt::carpet::strictFlag<D>(&D::m_bActive));
   f.custom(L"includes anchorage", vlt::carpet::strictFlag<D>(&D::m_bIncludesAnchorage));
   f.custom(L"exclusive", vlt::carpet::strictFlag<D>(&D::m_bExclusive));
@@ -118,21 +118,11 @@ void VLT_CReinfAreaObject::describe(vlt::kit::Record<Object>& r) {
   r.custom(L"upper layer", vlt::carpet::strictFlag<Object>(&Object::m_bUpperLayer));
   r.custom(L"xsi", vlt::carpet::EmbeddedPart<Object, Direction>{&Object::m_dirXsi, &Direction::text});
   r.custom(L"eta", vlt::carpet::EmbeddedPart<Object, Direction>{&Object::m_dirEta, &Direction::text});
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
-Acad::ErrorStatus VLT_CReinfAreaObject::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CAreaObject::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CReinfAreaObject, VLT_CAreaObject);
 
-Acad::ErrorStatus VLT_CReinfAreaObject::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CAreaObject::dwgInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CReinfAreaObject::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CAreaObject::dxfOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CReinfAreaObject::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CAreaObject::dxfInFields(filer); });
-}

@@ -87,34 +87,24 @@ void VLT_CROLMAT_SlabPlugin::describe(vlt::kit::Record<VLT_CROLMAT_SlabPlugin>& 
       .version(Item::Int32, VLT_CROLMAT_Carpet::versionNumber(), {90, Item::Int32})
       .warnAs(L"VLT_ROLMAT.ARX")
       .missingSubclass(Acad::eBadDxfSequence);
-  r.field(L"reserved", &P::m_dReserved, Item::Double, {40, Item::Double});
-  r.field(L"diameter lower xsi", &P::m_dDiamLowerXsi, Item::Double, {40, Item::Double});
-  r.field(L"distance lower xsi", &P::m_dDistLowerXsi, Item::Double, {40, Item::Double});
-  r.field(L"diameter lower eta", &P::m_dDiamLowerEta, Item::Double, {40, Item::Double});
-  r.field(L"distance lower eta", &P::m_dDistLowerEta, Item::Double, {40, Item::Double});
-  r.field(L"diameter upper xsi", &P::m_dDiamUpperXsi, Item::Double, {40, Item::Double});
-  r.field(L"distance upper xsi", &P::m_dDistUpperXsi, Item::Double, {40, Item::Double});
-  r.field(L"diameter upper eta", &P::m_dDiamUpperEta, Item::Double, {40, Item::Double});
-  r.field(L"distance upper eta", &P::m_dDistUpperEta, Item::Double, {40, Item::Double});
-  r.field(L"visible lower xsi", &P::m_bVisibleLowerXsi, Item::Bool, {290, Item::Bool}).since(2, true);
-  r.field(L"visible lower eta", &P::m_bVisibleLowerEta, Item::Bool, {290, Item::Bool}).since(2, true);
-  r.field(L"visible upper xsi", &P::m_bVisibleUpperXsi, Item::Bool, {290, Item::Bool}).since(2, true);
-  r.field(L"visible upper eta", &P::m_bVisibleUpperEta, Item::Bool, {290, Item::Bool}).since(2, true);
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.field(L"reserved", &P::m_dReserved, Item::Double, 40);
+  r.field(L"diameter lower xsi", &P::m_dDiamLowerXsi, Item::Double, 40);
+  r.field(L"distance lower xsi", &P::m_dDistLowerXsi, Item::Double, 40);
+  r.field(L"diameter lower eta", &P::m_dDiamLowerEta, Item::Double, 40);
+  r.field(L"distance lower eta", &P::m_dDistLowerEta, Item::Double, 40);
+  r.field(L"diameter upper xsi", &P::m_dDiamUpperXsi, Item::Double, 40);
+  r.field(L"distance upper xsi", &P::m_dDistUpperXsi, Item::Double, 40);
+  r.field(L"diameter upper eta", &P::m_dDiamUpperEta, Item::Double, 40);
+  r.field(L"distance upper eta", &P::m_dDistUpperEta, Item::Double, 40);
+  r.field(L"visible lower xsi", &P::m_bVisibleLowerXsi, Item::Bool, 290).since(2, true);
+  r.field(L"visible lower eta", &P::m_bVisibleLowerEta, Item::Bool, 290).since(2, true);
+  r.field(L"visible upper xsi", &P::m_bVisibleUpperXsi, Item::Bool, 290).since(2, true);
+  r.field(L"visible upper eta", &P::m_bVisibleUpperEta, Item::Bool, 290).since(2, true);
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
-Acad::ErrorStatus VLT_CROLMAT_SlabPlugin::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CSlabObjectPlugin::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_SlabPlugin, VLT_CSlabObjectPlugin);
 
-Acad::ErrorStatus VLT_CROLMAT_SlabPlugin::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CSlabObjectPlugin::dwgInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_SlabPlugin::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CSlabObjectPlugin::dxfOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_SlabPlugin::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CSlabObjectPlugin::dxfInFields(filer); });
-}

@@ -194,9 +194,9 @@ void VLT_CROLMAT_AdditionalReinforcement::selectBar(double erfAs) {
 void VLT_CROLMAT_AdditionalReinforcement::describe(vlt::kit::Fields<VLT_CROLMAT_AdditionalReinforcement>& f) {
   using vlt::kit::Item;
   using T = VLT_CROLMAT_AdditionalReinforcement;
-  f.field(L"area", &T::m_descriptor, Item::Int32, {90, Item::Int32});
-  f.field(L"uses required area", &T::m_usesErfAs, Item::Boolean, {290, Item::Boolean}).since(15, true);
-  f.field(L"exclusive", &T::m_exclusive, Item::Boolean, {290, Item::Boolean}).since(26, false);
+  f.field(L"area", &T::m_descriptor, Item::Int32, 90);
+  f.field(L"uses required area", &T::m_usesErfAs, Item::Boolean, 290).since(15, true);
+  f.field(L"exclusive", &T::m_exclusive, Item::Boolean, 290).since(26, false);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcement::dwgInFields(AcDbDwgFiler* filer, int version) {
@@ -222,7 +222,7 @@ Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcement::dxfOutFields(AcDbDxfFiler
 void VLT_CROLMAT_AdditionalReinforcementInbetween::describe(
     vlt::kit::Fields<VLT_CROLMAT_AdditionalReinforcementInbetween>& f) {
   using vlt::kit::Item;
-  f.field(L"count", &VLT_CROLMAT_AdditionalReinforcementInbetween::m_count, Item::Int32, {90, Item::Int32});
+  f.field(L"count", &VLT_CROLMAT_AdditionalReinforcementInbetween::m_count, Item::Int32, 90);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcementInbetween::dwgInFields(AcDbDwgFiler* filer, int version) {

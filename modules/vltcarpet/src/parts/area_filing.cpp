@@ -212,17 +212,17 @@ void VLT_CROLMAT_Area::describe(vlt::kit::Fields<VLT_CROLMAT_Area>& f) {
   f.custom(L"starting edge", HandStep<P::Edge>{});
   // The linetypes: first in the binary record, after the listed items in
   // DXF (from version 50; a record written without them keeps the area's).
-  f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, {340, Item::HardPointer}).binaryOnly();
-  f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, {340, Item::HardPointer}).binaryOnly();
-  f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, {340, Item::HardPointer}).binaryOnly();
+  f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, 340).binaryOnly();
+  f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, 340).binaryOnly();
+  f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, 340).binaryOnly();
   f.custom(L"boundary", HandStep<P::Boundary>{});
-  f.field(L"basic upper xsi", &T::m_dBasicErfAsUpperXsi, Item::Double, {40, Item::Double});
-  f.field(L"basic upper eta", &T::m_dBasicErfAsUpperEta, Item::Double, {40, Item::Double});
-  f.field(L"basic lower xsi", &T::m_dBasicErfAsLowerXsi, Item::Double, {40, Item::Double});
-  f.field(L"basic lower eta", &T::m_dBasicErfAsLowerEta, Item::Double, {40, Item::Double});
+  f.field(L"basic upper xsi", &T::m_dBasicErfAsUpperXsi, Item::Double, 40);
+  f.field(L"basic upper eta", &T::m_dBasicErfAsUpperEta, Item::Double, 40);
+  f.field(L"basic lower xsi", &T::m_dBasicErfAsLowerXsi, Item::Double, 40);
+  f.field(L"basic lower eta", &T::m_dBasicErfAsLowerEta, Item::Double, 40);
   f.custom(L"sub-areas", HandStep<P::SubAreas>{});
   f.custom(L"holes", HandStep<P::Holes>{});
-  f.field(L"area spec", &T::m_idAreaSpec, Item::HardPointer, {340, Item::HardPointer}).since(2, AcDbObjectId::kNull);
+  f.field(L"area spec", &T::m_idAreaSpec, Item::HardPointer, 340).since(2, AcDbObjectId::kNull);
   // From version 3; the older binary and DXF forms stood for different grades.
   f.custom(L"concrete material", HandStep<P::Material>{})
       .since(3)
@@ -231,16 +231,16 @@ void VLT_CROLMAT_Area::describe(vlt::kit::Fields<VLT_CROLMAT_Area>& f) {
   for (double T::*laying : {&T::m_dBasicDiamUpperXsi, &T::m_dBasicDistUpperXsi, &T::m_dBasicDiamUpperEta,
                             &T::m_dBasicDistUpperEta, &T::m_dBasicDiamLowerXsi, &T::m_dBasicDistLowerXsi,
                             &T::m_dBasicDiamLowerEta, &T::m_dBasicDistLowerEta}) {
-    f.field(L"basic laying", laying, Item::Double, {40, Item::Double}).since(5, 0.0);
+    f.field(L"basic laying", laying, Item::Double, 40).since(5, 0.0);
   }
-  f.field(L"own FE area", &T::m_bUseOwnFEArea, Item::Boolean, {290, Item::Boolean}).since(13, false);
-  f.field(L"base area object", &T::m_idBaseAreaObject, Item::HardPointer, {340, Item::HardPointer})
+  f.field(L"own FE area", &T::m_bUseOwnFEArea, Item::Boolean, 290).since(13, false);
+  f.field(L"base area object", &T::m_idBaseAreaObject, Item::HardPointer, 340)
       .since(24, AcDbObjectId::kNull);
-  f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, {340, Item::HardPointer})
+  f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, 340)
       .dxfOnly().since(50).optional();
-  f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, {340, Item::HardPointer})
+  f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, 340)
       .dxfOnly().since(50).optional();
-  f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, {340, Item::HardPointer})
+  f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, 340)
       .dxfOnly().since(50).optional();
 }
 

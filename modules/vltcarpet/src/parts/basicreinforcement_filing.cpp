@@ -8,15 +8,15 @@
 void VLT_CROLMAT_BasicReinforcement::describe(vlt::kit::Fields<VLT_CROLMAT_BasicReinforcement>& f) {
   using vlt::kit::Item;
   using T = VLT_CROLMAT_BasicReinforcement;
-  f.field(L"slots", &T::m_slots, Item::Int32, {90, Item::Int32});
-  f.field(L"provided steel area", &T::m_vorhAs, Item::Double, {140, Item::Double})
+  f.field(L"slots", &T::m_slots, Item::Int32, 90);
+  f.field(L"provided steel area", &T::m_vorhAs, Item::Double, 140)
       .sinceDerived(1, [](const T& layer) { return layer.erfAs(); });
   f.field(L"no bars", &T::m_noBars, Item::Bool, {290, Item::Boolean}).since(24, false);
-  f.field(L"layout rule", &T::m_layoutRule, Item::UInt32, {90, Item::UInt32}).since(31, LayoutRule{0});
-  f.field(L"longest segment", &T::m_maxSegmentedBarLen, Item::Double, {140, Item::Double}).since(33, 0.0);
-  f.field(L"shortest segment", &T::m_minSegmentedBarLen, Item::Double, {140, Item::Double}).since(33, 0.0);
-  f.field(L"blocking tolerance", &T::m_blockingTolerance, Item::Double, {140, Item::Double}).since(33, 0.0);
-  f.field(L"segment overlap", &T::m_segmentOverlap, Item::Double, {140, Item::Double}).since(34, 0.5);
+  f.field(L"layout rule", &T::m_layoutRule, Item::UInt32, 90).since(31, LayoutRule{0});
+  f.field(L"longest segment", &T::m_maxSegmentedBarLen, Item::Double, 140).since(33, 0.0);
+  f.field(L"shortest segment", &T::m_minSegmentedBarLen, Item::Double, 140).since(33, 0.0);
+  f.field(L"blocking tolerance", &T::m_blockingTolerance, Item::Double, 140).since(33, 0.0);
+  f.field(L"segment overlap", &T::m_segmentOverlap, Item::Double, 140).since(34, 0.5);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_BasicReinforcement::dwgInFields(AcDbDwgFiler* filer, int version) {

@@ -57,28 +57,28 @@ void VLT_CROLMAT_CarpetDefinition::describe(vlt::kit::Fields<VLT_CROLMAT_CarpetD
   f.custom(L"roll direction", geometryValue<T, AcGeVector2d>(&T::m_rollDirection, vector));
   f.custom(L"start point", geometryValue<T, AcGePoint2d>(&T::m_startPoint, point));
   f.custom(L"definition direction", geometryValue<T, AcGeVector2d>(&T::m_definitionDirection, vector));
-  f.field(L"left edge", &T::m_leftEdge, Item::Double, {140, Item::Double});
-  f.field(L"right edge", &T::m_rightEdge, Item::Double, {140, Item::Double});
-  f.field(L"left overlap", &T::m_leftOverlapLength, Item::Double, {140, Item::Double});
-  f.field(L"right overlap", &T::m_rightOverlapLength, Item::Double, {140, Item::Double});
+  f.field(L"left edge", &T::m_leftEdge, Item::Double, 140);
+  f.field(L"right edge", &T::m_rightEdge, Item::Double, 140);
+  f.field(L"left overlap", &T::m_leftOverlapLength, Item::Double, 140);
+  f.field(L"right overlap", &T::m_rightOverlapLength, Item::Double, 140);
   f.custom(L"base line", geometryValue<T, AcGeLineSeg2d>(&T::m_baseLine, segment));
   f.custom(L"area", vlt::carpet::embeddedArea<T>(&T::m_area));
   f.custom(L"name", NameStep{});
-  f.field(L"visual bar offset", &T::m_visualBarOffset, Item::Double, {140, Item::Double});
-  f.field(L"roll symbol block", &T::m_rollSymbolBlockId, Item::HardPointer, {340, Item::HardPointer}).binaryOnly();
-  f.field(L"definition linetype", &T::m_definitionLinetypeId, Item::HardPointer, {340, Item::HardPointer}).binaryOnly();
+  f.field(L"visual bar offset", &T::m_visualBarOffset, Item::Double, 140);
+  f.field(L"roll symbol block", &T::m_rollSymbolBlockId, Item::HardPointer, 340).binaryOnly();
+  f.field(L"definition linetype", &T::m_definitionLinetypeId, Item::HardPointer, 340).binaryOnly();
   f.custom(L"arrow point", geometryValue<T, AcGePoint2d>(&T::m_arrowPoint, point));
-  f.field(L"carpet length", &T::m_carpetLength, Item::Double, {140, Item::Double});
-  f.field(L"roll symbol position", &T::m_rollSymbolPosition, Item::Double, {140, Item::Double});
+  f.field(L"carpet length", &T::m_carpetLength, Item::Double, 140);
+  f.field(L"roll symbol position", &T::m_rollSymbolPosition, Item::Double, 140);
   f.custom(L"text position", geometryValue<T, AcGePoint2d>(&T::m_textPosition, point));
-  f.field(L"text position set", &T::m_textPositionSet, Item::Bool, {290, Item::Bool});
-  f.field(L"start of belts", &T::m_startOfInterconnects, Item::Double, {140, Item::Double});
+  f.field(L"text position set", &T::m_textPositionSet, Item::Bool, 290);
+  f.field(L"start of belts", &T::m_startOfInterconnects, Item::Double, 140);
   f.list(L"belts", &T::m_interconnects, {Item::Int32, {90, Item::Int32}});
   // Written after the belts in DXF; a record without them keeps the
   // constructor's block and the linetype of the next drawing.
-  f.field(L"roll symbol block", &T::m_rollSymbolBlockId, Item::HardPointer, {340, Item::HardPointer})
+  f.field(L"roll symbol block", &T::m_rollSymbolBlockId, Item::HardPointer, 340)
       .dxfOnly().since(50).optional();
-  f.field(L"definition linetype", &T::m_definitionLinetypeId, Item::HardPointer, {340, Item::HardPointer})
+  f.field(L"definition linetype", &T::m_definitionLinetypeId, Item::HardPointer, 340)
       .dxfOnly().since(50).optional();
 }
 

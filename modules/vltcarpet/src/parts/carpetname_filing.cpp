@@ -56,8 +56,7 @@ template <class K>
 void VLT_CROLMAT_CarpetName::describeHead(vlt::kit::Fields<K>& f) {
   using vlt::kit::Item;
   f.custom(L"kind", Head<K>{});
-  f.field(L"carpet number", [](K& n) -> std::uint32_t& { return n.m_carpetNumber; }, Item::UInt32,
-          {90, Item::UInt32});
+  f.field(L"carpet number", [](K& n) -> std::uint32_t& { return n.m_carpetNumber; }, Item::UInt32, 90);
 }
 
 VLT_CROLMAT_CarpetName* VLT_CROLMAT_CarpetName::createFromFiler(AcDbDwgFiler* filer) {
@@ -90,7 +89,7 @@ VLT_CROLMAT_CarpetName* VLT_CROLMAT_CarpetName::createFromFiler(AcDbDxfFiler* fi
 void VLT_CROLMAT_CarpetNameRolmat::describe(vlt::kit::Fields<VLT_CROLMAT_CarpetNameRolmat>& f) {
   using vlt::kit::Item;
   describeHead(f);
-  f.field(L"element name", &VLT_CROLMAT_CarpetNameRolmat::m_elementName, Item::String, {300, Item::String});
+  f.field(L"element name", &VLT_CROLMAT_CarpetNameRolmat::m_elementName, Item::String, 300);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_CarpetNameRolmat::dwgInFields(AcDbDwgFiler* filer, int version) {
@@ -110,10 +109,10 @@ void VLT_CROLMAT_CarpetNameNumbered::describe(vlt::kit::Fields<VLT_CROLMAT_Carpe
   using vlt::kit::Item;
   using T = VLT_CROLMAT_CarpetNameNumbered;
   describeHead(f);
-  f.field(L"element name", &T::m_elementName, Item::String, {300, Item::String});
-  f.field(L"start number", &T::m_startNumber, Item::Int32, {90, Item::Int32});
-  f.field(L"digits", &T::m_numberOfDigits, Item::Int32, {90, Item::Int32});
-  f.field(L"element name as prefix", &T::m_useElementName, Item::Bool, {290, Item::Bool}).since(38, true);
+  f.field(L"element name", &T::m_elementName, Item::String, 300);
+  f.field(L"start number", &T::m_startNumber, Item::Int32, 90);
+  f.field(L"digits", &T::m_numberOfDigits, Item::Int32, 90);
+  f.field(L"element name as prefix", &T::m_useElementName, Item::Bool, 290).since(38, true);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_CarpetNameNumbered::dwgInFields(AcDbDwgFiler* filer, int version) {

@@ -178,14 +178,14 @@ void VLT_CROLMAT_CarpetRealisation::describe(vlt::kit::Fields<VLT_CROLMAT_Carpet
   using vlt::kit::Item;
   using T = VLT_CROLMAT_CarpetRealisation;
   const auto vector = [](const AcGeVector2d& v) { return vlt::kit::listingTextOf(AcGePoint2d(v.x, v.y)); };
-  f.field(L"grid", &T::m_grid, Item::Double, {40, Item::Double});
+  f.field(L"grid", &T::m_grid, Item::Double, 40);
   f.custom(L"bars", Filing::Bars{});
   f.custom(L"slots", Filing::Slots{});
   f.custom(L"position list", Filing::PositionList{});
   f.custom(L"label sets", Filing::Labels{});
-  f.field(L"weight", &T::m_weight, Item::Double, {40, Item::Double});
+  f.field(L"weight", &T::m_weight, Item::Double, 40);
   f.custom(L"roll direction", vlt::carpet::geometryValue<T, AcGeVector2d>(&T::m_rollDirection, vector));
-  f.list(L"gap slots", &T::m_gapSlots, {Item::UInt32, {90, Item::UInt32}}, Item::UInt32, {90, Item::UInt32})
+  f.list(L"gap slots", &T::m_gapSlots, {Item::UInt32, {90, Item::UInt32}}, Item::UInt32, 90)
       .since(6, std::set<std::uint32_t>());
   f.custom(L"staggering", Filing::Staggering{}, 17);
 }

@@ -110,14 +110,14 @@ struct PositionLabelRecord {
     auto vector = [](const AcGeVector2d& v) { return vlt::kit::listingTextOf(v); };
     f.custom(L"insert point", vlt::carpet::geometryValue<Label, AcGePoint2d>(&Label::m_insertPoint, point));
     f.custom(L"anchor point", vlt::carpet::geometryValue<Label, AcGePoint2d>(&Label::m_anchorPoint, point));
-    f.field(L"has anchor", &Label::m_hasAnchor, Item::Bool, {290, Item::Bool});
+    f.field(L"has anchor", &Label::m_hasAnchor, Item::Bool, 290);
     f.custom(L"text direction", vlt::carpet::geometryValue<Label, AcGeVector2d>(&Label::m_textDirection, vector))
         .dxfOnly()
         .unlisted();
-    f.field(L"position", &Label::m_position, Item::Int32, {90, Item::Int32});
-    f.field(L"distance", &Label::m_distance, Item::Double, {40, Item::Double}).dxfOnly().unlisted();
+    f.field(L"position", &Label::m_position, Item::Int32, 90);
+    f.field(L"distance", &Label::m_distance, Item::Double, 40).dxfOnly().unlisted();
     f.custom(L"pieces", piecesStep());
-    f.field(L"distance", &Label::m_distance, Item::Double, {40, Item::Double}).binaryOnly();
+    f.field(L"distance", &Label::m_distance, Item::Double, 40).binaryOnly();
     f.custom(L"text direction",
              inMemory([](const Label& o, AcDbDwgFiler& w) { AcGeDwgIO::outFields(&w, o.m_textDirection); },
                       [](Label& o, AcDbDwgFiler& r) {

@@ -91,9 +91,9 @@ struct VLT_CROLMAT_Reinforcement::Bars {
 void VLT_CROLMAT_Reinforcement::describe(vlt::kit::Fields<VLT_CROLMAT_Reinforcement>& f) {
   using vlt::kit::Item;
   using T = VLT_CROLMAT_Reinforcement;
-  f.field(L"bar distance", &T::m_barDistance, Item::Double, {140, Item::Double});
-  f.field(L"bar diameter", &T::m_barDiameter, Item::Double, {140, Item::Double});
-  f.field(L"required steel area", &T::m_erfAs, Item::Double, {140, Item::Double});
+  f.field(L"bar distance", &T::m_barDistance, Item::Double, 140);
+  f.field(L"bar diameter", &T::m_barDiameter, Item::Double, 140);
+  f.field(L"required steel area", &T::m_erfAs, Item::Double, 140);
   f.custom(L"bars", Bars{});
 }
 

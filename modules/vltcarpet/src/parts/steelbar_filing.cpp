@@ -22,12 +22,12 @@ void VLT_CROLMAT_Steelbar::describe(vlt::kit::Fields<VLT_CROLMAT_Steelbar>& f) {
   auto point = [](const AcGePoint2d& p) { return vlt::kit::listingTextOf(p); };
   f.custom(L"start", vlt::carpet::geometryValue<T, AcGePoint2d>(&T::m_start, point));
   f.custom(L"end", vlt::carpet::geometryValue<T, AcGePoint2d>(&T::m_end, point));
-  f.field(L"diameter", &T::m_diameter, Item::Double, {140, Item::Double});
-  f.field(L"descriptor", &T::m_descriptor, Item::UInt32, {90, Item::UInt32});
-  f.field(L"staggered 1", &T::m_staggered1, Item::Boolean, {290, Item::Boolean}).since(17, false);
-  f.field(L"staggered 2", &T::m_staggered2, Item::Boolean, {290, Item::Boolean}).since(17, false);
-  f.field(L"contains anchorage", &T::m_containsAnchorage, Item::Boolean, {290, Item::Boolean}).since(20, false);
-  f.field(L"capped", &T::m_capped, Item::Boolean, {290, Item::Boolean}).since(20, false);
+  f.field(L"diameter", &T::m_diameter, Item::Double, 140);
+  f.field(L"descriptor", &T::m_descriptor, Item::UInt32, 90);
+  f.field(L"staggered 1", &T::m_staggered1, Item::Boolean, 290).since(17, false);
+  f.field(L"staggered 2", &T::m_staggered2, Item::Boolean, 290).since(17, false);
+  f.field(L"contains anchorage", &T::m_containsAnchorage, Item::Boolean, 290).since(20, false);
+  f.field(L"capped", &T::m_capped, Item::Boolean, 290).since(20, false);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Steelbar::dwgInFields(AcDbDwgFiler* filer, int version, bool& reconnected) {
@@ -52,7 +52,7 @@ Acad::ErrorStatus VLT_CROLMAT_Steelbar::dxfOutFields(AcDbDxfFiler* filer) const 
 
 void VLT_CROLMAT_SegmentedSteelbar::describe(vlt::kit::Fields<VLT_CROLMAT_SegmentedSteelbar>& f) {
   using vlt::kit::Item;
-  f.field(L"strategy", &VLT_CROLMAT_SegmentedSteelbar::m_strategy, Item::UInt32, {90, Item::UInt32});
+  f.field(L"strategy", &VLT_CROLMAT_SegmentedSteelbar::m_strategy, Item::UInt32, 90);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_SegmentedSteelbar::dwgInFields(AcDbDwgFiler* filer, int version, bool& reconnected) {

@@ -13,11 +13,11 @@ void VLT_CROLMAT_SteelbarRealisation::describe(vlt::kit::Fields<VLT_CROLMAT_Stee
   using vlt::kit::Item;
   using T = VLT_CROLMAT_SteelbarRealisation;
   auto point = [](const AcGePoint2d& p) { return vlt::kit::listingTextOf(p); };
-  f.field(L"descriptor", &T::m_descriptor, Item::UInt32, {90, Item::UInt32});
+  f.field(L"descriptor", &T::m_descriptor, Item::UInt32, 90);
   f.custom(L"realisation 1", vlt::carpet::geometryValue<T, AcGePoint2d>(&T::m_realisation1, point));
   f.custom(L"realisation 2", vlt::carpet::geometryValue<T, AcGePoint2d>(&T::m_realisation2, point));
-  f.field(L"diameter", &T::m_diameter, Item::Double, {140, Item::Double});
-  f.field(L"calculated diameter", &T::m_calculatedDiameter, Item::Double, {140, Item::Double})
+  f.field(L"diameter", &T::m_diameter, Item::Double, 140);
+  f.field(L"calculated diameter", &T::m_calculatedDiameter, Item::Double, 140)
       .sinceDerived(1, [](const T& bar) { return std::fabs(bar.m_diameter); });
   f.custom(L"pure 1", vlt::carpet::geometryValue<T, AcGePoint2d>(&T::m_pure1, point));
   f.custom(L"pure 2", vlt::carpet::geometryValue<T, AcGePoint2d>(&T::m_pure2, point));

@@ -101,36 +101,24 @@ void VLT_CROLMAT_BasicParameters::describe(vlt::kit::Record<VLT_CROLMAT_BasicPar
       .version(Item::Int32, 50, {90, Item::Int32})
       .warnAs(L"VLT_ROLMAT.ARX")
       .missingSubclass(Acad::eBadDxfSequence)
-      .dxfForm(vlt::kit::DxfForm::ByPosition, vlt::kit::PositionalRules{false, Acad::eInvalidDxfCode, true})
+      .dxfForm(vlt::kit::DxfForm::ByPosition, vlt::kit::PositionalRules{.report = true})
       .lenient();
   r.custom(L"placement", vlt::carpet::geometryValue<T, AcGeMatrix3d>(&T::m_matPlacement, vlt::carpet::matrixText));
-  r.field(L"text style", &T::m_idTextStyle, Item::HardPointer, {340, Item::HardPointer}).dxfAfter().optional();
-  r.field(L"text height", &T::m_dTextHeight, Item::Double, {140, Item::Double});
-  r.field(L"parameter 2", &T::m_dParam2, Item::Double, {140, Item::Double});
-  r.field(L"parameter 3", &T::m_dParam3, Item::Double, {140, Item::Double});
-  r.field(L"parameter 4", &T::m_dParam4, Item::Double, {140, Item::Double});
-  r.field(L"parameter 5", &T::m_dParam5, Item::Double, {140, Item::Double});
-  r.list(L"carpets", &T::m_vecCarpetIds, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer, {330, Item::SoftPointer})
+  r.field(L"text style", &T::m_idTextStyle, Item::HardPointer, 340).dxfAfter().optional();
+  r.field(L"text height", &T::m_dTextHeight, Item::Double, 140);
+  r.field(L"parameter 2", &T::m_dParam2, Item::Double, 140);
+  r.field(L"parameter 3", &T::m_dParam3, Item::Double, 140);
+  r.field(L"parameter 4", &T::m_dParam4, Item::Double, 140);
+  r.field(L"parameter 5", &T::m_dParam5, Item::Double, 140);
+  r.list(L"carpets", &T::m_vecCarpetIds, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer, 330)
       .since(1);
-  r.list(L"viewports", &T::m_vecViewportIds, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer,
-         {330, Item::SoftPointer})
+  r.list(L"viewports", &T::m_vecViewportIds, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer, 330)
       .since(1);
-  r.field(L"reserved", &T::m_cReserved, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.endWord({ms_rEvezOdade, Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.field(L"reserved", &T::m_cReserved, Item::BinaryChunk, 310);
+  r.endWord({.value = ms_rEvezOdade, .item = Item::Int32, .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
-Acad::ErrorStatus VLT_CROLMAT_BasicParameters::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_BasicParameters, AcDbEntity);
 
-Acad::ErrorStatus VLT_CROLMAT_BasicParameters::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_BasicParameters::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_BasicParameters::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}

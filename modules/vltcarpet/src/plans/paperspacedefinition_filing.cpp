@@ -98,7 +98,7 @@ void Def::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 void Def::dxfInFields(AcDbDxfFiler* filer) {
-  vlt::kit::PositionalDxfReader in(*filer, vlt::kit::PositionalRules{false, Acad::eInvalidDxfCode, true});
+  vlt::kit::PositionalDxfReader in(*filer, vlt::kit::PositionalRules{.report = true});
   std::array<Adesk::UInt32, 12> numbers = numbersOf(*this);
   for (Adesk::UInt32& n : numbers) {
     if (!in.uint32(n)) return;
@@ -163,28 +163,16 @@ void VLT_CROLMAT_PaperSpaceDefinition::describe(vlt::kit::Record<VLT_CROLMAT_Pap
       .version(Item::Int32, 50, {90, Item::Int32})
       .warnAs(L"VLT_ROLMAT.ARX")
       .missingSubclass(Acad::eBadDxfSequence)
-      .dxfForm(vlt::kit::DxfForm::ByPosition, vlt::kit::PositionalRules{false, Acad::eInvalidDxfCode, true})
+      .dxfForm(vlt::kit::DxfForm::ByPosition, vlt::kit::PositionalRules{.report = true})
       .lenient();
   r.custom(L"plan definition", OwnRecord{&T::m_def});
-  r.list(L"viewports", &T::m_viewportIds, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer,
-         {330, Item::SoftPointer})
+  r.list(L"viewports", &T::m_viewportIds, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer, 330)
       .since(1);
-  r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.endWord({ms_rEvezOdade, Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, 310);
+  r.endWord({.value = ms_rEvezOdade, .item = Item::Int32, .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }
 
-Acad::ErrorStatus VLT_CROLMAT_PaperSpaceDefinition::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_PaperSpaceDefinition, AcDbObject);
 
-Acad::ErrorStatus VLT_CROLMAT_PaperSpaceDefinition::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_PaperSpaceDefinition::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_PaperSpaceDefinition::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}

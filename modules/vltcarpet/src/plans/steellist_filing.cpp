@@ -79,34 +79,24 @@ void VLT_CROLMAT_SteelList::describe(vlt::kit::Record<VLT_CROLMAT_SteelList>& r)
       .version(Item::Int32, 50, {90, Item::Int32})
       .warnAs(L"VLT_ROLMAT.ARX")
       .missingSubclass(Acad::eBadDxfSequence)
-      .dxfForm(vlt::kit::DxfForm::ByPosition, vlt::kit::PositionalRules{false, Acad::eInvalidDxfCode, true})
+      .dxfForm(vlt::kit::DxfForm::ByPosition, vlt::kit::PositionalRules{.report = true})
       .lenient();
-  r.field(L"carpet", &T::m_idCarpet, Item::HardPointer, {340, Item::HardPointer});
+  r.field(L"carpet", &T::m_idCarpet, Item::HardPointer, 340);
   r.custom(L"placement", vlt::carpet::geometryValue<T, AcGeMatrix3d>(&T::m_matPlacement, vlt::carpet::matrixText));
-  r.field(L"text style", &T::m_idTextStyle, Item::HardPointer, {340, Item::HardPointer}).dxfAfter().optional();
-  r.field(L"text height", &T::m_dTextHeight, Item::Double, {140, Item::Double});
-  r.field(L"width factor", &T::m_dWidthFactor, Item::Double, {140, Item::Double});
-  r.field(L"oblique angle", &T::m_dObliqueAngle, Item::Double, {140, Item::Double});
-  r.field(L"largest height", &T::m_dMaxHeight, Item::Double, {140, Item::Double});
-  r.field(L"width", &T::m_dWidth, Item::Double, {140, Item::Double});
+  r.field(L"text style", &T::m_idTextStyle, Item::HardPointer, 340).dxfAfter().optional();
+  r.field(L"text height", &T::m_dTextHeight, Item::Double, 140);
+  r.field(L"width factor", &T::m_dWidthFactor, Item::Double, 140);
+  r.field(L"oblique angle", &T::m_dObliqueAngle, Item::Double, 140);
+  r.field(L"largest height", &T::m_dMaxHeight, Item::Double, 140);
+  r.field(L"width", &T::m_dWidth, Item::Double, 140);
   r.custom(L"layout", Filing::Caches{}).binaryOnly();
-  r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.field(L"reserved", &T::m_reserved, Item::BinaryChunk, 310);
+  r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
   r.custom(L"registration", Filing::Register{}).binaryOnly().unlisted();
 }
 
-Acad::ErrorStatus VLT_CROLMAT_SteelList::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_SteelList, AcDbEntity);
 
-Acad::ErrorStatus VLT_CROLMAT_SteelList::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_SteelList::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_SteelList::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}

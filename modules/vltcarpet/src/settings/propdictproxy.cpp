@@ -53,18 +53,7 @@ void VLT_CROLMAT_PropDictProxy::describe(vlt::kit::Record<VLT_CROLMAT_PropDictPr
   r.caughtDwgReadStatus(Acad::eDwgReadFailed);
 }
 
-Acad::ErrorStatus VLT_CROLMAT_PropDictProxy::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CROLMAT_PropDictProxy, AcDbObject);
 
-Acad::ErrorStatus VLT_CROLMAT_PropDictProxy::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_PropDictProxy::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
-}
 
-Acad::ErrorStatus VLT_CROLMAT_PropDictProxy::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
-}

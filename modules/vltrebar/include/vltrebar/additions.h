@@ -15,7 +15,7 @@
 #include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
 #include "vltrebar/enums.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 
 #include <cstddef>
 #include <set>
@@ -215,7 +215,7 @@ class VLT_CRcCoupling : public VLT_CAdditions {
   VLT_CRcCoupling(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
                   const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
                   const CString& material = L"");
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRcCoupling>& record);
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   void subList() const override;
@@ -239,7 +239,7 @@ class VLT_CRcThread : public VLT_CAdditions {
   VLT_CRcThread(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
                 const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
                 const CString& material = L"");
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRcThread>& record);
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   void subList() const override;
@@ -262,7 +262,7 @@ class VLT_CRcNut : public VLT_CAdditions {
   VLT_CRcNut(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
              const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
              const CString& material = L"");
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRcNut>& record);
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   void subList() const override;
@@ -293,7 +293,7 @@ class VLT_CRcBending : public VLT_CAdditions {
 
   VLT_CRcBending(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
                  const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, double factor = kNoFactor);
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRcBending>& record);
   void subList() const override;
   void check() const;

@@ -13,7 +13,7 @@
 #include "vltrebar/barend.h"
 #include "vltrebar/barmark2arx.h"
 #include "vltrebar/meshbarbase.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 #include "vltrebar/rcbase.h"
 #include "vltrebar/shapeadds.h"
 
@@ -54,7 +54,7 @@ class VLT_CBarMark : public VLT_CRcBase, public VLT_CMeshBarBase {
                VLT_CNBEnums::KindOfBlock kind, VLT_CRcBMStVar* table, double bendingRadius, double bendingRadiusHook);
   ~VLT_CBarMark() override;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CBarMark>& record);
 
   static VLT_CBarMark2ARX* getProtExt() { return ms_pProtExt; }

@@ -12,7 +12,7 @@
 #include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
 #include "vltrebar/bmgrid2arx.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 #include "vltrebar/styleentries.h"
 
 #include <map>
@@ -45,7 +45,7 @@ class VLT_CBMGrid : public AcDbEntity {
   // A grid leaves every registry and set that holds it.
   ~VLT_CBMGrid() override;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CBMGrid>& record);
 
   const AcGePoint3d& getPtInsert() const { return m_ptInsert; }

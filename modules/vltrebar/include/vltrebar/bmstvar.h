@@ -12,7 +12,7 @@
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
 #include "vltrebar/enums.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 
 #include <cfloat>
 #include <vector>
@@ -186,7 +186,7 @@ class VLT_CRcBMStVar : public AcDbEntity {
                           const AcGePoint3d& insert = AcGePoint3d(-DBL_MAX, -DBL_MAX, -DBL_MAX));
   ~VLT_CRcBMStVar() override = default;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRcBMStVar>& record);
 
   // The bar mark opened for read, or null.

@@ -11,7 +11,7 @@
 #include "vltbase/curveprotocol.h"
 #include "vltrebar/barend.h"
 #include "vltrebar/bmviewdata.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 #include "vltrebar/stirrupdims.h"
 #include "vltrebar/viewobject.h"
 
@@ -48,7 +48,7 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // Leaves the drawing's list of views waiting for their dimensions.
   ~VLT_CRcBMView() override;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRcBMView>& record);
 
   // Bar mark, set of bars and inherited values.

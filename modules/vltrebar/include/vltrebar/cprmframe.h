@@ -15,7 +15,7 @@
 #include "vltbase/docdata.h"
 #include "vltrebar/cprmframe2arx.h"
 #include "vltrebar/cprmpolyline.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 #include "vltrebar/styleentries.h"
 
 #include <cfloat>
@@ -48,7 +48,7 @@ class VLT_CCPRMFrame : public VLT_CCPRMPolyline<VLT_CCPRMFrame> {
   // A frame in a drawing leaves the drawing's frame set.
   ~VLT_CCPRMFrame() override;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CCPRMFrame>& record);
 
   static VLT_CCPRMFrame2ARX* getProtExt() { return ms_pProtExt; }
@@ -136,7 +136,7 @@ class VLT_CCPRMLaying : public VLT_CCPRMPolyline<VLT_CCPRMLaying> {
   VLT_CCPRMLaying() : VLT_CCPRMLaying(AcDbObjectId::kNull, 0, 0.0) {}
   ~VLT_CCPRMLaying() override = default;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CCPRMLaying>& record);
 
   static VLT_CCPRMLaying2ARX* getProtExt() { return ms_pProtExt; }

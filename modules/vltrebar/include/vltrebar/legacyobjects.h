@@ -7,7 +7,7 @@
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
 #include "vltrebar/enums.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 #include "vltrebar/rcbase.h"
 
 #include <cfloat>
@@ -21,7 +21,7 @@ class VLT_CSingleBar : public VLT_CRcBase {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CSingleBar);
   VLT_CSingleBar() = default;
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CSingleBar>& record);
   // The bar's view takes the number and joins its set's view.
   void connect2Format15_2(short nrBarBundles);
@@ -38,7 +38,7 @@ class VLT_CSetOfBars : public VLT_CRcBase {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CSetOfBars);
   VLT_CSetOfBars() = default;
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CSetOfBars>& record);
   // The set's view takes the length and distance, joins its set list's
   // view and lists its single bars' views.
@@ -55,7 +55,7 @@ class VLT_CSetList : public VLT_CRcBase {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CSetList);
   VLT_CSetList() = default;
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CSetList>& record);
   // The list's view takes the values (old laying types mapped), becomes a
   // child of its bar mark (or of the bar mark of its label, or a laying of

@@ -17,7 +17,7 @@
 #include "vltrebar/meshfield2arx.h"
 #include "vltrebar/meshfielddata.h"
 #include "vltrebar/meshrow.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 #include "vltrebar/polymesh.h"
 #include "vltrebar/textblockvecs.h"
 #include "vltrebar/vpdepdata.h"
@@ -108,7 +108,7 @@ class VLT_CAcMeshField : public AcDbPolyline {
   static constexpr Adesk::Int32 kOldestDwgVersion = 22;
   static constexpr Adesk::Int32 kOldestDxfVersion = 700;
   static constexpr Adesk::Int32 kEndMarker = 12345663;
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CAcMeshField>& record);
   // The linetypes and text styles of the field's style, as hard pointers
   // (written after the record for a purge filer).

@@ -8,7 +8,7 @@
 #include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
 #include "vltrebar/layingbase.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 
 #include <set>
 
@@ -23,7 +23,7 @@ class VLT_CRcSBView : public VLT_CLayingBase {
   VLT_CRcSBView();
   ~VLT_CRcSBView() override;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRcSBView>& record);
 
   // The set of bars is the parent; set list and bar mark are its.

@@ -11,7 +11,7 @@
 #include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
 #include "vltrebar/layingbase.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 #include "vltrebar/slsobdata.h"
 #include "vltrebar/vpdepdata.h"
 
@@ -55,7 +55,7 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   VLT_CRcSLView();
   ~VLT_CRcSLView() override;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<VLT_CRcSLView>& record);
 
   // Family.

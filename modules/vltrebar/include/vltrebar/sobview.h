@@ -11,7 +11,7 @@
 #include "vltbase/docdata.h"
 #include "vltrebar/cutmark.h"
 #include "vltrebar/layingbase.h"
-#include "vltrebar/minimalrecord.h"
+#include "vltmodulekit/filers.h"
 #include "vltrebar/slsobdata.h"
 #include "vltrebar/vpdepdata.h"
 
@@ -52,7 +52,7 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   VLT_CRcSoBView();
   ~VLT_CRcSoBView() override;
 
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
 
   // Parent and what comes from it.
   const VLT_CRcSLView* getRcSLView() const override;

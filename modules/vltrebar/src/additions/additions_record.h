@@ -18,14 +18,14 @@ void VLT_CAdditions::describeBase(vlt::kit::Record<T>& r, const wchar_t* subclas
   r.subclass(subclass).version(Item::Int32, kVersion, {90, Item::Int32}).warnAs(vlt::rebar::kRecordAppName);
   r.lenient().missingSubclass(Acad::eBadDxfSequence).caughtDwgReadStatus(Acad::eDwgReadFailed);
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
-  r.field(L"view", &T::m_ViewObjId, Item::SoftPointer, {330, Item::SoftPointer});
-  r.field(L"vertex", &T::m_Vertex, Item::Int16, {70, Item::Int16});
-  r.field(L"insertion point", &T::m_PtInsert, Item::Point3d, {10, Item::Point3d});
-  r.field(L"angle", &T::m_Angle, Item::Double, {50, Item::Double});
+  r.field(L"view", &T::m_ViewObjId, Item::SoftPointer, 330);
+  r.field(L"vertex", &T::m_Vertex, Item::Int16, 70);
+  r.field(L"insertion point", &T::m_PtInsert, Item::Point3d, 10);
+  r.field(L"angle", &T::m_Angle, Item::Double, 50);
   r.field(L"text", &T::m_Text, Item::String, text);
   r.field(L"material", &T::m_Material, Item::String, text);
-  r.field(L"leader line", &T::m_ShowLine, Item::Int32, {90, Item::Int32}).since(103);
-  r.field(L"scale", &T::m_ScaleXY, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"leader line", &T::m_ShowLine, Item::Int32, 90).since(103);
+  r.field(L"scale", &T::m_ScaleXY, Item::BinaryChunk, 310);
   r.word(L"base end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
   vlt::kit::Step<T> old;
   old.dwgIn = [](T& addition, AcDbDwgFiler& filer, int) {

@@ -99,25 +99,25 @@ VLT_CRcBending::VLT_CRcBending(const AcDbObjectId& viewObjId, short vertex, cons
 
 void VLT_CRcCoupling::describe(vlt::kit::Record<VLT_CRcCoupling>& r) {
   describeBase(r, L"VLT_CRcCoupling");
-  r.field(L"reserved", &VLT_CRcCoupling::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &VLT_CRcCoupling::m_ReservedByte, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CAdditions::kEndMarker), Item::Int32});
 }
 void VLT_CRcThread::describe(vlt::kit::Record<VLT_CRcThread>& r) {
   describeBase(r, L"VLT_CRcThread");
-  r.field(L"reserved", &VLT_CRcThread::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &VLT_CRcThread::m_ReservedByte, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CAdditions::kEndMarker), Item::Int32});
 }
 void VLT_CRcNut::describe(vlt::kit::Record<VLT_CRcNut>& r) {
   describeBase(r, L"VLT_CRcNut");
-  r.field(L"reserved", &VLT_CRcNut::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &VLT_CRcNut::m_ReservedByte, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CAdditions::kEndMarker), Item::Int32});
 }
 // Records before 105 carry a second value after the factor, no longer used.
 void VLT_CRcBending::describe(vlt::kit::Record<VLT_CRcBending>& r) {
   describeBase(r, L"VLT_CRcBending");
-  r.field(L"factor", &VLT_CRcBending::m_Factor, Item::Double, {40, Item::Double});
+  r.field(L"factor", &VLT_CRcBending::m_Factor, Item::Double, 40);
   r.dropped(L"old value", Item::Double, {40, Item::Double}, kSingleFactorVersion);
-  r.field(L"reserved", &VLT_CRcBending::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &VLT_CRcBending::m_ReservedByte, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CAdditions::kEndMarker), Item::Int32});
 }
 

@@ -320,7 +320,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
     return false;
   };
   r.custom(L"bar ends", ends, 1102);
-  r.field(L"locked", &F::m_IsLocked, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"locked", &F::m_IsLocked, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
 
   // What a whole binary record registers: the coupler descriptions of its

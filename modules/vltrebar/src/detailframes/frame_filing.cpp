@@ -28,14 +28,13 @@ void VLT_CCPRMFrame::describe(vlt::kit::Record<VLT_CCPRMFrame>& r) {
   r.warnAs(vlt::rebar::kRecordAppName).lenient().missingSubclass(Acad::eBadDxfSequence);
   r.caughtDwgReadStatus(Acad::eDwgReadFailed);
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
-  r.field(L"detail", &F::m_strDetail, Item::String, {1, Item::String});
+  r.field(L"detail", &F::m_strDetail, Item::String, 1);
   // Undo and a second read give the same set, not more.
-  r.list(L"layings", &F::m_AddedLayings, {Item::Int16, {70, Item::Int16}}, Item::SoftPointer,
-         {330, Item::SoftPointer});
+  r.list(L"layings", &F::m_AddedLayings, {Item::Int16, {70, Item::Int16}}, Item::SoftPointer, 330);
   r.custom(L"text", vlt::rebar::frames::entryStep(&F::m_StyleText));
-  r.field(L"offset to block", &F::m_vecToBlock, Item::Vector3d, {210, Item::Vector3d});
-  r.field(L"block angle", &F::m_Angle4Block, Item::Double, {40, Item::Double});
-  r.field(L"reserved", &F::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"offset to block", &F::m_vecToBlock, Item::Vector3d, 210);
+  r.field(L"block angle", &F::m_Angle4Block, Item::Double, 40);
+  r.field(L"reserved", &F::m_Reserved, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
   // A frame read enters its drawing's frame set.
   vlt::kit::Step<F> registration;

@@ -17,16 +17,16 @@ void VLT_CCPRMLaying::describe(vlt::kit::Record<VLT_CCPRMLaying>& r) {
   r.warnAs(vlt::rebar::kRecordAppName).lenient().missingSubclass(Acad::eBadDxfSequence);
   r.caughtDwgReadStatus(Acad::eDwgReadFailed);
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
-  r.field(L"frame", &L::m_FrameId, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"frame", &L::m_FrameId, Item::SoftPointer, 330);
   r.custom(L"text", vlt::rebar::frames::entryStep(&L::m_StyleText));
   r.field(L"display length", &L::m_DisplayLength, Item::Int32, {290, Item::Bool});
   r.field(L"distance to group line", &L::m_Dist2Groupline, Item::Double, real);
   r.field(L"laying width", &L::m_LayingWidth, Item::Double, real);
   r.custom(L"group line", vlt::rebar::frames::entryStep(&L::m_StyleGroupline));
-  r.field(L"offset to block", &L::m_vecToBlock, Item::Vector3d, {210, Item::Vector3d});
+  r.field(L"offset to block", &L::m_vecToBlock, Item::Vector3d, 210);
   r.field(L"block angle", &L::m_Angle4Block, Item::Double, real);
   r.field(L"length only", &L::m_LengthOnly, Item::Double, real).since(kLengthOnlyVersion);
-  r.field(L"reserved", &L::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &L::m_Reserved, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
 }
 

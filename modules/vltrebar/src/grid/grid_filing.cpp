@@ -60,9 +60,9 @@ void VLT_CBMGrid::describe(vlt::kit::Record<VLT_CBMGrid>& r) {
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
   // DXF records before 200 are not read: the grid stays a proxy.
   r.oldestRead(INT_MIN, kOldestDxfVersion);
-  r.field(L"insertion point", &G::m_ptInsert, Item::Point3d, {10, Item::Point3d});
-  r.field(L"cells in one row", &G::m_NrInOneRow, Item::Int16, {70, Item::Int16});
-  r.field(L"grid type", &G::m_GridType, Item::Int16, {70, Item::Int16}).since(kTypeVersion);
+  r.field(L"insertion point", &G::m_ptInsert, Item::Point3d, 10);
+  r.field(L"cells in one row", &G::m_NrInOneRow, Item::Int16, 70);
+  r.field(L"grid type", &G::m_GridType, Item::Int16, 70).since(kTypeVersion);
   // The stage by its name in the stage list of the grid's drawing.
   vlt::kit::Step<G> stage;
   stage.dwgOut = [](const G& g, AcDbDwgFiler& f) {
@@ -84,20 +84,20 @@ void VLT_CBMGrid::describe(vlt::kit::Record<VLT_CBMGrid>& r) {
   };
   r.custom(L"stage", stage, kStyleVersion);
   r.custom(L"text", vlt::rebar::frames::entryStep(&G::m_StyleText), kStyleVersion);
-  r.field(L"offset to block", &G::m_vecToBlock, Item::Vector3d, {210, Item::Vector3d}).since(kStyleVersion);
+  r.field(L"offset to block", &G::m_vecToBlock, Item::Vector3d, 210).since(kStyleVersion);
   // The cell: a 2D point in binary, two reals in DXF.
-  r.field(L"cell", &G::m_BMGridCell, Item::Point2d, {10, Item::Point2d}).since(kStyleVersion).binaryOnly();
-  r.field(L"cell x", [](G& g) -> double& { return g.m_BMGridCell.x; }, Item::Double, {40, Item::Double})
+  r.field(L"cell", &G::m_BMGridCell, Item::Point2d, 10).since(kStyleVersion).binaryOnly();
+  r.field(L"cell x", [](G& g) -> double& { return g.m_BMGridCell.x; }, Item::Double, 40)
       .since(kStyleVersion)
       .dxfOnly()
       .unlisted();
-  r.field(L"cell y", [](G& g) -> double& { return g.m_BMGridCell.y; }, Item::Double, {40, Item::Double})
+  r.field(L"cell y", [](G& g) -> double& { return g.m_BMGridCell.y; }, Item::Double, 40)
       .since(kStyleVersion)
       .dxfOnly()
       .unlisted();
-  r.field(L"x direction", &G::m_XDir, Item::Vector3d, {10, Item::Vector3d}).since(kDirectionsVersion);
-  r.field(L"y direction", &G::m_YDir, Item::Vector3d, {10, Item::Vector3d}).since(kDirectionsVersion);
-  r.field(L"reserved", &G::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"x direction", &G::m_XDir, Item::Vector3d, 10).since(kDirectionsVersion);
+  r.field(L"y direction", &G::m_YDir, Item::Vector3d, 10).since(kDirectionsVersion);
+  r.field(L"reserved", &G::m_Reserved, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
   // Older grids get their directions after loading.
   r.older(kDirectionsVersion, [](G& g, int) { g.awaitDirections(); });

@@ -43,7 +43,7 @@ void describeHead(vlt::kit::Record<T>& r, const wchar_t* subclass) {
 }
 template <class T, class M>
 void describeTail(vlt::kit::Record<T>& r, M T::*reserved) {
-  r.field(L"reserved", reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", reserved, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CRcBase::kEndMarker), Item::Int32});
 }
 
@@ -73,17 +73,16 @@ void VLT_CSetList::describe(vlt::kit::Record<VLT_CSetList>& r) {
   using F = VLT_CSetList;
   const vlt::kit::Group text{1, Item::String};
   describeHead(r, L"VLT_CSetList");
-  r.field(L"diameter", [](F& f) -> double& { return f.m_Read.diameter; }, Item::Double, {40, Item::Double});
-  r.field(L"multiplier", [](F& f) -> Adesk::Int32& { return f.m_Read.multiplier; }, Item::Int32, {90, Item::Int32});
+  r.field(L"diameter", [](F& f) -> double& { return f.m_Read.diameter; }, Item::Double, 40);
+  r.field(L"multiplier", [](F& f) -> Adesk::Int32& { return f.m_Read.multiplier; }, Item::Int32, 90);
   r.field(L"material", [](F& f) -> CString& { return f.m_Read.material; }, Item::String, text);
   r.field(L"label", [](F& f) -> CString& { return f.m_Read.label; }, Item::String, text);
   r.field(L"text", [](F& f) -> CString& { return f.m_Read.text; }, Item::String, text);
-  r.field(L"laying type", [](F& f) -> Adesk::Int32& { return f.m_Read.laying; }, Item::Int32, {90, Item::Int32});
+  r.field(L"laying type", [](F& f) -> Adesk::Int32& { return f.m_Read.laying; }, Item::Int32, 90);
   r.field(L"text block", [](F& f) -> Adesk::Int32& { return f.m_Read.drawTextBlock; }, Item::Bool,
           {290, Item::Int16})
       .since(105);
-  r.field(L"old id", [](F& f) -> AcDbObjectId& { return f.m_Read.dropped; }, Item::SoftPointer,
-          {330, Item::SoftPointer})
+  r.field(L"old id", [](F& f) -> AcDbObjectId& { return f.m_Read.dropped; }, Item::SoftPointer, 330)
       .since(112);
   describeTail(r, &F::m_ReservedOwn);
   // The values read are handed on; writers file the neutral ones again.
@@ -103,8 +102,8 @@ void VLT_CSetList::describe(vlt::kit::Record<VLT_CSetList>& r) {
 void VLT_CSetOfBars::describe(vlt::kit::Record<VLT_CSetOfBars>& r) {
   using F = VLT_CSetOfBars;
   describeHead(r, L"VLT_CSetOfBars");
-  r.field(L"length", &F::m_ReadLength, Item::Double, {40, Item::Double});
-  r.field(L"distance", &F::m_ReadDistance, Item::Double, {40, Item::Double});
+  r.field(L"length", &F::m_ReadLength, Item::Double, 40);
+  r.field(L"distance", &F::m_ReadDistance, Item::Double, 40);
   describeTail(r, &F::m_ReservedOwn);
   r.afterRead([](F& f, Acad::ErrorStatus) { f.m_ReadLength = f.m_ReadDistance = 0.0; });
   r.custom(L"conversion", conversion<F>([](F& f, bool, bool binary) {
@@ -120,7 +119,7 @@ void VLT_CSetOfBars::describe(vlt::kit::Record<VLT_CSetOfBars>& r) {
 void VLT_CSingleBar::describe(vlt::kit::Record<VLT_CSingleBar>& r) {
   using F = VLT_CSingleBar;
   describeHead(r, L"VLT_CSingleBar");
-  r.field(L"bar bundles", &F::m_ReadBundles, Item::Int16, {70, Item::Int16});
+  r.field(L"bar bundles", &F::m_ReadBundles, Item::Int16, 70);
   describeTail(r, &F::m_ReservedOwn);
   r.afterRead([](F& f, Acad::ErrorStatus) { f.m_ReadBundles = 0; });
   r.custom(L"conversion", conversion<F>([](F& f, bool, bool binary) {
@@ -132,41 +131,8 @@ void VLT_CSingleBar::describe(vlt::kit::Record<VLT_CSingleBar>& r) {
 // ---------------------------------------------------------------------------
 // The filers.
 
-Acad::ErrorStatus VLT_CSetList::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CSetList::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CSetList::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CSetList::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CSetList, AcDbEntity);
 
-Acad::ErrorStatus VLT_CSetOfBars::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CSetOfBars::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CSetOfBars::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CSetOfBars::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CSetOfBars, AcDbEntity);
 
-Acad::ErrorStatus VLT_CSingleBar::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CSingleBar::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_CSingleBar::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_CSingleBar::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_CSingleBar, AcDbEntity);

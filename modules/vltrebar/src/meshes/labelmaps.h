@@ -90,7 +90,8 @@ void describeLabelMaps(vlt::kit::Fields<T>& f, VLT_CVpDepData<VLT_CMeshRwPlData>
 template <class T>
 void describeEndMarker(vlt::kit::Fields<T>& f, Adesk::Int32 marker) {
   using vlt::kit::Item;
-  f.word(L"end marker", {static_cast<std::uint32_t>(marker), Item::Int32, vlt::kit::EndCheck::Skip, true});
+  f.word(L"end marker", {.value = static_cast<std::uint32_t>(marker), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
   vlt::kit::Step<T> dxfMarker;
   dxfMarker.dxfOut = [marker](const T&, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(filer.writeInt32(90, marker)); };
   dxfMarker.dxfIn = [](T&, AcDbDxfFiler& filer, int) {

@@ -148,7 +148,7 @@ void VLT_CMesh::describe(vlt::kit::Fields<VLT_CMesh>& f) {
   f.field(L"overhang 1", element(&M::m_Overhang, 0), Item::Double, real);
   f.field(L"overhang 2", element(&M::m_Overhang, 1), Item::Double, real);
   f.field(L"material", &M::m_Material, Item::String, text);
-  f.field(L"reserved", &M::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
+  f.field(L"reserved", &M::m_Reserved, Item::BinaryChunk, 310).since(100);
   vlt::rebar::meshes::describeEndMarker(f, kEndMarker);
   // A file read registers the type in the steel list.
   vlt::kit::Step<M> registered;

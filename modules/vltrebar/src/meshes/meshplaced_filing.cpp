@@ -144,7 +144,7 @@ void VLT_CMeshPlaced::describe(vlt::kit::Fields<VLT_CMeshPlaced>& f) {
   f.heldIn(L"older shown angle", 23, 700, [&](vlt::kit::Fields<P>& old) { old.custom(L"degrees", degrees); });
   // The shown index: from 700 one, before that a counted list whose first
   // counts.
-  f.field(L"shown index", &P::m_ShownIndex, Item::Int16, {70, Item::Int16}).since(700);
+  f.field(L"shown index", &P::m_ShownIndex, Item::Int16, 70).since(700);
   vlt::kit::Step<P> indices;
   indices.dwgIn = [reading](P& p, AcDbDwgFiler& filer, int) {
     Adesk::Int16 count = 0;
@@ -209,7 +209,7 @@ void VLT_CMeshPlaced::describe(vlt::kit::Fields<VLT_CMeshPlaced>& f) {
 
   vlt::rebar::meshes::describeLabelMaps<P>(f, &P::m_PlData, &P::m_TextBlockVecs,
                                            [](const P& p) -> const AcDbEntity* { return p.getMeshField(); });
-  f.field(L"reserved", &P::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
+  f.field(L"reserved", &P::m_Reserved, Item::BinaryChunk, 310).since(100);
   // Copies and undo records say whether this is the field's sheet under
   // edit.
   vlt::kit::Step<P> underEdit;

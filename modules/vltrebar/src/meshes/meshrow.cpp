@@ -67,7 +67,7 @@ void VLT_CMeshRwPlData::describe(vlt::kit::Fields<VLT_CMeshRwPlData>& f) {
   using P = VLT_CMeshRwPlData;
   using vlt::kit::Item;
   const vlt::kit::Group real{40, Item::Double};
-  f.field(L"view", &P::m_MBView, Item::Int32, {90, Item::Int32});
+  f.field(L"view", &P::m_MBView, Item::Int32, 90);
   f.field(L"location", &P::m_LocationMB, Item::Double, real);
   f.field(L"location distance", &P::m_LocationDist, Item::Double, real).since(109);
   f.field(L"location angle", &P::m_LocationAngle, Item::Double, real).since(109);
@@ -373,7 +373,7 @@ bool tooSmallSheet(const VLT_CMeshPlaced& placed, const VLT_CAcMeshField* field)
 void VLT_CMeshRow::describe(vlt::kit::Fields<VLT_CMeshRow>& f) {
   using R = VLT_CMeshRow;
   using vlt::kit::Item;
-  f.field(L"displacement", &R::m_Displacement, Item::Vector3d, {210, Item::Vector3d});
+  f.field(L"displacement", &R::m_Displacement, Item::Vector3d, 210);
   // The maps are read anew; records before 800 hold one placement of the
   // label here.
   vlt::rebar::meshes::describeMapsAnew<R>(f, &R::m_RwData, &R::m_TextBlockVecs);
@@ -441,7 +441,7 @@ void VLT_CMeshRow::describe(vlt::kit::Fields<VLT_CMeshRow>& f) {
   f.custom(L"placed meshes", sheets);
   vlt::rebar::meshes::describeLabelMaps<R>(f, &R::m_RwData, &R::m_TextBlockVecs,
                                            [](const R& r) -> const AcDbEntity* { return r.m_pMeshField; });
-  f.field(L"reserved", &R::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
+  f.field(L"reserved", &R::m_Reserved, Item::BinaryChunk, 310).since(100);
   vlt::rebar::meshes::describeEndMarker(f, kEndMarker);
 }
 

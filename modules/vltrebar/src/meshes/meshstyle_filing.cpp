@@ -208,7 +208,7 @@ void VLT_CMeshStyle::describe(vlt::kit::Record<VLT_CMeshStyle>& r) {
   r.field(L"stirrup bend", &S::m_StirrupBend, Item::String, text).since(ms::kStirrupTextsVersion);
   r.field(L"component list text", &S::m_BM4SoCText, Item::String, text).since(ms::kWipeOutVersion);
   r.field(L"dimension text", &S::m_Text4Dim, Item::String, text).since(ms::kText4DimVersion);
-  r.field(L"dimension block", &S::m_LegacyDim, Item::BinaryChunk, {310, Item::BinaryChunk})
+  r.field(L"dimension block", &S::m_LegacyDim, Item::BinaryChunk, 310)
       .since(ms::kBlockVersion);
   r.word(L"end marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
   // Records before 800 carried the dimension text in the block.

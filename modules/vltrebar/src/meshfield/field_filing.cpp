@@ -62,8 +62,8 @@ bool reading(const AcDbDwgFiler& filer) { return filer.filerStatus() == Acad::eO
 }  // namespace
 
 void VLT_CMPOSArrow::describe(vlt::kit::Fields<VLT_CMPOSArrow>& f) {
-  f.field(L"length", &VLT_CMPOSArrow::m_Length, Item::Double, {40, Item::Double});
-  f.field(L"angle", &VLT_CMPOSArrow::m_Angle, Item::Double, {40, Item::Double});
+  f.field(L"length", &VLT_CMPOSArrow::m_Length, Item::Double, 40);
+  f.field(L"angle", &VLT_CMPOSArrow::m_Angle, Item::Double, 40);
 }
 
 void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
@@ -79,8 +79,8 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
   r.caughtStatus(Acad::eReadFailed, Acad::eWriteFailed).caughtDwgReadStatus(Acad::eMakeMeProxy);
 
-  r.field(L"insertion point", &F::m_PtInsert, Item::Point3d, {10, Item::Point3d});
-  r.field(L"angle", &F::m_Angle, Item::Double, {50, Item::Double});
+  r.field(L"insertion point", &F::m_PtInsert, Item::Point3d, 10);
+  r.field(L"angle", &F::m_Angle, Item::Double, 50);
   r.field(L"width", &F::m_Width, Item::Double, real);
   r.field(L"length", &F::m_Length, Item::Double, real);
   r.field(L"bending radius", &F::m_Radius, Item::Double, real).since(1000);
@@ -217,11 +217,11 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
   cutMarks.text = [](const F& f) { return vlt::kit::listingTextOf(static_cast<Adesk::Int32>(f.m_CutMarks.size())); };
   r.custom(L"cut marks", cutMarks, 700);
 
-  r.list(L"lap moves", &F::m_LapLengthVecs, {Item::Int32, word}, Item::Vector3d, {210, Item::Vector3d}).since(100);
+  r.list(L"lap moves", &F::m_LapLengthVecs, {Item::Int32, word}, Item::Vector3d, 210).since(100);
 
   // Records before 900 name the style; an id translation does not look the
   // name up. DXF records of them keep the name.
-  r.field(L"style", &F::m_MeshStyleId, Item::HardPointer, {340, Item::HardPointer})
+  r.field(L"style", &F::m_MeshStyleId, Item::HardPointer, 340)
       .olderDwg(900, [](F& f, AcDbDwgFiler& filer, int) {
         CString name;
         if (vlt::kit::readDwgKeeping(filer, Item::String, name))
@@ -455,8 +455,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
   r.custom(L"outline", outline, 700);
   r.custom(L"older outline", olderOutline, 700);
 
-  r.list(L"position lines", &F::m_MPOSMeshlines, {Item::Int32, word}, Item::SoftPointer,
-         {330, Item::SoftPointer})
+  r.list(L"position lines", &F::m_MPOSMeshlines, {Item::Int32, word}, Item::SoftPointer, 330)
       .since(806, {});
   Step<F> viewports;
   viewports.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
@@ -473,9 +472,10 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     return filer.filerStatus() == Acad::eOk;
   };
   r.custom(L"label distances", viewports, 800);
-  r.field(L"old block", &F::m_OldBlock, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
+  r.field(L"old block", &F::m_OldBlock, Item::BinaryChunk, 310).since(100);
   // Binary records from 100 end with the marker; DXF has the outline after it.
-  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 100});
+  r.word(L"end marker", {.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
+      .check = vlt::kit::EndCheck::Skip, .since = 100});
   r.custom(L"outline", dxfOutline, 900);
 
   // A single-bars field of an old record gets its corrected dimension; one

@@ -242,7 +242,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
     return filer.filerStatus() == Acad::eOk;
   };
   f.custom(L"mesh types", catalogue, 600);
-  f.field(L"scale", &P::m_MuMScale, Item::BinaryChunk, {310, Item::BinaryChunk}).since(100);
+  f.field(L"scale", &P::m_MuMScale, Item::BinaryChunk, 310).since(100);
   f.word(L"end marker", {static_cast<std::uint32_t>(record::kMarker), Item::Int32});
 }
 

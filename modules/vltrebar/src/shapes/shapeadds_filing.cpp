@@ -304,7 +304,7 @@ Acad::ErrorStatus VLT_CExDimAdds::dxfInFields(AcDbDxfFiler* filer, const long& v
 
 void VLT_CExtractAdds::describe(vlt::kit::Fields<VLT_CExtractAdds>& f) {
   using E = VLT_CExtractAdds;
-  f.field(L"translation", &E::m_TransVector, Item::Vector3d, {210, Item::Vector3d});
+  f.field(L"translation", &E::m_TransVector, Item::Vector3d, 210);
   // Owners before 35 kept the text offsets here, before 34 with pairs of
   // vectors after them.
   f.heldBelow(L"old dimension offsets", 35, [](vlt::kit::Fields<E>& old) {

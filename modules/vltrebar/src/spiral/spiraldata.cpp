@@ -184,7 +184,7 @@ void VLT_CSpiralData::describe(vlt::kit::Fields<VLT_CSpiralData>& f) {
   }
   f.field(L"layout", &S::m_Layout, Item::Int16, integer);
   f.field(L"maximum bar length", &S::m_MaxBarLen, Item::Double, real);
-  f.field(L"reserved", &S::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  f.field(L"reserved", &S::m_Reserved, Item::BinaryChunk, 310);
 }
 
 Acad::ErrorStatus VLT_CSpiralData::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -42,13 +42,13 @@ void VLT_CStVarFW::describe(vlt::kit::Fields<VLT_CStVarFW>& f) {
   using W = VLT_CStVarFW;
   const vlt::kit::Group id{330, Item::SoftPointer};
   // Binary: both values, then the ids; DXF: each value before its id.
-  f.field(L"value 1", &W::m_Value1, Item::Double, {40, Item::Double});
+  f.field(L"value 1", &W::m_Value1, Item::Double, 40);
   f.field(L"id 1", &W::m_Id1, Item::SoftPointer, id).dxfOnly().unlisted();
-  f.field(L"value 2", &W::m_Value2, Item::Double, {40, Item::Double});
+  f.field(L"value 2", &W::m_Value2, Item::Double, 40);
   f.field(L"id 1", &W::m_Id1, Item::SoftPointer, id).binaryOnly();
   f.field(L"id 2", &W::m_Id2, Item::SoftPointer, id);
   f.field(L"id 3", &W::m_Id3, Item::SoftPointer, id);
-  f.field(L"flag", &W::m_Flag, Item::Int32, {90, Item::Int32}).dxfReadsAs(Item::Int16);
+  f.field(L"flag", &W::m_Flag, Item::Int32, 90).dxfReadsAs(Item::Int16);
   f.word(L"marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
 }
 
@@ -75,8 +75,8 @@ void VLT_CStVarNum::check() const {
 
 void VLT_CStVarNum::describe(vlt::kit::Fields<VLT_CStVarNum>& f) {
   using vlt::kit::Item;
-  f.field(L"number", &VLT_CStVarNum::m_Number, Item::Int16, {70, Item::Int16});
-  f.field(L"additions", &VLT_CStVarNum::m_NumAdds, Item::Int16, {70, Item::Int16});
+  f.field(L"number", &VLT_CStVarNum::m_Number, Item::Int16, 70);
+  f.field(L"additions", &VLT_CStVarNum::m_NumAdds, Item::Int16, 70);
 }
 
 // A row has no version of its own.

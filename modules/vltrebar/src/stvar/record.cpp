@@ -139,18 +139,18 @@ void VLT_CRcBMStVar::describe(vlt::kit::Record<VLT_CRcBMStVar>& r) {
   r.caughtDwgReadStatus(Acad::eDwgReadFailed);
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
   r.oldestRead(kOldestDwgVersion, kOldestDxfVersion);
-  r.field(L"bar mark", &V::m_BarMarkId, Item::SoftPointer, {330, Item::SoftPointer});
-  r.field(L"insertion point", &V::m_PtInsert, Item::Point3d, {10, Item::Point3d});
+  r.field(L"bar mark", &V::m_BarMarkId, Item::SoftPointer, 330);
+  r.field(L"insertion point", &V::m_PtInsert, Item::Point3d, 10);
   r.field(L"angle", &V::m_Angle, Item::Double, real);
   r.field(L"bar angle", &V::m_AngleBars, Item::Double, real).since(kFlagsVersion);
   r.field(L"correction", &V::m_nmCorrection, Item::Double, real);
   r.custom(L"columns", Filing::Columns{});
   r.custom(L"rows", Filing::Rows{});
-  r.field(L"show table", &V::m_ShowTable, Item::Int32, {90, Item::Int32});
+  r.field(L"show table", &V::m_ShowTable, Item::Int32, 90);
   r.field(L"short table", &V::m_ShortTable, Item::Int32, flag).since(kFlagsVersion);
   r.field(L"display sum", &V::m_DisplaySum, Item::Int32, flag).since(kFlagsVersion);
   r.field(L"display column F", &V::m_DisplayColumnF, Item::Int32, flag).since(kFlagsVersion, 0);
-  r.field(L"reserved", &V::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserved", &V::m_Reserved, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
   r.custom(L"orphan", Filing::Orphan{});
 }

@@ -192,12 +192,12 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
     if (v <= 105) vlt::kit::readDwgKeeping(filer, Item::Vector3d, dropped);
   };
   r.custom(L"old vector", obsolete, 102);
-  r.field(L"bar mark", &F::m_BarMarkId, Item::SoftPointer, {330, Item::SoftPointer}).since(200);
-  r.field(L"style", [](F& f) -> AcDbObjectId& { return f.m_RcStyleId; }, Item::HardPointer, {340, Item::HardPointer})
+  r.field(L"bar mark", &F::m_BarMarkId, Item::SoftPointer, 330).since(200);
+  r.field(L"style", [](F& f) -> AcDbObjectId& { return f.m_RcStyleId; }, Item::HardPointer, 340)
       .since(200);
   // Binary records hold the set of bars from 300 on, DXF ones always.
-  r.field(L"set of bars", &F::m_SetOfBarId, Item::SoftPointer, {330, Item::SoftPointer}).binaryOnly().since(300);
-  r.field(L"set of bars", &F::m_SetOfBarId, Item::SoftPointer, {330, Item::SoftPointer}).dxfOnly().unlisted();
+  r.field(L"set of bars", &F::m_SetOfBarId, Item::SoftPointer, 330).binaryOnly().since(300);
+  r.field(L"set of bars", &F::m_SetOfBarId, Item::SoftPointer, 330).dxfOnly().unlisted();
 
   // Binary records hold the next values from 400 on, DXF ones always.
   const auto from400 = [&r](const wchar_t* name, auto ref, Item item, vlt::kit::Group dxf) {
@@ -299,7 +299,7 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
     vlt::kit::readDwgKeeping(filer, Item::HardPointer, scratch);
   };
   r.custom(L"coupler blocks", couplers, 1200);
-  r.field(L"re-establish", &F::m_ExInFwReestablish, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"re-establish", &F::m_ExInFwReestablish, Item::BinaryChunk, 310);
 
   // A copy carries the view's editing state.
   Step<F> state;

@@ -16,14 +16,12 @@ void VLT_CRcSBView::describe(vlt::kit::Record<VLT_CRcSBView>& r) {
   using F = VLT_CRcSBView;
   using vlt::kit::Item;
   describeLaying(r, L"VLT_CRcSBView", true);
-  r.field(L"bar line", &F::m_DrawS1Line, Item::Int32, {90, Item::Int32});
-  r.field(L"re-establish", &F::m_Reestablish, Item::Int32, {90, Item::Int32}).since(805);
-  r.field(L"up-bending symbol 1", [](F& f) -> AcGeVector3d& { return f.m_Sym4UpBending[0]; }, Item::Vector3d,
-          {210, Item::Vector3d});
-  r.field(L"up-bending symbol 2", [](F& f) -> AcGeVector3d& { return f.m_Sym4UpBending[1]; }, Item::Vector3d,
-          {210, Item::Vector3d});
-  r.field(L"bar bundles", &F::m_Nr4BarBundles, Item::Int16, {70, Item::Int16}).since(200);
-  r.field(L"reserved", &F::m_ReservedByteSB, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"bar line", &F::m_DrawS1Line, Item::Int32, 90);
+  r.field(L"re-establish", &F::m_Reestablish, Item::Int32, 90).since(805);
+  r.field(L"up-bending symbol 1", [](F& f) -> AcGeVector3d& { return f.m_Sym4UpBending[0]; }, Item::Vector3d, 210);
+  r.field(L"up-bending symbol 2", [](F& f) -> AcGeVector3d& { return f.m_Sym4UpBending[1]; }, Item::Vector3d, 210);
+  r.field(L"bar bundles", &F::m_Nr4BarBundles, Item::Int16, 70).since(200);
+  r.field(L"reserved", &F::m_ReservedByteSB, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
 
   // A spiral bar of a binary record before 200 is rebuilt after loading.

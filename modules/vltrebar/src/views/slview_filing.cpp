@@ -202,13 +202,12 @@ void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
   r.field(L"text block", &F::m_DrawTextBlock, Item::Int32, integer).since(200);
   r.field(L"as extract", &F::m_DrawAsExtract, Item::Int32, integer).since(300);
   r.field(L"extract type", &F::m_DrawAsExtractType, Item::Int32, integer).since(1200);
-  r.field(L"formwork view direction", &F::m_ExInFwViewDir, Item::Vector3d, {10, Item::Vector3d}).since(300);
+  r.field(L"formwork view direction", &F::m_ExInFwViewDir, Item::Vector3d, 10).since(300);
   r.field(L"single-bar laying", &F::m_AsSingleBarLay, Item::Int32, integer).since(400);
-  r.field(L"connected to", &F::m_ConnectedTo, Item::SoftPointer, {330, Item::SoftPointer}).since(200);
-  r.field(L"style", [](F& f) -> AcDbObjectId& { return f.m_RcStyleId; }, Item::HardPointer,
-          {340, Item::HardPointer})
+  r.field(L"connected to", &F::m_ConnectedTo, Item::SoftPointer, 330).since(200);
+  r.field(L"style", [](F& f) -> AcDbObjectId& { return f.m_RcStyleId; }, Item::HardPointer, 340)
       .since(200);
-  r.field(L"formwork", &F::m_FrameWorkId, Item::SoftPointer, {330, Item::SoftPointer}).since(300);
+  r.field(L"formwork", &F::m_FrameWorkId, Item::SoftPointer, 330).since(300);
   r.field(L"lap length", &F::m_LapLength, Item::Double, real).since(300);
   r.field(L"alignment", &F::m_Alignment, Item::Int32, integer).since(300);
   r.custom(L"stage", stageStep<F>(), 300);
@@ -228,7 +227,7 @@ void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
       .sinceDerived(1104, [](const F& f) { return f.m_LenFromVertex >= 0 ? 2 : 0; });
   r.field(L"created by version", &F::m_CreateVersion, Item::Int32, word).since(700);
   r.field(L"variable-length alignment", &F::m_StVarAlign, Item::Int32, integer).since(900);
-  r.field(L"extension", &F::m_ExtData, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"extension", &F::m_ExtData, Item::BinaryChunk, 310);
   // Records before 700 were created by their own version; before 900 the
   // alignment stands in the extension chunk.
   r.older(700, [](F& f, int v) { f.m_CreateVersion = v; });

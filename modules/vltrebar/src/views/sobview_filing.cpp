@@ -180,13 +180,13 @@ void VLT_CRcSoBView::Tail::describe(vlt::kit::Fields<Tail>& f) {
     return true;
   };
   f.custom(L"block angles", angles);
-  f.list(L"lap texts", &T::lapTexts, {Item::Int32, word}, Item::Vector3d, {10, Item::Vector3d});
+  f.list(L"lap texts", &T::lapTexts, {Item::Int32, word}, Item::Vector3d, 10);
   f.field(L"length", &T::length, Item::Double, real).since(200);
   f.field(L"largest distance", &T::maxDistOfBars, Item::Double, real).since(200);
   f.field(L"middle bars", &T::posMiddleBars, Item::Double, real).since(1000);
   f.field(L"laying angle", &T::angle4Laying, Item::Double, real).since(700);
   f.field(L"label connection", &T::tbConnection, Item::Int16, integer).since(400);
-  f.field(L"reserve", &T::reserve, Item::BinaryChunk, {310, Item::BinaryChunk});
+  f.field(L"reserve", &T::reserve, Item::BinaryChunk, 310);
   // The end marker tells which way of reading a record fits.
   vlt::kit::Step<T> marker;
   marker.dwgOut = [](const T&, AcDbDwgFiler& filer) {

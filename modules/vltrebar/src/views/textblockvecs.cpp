@@ -86,8 +86,7 @@ void VLT_CTextBlockVecs::describe(vlt::kit::Fields<VLT_CTextBlockVecs>& f) {
   for (int i = 0; i < kParts; ++i) {
     const int since = i < 5 ? 0 : kFiveParts;
     const std::wstring part = std::to_wstring(i + 1);
-    f.field((L"needed " + part).c_str(), [i](V& v) -> Adesk::Int32& { return v.m_Needed[i]; }, Item::Int32,
-            {90, Item::Int32})
+    f.field((L"needed " + part).c_str(), [i](V& v) -> Adesk::Int32& { return v.m_Needed[i]; }, Item::Int32, 90)
         .since(since)
         .dxfReadsAs(Item::Int16);
     // Binary records before 602 hold an offset only after a set flag.

@@ -96,11 +96,9 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
   };
   r.custom(L"old vertices", points);
 
-  r.field(L"insertion point", [](T& v) -> AcGePoint3d& { return static_cast<View&>(v).m_ptInsert; }, Item::Point3d,
-          {10, Item::Point3d});
-  r.field(L"angle", [](T& v) -> double& { return static_cast<View&>(v).m_Angle; }, Item::Double, {50, Item::Double});
-  r.field(L"polyline angle", [](T& v) -> double& { return static_cast<View&>(v).m_AnglePoly; }, Item::Double,
-          {50, Item::Double});
+  r.field(L"insertion point", [](T& v) -> AcGePoint3d& { return static_cast<View&>(v).m_ptInsert; }, Item::Point3d, 10);
+  r.field(L"angle", [](T& v) -> double& { return static_cast<View&>(v).m_Angle; }, Item::Double, 50);
+  r.field(L"polyline angle", [](T& v) -> double& { return static_cast<View&>(v).m_AnglePoly; }, Item::Double, 50);
 
   // Records before 200 name the bar mark here (binary only: DXF ones are
   // not read).
@@ -115,8 +113,7 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
 
   r.field(
       L"view type", [](T& v) -> ViewType& { return static_cast<View&>(v).m_ViewType; }, Item::Int32, word);
-  r.field(L"scale correction", [](T& v) -> double& { return static_cast<View&>(v).m_nmCorrection; }, Item::Double,
-          {40, Item::Double});
+  r.field(L"scale correction", [](T& v) -> double& { return static_cast<View&>(v).m_nmCorrection; }, Item::Double, 40);
 
   // The label-block layout per viewport; records before 800 hold one layout.
   Step<T> layouts;
@@ -274,7 +271,7 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
   }
 
   r.field(L"reserved", [](T& v) -> VLT_CBinaryChunk<char>& { return static_cast<View&>(v).m_ReservedByte; },
-          Item::BinaryChunk, {310, Item::BinaryChunk});
+          Item::BinaryChunk, 310);
   r.word(L"view end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
 
   // A view is flat; a hidden one read from a file tells the drawing.
@@ -295,8 +292,7 @@ void VLT_CLayingBase::describeLaying(vlt::kit::Record<T>& r, const wchar_t* subc
   using vlt::kit::Step;
   using Laying = VLT_CLayingBase;
   describeView(r, subclass, endMarkers);
-  r.field(L"parent", [](T& v) -> AcDbObjectId& { return static_cast<Laying&>(v).m_ParentId; }, Item::SoftPointer,
-          {330, Item::SoftPointer})
+  r.field(L"parent", [](T& v) -> AcDbObjectId& { return static_cast<Laying&>(v).m_ParentId; }, Item::SoftPointer, 330)
       .since(200);
 
   // A wblock clone carries the set list's style (read over).
@@ -366,10 +362,11 @@ void VLT_CLayingBase::describeLaying(vlt::kit::Record<T>& r, const wchar_t* subc
   r.custom(L"children", children, 200);
 
   r.field(L"laying reserved", [](T& v) -> VLT_CBinaryChunk<char>& { return static_cast<Laying&>(v).m_ReservedLaying; },
-          Item::BinaryChunk, {310, Item::BinaryChunk})
+          Item::BinaryChunk, 310)
       .since(200);
   r.word(L"laying end marker",
-         {static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 200});
+         {.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
+             .check = vlt::kit::EndCheck::Skip, .since = 200});
 }
 
 template <class T>

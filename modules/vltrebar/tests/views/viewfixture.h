@@ -23,7 +23,7 @@ class TestView : public VLT_CViewObject {
   TestView() = default;
   TestView(ViewType type, const AcGePoint3d& insert, double angle)
       : VLT_CViewObject(nullptr, type, insert, angle, 0.0, VLT_CNBEnums::kNoBlock) {}
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<TestView>& record);
   // Draws its polyline after the common preparation.
   int commonDraw(AcGiCommonDraw* draw) override;
@@ -41,7 +41,7 @@ class TestLaying : public VLT_CLayingBase {
  public:
   ACRX_DECLARE_MEMBERS(TestLaying);
   TestLaying() = default;
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<TestLaying>& record);
   const VLT_CRcSLView* getRcSLView() const override { return nullptr; }
   VLT_CRcSLView* getRcSLViewNc() override { return nullptr; }
@@ -60,7 +60,7 @@ class TestSingleBar : public VLT_CRcSBView {
   // Draws its polyline.
   int commonDraw(AcGiCommonDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<TestSingleBar>& record);
 
   Adesk::Int32 m_Own = 0;
@@ -72,7 +72,7 @@ class TestSetOfBars : public VLT_CRcSoBView {
  public:
   ACRX_DECLARE_MEMBERS(TestSetOfBars);
   TestSetOfBars() = default;
-  VLT_REBAR_DECLARE_FILERS();
+  VLT_KIT_FILERS;
   static void describe(vlt::kit::Record<TestSetOfBars>& record);
 };
 

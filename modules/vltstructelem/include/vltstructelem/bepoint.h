@@ -21,6 +21,7 @@
 #include "vltbase/binarychunk.h"
 #include "vltbase/entity.h"
 #include "vltstructelem/bebase.h"
+#include "vltmodulekit/filers.h"
 
 namespace vlt::geom {
 class VLT_GeomAxis;
@@ -94,10 +95,7 @@ class VLT_BEPoint : public VLT_CEntity<AcDbEntity>, public BEBase {
   static BEPointPE* getProtExt() { return ms_protExt; }
   static void setProtExt(BEPointPE* ext) { ms_protExt = ext; }
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_BEPoint>& record);
 

@@ -12,6 +12,7 @@
 // (310) and the end word (90).
 #include "vltbase/binarychunk.h"
 #include "vltgeometry/segmentedcurve.h"
+#include "vltmodulekit/filers.h"
 
 namespace vlt::kit {
 template <class T>
@@ -32,10 +33,7 @@ class VLT_BESegmentedCurve : public vlt::geom::VLT_SegmentedCurve {
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
 
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  VLT_KIT_FILERS;
 
   static void describe(vlt::kit::Record<VLT_BESegmentedCurve>& record);
 

@@ -288,17 +288,6 @@ void VLT_BEArea::describe(vlt::kit::Record<VLT_BEArea>& r) {
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 
-Acad::ErrorStatus VLT_BEArea::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_BESegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BEArea::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_BESegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_BEArea::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_BESegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BEArea::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_BESegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_BEArea, VLT_BESegmentedCurve);
 
 }  // namespace vlt::be

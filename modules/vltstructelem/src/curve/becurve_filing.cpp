@@ -23,44 +23,27 @@ void VLT_BECurve::describe(vlt::kit::Record<VLT_BECurve>& r) {
   using M = vlt::ParameterOnCurve::Mode;
   r.subclass(L"VLT_BECurve").version(Item::Int32, kVersion, {90, Item::Int32}).listsBase<VLT_BESegmentedCurve>();
   r.custom(L"element", filing::ElementBlock<T>{}).binaryOnly();
-  r.field(L"normal", &T::m_normal, Item::Vector3d, {11, Item::Vector3d});
-  r.field(L"reference mode", &T::m_refMode, Item::UInt32, {90, Item::UInt32});
-  r.field(L"parameter mode", [](T& c) -> M& { return BECurveFiling::ref(c).paramMode; }, Item::UInt32,
-          {91, Item::UInt32})
+  r.field(L"normal", &T::m_normal, Item::Vector3d, 11);
+  r.field(L"reference mode", &T::m_refMode, Item::UInt32, 90);
+  r.field(L"parameter mode", [](T& c) -> M& { return BECurveFiling::ref(c).paramMode; }, Item::UInt32, 91)
       .since(3, vlt::ParameterOnCurve::M_ABSOLUTE);
-  r.field(L"parameter 1", [](T& c) -> double& { return BECurveFiling::ref(c).param1; }, Item::Double,
-          {40, Item::Double});
-  r.field(L"parameter 2", [](T& c) -> double& { return BECurveFiling::ref(c).param2; }, Item::Double,
-          {41, Item::Double});
-  r.field(L"reference", [](T& c) -> AcDbObjectId& { return BECurveFiling::ref(c).axisId; }, Item::SoftPointer,
-          {330, Item::SoftPointer})
+  r.field(L"parameter 1", [](T& c) -> double& { return BECurveFiling::ref(c).param1; }, Item::Double, 40);
+  r.field(L"parameter 2", [](T& c) -> double& { return BECurveFiling::ref(c).param2; }, Item::Double, 41);
+  r.field(L"reference", [](T& c) -> AcDbObjectId& { return BECurveFiling::ref(c).axisId; }, Item::SoftPointer, 330)
       .takes<AcDbEntity>();
-  r.field(L"flags", [](T& c) -> Adesk::UInt32& { return BECurveFiling::ref(c).flags; }, Item::UInt32,
-          {92, Item::UInt32})
+  r.field(L"flags", [](T& c) -> Adesk::UInt32& { return BECurveFiling::ref(c).flags; }, Item::UInt32, 92)
       .since(4, Adesk::UInt32{0});
   r.field(L"cached start point", [](T& c) -> AcGePoint3d& { return BECurveFiling::ref(c).startPoint; },
-          Item::Point3d, {12, Item::Point3d})
+          Item::Point3d, 12)
       .since(4, AcGePoint3d::kOrigin);
-  r.field(L"cached end point", [](T& c) -> AcGePoint3d& { return BECurveFiling::ref(c).endPoint; }, Item::Point3d,
-          {13, Item::Point3d})
+  r.field(L"cached end point", [](T& c) -> AcGePoint3d& { return BECurveFiling::ref(c).endPoint; }, Item::Point3d, 13)
       .since(4, AcGePoint3d::kOrigin);
-  r.field(L"line reserve", &T::m_reservedLine, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"line reserve", &T::m_reservedLine, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
   r.custom(L"element", filing::ElementBlock<T>{}).dxfOnly().unlisted();
   r.afterRead(&BECurveFiling::afterRead);
 }
 
-Acad::ErrorStatus VLT_BECurve::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_BESegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BECurve::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_BESegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_BECurve::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_BESegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BECurve::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_BESegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_BECurve, VLT_BESegmentedCurve);
 
 }  // namespace vlt::be

@@ -21,21 +21,10 @@ Adesk::Boolean VLT_BESegmentedCurve::subWorldDraw(AcGiWorldDraw* mode) {
 void VLT_BESegmentedCurve::describe(vlt::kit::Record<VLT_BESegmentedCurve>& r) {
   using vlt::kit::Item;
   r.subclass(L"VLT_BESegmentedCurve").version(Item::Int32, kVersion, {90, Item::Int32});
-  r.field(L"reserve", &VLT_BESegmentedCurve::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserve", &VLT_BESegmentedCurve::m_reserved, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 
-Acad::ErrorStatus VLT_BESegmentedCurve::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BESegmentedCurve::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_BESegmentedCurve::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BESegmentedCurve::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_BESegmentedCurve, VLT_SegmentedCurve);
 
 }  // namespace vlt::be

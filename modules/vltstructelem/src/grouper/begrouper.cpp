@@ -159,23 +159,12 @@ void VLT_BEGrouper::describe(vlt::kit::Record<VLT_BEGrouper>& r) {
   using vlt::kit::Item;
   r.subclass(L"VLT_BEGrouper").version(Item::Int32, kVersion, {90, Item::Int32});
   r.versionAt(vlt::kit::VersionAt::BeforeBase);
-  r.field(L"name", &VLT_BEGrouper::m_name, Item::String, {1, Item::String});
+  r.field(L"name", &VLT_BEGrouper::m_name, Item::String, 1);
   r.custom(L"selectors", GrouperSelectorsStep{});
-  r.field(L"reserve", &VLT_BEGrouper::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"reserve", &VLT_BEGrouper::m_reserved, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 
-Acad::ErrorStatus VLT_BEGrouper::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BEGrouper::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_BEGrouper::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BEGrouper::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_BEGrouper, AcDbEntity);
 
 }  // namespace vlt::be

@@ -65,34 +65,23 @@ void VLT_BEPoint::describe(vlt::kit::Record<VLT_BEPoint>& r) {
   r.subclass(L"VLT_BEPoint").version(Item::Int32, kVersion, {90, Item::Int32}).warnAs(L"VOZODUR.AVA");
   r.warnsBeforeRefusing();
   r.custom(L"element", filing::ElementBlock<T>{}).binaryOnly();
-  r.field(L"position", &T::m_position, Item::Point3d, {10, Item::Point3d});
+  r.field(L"position", &T::m_position, Item::Point3d, 10);
   r.property<AcGeVector3d>(
       L"local x", &BEPointFiling::localX, [](T&, const AcGeVector3d& x) { BEPointFiling::readLocalX() = x; },
-      Item::Vector3d, {11, Item::Vector3d});
+      Item::Vector3d, 11);
   r.property<AcGeVector3d>(
       L"local y", &BEPointFiling::localY,
       [](T& p, const AcGeVector3d& y) { BEPointFiling::takeLocalSystem(p, BEPointFiling::readLocalX(), y); },
-      Item::Vector3d, {12, Item::Vector3d});
-  r.field(L"reference mode", &T::m_refMode, Item::UInt32, {90, Item::UInt32});
-  r.field(L"axis", &T::m_refAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<vlt::geom::VLT_GeomAxis>();
-  r.field(L"station", &T::m_refStation, Item::Double, {40, Item::Double});
-  r.field(L"reserve", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+      Item::Vector3d, 12);
+  r.field(L"reference mode", &T::m_refMode, Item::UInt32, 90);
+  r.field(L"axis", &T::m_refAxis, Item::SoftPointer, 330).takes<vlt::geom::VLT_GeomAxis>();
+  r.field(L"station", &T::m_refStation, Item::Double, 40);
+  r.field(L"reserve", &T::m_reserved, Item::BinaryChunk, 310);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
   r.custom(L"element", filing::ElementBlock<T>{}).dxfOnly().unlisted();
   r.older(2, &BEPointFiling::upgradeVersion1);
 }
 
-Acad::ErrorStatus VLT_BEPoint::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BEPoint::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
-}
-Acad::ErrorStatus VLT_BEPoint::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
-}
-Acad::ErrorStatus VLT_BEPoint::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_BEPoint, AcDbEntity);
 
 }  // namespace vlt::be
