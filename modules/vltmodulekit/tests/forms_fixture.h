@@ -18,27 +18,12 @@
 namespace vlt::kit::test {
 
 // The four filer overrides through the boundary, on the base class BASE.
-#define KIT_TEST_FILERS_ON(CLASS, BASE)                                                         \
-  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* f) const {                              \
-    return writeDwgFields(*this, f, [&] { return BASE::dwgOutFields(f); });                   \
-  }                                                                                           \
-  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* f) {                                     \
-    return readDwgFields(*this, f, [&] { return BASE::dwgInFields(f); });                     \
-  }                                                                                           \
-  Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* f) const {                              \
-    return writeDxfFields(*this, f, [&] { return BASE::dxfOutFields(f); });                   \
-  }                                                                                           \
-  Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* f) {                                     \
-    return readDxfFields(*this, f, [&] { return BASE::dxfInFields(f); });                     \
-  }
+#define KIT_TEST_FILERS_ON(CLASS, BASE) VLT_KIT_DEFINE_FILERS(CLASS, BASE);
 #define KIT_TEST_FILERS(CLASS) KIT_TEST_FILERS_ON(CLASS, AcDbObject)
 
 #define KIT_TEST_DECLARE_FILERS(CLASS)                              \
   ACRX_DECLARE_MEMBERS(CLASS);                                      \
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override;   \
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override;          \
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* f) const override;   \
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f) override;          \
+  VLT_KIT_FILERS;                                                   \
   static void describe(Record<CLASS>& r)
 
 // Four bytes filed as one chunk, by the one-byte rule.
