@@ -6,7 +6,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbsymtb.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/databaseof.h"
 #include "vltbase/docdata.h"

@@ -7,7 +7,7 @@
 #include "db/dbentity.h"
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vlt_assert/status_check.h"
 
 #include <memory>

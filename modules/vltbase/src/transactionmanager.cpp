@@ -3,7 +3,7 @@
 
 #include "db/dbdatabase.h"
 #include "db/dbtrans.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 
 #include <cstring>
 #include <stdexcept>

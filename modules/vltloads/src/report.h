@@ -1,8 +1,6 @@
 #pragma once
-// Reports a smart assertion with a given expression text (for checks whose
-// text is not the C++ condition tested), at the source position.
-#include "vlt_assert/smartassert.h"
+// The module's retired operations, reported on the host's VLT_REPORT.
+#include "vlt_assert/report.h"
 
-#define VLT_LOADS_REPORT(text) ::vlt::smartassert::SmartAssert(text).setFileContext(__FILE__, __LINE__)
 // A retired operation: reports "DEACTIVATED" and does nothing else.
-#define VLT_LOADS_DEACTIVATED() VLT_LOADS_REPORT("false").debug("DEACTIVATED")
+#define VLT_LOADS_DEACTIVATED() VLT_REPORT("false").debug("DEACTIVATED")

@@ -28,7 +28,7 @@ constexpr const wchar_t* kDxfMarker = L"VLT_AssocNetwork";
 // The status of a filer call, reported and handed back when it failed.
 Acad::ErrorStatus checked(AcDbDwgFiler& filer, Acad::ErrorStatus es) {
   if (es == Acad::eOk) es = filer.filerStatus();
-  if (es != Acad::eOk) VLT_ASSOC_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
+  if (es != Acad::eOk) VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
   return es;
 }
 
@@ -127,7 +127,7 @@ Acad::ErrorStatus VLT_AssocNetwork::readRecord(AcDbDwgFiler& filer, Adesk::UInt3
     VLT_NET_CHECK(detail::readCountedString(filer, type));
     const ActionPtr action = Action::factory().create(type);
     if (!action) {
-      VLT_ASSOC_REPORT("action").addValue(type, "type");
+      VLT_REPORT("action").addValue(type, "type");
       return Acad::eMakeMeProxy;
     }
     VLT_NET_CHECK(readDependencies(filer, action, &Action::add_read_dependency));

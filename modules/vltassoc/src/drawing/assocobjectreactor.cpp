@@ -29,7 +29,7 @@ constexpr const wchar_t* kDxfMarker = L"VLT_AssocObjectReactor";
 
 Acad::ErrorStatus checked(AcDbDwgFiler& filer, Acad::ErrorStatus es) {
   if (es == Acad::eOk) es = filer.filerStatus();
-  if (es != Acad::eOk) VLT_ASSOC_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
+  if (es != Acad::eOk) VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
   return es;
 }
 
@@ -52,12 +52,12 @@ VLT_AssocObjectReactor::VLT_AssocObjectReactor() : m_refGraph(new AssocGraph()) 
 VLT_AssocObjectReactor::~VLT_AssocObjectReactor() { delete m_refGraph; }
 
 AssocGraph& VLT_AssocObjectReactor::refGraph() {
-  if (m_refGraph == nullptr) VLT_ASSOC_REPORT("m_refGraph");
+  if (m_refGraph == nullptr) VLT_REPORT("m_refGraph");
   return *m_refGraph;
 }
 
 const AssocGraph& VLT_AssocObjectReactor::refGraph() const {
-  if (m_refGraph == nullptr) VLT_ASSOC_REPORT("m_refGraph");
+  if (m_refGraph == nullptr) VLT_REPORT("m_refGraph");
   return *m_refGraph;
 }
 
@@ -67,7 +67,7 @@ void VLT_AssocObjectReactor::copied(const AcDbObject*, const AcDbObject*) {}
 
 void VLT_AssocObjectReactor::modified(const AcDbObject* obj) {
   if (obj == nullptr) {
-    VLT_ASSOC_REPORT("dbObj");
+    VLT_REPORT("dbObj");
     return;
   }
   const AcDbObjectId objId = obj->objectId();
@@ -78,12 +78,12 @@ void VLT_AssocObjectReactor::modified(const AcDbObject* obj) {
 void VLT_AssocObjectReactor::erased(const AcDbObject* obj, Adesk::Boolean erasing) {
   if (!erasing) return;
   if (obj == nullptr) {
-    VLT_ASSOC_REPORT("dbObj");
+    VLT_REPORT("dbObj");
     return;
   }
   const AcDbObjectId id = obj->objectId();
   if (id.isNull()) {
-    VLT_ASSOC_REPORT("!oId.isNull()");
+    VLT_REPORT("!oId.isNull()");
     return;
   }
   if (!id.isValid()) return;
@@ -98,22 +98,22 @@ void VLT_AssocObjectReactor::erased(const AcDbObject* obj, Adesk::Boolean erasin
 
 void updateAssocGraph(const AcDbObjectId& assocGraphId, const AcDbObjectId& objId, unsigned flags) {
   if (!assocGraphId.isValid() || !objId.isValid()) {
-    VLT_ASSOC_REPORT("assocGraphId.isValid() && objId.isValid()");
+    VLT_REPORT("assocGraphId.isValid() && objId.isValid()");
     return;
   }
   if (assocGraphId.database() != objId.database())
-    VLT_ASSOC_REPORT("assocGraphId.database() == objId.database()").debug("sanity check");
+    VLT_REPORT("assocGraphId.database() == objId.database()").debug("sanity check");
   VLT_DOZTransactionManager tm(assocGraphId.database(), false);
   auto* reactor = vltGetObject<VLT_AssocObjectReactor>(tm, assocGraphId, AcDb::kForRead);
   if (reactor == nullptr) {
-    VLT_ASSOC_REPORT("assocGraphObj");
+    VLT_REPORT("assocGraphObj");
     return;
   }
   reactor->refGraph().visit_outgoing_direct_links(
       objId, [flags](const AcDbObjectId& from, const AcDbObjectId& to, const AssocGraph::edge_data& data) {
         for (const AssocGraph::AssocActionPtr& a : data.actions()) {
           if (!a) {
-            VLT_ASSOC_REPORT("a");
+            VLT_REPORT("a");
             continue;
           }
           if ((a->flags() & flags) != 0) a->evaluate(from, to);

@@ -22,17 +22,17 @@ AcDbObjectId getGlobalAssocGraphObjectId(AcDbDatabase* db, GlobalAssocGraphId, A
 std::pair<AssocGraph*, AcDbObjectId> openGlobalAssocGraphAndObjectId(AcDbDatabase* db, GlobalAssocGraphId id,
                                                                      AcDb::OpenMode mode, bool createIfNotExists) {
   if (db == nullptr) {
-    VLT_ASSOC_REPORT("db");
+    VLT_REPORT("db");
     return {nullptr, AcDbObjectId()};
   }
   if (createIfNotExists && mode != AcDb::kForWrite)
-    VLT_ASSOC_REPORT("createIfNotExists ? (openMode==AcDb::kForWrite) : true").error("createIfNotExists implies kForWrite");
+    VLT_REPORT("createIfNotExists ? (openMode==AcDb::kForWrite) : true").error("createIfNotExists implies kForWrite");
   VLT_DOZTransactionManager tm(db, false);
   const AcDbObjectId graphId = getGlobalAssocGraphObjectId(db, id, mode, createIfNotExists);
   if (graphId.isNull()) return {nullptr, AcDbObjectId()};
   auto* r = vltGetObject<VLT_AssocObjectReactor>(tm, graphId, mode);
   if (r == nullptr) {
-    VLT_ASSOC_REPORT("r");
+    VLT_REPORT("r");
     return {nullptr, AcDbObjectId()};
   }
   if (mode == AcDb::kForWrite) {
@@ -41,7 +41,7 @@ std::pair<AssocGraph*, AcDbObjectId> openGlobalAssocGraphAndObjectId(AcDbDatabas
     VLT_ASSERT(r->isReadEnabled());
   }
   AssocGraph* g = r->refGraphPtr();
-  if (g == nullptr) VLT_ASSOC_REPORT("g");
+  if (g == nullptr) VLT_REPORT("g");
   return {g, graphId};
 }
 
@@ -54,17 +54,17 @@ void removeGlobalAssocObjectReactor(const AcDbObjectId& entityId) {
   VLT_DOZTransactionManager tm(entityId.database(), false);
   auto* ent = vltGetObject<AcDbEntity>(tm, entityId, AcDb::kForWrite);
   if (ent == nullptr) {
-    VLT_ASSOC_REPORT("ent");
+    VLT_REPORT("ent");
     return;
   }
   const AcDbObjectId gId = getGlobalAssocGraphObjectId(ent->database(), kGlobalAssocGraph, AcDb::kForWrite, false);
   if (gId.isNull() || gId.isErased()) {
-    VLT_ASSOC_REPORT("!gId.isNull() && !gId.isErased()");
+    VLT_REPORT("!gId.isNull() && !gId.isErased()");
     return;
   }
   while (ent->hasPersistentReactor(gId)) {
     if (ent->removePersistentReactor(gId) != Acad::eOk) {
-      VLT_ASSOC_REPORT("ent->removePersistentReactor(gId)");
+      VLT_REPORT("ent->removePersistentReactor(gId)");
       return;
     }
   }
@@ -74,14 +74,14 @@ void replaceLocalAssocObjectReactorsWithGlobalObjectReactors(AcDbEntity& ent, Gl
   VLT_ASSERT(ent.isWriteEnabled());
   const auto g = openGlobalAssocGraphAndObjectId(ent.database(), id, AcDb::kForWrite, true);
   if (g.first == nullptr || g.second.isNull()) {
-    VLT_ASSOC_REPORT("g.first && !g.second.isNull()");
+    VLT_REPORT("g.first && !g.second.isNull()");
     return;
   }
   for (const AcDbObjectId& rId : ent.persistentReactors()) {
     if (rId == g.second || rId.isNull()) continue;
     AcRxClass* cls = rId.objectClass();
     if (cls == nullptr || !cls->isDerivedFrom(VLT_AssocObjectReactor::desc())) continue;
-    if (ent.removePersistentReactor(rId) != Acad::eOk) VLT_ASSOC_REPORT("ent.removePersistentReactor(rId)");
+    if (ent.removePersistentReactor(rId) != Acad::eOk) VLT_REPORT("ent.removePersistentReactor(rId)");
     VLT_DOZTransactionManager tm(rId.database(), false);
     if (auto* local = vltGetObject<VLT_AssocObjectReactor>(tm, rId, AcDb::kForWrite)) {
       // Its links go to the global graph first: erasing the local reactor
@@ -99,7 +99,7 @@ void replaceLocalAssocObjectReactorsWithGlobalObjectReactors(const AcDbObjectId&
   VLT_DOZTransactionManager tm(entityId.database(), false);
   auto* ent = vltGetObject<AcDbEntity>(tm, entityId, AcDb::kForWrite);
   if (ent == nullptr) {
-    VLT_ASSOC_REPORT("ent");
+    VLT_REPORT("ent");
     return;
   }
   replaceLocalAssocObjectReactorsWithGlobalObjectReactors(*ent, id);
@@ -119,7 +119,7 @@ Acad::ErrorStatus addPersistentReactorIfNotExists(const AcDbObjectId& objId, con
   VLT_DOZTransactionManager tm(objId.database(), false);
   auto* obj = vltGetObject<AcDbObject>(tm, objId, AcDb::kForWrite);
   if (obj == nullptr) {
-    VLT_ASSOC_REPORT("obj");
+    VLT_REPORT("obj");
     return Acad::eInvalidInput;
   }
   return addPersistentReactorIfNotExists(*obj, reactor);

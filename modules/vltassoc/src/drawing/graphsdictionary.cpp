@@ -13,25 +13,25 @@ AcDbObjectId assocGraphsEntry(AcDbDatabase* db, const wchar_t* name, AcDb::OpenM
                               const std::function<AcDbObject*()>& make, const char* setAtText,
                               const char* closeText) {
   if (db == nullptr) {
-    VLT_ASSOC_REPORT("db");
+    VLT_REPORT("db");
     return AcDbObjectId();
   }
   if (createIfNotExists && openMode != AcDb::kForWrite)
-    VLT_ASSOC_REPORT("createIfNotExists ? (openMode==AcDb::kForWrite) : true").error("createIfNotExists implies kForWrite");
+    VLT_REPORT("createIfNotExists ? (openMode==AcDb::kForWrite) : true").error("createIfNotExists implies kForWrite");
   VLT_DOZTransactionManager tm(db, false);
   AcDbObjectId vltpId =
       createIfNotExists ? vlt::dictionary::getOrCreateVeltPLUSDATA(db) : vlt::dictionary::getVeltPLUSDATA(db);
-  if (createIfNotExists && vltpId.isNull()) VLT_ASSOC_REPORT("!vltpId.isNull()");
+  if (createIfNotExists && vltpId.isNull()) VLT_REPORT("!vltpId.isNull()");
   if (vltpId.isNull()) return AcDbObjectId();
   // The drawing given, not the working one: the dictionary lives there.
   const AcDbObjectId refGraphsId = vlt::acad::get_subDict_id(vltpId, L"AssocGraphs", createIfNotExists, db);
   if (refGraphsId.isNull()) {
-    if (createIfNotExists) VLT_ASSOC_REPORT("!refGraphsId.isNull()");
+    if (createIfNotExists) VLT_REPORT("!refGraphsId.isNull()");
     return AcDbObjectId();
   }
   auto* refGraphs = vltGetObject<AcDbDictionary>(tm, refGraphsId, AcDb::kForRead);
   if (refGraphs == nullptr) {
-    VLT_ASSOC_REPORT("refGraphs");
+    VLT_REPORT("refGraphs");
     return AcDbObjectId();
   }
   AcDbObjectId graphId;
@@ -40,18 +40,18 @@ AcDbObjectId assocGraphsEntry(AcDbDatabase* db, const wchar_t* name, AcDb::OpenM
     if (!createIfNotExists) return AcDbObjectId();
     auto* writable = vltGetObject<AcDbDictionary>(tm, refGraphsId, AcDb::kForWrite);
     if (writable == nullptr) {
-      VLT_ASSOC_REPORT("refGraphs");
+      VLT_REPORT("refGraphs");
       return AcDbObjectId();
     }
     AcDbObject* object = make();
     if (writable->setAt(name, object, graphId) != Acad::eOk) {
-      VLT_ASSOC_REPORT(setAtText);
+      VLT_REPORT(setAtText);
       delete object;
       return AcDbObjectId();
     }
-    if (object->close() != Acad::eOk) VLT_ASSOC_REPORT(closeText);
+    if (object->close() != Acad::eOk) VLT_REPORT(closeText);
   }
-  if (graphId.isNull()) VLT_ASSOC_REPORT("!graphId.isNull()");
+  if (graphId.isNull()) VLT_REPORT("!graphId.isNull()");
   return graphId;
 }
 

@@ -38,7 +38,7 @@ void clearModified(AcDbDatabase* db) {
   VLT_DOZTransactionManager tm(db, false);
   VLT_AssocNetwork* net = getAssocNetwork(tm, AcDb::kForWrite);
   if (net == nullptr) {
-    VLT_ASSOC_REPORT("net");
+    VLT_REPORT("net");
     return;
   }
   net->clearModified();
@@ -49,7 +49,7 @@ int processNetwork(AcDbDatabase* db) {
   bool opened = false;
   for (int steps = 0;; ++steps) {
     if (steps == kMaxProcessSteps) {
-      VLT_ASSOC_REPORT("steps < kMaxProcessSteps")
+      VLT_REPORT("steps < kMaxProcessSteps")
           .addValue(steps, "steps")
           .error("The network did not come to rest; stepping stopped.");
       return steps;
@@ -60,7 +60,7 @@ int processNetwork(AcDbDatabase* db) {
     opened = true;
     if (!net->_step()) return steps + 1;
   }
-  if (!opened) VLT_ASSOC_REPORT("net");
+  if (!opened) VLT_REPORT("net");
   return 0;
 }
 
@@ -83,22 +83,22 @@ void AccessNetwork::rebuildCache() {
 
 bool AccessNetwork::writable(const char*) const {
   if (!valid()) {
-    VLT_ASSOC_REPORT("valid()");
+    VLT_REPORT("valid()");
     return false;
   }
   if (m_openMode != AcDb::kForWrite) {
-    VLT_ASSOC_REPORT("m_openMode == AcDb::kForWrite");
+    VLT_REPORT("m_openMode == AcDb::kForWrite");
     return false;
   }
   if (m_net == nullptr) {
-    VLT_ASSOC_REPORT("m_net");
+    VLT_REPORT("m_net");
     return false;
   }
   return true;
 }
 
 boost::any AccessNetwork::get_or_create_node(const AcDbObjectId& id) {
-  if (id.isNull() || !id.isValid()) VLT_ASSOC_REPORT("!id.isNull() && id.isValid()");
+  if (id.isNull() || !id.isValid()) VLT_REPORT("!id.isNull() && id.isValid()");
   if (!writable("node")) return boost::any();
   m_net->assertWriteEnabled();
   vlt::acad::addPersistentReactorIfNotExists(id, m_netId);
@@ -115,7 +115,7 @@ ActionPtr AccessNetwork::action(ActionPtr a) {
 
 ActionPtr AccessNetwork::action(Action* a) {
   if (a == nullptr) {
-    VLT_ASSOC_REPORT("a");
+    VLT_REPORT("a");
     return ActionPtr();
   }
   return action(ActionPtr(a));
@@ -127,7 +127,7 @@ void AccessNetwork::step_single_action(Action& a) {
 
 const QuerySnapshot* AccessNetwork::snapshot() const {
   if (!valid()) {
-    VLT_ASSOC_REPORT("valid()");
+    VLT_REPORT("valid()");
     return nullptr;
   }
   if (!m_cache) m_cache = std::make_shared<QuerySnapshot>(*m_mgr);

@@ -17,7 +17,7 @@ namespace {
 // The application name the reactor's drawings are saved under.
 void assocAppName(const AcRxClass*, ACHAR*& newAppName, int) {
   newAppName = acutNewString(L"VLT_ASSOC_DBX");
-  if (newAppName == nullptr) VLT_ASSOC_REPORT("acutNewString(L\"VLT_ASSOC_DBX\", newAppName)");
+  if (newAppName == nullptr) VLT_REPORT("acutNewString(L\"VLT_ASSOC_DBX\", newAppName)");
 }
 
 // The reactor gives the ends of its graph's links to the host's audit.

@@ -115,7 +115,7 @@ class Step {
       if (find_a != actions.end()) {
         actions.erase(find_a);
       } else {
-        VLT_ASSOC_REPORT("find_a != this->topLevelNetwork.actions().end()");
+        VLT_REPORT("find_a != this->topLevelNetwork.actions().end()");
       }
       return;
     }

@@ -25,7 +25,7 @@ vlt::kit::Hooks actionReports() {
   hooks.failedCall = [](Acad::ErrorStatus es) {
     if (es == vlt::kit::kNewerRecord) return;
     const Acad::ErrorStatus errorStatus = es;
-    VLT_ASSOC_REPORT("errorStatus").addValue(static_cast<int>(errorStatus), "errorStatus");
+    VLT_REPORT("errorStatus").addValue(static_cast<int>(errorStatus), "errorStatus");
   };
   hooks.newerVersion = [](std::int64_t stored, int current) {
     const auto version = static_cast<unsigned long>(stored);

@@ -24,7 +24,7 @@ AssocActionRegistry::~AssocActionRegistry() = default;
 void AssocActionRegistry::add(const std::string& id, const Creator& fn) {
   VLT_ASSERT(!id.empty());
   VLT_ASSERT(fn);
-  if (map_contains(m_actions, id)) VLT_ASSOC_REPORT("!map_contains(m_actions,id)").addValue(id, "id");
+  if (map_contains(m_actions, id)) VLT_REPORT("!map_contains(m_actions,id)").addValue(id, "id");
   m_actions[id] = fn;
 }
 

@@ -86,7 +86,7 @@ void AssocGraph::add_edge(const AcDbObjectId& from, const AcDbObjectId& to, cons
 void AssocGraph::set_edge_data(const AcDbObjectId& from, const AcDbObjectId& to, const edge_data& data) {
   const auto it = m_impl->data_.find({from, to});
   if (it == m_impl->data_.end()) {
-    VLT_ASSOC_REPORT("it != data_.end()");
+    VLT_REPORT("it != data_.end()");
     return;
   }
   it->second = std::make_shared<edge_data>(data);
@@ -106,7 +106,7 @@ bool AssocGraph::has_link(const AcDbObjectId& from, const AcDbObjectId& to) cons
 void AssocGraph::remove_link(const AcDbObjectId& from, const AcDbObjectId& to) {
   const auto it = m_impl->data_.find({from, to});
   if (it == m_impl->data_.end()) {
-    VLT_ASSOC_REPORT("it != data_.end()");
+    VLT_REPORT("it != data_.end()");
     return;
   }
   const std::shared_ptr<edge_data> data = it->second;
@@ -175,7 +175,7 @@ AssocGraph::AssocActionPtr AssocGraph::get_link_action(const AcDbObjectId& from,
   }
   for (const auto& ia : detail::dataOrEmpty(it->second).actions()) {
     if (!ia) {
-      VLT_ASSOC_REPORT("*ia");
+      VLT_REPORT("*ia");
       continue;
     }
     if (ia->getName() == name) return ia;

@@ -29,7 +29,7 @@ void AssocGraph::AssocActionsByPriority::remove(const AssocAction* action) {
   const auto it =
       std::find_if(m_actions.begin(), m_actions.end(), [&](const AssocActionPtr& e) { return e.get() == action; });
   if (it == m_actions.end()) {
-    VLT_ASSOC_REPORT("0==1").error("failed to remove action from AssocGraph edge");
+    VLT_REPORT("0==1").error("failed to remove action from AssocGraph edge");
     return;
   }
   m_actions.erase(it);

@@ -37,7 +37,7 @@ std::string className(const AcDbObjectId& id) { return className(id.objectClass(
 
 std::unique_ptr<std::ofstream> openDump(const std::string& path) {
   auto out = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-  if (!(*out && out->is_open())) VLT_ASSOC_REPORT("out && out.is_open()").addValue(path, "path");
+  if (!(*out && out->is_open())) VLT_REPORT("out && out.is_open()").addValue(path, "path");
   return out;
 }
 
@@ -56,7 +56,7 @@ std::string edgeLabel(const AssocGraph::edge_data& data) {
   if (data.actions().empty()) rows = "<tr><td>EMPTY</td></tr>";
   for (const auto& ia : data.actions()) {
     if (!ia) {
-      VLT_ASSOC_REPORT("*ia");
+      VLT_REPORT("*ia");
       continue;
     }
     rows += "<tr><td colspan=\"2\" bgcolor=\"black\" align=\"center\"><font color=\"white\">" +
@@ -109,7 +109,7 @@ void AssocGraph::write_text(const std::string& path) const {
     unsigned j = 0;
     for (const auto& ia : actions) {
       if (!ia) {
-        VLT_ASSOC_REPORT("*ia");
+        VLT_REPORT("*ia");
         continue;
       }
       *out << "  action " << j++ << " type=" << ia->isA() << " priority=" << ia->getPriority()

@@ -19,7 +19,7 @@ namespace vlt {
 namespace {
 
 [[noreturn]] void fail(Acad::ErrorStatus errorStatus) {
-  VLT_ASSOC_REPORT("errorStatus").addValue(static_cast<int>(errorStatus), "errorStatus");
+  VLT_REPORT("errorStatus").addValue(static_cast<int>(errorStatus), "errorStatus");
   throw errorStatus;
 }
 
@@ -39,7 +39,7 @@ void AssocGraph::dwgOut(AcDbDwgFiler& filer) const {
     check(filer.writeUInt32(actions.size()));
     for (const auto& ia : actions) {
       if (!ia) {
-        VLT_ASSOC_REPORT("*ia");
+        VLT_REPORT("*ia");
         continue;
       }
       check(filer.writeString(AcString(ia->isA().c_str(), AcString::Utf8)));
@@ -84,7 +84,7 @@ void AssocGraph::dwgIn(AcDbDwgFiler& filer) {
         throw Acad::eNullEntityPointer;
       }
       if (action->dwgInFields(&filer) != Acad::eOk) {
-        VLT_ASSOC_REPORT("action->dwgInFields(&filer)").addValue(typeId, "typeId");
+        VLT_REPORT("action->dwgInFields(&filer)").addValue(typeId, "typeId");
         throw Acad::eMakeMeProxy;
       }
       data.actions().push(action);

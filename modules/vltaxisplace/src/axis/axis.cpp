@@ -3,7 +3,7 @@
 #include "vltaxisplace/axis.h"
 
 #include "axis/blobs.h"
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "db/dbents.h"
 #include "vltassoc/assocobjectreactor.h"
 #include "vltassoc/globalgraphs.h"
@@ -37,7 +37,7 @@ void VLT_TRASAL_Axis::setType(Type type) {
   assertWriteEnabled();
   if (type == m_type) return;
   if (m_type != T_UNKNOWN) {
-    VLT_AX_REPORT("m_type == T_UNKNOWN").level(::vlt::smartassert::kDefaultLevel, "Cannot switch type of AXIS!");
+    VLT_REPORT("m_type == T_UNKNOWN").level(::vlt::smartassert::kDefaultLevel, "Cannot switch type of AXIS!");
     return;
   }
   m_type = type;
@@ -144,7 +144,7 @@ std::set<char> VLT_TRASAL_Axis::enumerateSecondaryAxisIds() const {
     // A record too short for its kind or its number is passed over.
     if (!axis::hasKind(b, 104)) continue;
     if (b.size() < 8) {
-      VLT_AX_REPORT("b.size() >= 8").addValue(b.size(), "b.size()");
+      VLT_REPORT("b.size() >= 8").addValue(b.size(), "b.size()");
       continue;
     }
     ids.insert(static_cast<char>(axis::int32At(b, 4) & 0xFF));
@@ -158,7 +158,7 @@ bool VLT_TRASAL_Axis::removeSecondaryAxis(const AcDbObjectId& secondaryId, bool 
   VLT_DOZTransactionManager tm(secondaryId.database());
   VLT_TRASAL_Axis* primary_axis = openPrimaryAxis(tm, AcDb::kForWrite);
   if (!(primary_axis && primary_axis->m_primary_axis_data)) {
-    VLT_AX_REPORT("primary_axis && primary_axis->m_primary_axis_data");
+    VLT_REPORT("primary_axis && primary_axis->m_primary_axis_data");
     return false;
   }
   const VLT_TRASAL_Axis* secondary = vltGetObject<VLT_TRASAL_Axis>(tm, secondaryId, AcDb::kForRead);
@@ -173,7 +173,7 @@ bool VLT_TRASAL_Axis::removeSecondaryAxis(const AcDbObjectId& secondaryId, bool 
     });
     if (found != blobs.end()) blobs.erase(found);
   } else {
-    VLT_AX_REPORT("secondaryId");
+    VLT_REPORT("secondaryId");
   }
   if (erase) {
     // Erased through the secondary axis' own drawing.
@@ -252,14 +252,14 @@ AcDbObjectId VLT_TRASAL_Axis::getAssocParentAxisId(const AcDbObjectId& objectId)
 
 Acad::ErrorStatus VLT_TRASAL_Axis::createSubCurve_3D(double s1, double s2, vlt::geom::VLT_SegmentedCurve& curve) const {
   if (s_pe == nullptr) {
-    VLT_AX_REPORT("s_pe");
+    VLT_REPORT("s_pe");
     return static_cast<Acad::ErrorStatus>(506);
   }
   return s_pe->createSubCurve_3D(this, s1, s2, curve);
 }
 
 Acad::ErrorStatus VLT_TRASAL_Axis::createCurve_3D(double, double, vlt::geom::VLT_SegmentedCurve*&) const {
-  VLT_AX_REPORT("false");
+  VLT_REPORT("false");
   return Acad::eNotImplementedYet;
 }
 

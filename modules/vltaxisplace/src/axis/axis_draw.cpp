@@ -2,7 +2,7 @@
 // colour (switches 0 and 270), its label in a circle at the start
 // (switch 271), the auxiliary curve, grips through the editor application,
 // and the snap points of the curve, the auxiliary curve and the placements.
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
 #include "vltaxisplace/axis.h"
@@ -76,7 +76,7 @@ Adesk::Boolean VLT_TRASAL_Axis::subWorldDraw(AcGiWorldDraw* mode) {
     wd.color(settings.getColour(kAxisColour));
     AcDbObjectId ltId;
     if (vltg_getAnyLinetypeIdFromString(LT_DASHDOT, ltId, database()) != Acad::eOk) {
-      VLT_AX_REPORT("vltg_getAnyLinetypeIdFromString(LT_DASHDOT, ltId, database())");
+      VLT_REPORT("vltg_getAnyLinetypeIdFromString(LT_DASHDOT, ltId, database())");
     } else {
       mode->subEntityTraits().setLineType(ltId);
     }

@@ -4,7 +4,7 @@
 // older layout's own reader. DXF holds the same record after the structural
 // line's groups.
 #include "axis/blobs.h"
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "core/acstring.h"
 #include "db/dwgfiler.h"
 #include "vltassoc/assocobjectreactor.h"
@@ -137,7 +137,7 @@ struct AxisFiling {
       }
       if (a.m_type == T::T_PRIMARY) {
         if (!a.m_primary_axis_data) {
-          VLT_AX_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
+          VLT_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
           return;
         }
         const T::PrimaryAxisData& d = *a.m_primary_axis_data;
@@ -155,7 +155,7 @@ struct AxisFiling {
         }
       } else if (a.m_type == T::T_SECONDARY) {
         if (!a.m_secondary_axis_data) {
-          VLT_AX_REPORT("m_secondary_axis_data").fatal("INTERNAL ERROR");
+          VLT_REPORT("m_secondary_axis_data").fatal("INTERNAL ERROR");
           return;
         }
         f.writeInt8(static_cast<Adesk::Int8>(a.m_secondary_axis_data->name));
@@ -174,7 +174,7 @@ struct AxisFiling {
       if (failed(f) || !readPoints(f, a.m_common.points)) return false;
       if (a.m_type == T::T_PRIMARY) {
         if (!a.m_primary_axis_data) {
-          VLT_AX_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
+          VLT_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
           return true;
         }
         T::PrimaryAxisData& d = *a.m_primary_axis_data;
@@ -187,7 +187,7 @@ struct AxisFiling {
         }
       } else if (a.m_type == T::T_SECONDARY) {
         if (!a.m_secondary_axis_data) {
-          VLT_AX_REPORT("m_secondary_axis_data").fatal("INTERNAL ERROR");
+          VLT_REPORT("m_secondary_axis_data").fatal("INTERNAL ERROR");
           return true;
         }
         Adesk::Int8 letter = 0;
@@ -302,7 +302,7 @@ struct AxisFiling {
       AcDbSoftPointerId graph;
       // Like every other field, a failing read ends the record.
       if (f.readSoftPointerId(&graph) != Acad::eOk || failed(f)) {
-        VLT_AX_REPORT("filer->readItem(&m_refGraphId_DEPRECATED)");
+        VLT_REPORT("filer->readItem(&m_refGraphId_DEPRECATED)");
         return f.filerStatus() != Acad::eOk ? f.filerStatus() : Acad::eDwgReadFailed;
       }
       a.m_refGraphId_DEPRECATED = graph;
@@ -321,7 +321,7 @@ struct AxisFiling {
     f.readUInt32(&magic);
     if (failed(f)) return f.filerStatus();
     if (magic != T::kMagic) {
-      VLT_AX_REPORT("magic == kMagic").addValue(magic, "magic").addValue(T::kMagic, "kMagic");
+      VLT_REPORT("magic == kMagic").addValue(magic, "magic").addValue(T::kMagic, "kMagic");
       return Acad::eMakeMeProxy;
     }
     return Acad::eOk;

@@ -1,7 +1,7 @@
 // The cross section at a station: the beams written by the actions that
 // derive structural lines from stretches of the axis, the stretch given by
 // stations in the read dependencies or by the placements they read.
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "common/treevalues.h"
 #include "vltassoc/networkaccess.h"
 #include "vltaxisplace/axis.h"
@@ -31,7 +31,7 @@ bool closeTo(double bound, double s) {
 // The object id a dependency holds; none (reported) for another value.
 std::optional<AcDbObjectId> idOf(const vlt::assoc::Dependency& dep) {
   if (const auto* id = boost::any_cast<AcDbObjectId>(&dep.m_dependentOn)) return *id;
-  VLT_AX_REPORT("dependency on an object id").addValue(dep.isA(), "kind");
+  VLT_REPORT("dependency on an object id").addValue(dep.isA(), "kind");
   return std::nullopt;
 }
 
@@ -68,7 +68,7 @@ std::optional<int> VLT_TRASAL_Axis::getCrossSectionAt(double s) const {
       if (const auto* placement = element->findPlugin<Plugin_Axis_Placement>()) record(placement->getS());
     }
     if (!(lower && upper)) {
-      VLT_AX_REPORT("lower && upper");
+      VLT_REPORT("lower && upper");
       continue;
     }
     if (*upper < *lower) std::swap(lower, upper);

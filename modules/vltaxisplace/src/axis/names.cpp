@@ -1,7 +1,7 @@
 // Axis names and analysis-database keys: four characters in a 32-bit word
 // (the first in the lowest byte), a secondary axis joined to its primary
 // name with a point (A1.B), and the name operations of the axis.
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "vltaxisplace/axis.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
@@ -47,19 +47,19 @@ std::string name(const std::pair<int, int>& key, char sub) { return name(name(ke
 
 std::pair<int, char> kwl_and_subid(const std::string& fullName) {
   if (fullName.empty()) {
-    VLT_AX_REPORT("!name.empty()");
+    VLT_REPORT("!name.empty()");
     return {0, 0};
   }
   const std::size_t p = fullName.find('.');
   if (p == std::string::npos) return {pack(fullName), 0};
-  if (p == 0) VLT_AX_REPORT("p > 0").level(::vlt::smartassert::kDefaultLevel, "Axis name cannot start with '.'!");
+  if (p == 0) VLT_REPORT("p > 0").level(::vlt::smartassert::kDefaultLevel, "Axis name cannot start with '.'!");
   const std::string axisName = fullName.substr(0, p);
   if (p + 1 >= fullName.size()) {
     // No sub-identifier after the point: the key of the part before it.
-    VLT_AX_REPORT("p < name.size()-1").level(::vlt::smartassert::kDefaultLevel, "Axis name cannot end with '.'!");
+    VLT_REPORT("p < name.size()-1").level(::vlt::smartassert::kDefaultLevel, "Axis name cannot end with '.'!");
     return {pack(axisName), 0};
   }
-  if (axisName.empty()) VLT_AX_REPORT("!axisName.empty()");
+  if (axisName.empty()) VLT_REPORT("!axisName.empty()");
   return {pack(axisName), fullName[p + 1]};
 }
 
@@ -79,7 +79,7 @@ std::string idp(const tagADB_AXIS_PLC& record) {
 
 std::string idp(const vlt::Blob& b) {
   if (b.size() < sizeof(typeADB_AXIS_PLC)) {
-    VLT_AX_REPORT("b.size() >= sizeof(typeADB_AXIS_PLC)")
+    VLT_REPORT("b.size() >= sizeof(typeADB_AXIS_PLC)")
         .addValue(b.size(), "b.size()")
         .addValue(sizeof(typeADB_AXIS_PLC), "sizeof(typeADB_AXIS_PLC)");
     return {};
@@ -97,14 +97,14 @@ std::optional<std::string> VLT_TRASAL_Axis::primaryAxisNameVisiting(std::set<con
   if (m_primary_axis_data) return m_primary_axis_data->name;
   if (!m_secondary_axis_data) return std::nullopt;
   if (!visited.insert(this).second) {
-    VLT_AX_REPORT("primary axis chain without a primary axis");
+    VLT_REPORT("primary axis chain without a primary axis");
     return std::nullopt;
   }
   VLT_DOZTransactionManager tm(database());
   const auto* primary = vltGetObject<VLT_TRASAL_Axis>(tm, m_secondary_axis_data->primaryAxisId, AcDb::kForRead);
   if (primary == nullptr) return std::nullopt;
   if (visited.count(primary) != 0) {
-    VLT_AX_REPORT("primary axis chain without a primary axis");
+    VLT_REPORT("primary axis chain without a primary axis");
     return std::nullopt;
   }
   return primary->primaryAxisNameVisiting(visited);
@@ -138,7 +138,7 @@ void VLT_TRASAL_Axis::setSecondaryAxisName(char name) {
   assertWriteEnabled();
   VLT_ASSERT(m_type == T_SECONDARY);
   VLT_ASSERT(m_secondary_axis_data);
-  if (name < 'A' || name > 'Z') VLT_AX_REPORT("name >= 'A' && name <= 'Z'").addValue(static_cast<int>(name), "name");
+  if (name < 'A' || name > 'Z') VLT_REPORT("name >= 'A' && name <= 'Z'").addValue(static_cast<int>(name), "name");
   if (m_secondary_axis_data) m_secondary_axis_data->name = name;
 }
 

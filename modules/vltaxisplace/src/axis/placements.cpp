@@ -1,6 +1,6 @@
 // The placements of an axis: the primary axis' map from UID to placement
 // element, and the lookups, walks and removal over it.
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "core/textcodec.h"
 #include "vltaxisplace/axis.h"
 #include "vltaxisplace/placement.h"
@@ -35,7 +35,7 @@ std::optional<std::string> nameOf(VLT_DOZTransactionManager& tm, const AcDbObjec
 const std::map<std::string, AcDbObjectId>* VLT_TRASAL_Axis::primaryPlacements(VLT_DOZTransactionManager& tm) const {
   const VLT_TRASAL_Axis* primary_axis = openPrimaryAxis(tm);
   if (!(primary_axis && primary_axis->m_primary_axis_data)) {
-    VLT_AX_REPORT("primary_axis && primary_axis->m_primary_axis_data");
+    VLT_REPORT("primary_axis && primary_axis->m_primary_axis_data");
     return nullptr;
   }
   return &primary_axis->m_primary_axis_data->placements;
@@ -51,11 +51,11 @@ Plugin_Axis_Placement* VLT_TRASAL_Axis::openPlacement(VLT_DOZTransactionManager&
                                                       AcDb::OpenMode mode) {
   auto* element = dynamic_cast<vlt::elem::ElementBase*>(vltGetObject<AcDbObject>(tm, id, mode));
   if (element == nullptr) {
-    VLT_AX_REPORT("elem");
+    VLT_REPORT("elem");
     return nullptr;
   }
   auto* placement = element->findPlugin<Plugin_Axis_Placement>();
-  if (placement == nullptr) VLT_AX_REPORT("plc");
+  if (placement == nullptr) VLT_REPORT("plc");
   return placement;
 }
 
@@ -112,7 +112,7 @@ Acad::ErrorStatus VLT_TRASAL_Axis::getPlacementAtS(double s, AcDbObjectId& id) c
   for (const auto& [uid, element] : *map) {
     const Plugin_Axis_Placement* placement = openPlacement(tm, element, AcDb::kForRead);
     if (placement == nullptr) {
-      VLT_AX_REPORT("plc");
+      VLT_REPORT("plc");
       return Acad::eIllegalEntityType;
     }
     if (std::fabs(placement->getS() - s) < kStationTolerance) {
@@ -147,7 +147,7 @@ std::set<std::string> VLT_TRASAL_Axis::getPlacementNames() const {
   for (const auto& [uid, id] : *map) {
     const std::optional<std::string> name = nameOf(tm, id);
     if (!name) {
-      VLT_AX_REPORT("gen").addValue(uid, "uid");
+      VLT_REPORT("gen").addValue(uid, "uid");
       continue;
     }
     names.insert(*name);
@@ -166,7 +166,7 @@ void VLT_TRASAL_Axis::for_each_placement(
     const boost::function<void(const Plugin_Axis_Placement&, const std::string&)>& handler) const {
   assertReadEnabled();
   if (handler.empty()) {
-    VLT_AX_REPORT("handler");
+    VLT_REPORT("handler");
     return;
   }
   VLT_DOZTransactionManager tm(database());
@@ -177,7 +177,7 @@ void VLT_TRASAL_Axis::for_each_placement(
   for (const auto& [uid, id] : entries) {
     const Plugin_Axis_Placement* placement = openPlacement(tm, id, AcDb::kForRead);
     if (placement == nullptr) {
-      VLT_AX_REPORT("plc").addValue(uid, "uid");
+      VLT_REPORT("plc").addValue(uid, "uid");
       continue;
     }
     handler(*placement, uid);
@@ -191,7 +191,7 @@ bool VLT_TRASAL_Axis::removePlacement(const AcDbObjectId& id, bool erase) {
   VLT_DOZTransactionManager tm(db);
   VLT_TRASAL_Axis* primary_axis = openPrimaryAxis(tm, AcDb::kForWrite);
   if (!(primary_axis && primary_axis->m_primary_axis_data)) {
-    VLT_AX_REPORT("primary_axis && primary_axis->m_primary_axis_data");
+    VLT_REPORT("primary_axis && primary_axis->m_primary_axis_data");
     return false;
   }
   auto& map = primary_axis->m_primary_axis_data->placements;

@@ -2,7 +2,7 @@
 // geometry type they give, the normal of the axis geometry record, and the
 // curve built from the approximated points.
 #include "axis/blobs.h"
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "db/dbents.h"
 #include "db/dbspline.h"
 #include "vltaxisplace/axis.h"
@@ -78,7 +78,7 @@ void VLT_TRASAL_Axis::determineGeometryTypeFromBlobs() {
   GeometryType type = GT_GENERAL;
   for (const vlt::Blob& b : m_primary_axis_data->blobs) {
     if (b.size() == 0) {
-      VLT_AX_REPORT("!b.is_empty()");
+      VLT_REPORT("!b.is_empty()");
       break;
     }
     if (makesPlaneType(b)) {
@@ -119,19 +119,19 @@ std::optional<AcGeVector3d> VLT_TRASAL_Axis::getNormalFromBlobs() const {
   assertReadEnabled();
   vlt::UseSystem system(this);
   if (!system) {
-    VLT_AX_REPORT("system");
+    VLT_REPORT("system");
     return std::nullopt;
   }
   VLT_ASSERT(m_primary_axis_data);
   if (!m_primary_axis_data) return std::nullopt;
   for (const vlt::Blob& b : m_primary_axis_data->blobs) {
     if (b.size() == 0) {
-      VLT_AX_REPORT("!b.is_empty()");
+      VLT_REPORT("!b.is_empty()");
       return std::nullopt;
     }
     if (!axis::hasKind(b, 9)) continue;
     if (b.size() < kGeoRecordSize) {
-      VLT_AX_REPORT("b.size() >= sizeof(typeADB_AXIS_GEO)")
+      VLT_REPORT("b.size() >= sizeof(typeADB_AXIS_GEO)")
           .addValue(b.size(), "b.size()")
           .addValue(kGeoRecordSize, "sizeof(typeADB_AXIS_GEO)");
       return std::nullopt;
@@ -159,7 +159,7 @@ void VLT_TRASAL_Axis::setApproximatedGeometry(const std::deque<adbaxis::GeomPoin
   }
   clear();
   if (!curve) {
-    VLT_AX_REPORT("at least two distinct points").addValue(fit.length(), "points");
+    VLT_REPORT("at least two distinct points").addValue(fit.length(), "points");
     return;
   }
   appendAtStartOrEnd(createSegment(curve), 3);

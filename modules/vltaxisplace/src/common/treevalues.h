@@ -4,7 +4,7 @@
 // so that a damaged drawing's value never throws out of a query.
 #include "vltbase/property_tree.h"
 
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 
 #include <boost/any.hpp>
 #include <boost/optional.hpp>
@@ -20,7 +20,7 @@ boost::optional<T> get(const Tree& tree, const std::string& path) {
   const auto child = tree.get_child_optional(path);
   if (!child) return boost::none;
   if (const T* value = boost::any_cast<T>(&child->data())) return *value;
-  VLT_AX_REPORT("value of the expected type").addValue(path, "key");
+  VLT_REPORT("value of the expected type").addValue(path, "key");
   return boost::none;
 }
 

@@ -3,7 +3,7 @@
 // block holds the base block whole).
 #include "vltaxisplace/labels.h"
 
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "core/textcodec.h"
 #include "vltgeometry/endpointinterface.h"
 #include "vltmodulekit/fields.h"
@@ -43,7 +43,7 @@ struct Plugin_Label_Base::Filing {
       if (in.status() != Acad::eOk) return false;
       if (label.attachment < 1) {
         const int tmp = label.attachment;
-        VLT_AX_REPORT("tmp >= AcDbMText::kTopLeft").addValue(tmp, "tmp");
+        VLT_REPORT("tmp >= AcDbMText::kTopLeft").addValue(tmp, "tmp");
       }
       p.m_labels[index] = std::move(label);
     }

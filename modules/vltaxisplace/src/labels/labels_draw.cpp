@@ -3,7 +3,7 @@
 // proxy graphics keep it).
 #include "vltaxisplace/labels.h"
 
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "gi/gidraw.h"
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
@@ -24,10 +24,10 @@ void Plugin_Label_RefToAxis::drawLabels(vlt::AcadCommonDraw& draw, vlt::System& 
   const boost::optional<bool> cme = system.properties().getValueNotThrow<bool>("cme_is_active");
   if (cme && *cme) return;
   assertReadEnabled();
-  if (owner() == nullptr) VLT_AX_REPORT("owner()");
+  if (owner() == nullptr) VLT_REPORT("owner()");
   const auto* point = dynamic_cast<const vlt::be::VLT_BEPoint*>(owner());
   if (point == nullptr) {
-    VLT_AX_REPORT("elem");
+    VLT_REPORT("elem");
     return;
   }
   const AcGeVector3d x = point->getLocalX();

@@ -3,7 +3,7 @@
 // display values and their evaluation, which changes nothing.
 #include "vltaxisplace/linkactions.h"
 
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "db/dwgfiler.h"
 #include "links/displaytexts.h"
 #include "vltbase/kithooks.h"
@@ -23,17 +23,17 @@ vlt::kit::Hooks actionReports() {
   hooks.failedCall = [](Acad::ErrorStatus es) {
     if (es == vlt::kit::kNewerRecord) return;
     const int errorStatus = static_cast<int>(es);
-    VLT_AX_REPORT("errorStatus").addValue(errorStatus, "errorStatus");
+    VLT_REPORT("errorStatus").addValue(errorStatus, "errorStatus");
   };
   hooks.newerVersion = [](std::int64_t stored, int current) {
     const auto version = static_cast<Adesk::UInt32>(stored);
     const auto kVersion = static_cast<Adesk::UInt32>(current);
-    VLT_AX_REPORT("version <= kVersion").addValue(version, "version").addValue(kVersion, "kVersion");
+    VLT_REPORT("version <= kVersion").addValue(version, "version").addValue(kVersion, "kVersion");
   };
   hooks.endWordMismatch = [](unsigned found, unsigned expected, const char* condition, const char*) {
     const Adesk::UInt32 magic = found;
     const Adesk::UInt32 kMagic = expected;
-    VLT_AX_REPORT(condition).addValue(magic, "magic").addValue(kMagic, "kMagic");
+    VLT_REPORT(condition).addValue(magic, "magic").addValue(kMagic, "kMagic");
   };
   return hooks;
 }
@@ -173,7 +173,7 @@ void AssocAction_AxisData::getDisplayPropertyValues(std::deque<std::pair<std::st
 // ---- AssocAction_RefToAxis_BaseXform ----
 
 
-void AssocAction_RefToAxis_BaseXform::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_AX_REPORT("false"); }
+void AssocAction_RefToAxis_BaseXform::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_REPORT("false"); }
 
 std::shared_ptr<AssocAction_RefToAxis_BaseXform> AssocAction_RefToAxis_BaseXform::makeOrUpdateLink(
     const std::string&, const AcDbObjectId&, const AcDbObjectId&, double, const AcDbObjectId&, const AcGeMatrix3d&) {
@@ -187,7 +187,7 @@ const boost::optional<std::string> AssocAction_RefToAxis_Point::kNoCrossSectionP
 AssocAction_RefToAxis_Point::ResolveCsPoint AssocAction_RefToAxis_Point::s_resolveCsPoint;
 
 
-void AssocAction_RefToAxis_Point::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_AX_REPORT("false"); }
+void AssocAction_RefToAxis_Point::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_REPORT("false"); }
 
 std::shared_ptr<AssocAction_RefToAxis_Point> AssocAction_RefToAxis_Point::makeLink(
     const AcDbObjectId&, const AcDbObjectId&, const std::string&, const std::string&, const AcDbObjectId&,
@@ -219,7 +219,7 @@ void AssocAction_RefToAxis_Point::getDisplayPropertyValues(
 // ---- AssocAction_Curve_RefToAxis ----
 
 
-void AssocAction_Curve_RefToAxis::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_AX_REPORT("false"); }
+void AssocAction_Curve_RefToAxis::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_REPORT("false"); }
 
 void AssocAction_Curve_RefToAxis::setStartS(double s) { m_start.setData(s, AcDbObjectId::kNull, AcGeMatrix3d::kIdentity); }
 void AssocAction_Curve_RefToAxis::setStartPlacement(const AcDbObjectId& placement) {

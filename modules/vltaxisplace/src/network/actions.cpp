@@ -2,7 +2,7 @@
 // or transform to an endpoint, and recomputing a placement's work plane.
 #include "vltaxisplace/networkactions.h"
 
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "common/treevalues.h"
 #include "db/dbentity.h"
 #include "vltassoc/arxevalcontext.h"
@@ -23,7 +23,7 @@ std::string textOf(const PropertyTree& properties, const char* key) {
 // The object id of a dependency's node; none (reported) for another value.
 std::optional<AcDbObjectId> idOf(const Dependency& dep) {
   if (const auto* id = boost::any_cast<AcDbObjectId>(&dep.m_dependentOn)) return *id;
-  VLT_AX_REPORT("node holds an object id").addValue(dep.isA(), "kind");
+  VLT_REPORT("node holds an object id").addValue(dep.isA(), "kind");
   return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ void Action_ForwardPoint::evaluateBody(EvalContext&) {
   const std::string endpointId = textOf(properties(), "endpointId");
   const std::string xformId = textOf(properties(), "xformId");
   if ((endpointId.empty() && xformId.empty()) || m_readDependencies.empty() || m_writeDependencies.empty()) return;
-  if (m_readDependencies.size() != 1) VLT_AX_REPORT("read_dependencies.size() == 1");
+  if (m_readDependencies.size() != 1) VLT_REPORT("read_dependencies.size() == 1");
   const DependencyPtr& read = m_readDependencies.front();
   if (!read) return;
   AcGePoint3d point;
@@ -74,25 +74,25 @@ void Action_ForwardPoint::evaluateBody(EvalContext&) {
   } else {
     return;
   }
-  if (m_writeDependencies.size() != 1) VLT_AX_REPORT("write_dependencies.size() == 1");
+  if (m_writeDependencies.size() != 1) VLT_REPORT("write_dependencies.size() == 1");
   const DependencyPtr& write = m_writeDependencies.front();
   if (!write) return;
   const std::optional<AcDbObjectId> id = idOf(*write);
   if (!id || id->database() == nullptr) {
-    VLT_AX_REPORT("elem");
+    VLT_REPORT("elem");
     return;
   }
   VLT_DOZTransactionManager tm(id->database());
   auto* entity = vltGetObject<AcDbEntity>(tm, *id, AcDb::kForWrite);
   if (entity == nullptr) {
-    VLT_AX_REPORT("elem");
+    VLT_REPORT("elem");
     return;
   }
   auto* rx = vlt::geom::VLT_EndpointInterface_Rx::cast(entity->queryX(vlt::geom::VLT_EndpointInterface_Rx::desc()));
   if (rx == nullptr) return;
   const std::shared_ptr<vlt::geom::EndpointInterface> endpoints = rx->getEndpointInterface(*entity);
   if (!endpoints) {
-    VLT_AX_REPORT("endpoints");
+    VLT_REPORT("endpoints");
     return;
   }
   if (!endpointId.empty()) endpoints->setPoint(endpointId, point);
@@ -115,12 +115,12 @@ void Action_UpdatePlacementXform::evaluateBody(EvalContext& ctx) {
   if (arx == nullptr) {
     // Without the drawing's context there is nothing to open the element
     // through: the action stops.
-    VLT_AX_REPORT("dynamic_cast<ArxEvalContext*>(&ctx) != 0");
+    VLT_REPORT("dynamic_cast<ArxEvalContext*>(&ctx) != 0");
     return;
   }
   if (m_readDependencies.empty() || m_writeDependencies.empty()) return;
   if (m_writeDependencies.size() != 1)
-    VLT_AX_REPORT("write_dependencies.size() == 1").debug("Can update a single placement only.");
+    VLT_REPORT("write_dependencies.size() == 1").debug("Can update a single placement only.");
   const DependencyPtr& write = m_writeDependencies.front();
   if (!write) return;
   const std::optional<AcDbObjectId> id = idOf(*write);

@@ -3,7 +3,7 @@
 // evaluation context and compare it with what they cached.
 #include "vltaxisplace/dependencies.h"
 
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "common/treevalues.h"
 #include "ge/context.h"
 #include "vltassoc/arxevalcontext.h"
@@ -27,12 +27,12 @@ constexpr double kRelative = 0.01;
 const vlt::Plugin_Axis_Placement* watchedPlacement(EvalContext& ctx, const Dependency& dep) {
   auto* arx = dynamic_cast<ArxEvalContext*>(&ctx);
   if (arx == nullptr) {
-    VLT_AX_REPORT("dynamic_cast<ArxEvalContext*>(&ctx) != 0");
+    VLT_REPORT("dynamic_cast<ArxEvalContext*>(&ctx) != 0");
     return nullptr;
   }
   const auto* id = boost::any_cast<AcDbObjectId>(&dep.m_dependentOn);
   if (id == nullptr) {
-    VLT_AX_REPORT("node holds an object id").addValue(dep.isA(), "kind");
+    VLT_REPORT("node holds an object id").addValue(dep.isA(), "kind");
     return nullptr;
   }
   const auto* element = dynamic_cast<const vlt::elem::ElementBase*>(vltGetObject<AcDbObject>(arx->m_tm, *id, AcDb::kForRead));
@@ -69,7 +69,7 @@ DependencyPtr DependsOn_PlacementXform::create(std::weak_ptr<Action> owner, cons
 bool DependsOn_PlacementXform::update_impl(EvalContext& ctx, Dependency& dep) {
   const vlt::Plugin_Axis_Placement* placement = watchedPlacement(ctx, dep);
   if (placement == nullptr) {
-    VLT_AX_REPORT("plc");
+    VLT_REPORT("plc");
     return false;
   }
   const AcGeMatrix3d m = placement->getWorkPlane();

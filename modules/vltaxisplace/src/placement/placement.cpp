@@ -3,7 +3,7 @@
 // keep its point from being cloned or transformed.
 #include "vltaxisplace/placement.h"
 
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "common/treevalues.h"
 #include "vltaxisplace/axis.h"
 #include "vltbase/binarychunk.h"
@@ -116,19 +116,19 @@ Plugin_Axis_Placement::LegacyData& Plugin_Axis_Placement::legacyData() {
 AcGeMatrix3d Plugin_Axis_Placement::recalcWorkPlane() {
   assertWriteEnabled();
   if (VLT_TRASAL_Axis::s_pe == nullptr) {
-    VLT_AX_REPORT("VLT_TRASAL_Axis::s_pe");
+    VLT_REPORT("VLT_TRASAL_Axis::s_pe");
     return getWorkPlane();
   }
   const AcDbObjectId axisId = getAxis();
   AcDbDatabase* db = axisId.database();
   if (db == nullptr) {
-    VLT_AX_REPORT("axis");
+    VLT_REPORT("axis");
     return getWorkPlane();
   }
   VLT_DOZTransactionManager tm(db);
   const auto* axis = vltGetObject<VLT_TRASAL_Axis>(tm, axisId, AcDb::kForRead);
   if (axis == nullptr) {
-    VLT_AX_REPORT("axis");
+    VLT_REPORT("axis");
     return getWorkPlane();
   }
   const AcGeMatrix3d m = VLT_TRASAL_Axis::s_pe->computeWorkPlane(axis, this);
@@ -147,13 +147,13 @@ void Plugin_Axis_Placement::onErase(bool erasing) {
   AcDbDatabase* db = self.database();
   const AcDbObjectId axisId = getAxis();
   if (db == nullptr || axisId.isNull()) {
-    VLT_AX_REPORT("axis");
+    VLT_REPORT("axis");
     return;
   }
   VLT_DOZTransactionManager tm(db);
   auto* axis = vltGetObject<VLT_TRASAL_Axis>(tm, axisId, AcDb::kForWrite);
   if (axis == nullptr) {
-    VLT_AX_REPORT("axis");
+    VLT_REPORT("axis");
     return;
   }
   axis->removePlacement(self, false);

@@ -3,7 +3,7 @@
 // proxy graphics keep the square).
 #include "vltaxisplace/placement.h"
 
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "common/treevalues.h"
 #include "db/dbcolor.h"
 #include "ge/context.h"
@@ -42,7 +42,7 @@ void Plugin_Axis_Placement::drawSymbol(vlt::AcadCommonDraw& draw, vlt::System& s
   if (cme && *cme) return;
   const auto* point = dynamic_cast<const vlt::be::VLT_BEPoint*>(owner());
   if (point == nullptr) {
-    VLT_AX_REPORT("elem").level(::vlt::smartassert::kDefaultLevel, "placements can only be attached to 'points'");
+    VLT_REPORT("elem").level(::vlt::smartassert::kDefaultLevel, "placements can only be attached to 'points'");
     return;
   }
   const vlt::settings::Settings& settings = system.visSettings();

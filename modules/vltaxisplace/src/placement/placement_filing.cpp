@@ -5,7 +5,7 @@
 #include "vltaxisplace/placement.h"
 
 #include "axis/blobs.h"
-#include "axis/report.h"
+#include "vlt_assert/report.h"
 #include "common/treevalues.h"
 #include "db/dbents.h"
 #include "vltaxisplace/axis.h"
@@ -63,7 +63,7 @@ struct Plugin_Axis_Placement::Filing {
       tree::put(t, "rot_local_z", static_cast<double>(axis::floatAt(b, 88)));
       tree::put(t, "typeADB_AXIS_PLC.typ", static_cast<int>(axis::int32At(b, 8)));
     } else {
-      VLT_AX_REPORT("m_legacy.data.size() >= sizeof(typeADB_AXIS_PLC)")
+      VLT_REPORT("m_legacy.data.size() >= sizeof(typeADB_AXIS_PLC)")
           .addValue(p.m_legacy.data.size(), "m_legacy.data.size()");
       tree::put(t, "s", 0.0);
     }

@@ -8,7 +8,7 @@
 #include "drawsupport.h"
 #include "ge/arc3d.h"
 #include "mfc/frame.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/gl.h"
 #include "vltbase/polygeom.h"

@@ -8,7 +8,7 @@
 #include "db/dbextents.h"
 #include "db/dbunits.h"
 #include "db/dbviewport.h"
-#include "report.h"
+#include "vlt_assert/smartassert.h"
 #include "setup/setupinternal.h"
 #include "vltbase/gl.h"
 #include "vltbase/rbutil.h"

@@ -1,7 +1,7 @@
 #include "vltdocument/nodadb.h"
 
 #include "adb/nodadbbindings.h"
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "core/textcodec.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
@@ -122,10 +122,10 @@ ad_error_t NodAdb::open(const std::wstring& name, AdbLockMode lockMode) {
   m_nameDictId = AcDbObjectId::kNull;
   m_name = name;
   if (m_db == nullptr) {
-    VLT_DOC_REPORT("m_db").error("IMPORTANT: This should never have happened! Something must have gone wrong in a bad way...");
+    VLT_REPORT("m_db").error("IMPORTANT: This should never have happened! Something must have gone wrong in a bad way...");
     m_db = nodWorkingDatabase();
     if (m_db == nullptr) {
-      VLT_DOC_REPORT("m_db").error("IMPORTANT: This should never have happened! Something must have gone wrong in a bad way...");
+      VLT_REPORT("m_db").error("IMPORTANT: This should never have happened! Something must have gone wrong in a bad way...");
       return AD_ERR_FAILED;
     }
   }
@@ -242,7 +242,7 @@ ad_error_t NodAdb::read(int kwh, int kwl, void* buffer, unsigned& size, AdbReadW
     bytes = oldrec->getData();
     length = oldrec->getLen() > 0 ? static_cast<unsigned>(oldrec->getLen()) : 0u;
   } else {
-    VLT_DOC_REPORT("oldrec")(kwh)(kwl);
+    VLT_REPORT("oldrec")(kwh)(kwl);
     return AD_ERR_FAILED;
   }
 
@@ -257,7 +257,7 @@ ad_error_t NodAdb::read(int kwh, int kwl, void* buffer, unsigned& size, AdbReadW
 ad_error_t NodAdb::write(int kwh, int kwl, const void* data, unsigned length, AdbReadWriteMode mode) {
   VLT_ASSERT(isOpen());
   if (data == nullptr || length == 0) {
-    VLT_DOC_REPORT("data && (len>0)")(kwh)(kwl);
+    VLT_REPORT("data && (len>0)")(kwh)(kwl);
     data = nullptr;
     length = 0;
   }
@@ -270,7 +270,7 @@ ad_error_t NodAdb::write(int kwh, int kwl, const void* data, unsigned length, Ad
   AcDbDictionary* dict = tm != nullptr ? kwlDictionary(*tm, kwh, kwl, AcDb::kForWrite, true) : nullptr;
   if (dict == nullptr) return AD_ERR_NOTFOUND;
   if (!dict->isWriteEnabled()) {
-    VLT_DOC_REPORT("dict->isWriteEnabled()")(kwh)(kwl);
+    VLT_REPORT("dict->isWriteEnabled()")(kwh)(kwl);
     return AD_ERR_FAILED;
   }
 
@@ -320,7 +320,7 @@ ad_error_t NodAdb::del(int kwh, int kwl) {
   AcDbDictionary* dict = tm != nullptr ? kwhDictionary(*tm, kwh, AcDb::kForWrite, true) : nullptr;
   if (dict == nullptr) return AD_ERR_NOTFOUND;
   if (!dict->isWriteEnabled()) {
-    VLT_DOC_REPORT("dict->isWriteEnabled()")(kwh)(kwl);
+    VLT_REPORT("dict->isWriteEnabled()")(kwh)(kwl);
     return AD_ERR_FAILED;
   }
   AcDbObjectId keyId;

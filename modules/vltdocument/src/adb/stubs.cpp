@@ -1,9 +1,9 @@
 #include "vltdocument/adbstubs.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 
 namespace {
-void reportStubUse() { VLT_DOC_REPORT("false").error("Attempt to use ADB STUBs!"); }
+void reportStubUse() { VLT_REPORT("false").error("Attempt to use ADB STUBs!"); }
 }  // namespace
 
 extern "C" {

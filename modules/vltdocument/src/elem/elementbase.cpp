@@ -3,7 +3,7 @@
 // forms in elementpersistence.cpp.
 #include "vltdocument/elementbase.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "db/dbentity.h"
 #include "elem/propertytrees.h"
 #include "elem/shield.h"
@@ -170,7 +170,7 @@ bool ElementBase::canBeTransformed() const {
 void ElementBase::addPlugin(PluginPtr plugin) {
   acdb_assertWriteEnabled();
   if (!plugin) {
-    VLT_DOC_REPORT("plugin");
+    VLT_REPORT("plugin");
     return;
   }
   m_plugins.push_back(plugin);
@@ -223,7 +223,7 @@ bool ElementBase::filterGrip(const AcGePoint3d& point) const {
 }
 
 void ElementBase::copyFromBase(const ElementBase* source) {
-  if (source == nullptr) VLT_DOC_REPORT("source");
+  if (source == nullptr) VLT_REPORT("source");
 }
 
 const vlt::AcadObjectProperties& ElementBase::getProperties() const {
@@ -259,7 +259,7 @@ vlt::ElementLog& ElementBase::assertLog() {
 const vlt::ElementLog& ElementBase::getLog() const {
   acdb_assertReadEnabled();
   if (!m_log) {
-    VLT_DOC_REPORT("m_log");
+    VLT_REPORT("m_log");
     throw std::runtime_error("element log not available");
   }
   return *m_log;

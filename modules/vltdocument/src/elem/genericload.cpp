@@ -1,6 +1,6 @@
 #include "vltdocument/genericload.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "elem/loads/loadfiling.h"
 #include "entry/statics.h"
 #include "vltdocument/loadbase.h"
@@ -126,14 +126,14 @@ const std::wstring& GenericLoad::getTextAt(int i) const {
   static const std::wstring kEmpty;
   assertReadEnabled();
   const bool indexInBounds = i >= 0 && i < static_cast<int>(m_vertices.size());
-  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  VLT_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
   return indexInBounds ? m_vertices[static_cast<std::size_t>(i)].text : kEmpty;
 }
 
 void GenericLoad::setTextAt(int i, const std::wstring& text) {
   assertWriteEnabled();
   const bool indexInBounds = i >= 0 && i < static_cast<int>(m_vertices.size());
-  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  VLT_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
   if (!indexInBounds) return;
   m_vertices[static_cast<std::size_t>(i)].text = text;
   m_refreshGraphics = true;
@@ -142,7 +142,7 @@ void GenericLoad::setTextAt(int i, const std::wstring& text) {
 void GenericLoad::getPointAt(int i, AcGePoint3d& out) const {
   assertReadEnabled();
   const bool indexInBounds = i >= 0 && i < static_cast<int>(m_vertices.size());
-  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  VLT_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
   if (indexInBounds) out = m_vertices[static_cast<std::size_t>(i)].pt;
 }
 
@@ -154,7 +154,7 @@ boost::optional<double> GenericLoad::getValueAt(int i) const {
 void GenericLoad::setValueAt(int i, double value) {
   assertWriteEnabled();
   const bool indexInBounds = i >= 0 && i < static_cast<int>(m_vertices.size());
-  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  VLT_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
   if (!indexInBounds) return;
   m_vertices[static_cast<std::size_t>(i)].value = value;
   onValuesChanged();

@@ -1,6 +1,6 @@
 #include "vltdocument/legacyload.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/genericload.h"
 #include "vltdocument/usesystem.h"
@@ -108,7 +108,7 @@ Acad::ErrorStatus VLT_Load::subGetGripPoints(AcDbGripDataPtrArray& grips, double
                                               const AcGeVector3d& offset) {
       auto* elem = VLT_Load::cast(entity);
       if (elem == nullptr) {
-        VLT_DOC_REPORT("elem");
+        VLT_REPORT("elem");
         return;
       }
       elem->moveGrip(i, offset);

@@ -3,7 +3,7 @@
 // walks the element's load plug-ins, whose number it does not store.
 #include "vltdocument/legacyload.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "filing/filing.h"
 #include "vltdocument/genericload.h"
 #include "vltgeometry/segmentedcurve.h"
@@ -57,14 +57,14 @@ void forEachLoad(const ElementBase& element, Step&& step) {
 std::shared_ptr<vlt::geom::VLT_SegmentedCurve> createCurve(const std::wstring& name) {
   AcRxClass* rx = vlt::host::findClass(name.c_str());
   if (rx == nullptr || !rx->isDerivedFrom(vlt::geom::VLT_SegmentedCurve::desc())) {
-    VLT_DOC_REPORT("rx")(name);
+    VLT_REPORT("rx")(name);
     return nullptr;
   }
   AcRxObject* object = rx->create();
   auto* curve = vlt::geom::VLT_SegmentedCurve::cast(object);
   if (curve == nullptr) {
     delete object;
-    VLT_DOC_REPORT("load.m_visCurve.get()")(name);
+    VLT_REPORT("load.m_visCurve.get()")(name);
     return nullptr;
   }
   return std::shared_ptr<vlt::geom::VLT_SegmentedCurve>(curve);

@@ -1,6 +1,6 @@
 #include "vltdocument/loadbase.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "elem/loads/loadfiling.h"
 #include "vltdocument/genericload.h"
 
@@ -147,14 +147,14 @@ const std::wstring& LoadBase::getTextAt(int i) const {
   static const std::wstring kEmpty;
   acdb_assertReadEnabled();
   const bool indexInBounds = inBounds(i, m_vertices.size());
-  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  VLT_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
   return indexInBounds ? m_vertices[static_cast<std::size_t>(i)].text : kEmpty;
 }
 
 void LoadBase::setTextAt(int i, const std::wstring& text) {
   acdb_assertWriteEnabled();
   const bool indexInBounds = inBounds(i, m_vertices.size());
-  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  VLT_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
   if (indexInBounds) m_vertices[static_cast<std::size_t>(i)].text = text;
 }
 
@@ -170,7 +170,7 @@ void LoadBase::createSaveString(LoadDistribution distribution, bool free, std::s
     case LD_AREA: out += "area/"; break;
     case LD_VOLUME: out += "volume/"; break;
     default:
-      VLT_DOC_REPORT("0")(static_cast<int>(distribution));
+      VLT_REPORT("0")(static_cast<int>(distribution));
       out += "unknown/";
       break;
   }

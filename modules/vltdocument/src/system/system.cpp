@@ -1,6 +1,6 @@
 #include "vltdocument/system.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "vltadbaccess/adbmanager.h"
 #include "vltdocument/binaryarchive.h"
 #include "vltdocument/log.h"
@@ -50,7 +50,7 @@ double unitFactor(std::int32_t unit, bool& known) {
 
 bool factorUsable(double factor) { return std::isfinite(factor) && factor > 0.0; }
 
-void reportNoRecord() { VLT_DOC_REPORT("!m_data_10_0.is_empty()"); }
+void reportNoRecord() { VLT_REPORT("!m_data_10_0.is_empty()"); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ bool System::updateFrom(vlt::adb::IAdb& adb) {
       if (known) {
         m_sysInfo->drawing_unit_wcs2adb = factor;
       } else {
-        VLT_DOC_REPORT("0")(m_sysInfo->drawing_unit);
+        VLT_REPORT("0")(m_sysInfo->drawing_unit);
       }
     }
     m_sysInfo->version = 2;
@@ -215,7 +215,7 @@ bool System::updateSettingsFrom(vlt::adb::IAdb& adb) {
 }
 
 bool System::updateTo(vlt::adb::IAdb& adb) {
-  VLT_DOC_REPORT_IF(adb.isOpen(), "db.isOpen()");
+  VLT_REPORT_IF(adb.isOpen(), "db.isOpen()");
   if (!adb.isOpen()) return false;
   const ad_error_t infoStatus = adb.write(10, 102, m_sysInfo.get(), sizeof(PersistentSystemInfo), vlt::adb::kFirst);
   VLT_ASSERT(infoStatus == AD_ERR_NONE)(infoStatus);
@@ -229,7 +229,7 @@ bool System::updateTo(vlt::adb::IAdb& adb) {
 }
 
 bool System::updateVisTo(vlt::adb::IAdb& adb) {
-  VLT_DOC_REPORT_IF(adb.isOpen(), "db.isOpen()");
+  VLT_REPORT_IF(adb.isOpen(), "db.isOpen()");
   if (!adb.isOpen()) return false;
   vlt::serialization::BinaryOutArchive archive;
   vlt::detail::writeVisSettings(m_vis, archive);
@@ -257,7 +257,7 @@ SYSTEM System::get_type(const tagADB_SYST& record) {
   }
   if (iprob >= 10 && iprob <= 19) return SYSTEM_1;
   VLT_ASSERT(iprob != 9)(iprob).error("invalid/unsupported system type");
-  VLT_DOC_REPORT("0")(iprob).error("System::get_type() encountered an invalid system type. Using 'RAUM'.");
+  VLT_REPORT("0")(iprob).error("System::get_type() encountered an invalid system type. Using 'RAUM'.");
   return RAUM;
 }
 
@@ -274,7 +274,7 @@ SYSTEM System::get_type() const {
 GravityOrientation System::gravityDirection() const {
   if (!hasRecord()) return kGravityUnknown;
   const std::int32_t iachs = word(kIachs);
-  VLT_DOC_REPORT_IF(iachs != 0 && iachs >= -3 && iachs <= 3, "iachs!=0 && iachs >= -3 && iachs <= 3")(iachs)
+  VLT_REPORT_IF(iachs != 0 && iachs >= -3 && iachs <= 3, "iachs!=0 && iachs >= -3 && iachs <= 3")(iachs)
       .error("unknown/unhandled IACHS");
   if (iachs == 0 || iachs < -3 || iachs > 3) return kGravityUnknown;
   return static_cast<GravityOrientation>(iachs);

@@ -1,7 +1,7 @@
 #include "vltdocument/systemmanager.h"
 
 #include "common/modulestatic.h"
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "entry/statics.h"
@@ -58,7 +58,7 @@ void SystemManager::_initForDatabase(AcDbDatabase& db) {
     auto system = std::make_shared<vlt::System>();
     if (vlt::adb::readBlob(*nod, 10, 0, vlt::adb::kFirst).empty()) {
       if (!detail::createSystemRecordFromSysPar(db, it->first, *nod, *system))
-        VLT_DOC_REPORT("false").error("Failed to find fallback record for 10/0.");
+        VLT_REPORT("false").error("Failed to find fallback record for 10/0.");
     }
     const bool success = system->updateFrom(*nod);
     VLT_ASSERT(success)(it->first).error("system could not be initialized");

@@ -1,7 +1,7 @@
 #include "vltdocument/usesystem.h"
 
 #include "acad/resbuf.h"
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "core/textcodec.h"
 #include "db/dbentity.h"
 #include "vltdocument/databaseelementbase.h"
@@ -29,7 +29,7 @@ void VLT_CSaveLayer::reset(ACHAR* name) {
 
 UseSystem::UseSystem(const AcDbEntity* ent) {
   if (ent == nullptr) {
-    VLT_DOC_REPORT("ent").error("You passed a null pointer! Cannot determine the database!");
+    VLT_REPORT("ent").error("You passed a null pointer! Cannot determine the database!");
     return;
   }
   m_entity = ent;
@@ -38,7 +38,7 @@ UseSystem::UseSystem(const AcDbEntity* ent) {
   AcDbDatabase* db = ent->database();
   if (db == nullptr && e != nullptr && !e->getNodDatabaseId().isNull()) db = e->getNodDatabaseId().database();
   if (db == nullptr) {
-    VLT_DOC_REPORT("0");
+    VLT_REPORT("0");
     return;
   }
   SystemManager& manager = SystemManager::instance();

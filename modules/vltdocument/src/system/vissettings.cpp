@@ -1,6 +1,6 @@
 #include "vltdocument/vissettings.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "vltdocument/exceptions.h"
 
 namespace vlt::detail {
@@ -172,7 +172,7 @@ std::int32_t readVisSettings(Settings& settings, vlt::serialization::IInArchive&
 
     int count = 0;
     archive & count;
-    VLT_DOC_REPORT_IF(count <= static_cast<int>(Settings::numColours()), "count <= settings.numColours()")(count);
+    VLT_REPORT_IF(count <= static_cast<int>(Settings::numColours()), "count <= settings.numColours()")(count);
     unsigned int packed = 0;
     readEntries(count, Settings::numColours(), [&](unsigned i) {
       archive & packed;
@@ -180,7 +180,7 @@ std::int32_t readVisSettings(Settings& settings, vlt::serialization::IInArchive&
     }, [&] { archive & packed; });
 
     archive & count;
-    VLT_DOC_REPORT_IF(count <= static_cast<int>(Settings::numSizes()), "count <= settings.numSizes()")(count);
+    VLT_REPORT_IF(count <= static_cast<int>(Settings::numSizes()), "count <= settings.numSizes()")(count);
     float value = 0;
     unsigned int flags = 0;
     readEntries(count, Settings::numSizes(), [&](unsigned i) {
@@ -190,7 +190,7 @@ std::int32_t readVisSettings(Settings& settings, vlt::serialization::IInArchive&
     }, [&] { archive & value & flags; });
 
     archive & count;
-    VLT_DOC_REPORT_IF(count <= static_cast<int>(Settings::numSwitches()), "count <= settings.numSwitches()")(count);
+    VLT_REPORT_IF(count <= static_cast<int>(Settings::numSwitches()), "count <= settings.numSwitches()")(count);
     unsigned char byte = 0;
     readEntries(count, Settings::numSwitches(), [&](unsigned i) {
       archive & byte;

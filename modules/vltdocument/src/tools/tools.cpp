@@ -1,6 +1,6 @@
 #include "vltdocument/tools.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbsymtb.h"
@@ -32,12 +32,12 @@ void openAllVeltplusLayers(VLT_DOZTransactionManager& tm, AcDb::OpenMode mode, s
   AcDbDatabase* db = tm.db();
   AcDbObject* object = nullptr;
   if (db == nullptr || tm.getObject(object, db->layerTableId(), AcDb::kForRead, false, true) != Acad::eOk) {
-    VLT_DOC_REPORT("0");
+    VLT_REPORT("0");
     return;
   }
   auto* table = AcDbLayerTable::cast(object);
   if (table == nullptr) {
-    VLT_DOC_REPORT("0");
+    VLT_REPORT("0");
     return;
   }
   AcDbSymbolTableIterator* raw = nullptr;
@@ -52,7 +52,7 @@ void openAllVeltplusLayers(VLT_DOZTransactionManager& tm, AcDb::OpenMode mode, s
     tm.getObject(record, id, mode, false, true);
     auto* layer = record != nullptr && !record->isAProxy() ? AcDbLayerTableRecord::cast(record) : nullptr;
     if (layer == nullptr) {
-      VLT_DOC_REPORT("0");
+      VLT_REPORT("0");
       continue;
     }
     const ACHAR* name = layer->getName();

@@ -5,7 +5,7 @@
 #include "db/dbentity.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 
 VLT_CPLElementWithLoadsPE* VLT_CPLElementWithLoads::ms_elementWithLoadsProtExt = nullptr;
@@ -59,7 +59,7 @@ void VLT_CPLElementWithLoads::assertWriteEnabledForLoads() {
     AcDbObject* load = nullptr;
     const Acad::ErrorStatus es = manager.getObject(load, id, AcDb::kForWrite, false, true);
     if (es != Acad::eOk || load == nullptr) {
-      VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+      VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
       continue;
     }
     load->assertWriteEnabled(true, true);
@@ -73,7 +73,7 @@ void VLT_CPLElementWithLoads::recordGraphicsModifiedForLoads() {
     AcDbObject* load = nullptr;
     const Acad::ErrorStatus es = manager.getObject(load, id, AcDb::kForWrite, true, true);
     if (es != Acad::eOk || load == nullptr) {
-      VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+      VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
       continue;
     }
     if (auto* entity = AcDbEntity::cast(load)) entity->recordGraphicsModified(true);
@@ -82,7 +82,7 @@ void VLT_CPLElementWithLoads::recordGraphicsModifiedForLoads() {
 
 Acad::ErrorStatus VLT_CPLElementWithLoads::_writeElementLoads(AcDbDwgFiler* filer) const {
   if (filer == nullptr) {
-    VLT_FE_REPORT("pFiler");
+    VLT_REPORT("pFiler");
     return Acad::eNullFilerPointer;
   }
   static const auto record = loadsRecord(70, 330);
@@ -92,7 +92,7 @@ Acad::ErrorStatus VLT_CPLElementWithLoads::_writeElementLoads(AcDbDwgFiler* file
 
 Acad::ErrorStatus VLT_CPLElementWithLoads::_readElementLoads(AcDbDwgFiler* filer) {
   if (filer == nullptr) {
-    VLT_FE_REPORT("pFiler");
+    VLT_REPORT("pFiler");
     return Acad::eNullFilerPointer;
   }
   static const auto record = loadsRecord(70, 330);
@@ -104,13 +104,13 @@ Acad::ErrorStatus VLT_CPLElementWithLoads::_readElementLoads(AcDbDwgFiler* filer
 Acad::ErrorStatus VLT_CPLElementWithLoads::_writeElementLoads(AcDbDxfFiler* filer, Adesk::Int16 countCode,
                                                               Adesk::Int16 idCode) const {
   if (filer == nullptr) {
-    VLT_FE_REPORT("pFiler");
+    VLT_REPORT("pFiler");
     return Acad::eNullFilerPointer;
   }
   // The 16-bit count cannot hold more: a wrong count would lose the ids
   // after it on reading.
   if (m_elementLoads.size() > kMaxDxfLoadIds) {
-    VLT_FE_REPORT("es==Acad::eOk").addValue(static_cast<long>(m_elementLoads.size()), "count")
+    VLT_REPORT("es==Acad::eOk").addValue(static_cast<long>(m_elementLoads.size()), "count")
         .error("filer write error: vector size");
     return Acad::eInvalidInput;
   }
@@ -120,7 +120,7 @@ Acad::ErrorStatus VLT_CPLElementWithLoads::_writeElementLoads(AcDbDxfFiler* file
 
 Acad::ErrorStatus VLT_CPLElementWithLoads::_readElementLoads(AcDbDxfFiler* filer) {
   if (filer == nullptr) {
-    VLT_FE_REPORT("pFiler");
+    VLT_REPORT("pFiler");
     return Acad::eNullFilerPointer;
   }
   static const auto record = loadsRecord(70, 330);

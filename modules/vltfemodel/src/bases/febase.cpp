@@ -3,7 +3,7 @@
 #include "vltfemodel/febase.h"
 
 #include "vltfemodel/fefunctions.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltmodulekit/guard.h"
 
@@ -28,7 +28,7 @@ void VLT_CPLFEBase::onReplaceReferencesToNode(const AcDbObjectId&, const AcDbObj
 
 Acad::ErrorStatus VLT_CPLFEBase::setNumber(Adesk::UInt32 number) {
   if (ms_pFEBaseProtExt == nullptr) {
-    VLT_FE_REPORT("getFEBaseProtExt()");
+    VLT_REPORT("getFEBaseProtExt()");
     return Acad::eOk;
   }
   return ms_pFEBaseProtExt->setNumber(this, acrx_isA(), number);

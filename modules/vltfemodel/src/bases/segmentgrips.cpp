@@ -1,12 +1,12 @@
 #include "vltfemodel/segmentgrips.h"
 
 #include "db/dbents.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 
 namespace vlt::fe {
 namespace {
 void reportGripStatus(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
 }
 }  // namespace
 

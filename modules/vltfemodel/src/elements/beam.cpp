@@ -7,7 +7,7 @@
 #include "bridgedefinitions.h"
 #include "gi/gidraw.h"
 #include "gi/gitraits.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/elementinfo.h"
 #include "vltdocument/usesystem.h"
@@ -24,7 +24,7 @@ VLT_FE_DEFINE_CLASS_EXTENSION(VLT_CBeam, VLT_CBeamARX)
 
 namespace {
 void reportBeamStatus(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
 }
 constexpr unsigned kShowText = 43;
 constexpr unsigned kBeamColour = 52;
@@ -222,7 +222,7 @@ vlt::ColourRGBA VLT_CBeam::getVis_text_color() const {
 
 Adesk::Boolean VLT_CBeam::subWorldDraw(AcGiWorldDraw* draw) {
   return vlt::kit::shielded(Adesk::kFalse, [&]() -> Adesk::Boolean {
-    if (draw == nullptr) VLT_FE_REPORT("this && mode");
+    if (draw == nullptr) VLT_REPORT("this && mode");
     if (VLT_CPLFELinearARX* ext = getProtocolExtension(); ext != nullptr) return ext->worldDraw(this, draw);
     vlt::UseSystem system(this);
     if (system && draw != nullptr)
@@ -281,7 +281,7 @@ Acad::ErrorStatus VLT_CBeam::onHasBeenSplit(const AcDbObjectId& otherElement, co
     VLT_DOZTransactionManager tm(drawing());
     const auto* source = vltGetObject<VLT_CBeam>(tm, otherElement, AcDb::kForRead);
     if (source == nullptr) {
-      VLT_FE_REPORT("origElem");
+      VLT_REPORT("origElem");
       return Acad::eOk;
     }
     reportBeamStatus(copyPropertiesFrom(*source, 0));

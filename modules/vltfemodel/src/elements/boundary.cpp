@@ -3,7 +3,7 @@
 // editor application's extension carries out.
 #include "vltfemodel/boundary.h"
 
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltfemodel/fefunctions.h"
 
@@ -15,7 +15,7 @@ VLT_CPLFEBoundaryPE* VLT_CPLFEBoundary::ms_pProtocolExtension = nullptr;
 
 void VLT_CPLFEBoundary::NodeHolder::updatePoint() {
   const Acad::ErrorStatus es = VLT_FE::getNodePoint(m_nodeId, m_point);
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
 }
 
 VLT_CPLFEBoundary::VLT_CPLFEBoundary() = default;
@@ -158,7 +158,7 @@ AcDbObjectId VLT_CPLFEBoundary::getEndNodeId() const {
 AcGePoint3d VLT_CPLFEBoundary::getStartPoint() const {
   assertReadEnabled();
   if (m_nodes.empty()) {
-    VLT_FE_REPORT("!m_nodes.empty()");
+    VLT_REPORT("!m_nodes.empty()");
     return AcGePoint3d::kOrigin;
   }
   return m_nodes.front().point();
@@ -166,7 +166,7 @@ AcGePoint3d VLT_CPLFEBoundary::getStartPoint() const {
 AcGePoint3d VLT_CPLFEBoundary::getEndPoint() const {
   assertReadEnabled();
   if (m_nodes.empty()) {
-    VLT_FE_REPORT("!m_nodes.empty()");
+    VLT_REPORT("!m_nodes.empty()");
     return AcGePoint3d::kOrigin;
   }
   return m_nodes.back().point();

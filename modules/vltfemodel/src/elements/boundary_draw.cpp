@@ -4,7 +4,7 @@
 #include "db/dbgrip.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/boundary.h"
 #include "vltgeometry/acaddraw.h"
@@ -81,7 +81,7 @@ Acad::ErrorStatus VLT_CPLFEBoundary::subMoveGripPointsAt(const AcDbVoidPtrArray&
   if (gripAppData.isEmpty() || offset.isZeroLength()) return Acad::eOk;
   const vlt::fe::SegmentGrips::Grip* grip = m_gripSegments.find(gripAppData[0]);
   if (grip == nullptr || grip->segment >= m_nodes.size() - 1) {
-    VLT_FE_REPORT("0");
+    VLT_REPORT("0");
     return Acad::eNotImplementedYet;
   }
   const std::size_t i = grip->segment;

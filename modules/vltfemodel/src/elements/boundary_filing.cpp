@@ -5,7 +5,7 @@
 // element-load ids and the reserved chunk; no end word. A version 0 record
 // holds the element loads and the chunk alone. DXF is read by position.
 // The binary reader cuts the name to 32 characters, the DXF one does not.
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltfemodel/boundary.h"
 #include "vltfemodel/node.h"
 #include "vltmodulekit/filing.h"
@@ -32,7 +32,7 @@ struct BinaryName {
 // A chain whose count does not fit its 16 bits is not written.
 bool chainFits(const VLT_CPLFEBoundary& b) {
   if (b.chain().size() <= VLT_CPLFEBoundary::kMaxNodes) return true;
-  VLT_FE_REPORT("m_nodes.size() <= 0xFFFF").addValue(static_cast<long>(b.chain().size()), "size");
+  VLT_REPORT("m_nodes.size() <= 0xFFFF").addValue(static_cast<long>(b.chain().size()), "size");
   return false;
 }
 

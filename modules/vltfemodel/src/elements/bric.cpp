@@ -8,7 +8,7 @@
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
 #include "gi/gitraits.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/drawqueries.h"
 #include "vltbase/transactionmanager.h"
 #include "vltmodulekit/guard.h"
@@ -58,11 +58,11 @@ void VLT_CPLBric::setCpn(int i, int number) {
 }
 
 void VLT_CPLBric::check() const {
-  if (!(m_lVersion > 0 && m_lVersion <= VER_BRIC)) VLT_FE_REPORT("(m_lVersion > 0) && (m_lVersion <= VER_BRIC)");
-  if (m_cp.length() != NoOfCorners) VLT_FE_REPORT("m_cp.length() == NoOfCorners");
-  if (m_cpn.length() != NoOfCorners) VLT_FE_REPORT("m_cpn.length() == NoOfCorners");
-  if (!(m_nr >= 0)) VLT_FE_REPORT("(m_nr >= 0)");
-  if (!(m_mat >= 0)) VLT_FE_REPORT("(m_mat >= 0)");
+  if (!(m_lVersion > 0 && m_lVersion <= VER_BRIC)) VLT_REPORT("(m_lVersion > 0) && (m_lVersion <= VER_BRIC)");
+  if (m_cp.length() != NoOfCorners) VLT_REPORT("m_cp.length() == NoOfCorners");
+  if (m_cpn.length() != NoOfCorners) VLT_REPORT("m_cpn.length() == NoOfCorners");
+  if (!(m_nr >= 0)) VLT_REPORT("(m_nr >= 0)");
+  if (!(m_mat >= 0)) VLT_REPORT("(m_mat >= 0)");
 }
 
 Acad::ErrorStatus VLT_CPLBric::audit(AcDbAuditInfo*) { return Acad::eOk; }
@@ -125,7 +125,7 @@ Acad::ErrorStatus VLT_CPLBric::subIntersectWith(const AcDbEntity* other, AcDb::I
   });
 }
 
-void VLT_CPLBric::moveKnot(int) { VLT_FE_REPORT("pKnot"); }
+void VLT_CPLBric::moveKnot(int) { VLT_REPORT("pKnot"); }
 
 Acad::ErrorStatus VLT_CPLBric::subTransformBy(const AcGeMatrix3d& xform) {
   return vlt::kit::shielded(Acad::eNotApplicable, [&] {

@@ -4,7 +4,7 @@
 
 #include "bridgedefinitions.h"
 #include "sectionvalues.h"
-#include "report.h"
+#include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/usesystem.h"
 #include "vltgeometry/settings.h"

@@ -4,7 +4,7 @@
 #include "vltfemodel/continuousbeam.h"
 
 #include "acad/commandline.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/cable.h"
@@ -22,11 +22,11 @@ VLT_CPLFEContinuousBeamPE* VLT_CPLFEContinuousBeam::ms_pProtocolExtension = null
 namespace {
 bool undoOrRedo() {
   if (!VLT_DOZTransactionManager::getUndoRedoActive()) return false;
-  VLT_FE_REPORT("!VLT_DOZTransactionManager::getUndoRedoActive()");
+  VLT_REPORT("!VLT_DOZTransactionManager::getUndoRedoActive()");
   return true;
 }
 void reportStatus(Acad::ErrorStatus es, const char* expression) {
-  if (es != Acad::eOk) VLT_FE_REPORT(expression).addValue(static_cast<long>(es), "es");
+  if (es != Acad::eOk) VLT_REPORT(expression).addValue(static_cast<long>(es), "es");
 }
 void printLine(const std::wstring& line) { acutPrintf(L"%ls", line.c_str()); }
 std::wstring pointText(const AcGePoint3d& p) {
@@ -45,7 +45,7 @@ void VLT_CPLFEContinuousBeam::Vertex::updatePoint() {
   AcGePoint3d position;
   const Acad::ErrorStatus es = VLT_FE::getNodePoint(node, position);
   if (es != Acad::eOk) {
-    VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
+    VLT_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
     return;
   }
   point = position;
@@ -54,11 +54,11 @@ void VLT_CPLFEContinuousBeam::Vertex::updatePoint() {
 // ---- segmentators ----
 
 Acad::ErrorStatus VLT_CPLFEContinuousBeam::ISegmentator::dwgOutFields(AcDbDwgFiler* filer) const {
-  if (filer == nullptr) VLT_FE_REPORT("filer");
+  if (filer == nullptr) VLT_REPORT("filer");
   return Acad::eOk;
 }
 Acad::ErrorStatus VLT_CPLFEContinuousBeam::ISegmentator::dwgInFields(AcDbDwgFiler* filer) {
-  if (filer == nullptr) VLT_FE_REPORT("filer");
+  if (filer == nullptr) VLT_REPORT("filer");
   return Acad::eOk;
 }
 
@@ -145,7 +145,7 @@ bool VLT_CPLFEContinuousBeam::setReferenceGeometry(
     const std::vector<std::shared_ptr<vlt::geom::VLT_GeomCurve>>& curves) {
   assertWriteEnabled();
   if (curves.empty()) {
-    VLT_FE_REPORT("!curves.empty()").error("cannot instantiate segmentator without geometry");
+    VLT_REPORT("!curves.empty()").error("cannot instantiate segmentator without geometry");
     return false;
   }
   auto curve = std::make_shared<vlt::geom::VLT_SegmentedCurve>();
@@ -198,18 +198,18 @@ std::shared_ptr<VLT_CPLFELinear> madeInOneBlock(VLT_CPLFEContinuousBeam::Element
 std::shared_ptr<VLT_CPLFELinear> VLT_CPLFEContinuousBeam::createElem(ElementType type) {
   AcRxClass* rxc = getRxClass(type);
   if (rxc == nullptr) {
-    VLT_FE_REPORT("rxc").addValue(static_cast<long>(type), "type");
+    VLT_REPORT("rxc").addValue(static_cast<long>(type), "type");
     return nullptr;
   }
   if (std::shared_ptr<VLT_CPLFELinear> element = madeInOneBlock(type, *rxc)) return element;
   AcRxObject* o = rxc->create();
   if (o == nullptr) {
-    VLT_FE_REPORT("o != 0");
+    VLT_REPORT("o != 0");
     return nullptr;
   }
   auto* elem = dynamic_cast<VLT_CPLFELinear*>(o);
   if (elem == nullptr) {
-    VLT_FE_REPORT("elem != 0");
+    VLT_REPORT("elem != 0");
     delete o;
     return nullptr;
   }
@@ -256,7 +256,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::copyPropertiesFrom(const VLT_CPLFEBas
     if (auto* curve = dynamic_cast<vlt::geom::VLT_SegmentedCurve*>(copy); curve != nullptr) {
       m_refGeometry.reset(curve);
     } else {
-      if (copy != nullptr) VLT_FE_REPORT("crv");
+      if (copy != nullptr) VLT_REPORT("crv");
       delete copy;
     }
   }
@@ -264,12 +264,12 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::copyPropertiesFrom(const VLT_CPLFEBas
   m_fixedSubdivisions.insert(beam->m_fixedSubdivisions.begin(), beam->m_fixedSubdivisions.end());
   for (const auto& source : beam->m_beams) {
     if (source == nullptr) {
-      VLT_FE_REPORT("seg");
+      VLT_REPORT("seg");
       continue;
     }
     std::shared_ptr<VLT_CPLFELinear> element = createElem(static_cast<ElementType>(m_elementType));
     if (element == nullptr) {
-      VLT_FE_REPORT("clone");
+      VLT_REPORT("clone");
       continue;
     }
     // The piece's geometry with its properties.
@@ -337,7 +337,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::onMoved() {
 
 Acad::ErrorStatus VLT_CPLFEContinuousBeam::fixOnMovedNode(const AcDbObjectId& node, const AcGePoint3d& position) {
   if (ms_pProtocolExtension == nullptr) {
-    VLT_FE_REPORT("getProtExt() != 0");
+    VLT_REPORT("getProtExt() != 0");
     return Acad::eInvalidInput;
   }
   return ms_pProtocolExtension->fixOnMovedNode(this, node, position);

@@ -3,7 +3,7 @@
 // the elements replaced, the fixed subdivisions and their tolerant
 // matching, splitting at nodes and the raw segmented curve.
 #include "acad/resbuf.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/continuousbeam.h"
@@ -20,12 +20,12 @@ using POC = vlt::ParameterOnCurve;
 
 bool chainUndoOrRedo() {
   if (!VLT_DOZTransactionManager::getUndoRedoActive()) return false;
-  VLT_FE_REPORT("!VLT_DOZTransactionManager::getUndoRedoActive()");
+  VLT_REPORT("!VLT_DOZTransactionManager::getUndoRedoActive()");
   return true;
 }
 
 void reportNoReference() {
-  VLT_FE_REPORT("m_refGeometry != 0").error("explicit subdivisions do not make much sense without a reference geometry");
+  VLT_REPORT("m_refGeometry != 0").error("explicit subdivisions do not make much sense without a reference geometry");
 }
 
 bool distancesOf(const AcDbCurve& curve, double& startDist, double& endDist) {
@@ -65,11 +65,11 @@ void VLT_CPLFEContinuousBeam::updateGeometryFromSegmentator() {
   vlt::UseSystem system(this);
   if (!system || !system->editable()) return;
   if (m_segmentator == nullptr) {
-    VLT_FE_REPORT("m_segmentator != 0");
+    VLT_REPORT("m_segmentator != 0");
     return;
   }
   if (m_refGeometry == nullptr) {
-    VLT_FE_REPORT("m_refGeometry != 0");
+    VLT_REPORT("m_refGeometry != 0");
     return;
   }
   // Both built aside and taken only when the segmentator succeeds.
@@ -122,7 +122,7 @@ void VLT_CPLFEContinuousBeam::updateGeometryFromSegmentator() {
     if ((old.flags & Vertex::F_FIXED) == 0) continue;
     const std::size_t j = i - splits;
     if (j >= m_nodes.size()) {
-      VLT_FE_REPORT("j < m_nodes.size()").addValue(j, "j").addValue(m_nodes.size(), "m_nodes.size()");
+      VLT_REPORT("j < m_nodes.size()").addValue(j, "j").addValue(m_nodes.size(), "m_nodes.size()");
       continue;
     }
     Vertex& target = m_nodes[j];
@@ -186,11 +186,11 @@ void VLT_CPLFEContinuousBeam::doInsertFixedSubdivisionParameter(const vlt::Param
     double startDist = 0.0, endDist = 0.0;
     distancesOf(*m_refGeometry, startDist, endDist);
     if (!(p.s >= startDist && p.s <= endDist)) {
-      VLT_FE_REPORT("poc.s >= startDist && poc.s <= endDist").addValue(p.s, "poc.s");
+      VLT_REPORT("poc.s >= startDist && poc.s <= endDist").addValue(p.s, "poc.s");
       return;
     }
   } else if (!(p.s >= 0. && p.s <= 1.)) {
-    VLT_FE_REPORT("poc.s >= 0. && poc.s <= 1.").addValue(p.s, "poc.s");
+    VLT_REPORT("poc.s >= 0. && poc.s <= 1.").addValue(p.s, "poc.s");
     return;
   }
   m_fixedSubdivisions.insert(p);
@@ -225,7 +225,7 @@ VLT_CPLFEContinuousBeam::FixedSubdivisions::const_iterator VLT_CPLFEContinuousBe
   }
   vlt::UseSystem system(this);
   if (!system) {
-    VLT_FE_REPORT("system == true");
+    VLT_REPORT("system == true");
     return m_fixedSubdivisions.end();
   }
   if (!system->editable()) return m_fixedSubdivisions.end();
@@ -281,7 +281,7 @@ void VLT_CPLFEContinuousBeam::splitAt(const Splits& splits) {
     const std::shared_ptr<VLT_CPLFELinear> split = m_beams[index];
     AcGePoint3d at;
     if (const Acad::ErrorStatus es = split->AcDbLine::getPointAtDist(d - c, at); es != Acad::eOk) {
-      VLT_FE_REPORT("es == Acad::eOk")
+      VLT_REPORT("es == Acad::eOk")
           .addValue(static_cast<long>(es), "es")
           .addValue(d - c, "localDist")
           .addValue(d, "absDist")
@@ -292,13 +292,13 @@ void VLT_CPLFEContinuousBeam::splitAt(const Splits& splits) {
     }
     if (hasVertexAt(at)) continue;
     if (node.isNull()) {
-      VLT_FE_REPORT("!splitId.isNull()");
+      VLT_REPORT("!splitId.isNull()");
       continue;
     }
     std::shared_ptr<VLT_CPLFELinear> left = createElem(static_cast<ElementType>(m_elementType));
     std::shared_ptr<VLT_CPLFELinear> right = createElem(static_cast<ElementType>(m_elementType));
     if (left == nullptr || right == nullptr) {
-      VLT_FE_REPORT("left && right");
+      VLT_REPORT("left && right");
       continue;
     }
     // Both pieces keep the properties of the element they replace.
@@ -340,7 +340,7 @@ std::shared_ptr<vlt::geom::VLT_SegmentedCurve> VLT_CPLFEContinuousBeam::createRa
   auto curve = std::make_shared<vlt::geom::VLT_SegmentedCurve>();
   for (const auto& e : *source) {
     if (e == nullptr) {
-      VLT_FE_REPORT("seg");
+      VLT_REPORT("seg");
       continue;
     }
     curve->appendAtStartOrEnd(

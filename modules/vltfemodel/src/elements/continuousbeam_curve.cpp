@@ -2,7 +2,7 @@
 // chain of elements from the first element's start. The elements answer
 // through the host line's own operations (theirs are the editor
 // application's).
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "db/dbextents.h"
 #include "vlt_assert/status_check.h"
 #include "vltdocument/usesystem.h"
@@ -77,7 +77,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::getPointAtDist(double dist, AcGePoint
     if (q <= dist && dist <= q + d) {
       const Acad::ErrorStatus es = e->AcDbLine::getPointAtDist(dist - q, point);
       if (es != Acad::eOk)
-        VLT_FE_REPORT("es == Acad::eOk")
+        VLT_REPORT("es == Acad::eOk")
             .addValue(static_cast<long>(es), "es")
             .addValue(dist - q, "localDist")
             .addValue(dist, "dist");
@@ -110,7 +110,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::getDistAtParam(double param, double& 
   assertReadEnabled();
   const double length = getLengthOfBeams();
   if (!(param >= 0. && param <= length)) {
-    VLT_FE_REPORT("param >= 0. && param <= Lseg").addValue(param, "param").addValue(length, "Lseg");
+    VLT_REPORT("param >= 0. && param <= Lseg").addValue(param, "param").addValue(length, "Lseg");
     return Acad::eInvalidInput;
   }
   dist = param;
@@ -121,7 +121,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::getParamAtDist(double dist, double& p
   assertReadEnabled();
   const double length = getLengthOfBeams();
   if (!(dist >= 0. && dist <= length)) {
-    VLT_FE_REPORT("dist >= 0. && dist <= Lseg").addValue(dist, "dist").addValue(length, "Lseg");
+    VLT_REPORT("dist >= 0. && dist <= Lseg").addValue(dist, "dist").addValue(length, "Lseg");
     return Acad::eInvalidInput;
   }
   param = dist;
@@ -171,7 +171,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subIntersectWith(const AcDbEntity* en
                                                             Adesk::GsMarker otherGsMarker) const {
   assertReadEnabled();
   if (ent == nullptr) {
-    VLT_FE_REPORT("pEnt");
+    VLT_REPORT("pEnt");
     return Acad::eOk;
   }
   AcGePoint3dArray found;
@@ -210,7 +210,7 @@ bool vertexNear(const VLT_CPLFEContinuousBeam& beam, const VLT_CPLFEContinuousBe
                 const AcGePoint3d& point, bool missing, const char* expression) {
   vlt::UseSystem system(&beam);
   if (!system) {
-    VLT_FE_REPORT(expression);
+    VLT_REPORT(expression);
     return missing;
   }
   const double tol = 0.1 * system->scaleAdb2Wcs();

@@ -1,7 +1,7 @@
 // The continuous beam's transformation and drawing: the elements as lines
 // and the reference curve dashed in world drawing, the element labels in
 // viewport drawing. The beam draws itself without the editor application.
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
@@ -41,7 +41,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subTransformBy(const AcGeMatrix3d& xf
   // Nothing to do is no success.
   if (!system || !system->editable()) return Acad::eNotApplicable;
   if (VLT_DOZTransactionManager::getUndoRedoActive()) {
-    VLT_FE_REPORT("!VLT_DOZTransactionManager::getUndoRedoActive()");
+    VLT_REPORT("!VLT_DOZTransactionManager::getUndoRedoActive()");
     return Acad::eNotApplicable;
   }
   assertWriteEnabled();
@@ -66,7 +66,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subTransformBy(const AcGeMatrix3d& xf
 Adesk::Boolean VLT_CPLFEContinuousBeam::subWorldDraw(AcGiWorldDraw* draw) {
   return vlt::kit::shielded(Adesk::kTrue, [&]() -> Adesk::Boolean {
     if (draw == nullptr) {
-      VLT_FE_REPORT("wd");
+      VLT_REPORT("wd");
       return Adesk::kTrue;
     }
     vlt::UseSystem system(this);
@@ -93,7 +93,7 @@ void VLT_CPLFEContinuousBeam::subViewportDraw(AcGiViewportDraw* draw) {
     vlt::UseSystem system(this);
     if (!system || (m_beams.empty() && m_nodes.empty())) return;
     if (draw == nullptr) {
-      VLT_FE_REPORT("vd");
+      VLT_REPORT("vd");
       return;
     }
     const vlt::settings::Settings& settings = system->visSettings();

@@ -9,7 +9,7 @@
 // (the beam had no DXF fields of its own, so DXF lost it); a DXF record
 // without the beam's part reads as a new beam. A stored element type that
 // names no element class refuses the record (the object stays a proxy).
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltfemodel/continuousbeam.h"
 #include "vltfemodel/linear.h"
 #include "vltfemodel/node.h"
@@ -142,7 +142,7 @@ struct VLT_CPLFEContinuousBeam::ElementsRecord {
     f.writeUInt32(count);
     for (const auto& element : beams) {
       if (element == nullptr) {
-        VLT_FE_REPORT("a null beam pointer managed to sneak in");
+        VLT_REPORT("a null beam pointer managed to sneak in");
         continue;
       }
       Access::asStored(b, *element)->dwgOutFields(&f);
@@ -163,7 +163,7 @@ struct VLT_CPLFEContinuousBeam::ElementsRecord {
     for (Adesk::UInt32 i = 0; i < count; ++i) {
       std::shared_ptr<VLT_CPLFELinear> element = Access::create(Access::type(b));
       if (element == nullptr) {
-        VLT_FE_REPORT("beam != 0");
+        VLT_REPORT("beam != 0");
         fail(f, vlt::kit::kNewerRecord);
         return false;
       }
@@ -246,7 +246,7 @@ struct VLT_CPLFEContinuousBeam::SegmentatorRecord {
     if (failed(f)) return false;
     if (type == ST_NONE) return true;
     if (type != ST_EQUAL_DISTRIBUTION) {
-      VLT_FE_REPORT("filer corruption").addValue(static_cast<long>(type), "type");
+      VLT_REPORT("filer corruption").addValue(static_cast<long>(type), "type");
       return true;
     }
     try {
@@ -255,7 +255,7 @@ struct VLT_CPLFEContinuousBeam::SegmentatorRecord {
       fail(f, es);
       return false;
     }
-    if (s == nullptr) VLT_FE_REPORT("failed to create segmentator");
+    if (s == nullptr) VLT_REPORT("failed to create segmentator");
     return !failed(f);
   }
   void dxfOut(const Beam&, AcDbDxfFiler&) const {}
@@ -299,7 +299,7 @@ struct FixedSubdivisionsRecord {
       if (version >= 7) f.readUInt32(&p.flags);
       if (failed(f)) return false;
       if (mode != vlt::ParameterOnCurve::M_ABSOLUTE && mode != vlt::ParameterOnCurve::M_RELATIVE)
-        VLT_FE_REPORT("p.mode == ParameterOnCurve::M_ABSOLUTE || p.mode == ParameterOnCurve::M_RELATIVE")
+        VLT_REPORT("p.mode == ParameterOnCurve::M_ABSOLUTE || p.mode == ParameterOnCurve::M_RELATIVE")
             .addValue(static_cast<long>(mode), "p.mode");
       p.mode = static_cast<vlt::ParameterOnCurve::Mode>(mode);
       set.insert(p);

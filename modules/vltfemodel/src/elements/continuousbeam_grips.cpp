@@ -2,7 +2,7 @@
 // the beam), the beam's buttons, a point grip per vertex with the buttons
 // beside it, a toggle grip per vertex of an automatic split; the clicks,
 // the icons and the grip moves.
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "core/dialogs.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/transactionmanager.h"
@@ -34,7 +34,7 @@ struct GripButtonRow {
     if (curViewUnitSize > 0.) {
       size = curViewUnitSize * 2 * gripSize;
     } else {
-      VLT_FE_REPORT("curViewUnitSize > 0.");
+      VLT_REPORT("curViewUnitSize > 0.");
       size = 1;
     }
     gap = 0.2 * size;
@@ -142,7 +142,7 @@ struct ContinuousBeamGrips {
   static void removeExplicitSubdivPoint(unsigned subdivision, const AcDbObjectId& id, AcDbGripData*) {
     withBeam(id, [&](Beam& b) {
       if (subdivision >= b.m_fixedSubdivisions.size()) {
-        VLT_FE_REPORT("it != elem->m_fixedSubdivisions.end()");
+        VLT_REPORT("it != elem->m_fixedSubdivisions.end()");
         return;
       }
       b.m_fixedSubdivisions.erase(std::next(b.m_fixedSubdivisions.begin(), subdivision));
@@ -190,7 +190,7 @@ struct ContinuousBeamGrips {
     if (offset.isZeroLength()) return;
     Beam* b = Beam::cast(entity);
     if (b == nullptr) {
-      VLT_FE_REPORT("elem");
+      VLT_REPORT("elem");
       return;
     }
     if (!isEditable(b)) return;
@@ -226,9 +226,9 @@ struct ContinuousBeamGrips {
   static void moveForwarder(const vlt::GripManager::MoveFn& move, AcDbEntity* entity, const AcDbObjectId& id,
                             void* appData, const AcGeVector3d& offset) {
     Beam* b = Beam::cast(entity);
-    if (b == nullptr) VLT_FE_REPORT("elem");
-    if (!move) VLT_FE_REPORT("moveHandler");
-    if (b != nullptr && b->m_segmentator == nullptr) VLT_FE_REPORT("elem->m_segmentator");
+    if (b == nullptr) VLT_REPORT("elem");
+    if (!move) VLT_REPORT("moveHandler");
+    if (b != nullptr && b->m_segmentator == nullptr) VLT_REPORT("elem->m_segmentator");
     if (b == nullptr || !move || b->m_refGeometry == nullptr) return;
     move(b->m_refGeometry.get(), id, appData, offset);
   }
@@ -264,7 +264,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subGetGripPoints(AcDbGripDataPtrArray
       const Acad::ErrorStatus es =
           m_refGeometry->subGetGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
       if (es != Acad::eOk)
-        VLT_FE_REPORT("es == Acad::eOk").error("Segmentator and SegmentedCurve should handle 'old' grips.");
+        VLT_REPORT("es == Acad::eOk").error("Segmentator and SegmentedCurve should handle 'old' grips.");
       // The markers count the manager's grips of this query, not the
       // array's: the reference curve puts its segments' own grips there too.
       AcDbGripDataPtrArray recent;
@@ -272,7 +272,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subGetGripPoints(AcDbGripDataPtrArray
       for (int i = static_cast<int>(before); i < recent.length(); ++i) {
         vlt::GripManager::GripInfo* info = recent[i] != nullptr ? vlt::GripManager::getGripInfo(recent[i]) : nullptr;
         if (info == nullptr) {
-          VLT_FE_REPORT("info");
+          VLT_REPORT("info");
           continue;
         }
         info->moveFn = boost::bind(&G::moveForwarder, info->moveFn, boost::placeholders::_1, boost::placeholders::_2,
@@ -294,7 +294,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subGetGripPoints(AcDbGripDataPtrArray
       const Vertex& v = m_nodes[index];
       int last = first + count;
       if (last > grips.length()) {
-        VLT_FE_REPORT("last < grips.length()");
+        VLT_REPORT("last < grips.length()");
         last = grips.length();
       }
       bool covered = false;
@@ -318,7 +318,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subGetGripPoints(AcDbGripDataPtrArray
             }
             object->close();
           } else {
-            VLT_FE_REPORT("n");
+            VLT_REPORT("n");
           }
         }
         const wchar_t* remove = L"Remove vertex (automatic split result - now superfluous)";

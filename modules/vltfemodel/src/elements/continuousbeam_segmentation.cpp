@@ -2,7 +2,7 @@
 // at the fixed subdivisions, one element per cut interval longer than the
 // geometric tolerance, one vertex at each element's start and one at the
 // last element's end.
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/ostream.h"
 #include "vltdocument/system.h"
 #include "vltfemodel/continuousbeam.h"
@@ -44,7 +44,7 @@ bool VLT_CPLFEContinuousBeam::EqualDistributionSegmentator::create(const AcDbCur
   nodes.clear();
   beams.clear();
   if (m_numSegments == 0) {
-    VLT_FE_REPORT("m_numSegments >= 1").addValue(static_cast<long>(m_numSegments), "m_numSegments");
+    VLT_REPORT("m_numSegments >= 1").addValue(static_cast<long>(m_numSegments), "m_numSegments");
     m_numSegments = 1;
   }
   const double tol = 0.1 * system.scaleAdb2Wcs();
@@ -61,17 +61,17 @@ bool VLT_CPLFEContinuousBeam::EqualDistributionSegmentator::create(const AcDbCur
       if (poc.s >= startDist && poc.s <= endDist) {
         fixed.emplace(poc.s, at);
       } else {
-        VLT_FE_REPORT("poc.s >= startDist && poc.s <= endDist").addValue(poc.s, "poc.s");
+        VLT_REPORT("poc.s >= startDist && poc.s <= endDist").addValue(poc.s, "poc.s");
       }
       continue;
     }
-    if (!(poc.s >= 0. && poc.s <= 1.)) VLT_FE_REPORT("poc.s >= 0. && poc.s <= 1.").addValue(poc.s, "poc.s");
+    if (!(poc.s >= 0. && poc.s <= 1.)) VLT_REPORT("poc.s >= 0. && poc.s <= 1.").addValue(poc.s, "poc.s");
     // A fraction of the curve measured from its start.
     const double dist = startDist + poc.s * length;
     if (dist >= startDist && dist <= endDist) {
       fixed.emplace(dist, at);
     } else {
-      VLT_FE_REPORT("dist >= startDist && dist <= endDist").addValue(dist, "dist");
+      VLT_REPORT("dist >= startDist && dist <= endDist").addValue(dist, "dist");
     }
   }
 
@@ -93,7 +93,7 @@ bool VLT_CPLFEContinuousBeam::EqualDistributionSegmentator::create(const AcDbCur
       auto it = fixedSubdivs.begin();
       std::advance(it, static_cast<long>(at));
       if (it == fixedSubdivs.end()) {
-        VLT_FE_REPORT("it != fixedSubdivs.end()");
+        VLT_REPORT("it != fixedSubdivs.end()");
         return;
       }
       v.flags |= (it->flags & vlt::ParameterOnCurve::F_AUTOMATIC_SPLIT) != 0 ? Vertex::F_AUTOMATIC_SPLIT
@@ -117,7 +117,7 @@ bool VLT_CPLFEContinuousBeam::EqualDistributionSegmentator::create(const AcDbCur
     }
     std::shared_ptr<VLT_CPLFELinear> element = createElem(type);
     if (element == nullptr) {
-      VLT_FE_REPORT("beam != 0");
+      VLT_REPORT("beam != 0");
       return false;
     }
     element->setStartPoint(p1);

@@ -3,7 +3,7 @@
 // operations the editor application's extension carries out.
 #include "vltfemodel/kinematicconstraint.h"
 
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFEKinematicConstraint, AcDbEntity, 31, 7, 0, L"VLT_CPLFEKINEMATICCONSTRAINT",
@@ -14,7 +14,7 @@ VLT_CPLFEKinematicConstraintPE* VLT_CPLFEKinematicConstraint::ms_pProtocolExtens
 void VLT_CPLFEKinematicConstraint::ReferenceNode::updatePoint() {
   if (m_nodeId.isNull()) return;
   const Acad::ErrorStatus es = VLT_FE::getNodePoint(m_nodeId, m_point);
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
 }
 
 VLT_CPLFEKinematicConstraint::VLT_CPLFEKinematicConstraint() = default;
@@ -177,7 +177,7 @@ Acad::ErrorStatus VLT_CPLFEKinematicConstraint::copyPropertiesFrom(const VLT_CPL
   VLT_CPLFEBase::copyPropertiesFrom(other, flags);
   const auto* source = dynamic_cast<const VLT_CPLFEKinematicConstraint*>(&other);
   if (source == nullptr) {
-    VLT_FE_REPORT("false").error("cast failed");
+    VLT_REPORT("false").error("cast failed");
     return Acad::eInvalidInput;
   }
   if (source == this) return Acad::eOk;

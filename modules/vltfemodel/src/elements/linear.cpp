@@ -5,7 +5,7 @@
 
 #include "acad/commandline.h"
 #include "db/dbapserv.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/fefunctions.h"
@@ -21,7 +21,7 @@ namespace {
 
 
 void reportStatus(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
 }
 
 constexpr unsigned kRefSysSize = 6;
@@ -83,8 +83,8 @@ AcDbObjectId VLT_CPLFELinear::getEndNodeId() const {
 double VLT_CPLFELinear::length() const { return startPoint().distanceTo(endPoint()); }
 
 AcGePoint3d VLT_CPLFELinear::getPointOnLine(double ratio) const {
-  if (!isReadEnabled() && !isWriteEnabled()) VLT_FE_REPORT("isReadEnabled() || isWriteEnabled()");
-  if (ratio < 0.0) VLT_FE_REPORT("ratio >= 0.0").addValue(ratio, "ratio");
+  if (!isReadEnabled() && !isWriteEnabled()) VLT_REPORT("isReadEnabled() || isWriteEnabled()");
+  if (ratio < 0.0) VLT_REPORT("ratio >= 0.0").addValue(ratio, "ratio");
   const AcGePoint3d start = startPoint();
   return start + ratio * (endPoint() - start);
 }
@@ -122,7 +122,7 @@ void VLT_CPLFELinear::updateLocalCoordinateSystem() {
   const bool valid = x.isPerpendicularTo(y) && y.isPerpendicularTo(z) && x.isPerpendicularTo(z) &&
                      !x.isZeroLength() && !y.isZeroLength() && !z.isZeroLength();
   if (!valid) {
-    VLT_FE_REPORT("isValidCoordinateSystem(x,y,z)")
+    VLT_REPORT("isValidCoordinateSystem(x,y,z)")
         .addValue(x.x, "x.x").addValue(x.y, "x.y").addValue(x.z, "x.z")
         .addValue(y.x, "y.x").addValue(y.y, "y.y").addValue(y.z, "y.z")
         .addValue(z.x, "z.x").addValue(z.y, "z.y").addValue(z.z, "z.z");

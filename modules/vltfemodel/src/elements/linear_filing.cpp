@@ -6,7 +6,7 @@
 // records hold no geometry (the line keeps its points); 3 is refused. DXF
 // is read by position. A number read into an element of a drawing goes
 // through the FE-element extension when one is set.
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltfemodel/linear.h"
 #include "vltfemodel/node.h"
 #include "vltmodulekit/filing.h"
@@ -27,7 +27,7 @@ struct VLT_CPLFELinear::NumberRecord {
     AcDb::AcDbDwgVersion version{};
     AcDb::MaintenanceReleaseVersion maintenance{};
     if (const Acad::ErrorStatus es = f.dwgVersion(version, maintenance); es != Acad::eOk)
-      VLT_FE_REPORT("es == Acad::eOk").addValue(static_cast<long>(es), "es");
+      VLT_REPORT("es == Acad::eOk").addValue(static_cast<long>(es), "es");
     f.writeUInt32(90, const_cast<VLT_CPLFELinear&>(e).numberField());
   }
   bool dxfIn(VLT_CPLFELinear& e, AcDbDxfFiler& f, int) const {

@@ -2,7 +2,7 @@
 // its axis, orienting it to gravity, taking over the orientation of the
 // piece it was split from, splitting it, and the class-wide operations on a
 // selection of elements.
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "db/dbapserv.h"
 #include "vltdocument/system.h"
@@ -16,7 +16,7 @@ namespace {
 
 
 void reportOrientationStatus(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
 }
 
 // Points closer than this to an element's mid point give it no direction.
@@ -131,7 +131,7 @@ Acad::ErrorStatus VLT_CPLFELinear::setYDirection(const AcArray<AcDbObjectId>& id
 
 Acad::ErrorStatus VLT_CPLFELinear::setZDirection(const AcArray<AcDbObjectId>& ids, const AcGeVector3d& direction) {
   if (direction.isZeroLength())
-    VLT_FE_REPORT("zDir.isZeroLength() == Adesk::kFalse")
+    VLT_REPORT("zDir.isZeroLength() == Adesk::kFalse")
         .addValue(direction.x, "zDir.x").addValue(direction.y, "zDir.y").addValue(direction.z, "zDir.z");
   return forEachElement(ids, [&](VLT_CPLFELinear& e) { e.storeNormalFor(direction.crossProduct(e.getXAxis())); });
 }

@@ -5,7 +5,7 @@
 
 #include "ge/interval.h"
 #include "ge/line3d.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPLQuad, AcDbFace, 31, 7, 0, L"VLT_CPLQUAD", L"VLT_OE_LOADER_191");
@@ -44,7 +44,7 @@ bool VLT_CPLQuad::writable() {
 }
 
 void VLT_CPLQuad::reportPosition(const char* expression, Adesk::Int16 position) const {
-  VLT_FE_REPORT(expression)
+  VLT_REPORT(expression)
       .addValue(static_cast<long>(position), "position")
       .addValue(static_cast<long>(const_cast<VLT_CPLQuad*>(this)->numberField()), "number")
       .error("invalid index!");
@@ -55,7 +55,7 @@ std::array<AcGePoint3d, VLT_CPLQuad::kCorners> VLT_CPLQuad::vertices() const {
   for (int i = 0; i < kCorners; ++i) {
     const Acad::ErrorStatus es = getVertexAt(static_cast<Adesk::UInt16>(i), v[static_cast<std::size_t>(i)]);
     if (es != Acad::eOk) {
-      VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+      VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
       v[static_cast<std::size_t>(i)] = AcGePoint3d::kOrigin;
     }
   }
@@ -208,14 +208,14 @@ AcGeVector3d VLT_CPLQuad::getLocalYAxis() const {
 }
 
 Acad::ErrorStatus VLT_CPLQuad::setLocalXAxis(const AcGeVector3d& axis) {
-  if (m_normal.isZeroLength()) VLT_FE_REPORT("normal.isZeroLength() == Adesk::kFalse");
+  if (m_normal.isZeroLength()) VLT_REPORT("normal.isZeroLength() == Adesk::kFalse");
   const AcGeVector3d inPlane = m_normal.crossProduct(axis).crossProduct(m_normal).normal();
   if (writable()) m_localXAxis = inPlane;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CPLQuad::setLocalYAxis(const AcGeVector3d& axis) {
-  if (m_normal.isZeroLength()) VLT_FE_REPORT("normal.isZeroLength() == Adesk::kFalse");
+  if (m_normal.isZeroLength()) VLT_REPORT("normal.isZeroLength() == Adesk::kFalse");
   const AcGeVector3d x = axis.crossProduct(m_normal).normal();
   if (writable()) m_localXAxis = x;
   return Acad::eOk;
@@ -285,7 +285,7 @@ bool VLT_CPLQuad::isGeometryValid() const {
                {1, 3, "m_nodes[1].nodeId != m_nodes[3].nodeId"}};
   for (const auto& pair : pairs) {
     if (m_nodes[static_cast<std::size_t>(pair.a)].nodeId == m_nodes[static_cast<std::size_t>(pair.b)].nodeId)
-      VLT_FE_REPORT(pair.text).addValue(number, "number");
+      VLT_REPORT(pair.text).addValue(number, "number");
   }
   return true;
 }
@@ -347,7 +347,7 @@ bool VLT_CPLQuad::getThicknessAtPointOnEdge(const AcGePoint3d& point, double& th
     if (!segment.isOn(point, t)) continue;
     AcGeInterval interval(1e-12);
     segment.getInterval(interval);
-    if (!interval.isBounded()) VLT_FE_REPORT("interval.isBounded()");
+    if (!interval.isBounded()) VLT_REPORT("interval.isBounded()");
     const double length = interval.length();
     const double ti = m_nodes[static_cast<std::size_t>(i)].thickness;
     const double tj = m_nodes[static_cast<std::size_t>(j)].thickness;

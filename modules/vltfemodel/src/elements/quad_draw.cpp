@@ -7,7 +7,7 @@
 #include "ge/line3d.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/fefunctions.h"
 #include "vltfemodel/quad.h"
@@ -27,7 +27,7 @@ constexpr unsigned kQuadColour = 55;
 constexpr unsigned kQuadAxisSize = 6;
 
 void reportQuadStatus(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
 }
 
 bool quadsShown(const vlt::settings::Settings& settings) {
@@ -174,11 +174,11 @@ Acad::ErrorStatus VLT_CPLQuad::subExplode(AcDbVoidPtrArray& entitySet) const {
   }
   vlt::UseSystem system(this);
   if (!system) {
-    VLT_FE_REPORT("system");
+    VLT_REPORT("system");
     return Acad::eInvalidInput;
   }
   std::array<AcGePoint3d, 2 * kCorners> box;
-  if (!thicknessBox(*system, box, false)) VLT_FE_REPORT("0");
+  if (!thicknessBox(*system, box, false)) VLT_REPORT("0");
   const AcGePoint3d* a = box.data();
   const AcGePoint3d* b = box.data() + kCorners;
   const std::pair<AcGePoint3d, AcGePoint3d> edges[] = {
@@ -220,7 +220,7 @@ Acad::ErrorStatus VLT_CPLQuad::subMoveGripPointsAt(const AcDbVoidPtrArray& gripA
   if (gripAppData.isEmpty() || offset.isZeroLength()) return Acad::eOk;
   const vlt::fe::SegmentGrips::Grip* grip = m_gripEdges.find(gripAppData[0]);
   if (grip == nullptr || grip->segment >= static_cast<std::size_t>(kCorners)) {
-    VLT_FE_REPORT("0");
+    VLT_REPORT("0");
     return Acad::eNotImplementedYet;
   }
   const int c = static_cast<int>(grip->segment);

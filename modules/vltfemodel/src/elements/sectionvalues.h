@@ -2,7 +2,7 @@
 // What the truss and the cable do alike with their cross-section index and
 // prestress force: taking them over from another element of their class
 // (copying, the piece of a split) and the section text of the element.
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
 #include "vltfemodel/linear.h"
@@ -12,7 +12,7 @@
 namespace vlt::fe::detail {
 
 inline void reportStatus(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
 }
 
 // The line element's copy, then the two values of another E (eInvalidInput
@@ -38,7 +38,7 @@ Acad::ErrorStatus takeSectionValuesOf(E& self, AcDbDatabase* drawing, const AcDb
     VLT_DOZTransactionManager tm(drawing);
     const auto* source = vltGetObject<E>(tm, other, AcDb::kForRead);
     if (source == nullptr) {
-      VLT_FE_REPORT(missing);
+      VLT_REPORT(missing);
       return Acad::eInvalidInput;
     }
     self.setCrossSectionIndex(source->getCrossSectionIndex());

@@ -4,7 +4,7 @@
 // out.
 #include "vltfemodel/spring.h"
 
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFESpring, AcDbEntity, 31, 7, 0, L"VLT_CPLFESPRING", L"VLT_OE_LOADER_191");
@@ -33,7 +33,7 @@ void VLT_CPLFESpring::askForNormal() {
 
 void VLT_CPLFESpring::readNodePoint(const AcDbObjectId& node, AcGePoint3d& point) {
   const Acad::ErrorStatus es = VLT_FE::getNodePoint(node, point);
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
 }
 
 void VLT_CPLFESpring::relink(AcDbHardPointerId& reference, const AcDbObjectId& node) {

@@ -4,7 +4,7 @@
 #include "db/dbents.h"
 #include "db/dbgrip.h"
 #include "gi/gidraw.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/spring.h"
 #include "vltfemodel/springsymbol.h"
@@ -47,7 +47,7 @@ Adesk::Boolean VLT_CPLFESpring::subWorldDraw(AcGiWorldDraw* draw) {
     assertReadEnabled();
     vlt::UseSystem system(this);
     if (!system) {
-      VLT_FE_REPORT("system");
+      VLT_REPORT("system");
       return Adesk::kFalse;
     }
     const vlt::settings::Settings& settings = system->visSettings();
@@ -84,7 +84,7 @@ Adesk::Boolean VLT_CPLFESpring::subWorldDraw(AcGiWorldDraw* draw) {
 void VLT_CPLFESpring::drawNumber(AcGiCommonDraw& draw, const char* missingSystem) {
   vlt::UseSystem system(this);
   if (!system) {
-    VLT_FE_REPORT(missingSystem);
+    VLT_REPORT(missingSystem);
     return;
   }
   const vlt::settings::Settings& settings = system->visSettings();
@@ -133,7 +133,7 @@ Acad::ErrorStatus VLT_CPLFESpring::subMoveGripPointsAt(const AcDbVoidPtrArray& g
   if (gripAppData.isEmpty() || offset.isZeroLength()) return Acad::eOk;
   AcDbLine line(m_startPoint, m_endPoint);
   const Acad::ErrorStatus es = line.moveGripPointsAt(gripAppData, offset, bitflags);
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
+  if (es != Acad::eOk) VLT_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
   AcGeTol tolerance;
   tolerance.setEqualPoint(kSpringEqualPoint);
   if (es == Acad::eOk && !line.startPoint().isEqualTo(line.endPoint(), tolerance)) {

@@ -8,6 +8,7 @@
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/filing.h"
 #include "bases/recordhead.h"
+#include "vlt_assert/report.h"
 #include "vltmodulekit/record.h"
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFETruss, VLT_CPLFELinear, 31, 7, 0, L"VLT_CPLFETRUSS", L"VLT_OE_LOADER_191");
@@ -37,13 +38,13 @@ void VLT_CPLFETruss::setPrestressForce(double force) {
 
 bool VLT_CPLFETruss::getVis_text_on() const {
   vlt::UseSystem system(this);
-  if (!system) VLT_FE_REPORT("sys");
+  if (!system) VLT_REPORT("sys");
   return system ? system->visSettings().isOn(44) : true;
 }
 
 vlt::ColourRGBA VLT_CPLFETruss::getVis_text_color() const {
   vlt::UseSystem system(this);
-  if (!system) VLT_FE_REPORT("sys");
+  if (!system) VLT_REPORT("sys");
   return system ? system->visSettings().getColour(53) : vlt::Colours::Yellow;
 }
 

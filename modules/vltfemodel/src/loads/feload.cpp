@@ -4,7 +4,7 @@
 #include "vltfemodel/feload.h"
 
 #include "acad/resbuf.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
 #include "vltfemodel/beam.h"
@@ -247,7 +247,7 @@ void VLT_CPLFELoad::determineElementLength() {
     VLT_DOZTransactionManager tm(drawing());
     AcDbObject* object = nullptr;
     if (tm.getObject(object, m_ownerElement, AcDb::kForRead, true) != Acad::eOk || object == nullptr) {
-      VLT_FE_REPORT("pEnt != nullptr");
+      VLT_REPORT("pEnt != nullptr");
       return;
     }
     if (const auto* line = VLT_CPLFELinear::cast(object); line != nullptr) m_elementLength = line->length();

@@ -6,7 +6,7 @@
 #include "db/dbcurve.h"
 #include "db/dbents.h"
 #include "gi/gidraw.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/loadtypes.h"
@@ -89,7 +89,7 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport,
     assertReadEnabled();
     vlt::UseSystem system(this);
     if (!system) {
-      VLT_FE_REPORT("sys");
+      VLT_REPORT("sys");
       return;
     }
     if (!m_visible || m_ownerElement.isErased()) return;
@@ -101,7 +101,7 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport,
     traits.color(get_vis_color(system));
     if (world != nullptr) {
       AcDbObjectId lineType;
-      if (vltg_getAnyLinetypeIdFromString(L"AUSGEZOGEN", lineType, database()) != Acad::eOk) VLT_FE_REPORT("ltId");
+      if (vltg_getAnyLinetypeIdFromString(L"AUSGEZOGEN", lineType, database()) != Acad::eOk) VLT_REPORT("ltId");
       common->subEntityTraits().setLineType(lineType);
     }
     const vlt::settings::Settings& settings = system->visSettings();
@@ -109,7 +109,7 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport,
       case kNode: {
         if (settings.isOff(kShowNodeLoads)) return;
         AcGePoint3d point;
-        if (VLT_FE::getNodePoint(m_ownerElement, point) != Acad::eOk) VLT_FE_REPORT("getNodePoint");
+        if (VLT_FE::getNodePoint(m_ownerElement, point) != Acad::eOk) VLT_REPORT("getNodePoint");
         AcGeVector3d offset;
         if (const auto* nodeLoad = VLT_CPLFENodeLoad::cast(this); nodeLoad != nullptr) {
           AcGeVector3d x = AcGeVector3d::kXAxis, y = AcGeVector3d::kYAxis, z = AcGeVector3d::kZAxis;
@@ -152,7 +152,7 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport,
 void VLT_CPLFELoad::drawSingleLoad(const Draws& draws, const AcGePoint3d& point, const AcGeVector3d& offset) const {
   vlt::UseSystem system(this);
   if (!system) {
-    VLT_FE_REPORT("sys");
+    VLT_REPORT("sys");
     return;
   }
   const AcGeVector3d v = calcDirVec(m_startValue);
@@ -192,7 +192,7 @@ void VLT_CPLFELoad::drawLineLoad(const Draws& draws) const {
   const AcGeVector3d u = unit(b - a);
   vlt::UseSystem system(this);
   if (!system) {
-    VLT_FE_REPORT("sys");
+    VLT_REPORT("sys");
     return;
   }
   const int n = arrowSteps(length, system->visSettings().getSize(kArrowSpacing));
@@ -229,14 +229,14 @@ void VLT_CPLFELoad::getPointsForRelativeLoads(AcGePoint3d& start, AcGePoint3d& e
   if (line == nullptr) return;
   AcDbExtents extents;
   if (line->getGeomExtents(extents) != Acad::eOk) {
-    VLT_FE_REPORT("getGeomExtents");
+    VLT_REPORT("getGeomExtents");
     return;
   }
   const double sum = direction.x + direction.y + direction.z;
   const AcGePoint3d corner = sum >= 0.0 ? extents.minPoint() : extents.maxPoint();
   AcDbCurve* projected = nullptr;
   if (line->getOrthoProjectedCurve(AcGePlane(corner, direction), projected) != Acad::eOk || projected == nullptr) {
-    VLT_FE_REPORT("getOrthoProjectedCurve");
+    VLT_REPORT("getOrthoProjectedCurve");
     return;
   }
   const std::unique_ptr<AcDbCurve> owned(projected);
@@ -278,7 +278,7 @@ Acad::ErrorStatus VLT_CPLFELoad::subGetGripPoints(AcGePoint3dArray& points, AcDb
   assertReadEnabled();
   if (m_elementType != kNode) return Acad::eOk;
   AcGePoint3d point;
-  if (VLT_FE::getNodePoint(m_ownerElement, point) != Acad::eOk) VLT_FE_REPORT("getNodePoint");
+  if (VLT_FE::getNodePoint(m_ownerElement, point) != Acad::eOk) VLT_REPORT("getNodePoint");
   points.append(point);
   return Acad::eOk;
 }

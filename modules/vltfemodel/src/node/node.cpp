@@ -3,7 +3,7 @@
 #include "vltfemodel/node.h"
 
 #include "db/dbents.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltfemodel/febase.h"
 #include "vltgeometry/gripmanager.h"
@@ -152,7 +152,7 @@ Acad::ErrorStatus VLT_CPLNode::subGetGripPoints(AcDbGripDataPtrArray& grips, con
         if (offset.isZeroLength()) return;
         VLT_CPLNode* node = VLT_CPLNode::cast(entity);
         if (node == nullptr) {
-          VLT_FE_REPORT("pNode");
+          VLT_REPORT("pNode");
           return;
         }
         node->setKnotPoint(node->getKnotPoint() + offset);

@@ -5,8 +5,7 @@
 
 #include "db/dbents.h"
 #include "db/dbspline.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vltbase/gl.h"
 
 #include <algorithm>
@@ -60,7 +59,7 @@ bool isStationRecord(const vlt::Blob& b) {
   if (b.size() < VLT_GeomAxis::kStationRecordSize) {
     // Too short for the fields: a record of the station kind is reported.
     if (b.size() >= 4 && int32At(b, kKindOffset) == VLT_GeomAxis::kStationRecordKind) {
-      VLT_GEOM_REPORT("b.size () >= sizeof(typeADB_AXIS_ITB)").addValue(b.size(), "b.size()");
+      VLT_REPORT("b.size () >= sizeof(typeADB_AXIS_ITB)").addValue(b.size(), "b.size()");
     }
     return false;
   }
@@ -199,7 +198,7 @@ Acad::ErrorStatus VLT_GeomAxis::planCurve(std::unique_ptr<AcDbCurve>& plan, doub
   const Acad::ErrorStatus es = m_vis3d.getOrthoProjectedCurve(plane, projected);
   plan.reset(projected);
   if (es != Acad::eOk || !plan) {
-    VLT_GEOM_REPORT("failed to project curve").addValue(static_cast<int>(es), "es");
+    VLT_REPORT("failed to project curve").addValue(static_cast<int>(es), "es");
     return es != Acad::eOk ? es : Acad::eNullEntityPointer;
   }
   double sp = 0.0, ep = 0.0;
@@ -230,7 +229,7 @@ Acad::ErrorStatus VLT_GeomAxis::getPointAtStation(double s, AcGePoint3d& point) 
   if (projected != Acad::eOk) return projected;
   AcGePoint3d planPoint;
   const Acad::ErrorStatus es = plan->getPointAtDist(std::clamp(s, std::min(d0, d1), std::max(d0, d1)), planPoint);
-  if (es != Acad::eOk) VLT_GEOM_REPORT("failed to evaluate").addValue(static_cast<int>(es), "es");
+  if (es != Acad::eOk) VLT_REPORT("failed to evaluate").addValue(static_cast<int>(es), "es");
   if (m_vis3d.getClosestPointTo(planPoint, m_common.zAxis, point, Adesk::kFalse) != Acad::eOk) {
     VLT_ASSERT(false).debug("getClosestPointTo");
     point = AcGePoint3d::kOrigin;
@@ -254,7 +253,7 @@ Acad::ErrorStatus VLT_GeomAxis::getStationAtPoint(const AcGePoint3d& point, doub
     Acad::ErrorStatus es = plan->getClosestPointTo(point, closest, Adesk::kFalse);
     if (es == Acad::eOk) es = plan->getDistAtPoint(closest, dist);
     if (es != Acad::eOk) {
-      VLT_GEOM_REPORT("failed to evaluate").addValue(static_cast<int>(es), "es");
+      VLT_REPORT("failed to evaluate").addValue(static_cast<int>(es), "es");
       return es;
     }
   }

@@ -5,8 +5,7 @@
 #include "db/dbents.h"
 #include "db/dbpl.h"
 #include "db/dbspline.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vltgeometry/curveconvert.h"
 #include "vltgeometry/curvequeries.h"
 
@@ -98,7 +97,7 @@ void VLT_GeomCurve::invert() {
         fitPoints.reverse();
         const Acad::ErrorStatus es = elem->setFitData(fitPoints, degree, fitTolerance, -endTangent, -startTangent);
         if (es != Acad::eOk) {
-          VLT_GEOM_REPORT("elem->setFitData(fitPoints, degree, fitTolerance, -startTangent, -endTangent)")
+          VLT_REPORT("elem->setFitData(fitPoints, degree, fitTolerance, -startTangent, -endTangent)")
               .addValue(static_cast<int>(es), "es");
         }
         return;

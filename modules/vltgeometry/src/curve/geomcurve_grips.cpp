@@ -6,7 +6,6 @@
 
 #include "db/dbents.h"
 #include "db/dbspline.h"
-#include "report.h"
 #include "vlt_assert/smartassert.h"
 #include "vltgeometry/gripdraw.h"
 #include "vltgeometry/gripmanager.h"

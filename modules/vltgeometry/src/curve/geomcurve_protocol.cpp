@@ -8,8 +8,7 @@
 #include "db/dbents.h"
 #include "db/dbspline.h"
 #include "gi/gidraw.h"
-#include "vlt_assert/smartassert.h"
-#include "report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/gl.h"
 
 #include <algorithm>
@@ -244,7 +243,7 @@ AcGeVector3d VLT_GeomCurve::startTangent() const {
   AcGeVector3d deriv;
   const Acad::ErrorStatus es = m_curve->getFirstDeriv(startPoint(), deriv);
   if (es != Acad::eOk) {
-    VLT_GEOM_REPORT("es").addValue(static_cast<int>(es), "es");
+    VLT_REPORT("es").addValue(static_cast<int>(es), "es");
     m_curve->list();
   }
   return deriv.normal(AcGeContext::gTol);
@@ -256,7 +255,7 @@ AcGeVector3d VLT_GeomCurve::endTangent() const {
   if (!m_curve) return {};
   AcGeVector3d deriv;
   if (m_curve->getFirstDeriv(endPoint(), deriv) != Acad::eOk) {
-    VLT_GEOM_REPORT("m_curve->getFirstDeriv(endPoint(),deriv)");
+    VLT_REPORT("m_curve->getFirstDeriv(endPoint(),deriv)");
   }
   return deriv.normal(AcGeContext::gTol);
 }
@@ -281,7 +280,7 @@ AcGeVector3d VLT_GeomCurve::getFirstDerivAtNormalizedDist(double t) const {
 AcGeVector3d VLT_GeomCurve::getFirstDerivAtDist(double s) const {
   assertReadEnabled();
   AcGePoint3d pt;
-  if (getPointAtDist(s, pt) != Acad::eOk) VLT_GEOM_REPORT("getPointAtDist(s,pt)");
+  if (getPointAtDist(s, pt) != Acad::eOk) VLT_REPORT("getPointAtDist(s,pt)");
   AcGeVector3d deriv;
   if (getFirstDeriv(pt, deriv) != Acad::eOk) return {};
   return deriv;
@@ -497,7 +496,7 @@ VLT_GeomCurve* VLT_GeomCurve::makeClone() const {
   if (desc() == nullptr) return nullptr;
   AcRxObject* made = clone();
   VLT_GeomCurve* copy = VLT_GeomCurve::cast(made);
-  if (copy == nullptr) VLT_GEOM_REPORT("clone");
+  if (copy == nullptr) VLT_REPORT("clone");
   if (copy == nullptr) {
     delete made;
     return nullptr;

@@ -4,8 +4,7 @@
 
 #include "db/dbents.h"
 #include "db/dbspline.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vltbase/utilities.h"
 #include "vltgeometry/geomcurve.h"
 #include "vltgeometry/segmentedcurve.h"
@@ -24,7 +23,7 @@ std::shared_ptr<AcDbCurve> copyCurve(const AcDbCurve& origCurve) {
   AcDbCurve* dbcrv = nullptr;
   const Acad::ErrorStatus es = acdbConvertGelibCurveToAcDbCurve(*gecrv, dbcrv, nullptr, AcGeContext::gTol);
   if (es != Acad::eOk) {
-    VLT_GEOM_REPORT("acdbConvertGelibCurveToAcDbCurve(*gecrv, dbcrv)").addValue(static_cast<int>(es), "es");
+    VLT_REPORT("acdbConvertGelibCurveToAcDbCurve(*gecrv, dbcrv)").addValue(static_cast<int>(es), "es");
   }
   VLT_ASSERT(dbcrv);
   if (dbcrv == nullptr) return {};
@@ -55,7 +54,7 @@ std::shared_ptr<AcGeCurve3d> createGeCurveFromAcDbCurve(const AcDbCurve& in) {
   AcGeCurve3d* gecrv = nullptr;
   const Acad::ErrorStatus es = acdbConvertAcDbCurveToGelibCurve(&in, gecrv, AcGeContext::gTol);
   if (es != Acad::eOk) {
-    VLT_GEOM_REPORT("acdbConvertAcDbCurveToGelibCurve(&in, gecrv)").addValue(static_cast<int>(es), "es");
+    VLT_REPORT("acdbConvertAcDbCurveToGelibCurve(&in, gecrv)").addValue(static_cast<int>(es), "es");
   }
   if (gecrv == nullptr) {
     VLT_ASSERT(false).debug("unhandled curve type");

@@ -2,8 +2,7 @@
 #include "vltgeometry/curvequeries.h"
 
 #include "curves/offsetarc.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
 #include "vltgeometry/geomcurve.h"
@@ -117,20 +116,20 @@ bool isPointOnCurve(const AcDbCurve& curve, const AcGePoint3d& pt) {
 
 AcGeVector3d getStartTangent(const AcDbCurve& crv) {
   double param = 0.0;
-  if (crv.getStartParam(param) != Acad::eOk) VLT_GEOM_REPORT("crv.getStartParam(param)");
+  if (crv.getStartParam(param) != Acad::eOk) VLT_REPORT("crv.getStartParam(param)");
   AcGeVector3d deriv;
   if (crv.getFirstDeriv(param, deriv) != Acad::eOk && crv.getFirstDeriv(param + GL_EPS, deriv) != Acad::eOk) {
-    VLT_GEOM_REPORT("crv.getFirstDeriv(param+GL_EPS,deriv)");
+    VLT_REPORT("crv.getFirstDeriv(param+GL_EPS,deriv)");
   }
   return deriv.normal(AcGeContext::gTol);
 }
 
 AcGeVector3d getEndTangent(const AcDbCurve& crv) {
   double param = 0.0;
-  if (crv.getEndParam(param) != Acad::eOk) VLT_GEOM_REPORT("crv.getEndParam(param)");
+  if (crv.getEndParam(param) != Acad::eOk) VLT_REPORT("crv.getEndParam(param)");
   AcGeVector3d deriv;
   if (crv.getFirstDeriv(param, deriv) != Acad::eOk && crv.getFirstDeriv(param - GL_EPS, deriv) != Acad::eOk) {
-    VLT_GEOM_REPORT("crv.getFirstDeriv(param-GL_EPS,deriv)");
+    VLT_REPORT("crv.getFirstDeriv(param-GL_EPS,deriv)");
   }
   return deriv.normal(AcGeContext::gTol);
 }
@@ -141,12 +140,12 @@ AcGeVector3d getTangentAtS(const AcDbCurve& crv, double S) {
   if (crv.getEndParam(pe) != Acad::eOk || crv.getDistAtParam(pe, de) != Acad::eOk) de = 0.0;
   double param = 0.0;
   if (crv.getParamAtDist(ds + S * (de - ds), param) != Acad::eOk) {
-    VLT_GEOM_REPORT("crv.getParamAtDist(ds+S*(de-ds),param)");
+    VLT_REPORT("crv.getParamAtDist(ds+S*(de-ds),param)");
   }
   AcGeVector3d deriv;
   if (crv.getFirstDeriv(param, deriv) != Acad::eOk && crv.getFirstDeriv(param - GL_EPS, deriv) != Acad::eOk &&
       crv.getFirstDeriv(param + GL_EPS, deriv) != Acad::eOk) {
-    VLT_GEOM_REPORT("crv.getFirstDeriv(param+GL_EPS,deriv)");
+    VLT_REPORT("crv.getFirstDeriv(param+GL_EPS,deriv)");
   }
   return deriv.normal(AcGeContext::gTol);
 }

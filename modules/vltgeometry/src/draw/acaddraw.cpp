@@ -8,8 +8,7 @@
 #include "db/dbgitextstyle.h"
 #include "db/dbsymtb.h"
 #include "gi/gsview.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 
 namespace vlt {
 
@@ -64,18 +63,18 @@ bool AcadCommonDraw::line(const AcGePoint3d& from, const AcGePoint3d& to) {
 void AcadCommonDraw::textStyle(const std::wstring& name) {
   AcDbDatabase* db = database();
   if (fromAcDbTextStyle(textStyle_, name.c_str(), db) != Acad::eOk) {
-    VLT_GEOM_REPORT("fromAcDbTextStyle( textStyle_, name.c_str() )");
+    VLT_REPORT("fromAcDbTextStyle( textStyle_, name.c_str() )");
   }
   textStyle_.setTextSize(textSize_);
   textStyle_.setFont(L"geniso.shx", Adesk::kFalse, Adesk::kFalse, 1, 0);
   AcDbTextStyleTable* pTextStyleTable = nullptr;
   if (db == nullptr || db->getTextStyleTable(pTextStyleTable, AcDb::kForRead) != Acad::eOk) {
-    VLT_GEOM_REPORT("acdbCurDwg()->getTextStyleTable(pTextStyleTable, AcDb::kForRead)");
+    VLT_REPORT("acdbCurDwg()->getTextStyleTable(pTextStyleTable, AcDb::kForRead)");
   } else {
     if (pTextStyleTable->getAt(name.c_str(), textStyleId_) != Acad::eOk) {
-      VLT_GEOM_REPORT("pTextStyleTable->getAt(name.c_str(), textStyleId_)");
+      VLT_REPORT("pTextStyleTable->getAt(name.c_str(), textStyleId_)");
     }
-    if (pTextStyleTable->close() != Acad::eOk) VLT_GEOM_REPORT("pTextStyleTable->close()");
+    if (pTextStyleTable->close() != Acad::eOk) VLT_REPORT("pTextStyleTable->close()");
   }
   textStyle_.loadStyleRec();
   m_pending |= kTextStyle;
@@ -135,7 +134,7 @@ bool AcadCommonDraw::text(const AcGePoint3d& position, const std::wstring& text,
       p = position - direction * w - up * (h / 2);
       break;
     default:
-      VLT_GEOM_REPORT("0").debug("unsupported attachment point");
+      VLT_REPORT("0").debug("unsupported attachment point");
       break;
   }
   return m_geometry->text(p, normal, direction, text.c_str(), -1, Adesk::kFalse, textStyle_);
@@ -148,7 +147,7 @@ bool AcadCommonDraw::text(const AcGePoint3d& position, const std::wstring& text)
     const AcGePoint2d extents = textExtents(text);
     p = position - viewUp() * (extents.y / 2) - viewRight() * (extents.x / 2);
   } else if (textAttach_ != AcDbMText::kTopLeft) {
-    VLT_GEOM_REPORT("0").debug("unsupported attachment point");
+    VLT_REPORT("0").debug("unsupported attachment point");
   }
   return m_geometry->text(p, viewDir(), viewRight(), text.c_str(), -1, Adesk::kFalse, textStyle_);
 }
@@ -158,7 +157,7 @@ bool AcadCommonDraw::text(const AcGePoint3d& position, const std::wstring& text)
 namespace {
 
 void reportFailure(Acad::ErrorStatus es, const char* call) {
-  if (es != Acad::eOk) VLT_GEOM_REPORT(call).addValue(static_cast<int>(es), "es");
+  if (es != Acad::eOk) VLT_REPORT(call).addValue(static_cast<int>(es), "es");
 }
 
 }  // namespace
@@ -248,7 +247,7 @@ bool AcadCommonDraw::lineType(const std::wstring& name) {
     subEntityTraits().setLineType(id);
     return true;
   }
-  VLT_GEOM_REPORT("0").addValue(name, "name").debug("failed to load line type");
+  VLT_REPORT("0").addValue(name, "name").debug("failed to load line type");
   return false;
 }
 

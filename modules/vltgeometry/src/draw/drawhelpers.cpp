@@ -5,8 +5,7 @@
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
 #include "mfc/cstring.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/utilities.h"
 
@@ -60,7 +59,7 @@ AcDbObjectId getMaterialId(const wchar_t* name, AcDbDatabase* db) {
       }
     }
   }
-  if (nod->close() != Acad::eOk) VLT_GEOM_REPORT("nod->close()");
+  if (nod->close() != Acad::eOk) VLT_REPORT("nod->close()");
   return found;
 }
 

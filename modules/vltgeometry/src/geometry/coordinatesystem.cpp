@@ -1,7 +1,6 @@
 #include "vltgeometry/coordinatesystem.h"
 
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vltgeometry/geomcurve.h"
 
 namespace vlt::geom {
@@ -44,7 +43,7 @@ void CoordinateSystem::startSetter() {
 void CoordinateSystem::setX(AcGeVector3d x) {
   startSetter();
   if (x.isZeroLength()) {
-    VLT_GEOM_REPORT("0");
+    VLT_REPORT("0");
     return;
   }
   const AcGeVector3d xn = x.normal();
@@ -58,14 +57,14 @@ void CoordinateSystem::setX(AcGeVector3d x) {
 void CoordinateSystem::setY(AcGeVector3d y) {
   startSetter();
   if (y.isZeroLength()) {
-    VLT_GEOM_REPORT("0");
+    VLT_REPORT("0");
     return;
   }
   const AcGeVector3d yn = y.normal();
   const AcGeVector3d z = getZ();
   // A y along z leaves no plane for x: the frame stays as it is.
   if (yn.isParallelTo(z)) {
-    VLT_GEOM_REPORT("this->isValid()");
+    VLT_REPORT("this->isValid()");
     return;
   }
   const AcGeVector3d x = yn.crossProduct(z).normal();
@@ -79,7 +78,7 @@ void CoordinateSystem::setZ(AcGeVector3d z) {
   const AcGeVector3d x = getX();
   // A zero z, or one along x, leaves no plane for the new x: the frame stays.
   if (zn.isZeroLength() || zn.isParallelTo(x)) {
-    VLT_GEOM_REPORT("this->isValid()");
+    VLT_REPORT("this->isValid()");
     return;
   }
   const AcGeVector3d y = zn.crossProduct(x).normal();

@@ -4,8 +4,7 @@
 
 #include "db/dbdatabase.h"
 #include "rx/rxevent.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 
 #include <algorithm>
 
@@ -205,7 +204,7 @@ GripManager::GripInfo* GripManager::getGripInfo(AcDbGripData* grip) {
   // other grips (an index, an entity's own record) is no record at all.
   GripInfo* info = instance().liveRecord(grip->appData());
   if (info == nullptr) {
-    VLT_GEOM_REPORT("info->magic == 0x12344321").debug("not a record of the grip manager");
+    VLT_REPORT("info->magic == 0x12344321").debug("not a record of the grip manager");
     return nullptr;
   }
   VLT_ASSERT(info->magic == 0x12344321)(info->magic);

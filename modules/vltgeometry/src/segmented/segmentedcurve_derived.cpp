@@ -3,8 +3,7 @@
 // moving stretch points and explosion.
 #include "vltgeometry/segmentedcurve.h"
 
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
 #include "vltbase/transactionmanager.h"
@@ -149,8 +148,8 @@ void partOfSegment(const VLT_GeomCurve* seg, double p0, double p1, VLT_Segmented
   const double localP0 = std::clamp(p0, std::min(ps, pe), std::max(ps, pe));
   const double localP1 = std::clamp(p1, std::min(ps, pe), std::max(ps, pe));
   AcGePoint3d localPts, localPte;
-  if (seg->getPointAtParam(localP0, localPts) != Acad::eOk) VLT_GEOM_REPORT("seg->getPointAtParam(localP0,localPts)");
-  if (seg->getPointAtParam(localP1, localPte) != Acad::eOk) VLT_GEOM_REPORT("seg->getPointAtParam(localP1,localPte)");
+  if (seg->getPointAtParam(localP0, localPts) != Acad::eOk) VLT_REPORT("seg->getPointAtParam(localP0,localPts)");
+  if (seg->getPointAtParam(localP1, localPte) != Acad::eOk) VLT_REPORT("seg->getPointAtParam(localP1,localPte)");
   AcGeDoubleArray localParams;
   localParams.append(localP0);
   localParams.append(localP1);

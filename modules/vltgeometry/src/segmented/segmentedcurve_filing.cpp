@@ -9,8 +9,7 @@
 #include "db/dbproxy.h"
 #include "db/dxfcode.h"
 #include "filing/filerchecks.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vltbase/versionwarning.h"
 #include "vltgeometry/curveconvert.h"
 #include "vltgeometry/dwgbufferfiler.h"
@@ -39,7 +38,7 @@ constexpr const wchar_t* kSegmentedSubclass = L"VLT_SegmentedCurve";
 // A failing filer call of the record is reported and ends it.
 void checked(Acad::ErrorStatus es) {
   if (es != Acad::eOk) {
-    VLT_GEOM_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
+    VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
     check(es);
   }
 }

@@ -3,8 +3,7 @@
 // segments follow a moved one so that the chain stays connected.
 #include "vltgeometry/segmentedcurve.h"
 
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vltbase/gl.h"
 
 #include <boost/bind/bind.hpp>
@@ -206,15 +205,15 @@ Acad::ErrorStatus VLT_SegmentedCurve::createCurve(double fromS, double toS, VLT_
   out = nullptr;
   AcGePoint3d from, to;
   double fromParam = 0.0, toParam = 0.0;
-  if (getPointAtDist(fromS, from) != Acad::eOk) VLT_GEOM_REPORT("this->getPointAtDist( fromS, from )");
-  if (getPointAtDist(toS, to) != Acad::eOk) VLT_GEOM_REPORT("this->getPointAtDist( toS, to )");
-  if (getParamAtDist(fromS, fromParam) != Acad::eOk) VLT_GEOM_REPORT("this->getParamAtDist( fromS, fromParam )");
-  if (getParamAtDist(toS, toParam) != Acad::eOk) VLT_GEOM_REPORT("this->getParamAtDist( toS, toParam )");
+  if (getPointAtDist(fromS, from) != Acad::eOk) VLT_REPORT("this->getPointAtDist( fromS, from )");
+  if (getPointAtDist(toS, to) != Acad::eOk) VLT_REPORT("this->getPointAtDist( toS, to )");
+  if (getParamAtDist(fromS, fromParam) != Acad::eOk) VLT_REPORT("this->getParamAtDist( fromS, fromParam )");
+  if (getParamAtDist(toS, toParam) != Acad::eOk) VLT_REPORT("this->getParamAtDist( toS, toParam )");
   AcGeDoubleArray params;
   params.append(fromParam);
   params.append(toParam);
   AcDbVoidPtrArray segs;
-  if (getSplitCurves(params, segs) != Acad::eOk) VLT_GEOM_REPORT("this->getSplitCurves( params, segs )");
+  if (getSplitCurves(params, segs) != Acad::eOk) VLT_REPORT("this->getSplitCurves( params, segs )");
   if (segs.isEmpty()) return Acad::eInvalidInput;
   VLT_ASSERT(segs.length() <= 3)(segs.length()).debug("split curves should not return more than a max of 3 segmented (!) curves");
   bool complete = false;

@@ -4,8 +4,7 @@
 #include "vltgeometry/segmentedcurve.h"
 
 #include "db/dbextents.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
 #include "vltgeometry/curvequeries.h"
@@ -51,7 +50,7 @@ Acad::ErrorStatus VLT_SegmentedCurve::getPointAtParam(double param, AcGePoint3d&
       // Only before the first segment: asked unclamped.
       const double localDist = param - start;
       const Acad::ErrorStatus es = seg->getPointAtDist(localDist, point);
-      if (es != Acad::eOk) VLT_GEOM_REPORT("seg->getPointAtDist( localDist, pt )").addValue(static_cast<int>(es), "es");
+      if (es != Acad::eOk) VLT_REPORT("seg->getPointAtDist( localDist, pt )").addValue(static_cast<int>(es), "es");
       return es;
     }
     if (reaches(param, end)) {

@@ -3,8 +3,7 @@
 #include "db/dbents.h"
 #include "db/dbregion.h"
 #include "ge/arc3d.h"
-#include "report.h"
-#include "vlt_assert/smartassert.h"
+#include "vlt_assert/report.h"
 #include "vltbase/gl.h"
 #include "vltgeometry/curvequeries.h"
 #include "vltgeometry/geomutils.h"
@@ -141,8 +140,8 @@ std::shared_ptr<AcDbCurve> splitCurve(const AcDbCurve& crv, double p1, double p2
   Owned pieces;
   if (crv.getSplitCurves(params, pieces.items) != Acad::eOk) return {};
   AcGePoint3d from, to;
-  if (crv.getPointAtParam(p1, from) != Acad::eOk) VLT_GEOM_REPORT("crv.getPointAtParam( p1, from )");
-  if (crv.getPointAtParam(p2, to) != Acad::eOk) VLT_GEOM_REPORT("crv.getPointAtParam( p2, to )");
+  if (crv.getPointAtParam(p1, from) != Acad::eOk) VLT_REPORT("crv.getPointAtParam( p1, from )");
+  if (crv.getPointAtParam(p2, to) != Acad::eOk) VLT_REPORT("crv.getPointAtParam( p2, to )");
   const double t = gTol().equalPoint();
   for (int i = 0; i < pieces.items.length(); ++i) {
     auto* piece = AcDbCurve::cast(static_cast<AcRxObject*>(pieces.items[i]));
@@ -158,7 +157,7 @@ std::shared_ptr<AcDbCurve> splitCurve(const AcDbCurve& crv, double p1, double p2
       return std::shared_ptr<AcDbCurve>(piece);
     }
   }
-  VLT_GEOM_REPORT("out").addValue(p1, "p1").addValue(p2, "p2");
+  VLT_REPORT("out").addValue(p1, "p1").addValue(p2, "p2");
   return {};
 }
 

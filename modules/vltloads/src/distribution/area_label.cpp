@@ -73,7 +73,7 @@ Acad::ErrorStatus VLT_CPLLoadDistributionArea::drawCenteredText(
     }
   } else {
     // Without its box the text is drawn and nothing is cut out of the hatch.
-    VLT_LOADS_REPORT("pts3d.length() >= 4").addValue(box.length(), "pts3d.length()");
+    VLT_REPORT("pts3d.length() >= 4").addValue(box.length(), "pts3d.length()");
   }
   if (draw != nullptr) draw->geometry().draw(&label);
   return Acad::eOk;

@@ -34,17 +34,17 @@ int CVltBaseDraw::validFaceListLength(int vertexCount, int faceListLength, const
   while (i < faceListLength) {
     const int n = faceList[i];
     if (n < 1) {
-      VLT_LOADS_REPORT("n >= 1").addValue(n, "n").addValue(i, "at");
+      VLT_REPORT("n >= 1").addValue(n, "n").addValue(i, "at");
       return i;
     }
     if (n > faceListLength - i - 1) {
-      VLT_LOADS_REPORT("i + n < faceListLength").addValue(n, "n").addValue(i, "at");
+      VLT_REPORT("i + n < faceListLength").addValue(n, "n").addValue(i, "at");
       return i;
     }
     for (int k = 1; k <= n; ++k) {
       const int index = faceList[i + k];
       if (index < 0 || index >= vertexCount) {
-        VLT_LOADS_REPORT("index >= 0 && index < vertexCount").addValue(index, "index").addValue(vertexCount,
+        VLT_REPORT("index >= 0 && index < vertexCount").addValue(index, "index").addValue(vertexCount,
                                                                                                 "vertexCount");
         return i;
       }

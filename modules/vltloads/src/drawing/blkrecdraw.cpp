@@ -82,14 +82,14 @@ void CVltZeichneBlkRec::Shell(int vertexCount, VLT_Point3d* vertices, int faceLi
     // Counts and indices are taken by their absolute value.
     const int n = magnitude(faceList[i]);
     if (n < 1 || n > faceListLength - i - 1) {
-      VLT_LOADS_REPORT("n >= 1 && i + n < faceListLength").addValue(n, "n").addValue(i, "at");
+      VLT_REPORT("n >= 1 && i + n < faceListLength").addValue(n, "n").addValue(i, "at");
       return;
     }
     std::vector<AcGePoint3d> face;
     for (int k = 1; k <= n; ++k) {
       const int index = magnitude(faceList[i + k]);
       if (index < 0 || index >= vertexCount) {
-        VLT_LOADS_REPORT("index < vertexCount").addValue(index, "index").addValue(vertexCount, "vertexCount");
+        VLT_REPORT("index < vertexCount").addValue(index, "index").addValue(vertexCount, "vertexCount");
         return;
       }
       face.push_back(pts[static_cast<std::size_t>(index)]);

@@ -39,7 +39,7 @@ CVltZeichneDC::CVltZeichneDC(CClientDC* dc) : m_pDC(dc) {}
 
 void CVltZeichneDC::setLineColor(int color) {
   if (color < 0 || color > 15) {
-    VLT_LOADS_REPORT("color >= 0 && color <= 15").addValue(color, "color");
+    VLT_REPORT("color >= 0 && color <= 15").addValue(color, "color");
     return;
   }
   m_iLineColor = color;

@@ -20,7 +20,7 @@ bool isValid(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(
 void reportInvalid(const AcGePoint3d& pt) {
   char text[96];
   std::snprintf(text, sizeof text, "%g, %g, %g", pt.x, pt.y, pt.z);
-  VLT_LOADS_REPORT("isValid(pt)").addValue(std::string(text), "pt").level(::vlt::smartassert::kDefaultLevel, "invalid 3d point");
+  VLT_REPORT("isValid(pt)").addValue(std::string(text), "pt").level(::vlt::smartassert::kDefaultLevel, "invalid 3d point");
 }
 
 AcGePoint3d widened(const VLT_Point3d& p) { return AcGePoint3d(p.x, p.y, p.z); }
@@ -69,8 +69,8 @@ void CVltZeichne::Shell(int vertexCount, VLT_Point3d* vertices, int faceListLeng
   if (m_pWorldDraw == nullptr) return;
   AcGiSubEntityTraits& traits = m_pWorldDraw->subEntityTraits();
   traits.setFillType(kAcGiFillAlways);
-  if (vertexCount < 1) VLT_LOADS_REPORT("n > 0").addValue(vertexCount, "n");
-  if (faceListLength < 1) VLT_LOADS_REPORT("numFace > 0").addValue(faceListLength, "numFace");
+  if (vertexCount < 1) VLT_REPORT("n > 0").addValue(vertexCount, "n");
+  if (faceListLength < 1) VLT_REPORT("numFace > 0").addValue(faceListLength, "numFace");
   std::vector<AcGePoint3d> points;
   for (int i = 0; i < vertexCount && vertices != nullptr; ++i) {
     const AcGePoint3d pt = widened(vertices[i]);

@@ -153,17 +153,17 @@ void VLT_CFreeAreaLoad::check() const {
   VLT_CFreeLoad::check();
   if (getIsFreeLoad() != 0) {
     if (!(m_iLoadPntNb >= 0 && m_iLoadPntNb <= MAXFREELOADPNTNB)) {
-      VLT_LOADS_REPORT("m_iLoadPntNb >= 0 && m_iLoadPntNb <= MAXFREELOADPNTNB").addValue(m_iLoadPntNb, "m_iLoadPntNb");
+      VLT_REPORT("m_iLoadPntNb >= 0 && m_iLoadPntNb <= MAXFREELOADPNTNB").addValue(m_iLoadPntNb, "m_iLoadPntNb");
     }
     if (!(m_iFixLoadValue >= 0 && m_iFixLoadValue < 4)) {
-      VLT_LOADS_REPORT("m_iFixLoadValue >=0 && m_iFixLoadValue < 4").addValue(m_iFixLoadValue, "m_iFixLoadValue");
+      VLT_REPORT("m_iFixLoadValue >=0 && m_iFixLoadValue < 4").addValue(m_iFixLoadValue, "m_iFixLoadValue");
     }
   } else if (!(m_iLoadPntNb >= 0)) {
-    VLT_LOADS_REPORT("m_iLoadPntNb >= 0").addValue(m_iLoadPntNb, "m_iLoadPntNb");
+    VLT_REPORT("m_iLoadPntNb >= 0").addValue(m_iLoadPntNb, "m_iLoadPntNb");
   }
-  if (!(m_bIsUDL == 0 || m_bIsUDL == 1)) VLT_LOADS_REPORT("m_bIsUDL == 0 || m_bIsUDL ==1").addValue(m_bIsUDL, "m_bIsUDL");
+  if (!(m_bIsUDL == 0 || m_bIsUDL == 1)) VLT_REPORT("m_bIsUDL == 0 || m_bIsUDL ==1").addValue(m_bIsUDL, "m_bIsUDL");
   if (getIsFreeLoad() != 0 && !(m_bLoadIsPolygon == 0 || m_bLoadIsPolygon == 1)) {
-    VLT_LOADS_REPORT("m_bLoadIsPolygon == 0 || m_bLoadIsPolygon ==1").addValue(m_bLoadIsPolygon, "m_bLoadIsPolygon");
+    VLT_REPORT("m_bLoadIsPolygon == 0 || m_bLoadIsPolygon ==1").addValue(m_bLoadIsPolygon, "m_bLoadIsPolygon");
   }
 }
 

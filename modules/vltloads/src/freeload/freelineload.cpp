@@ -74,14 +74,14 @@ void VLT_CFreeLineLoad::copyPropertiesFrom(const VLT_CPLLoadBase* other) {
 void VLT_CFreeLineLoad::check() const {
   VLT_CFreeLoad::check();
   if (!(m_iLoadPntNb >= 0 && m_iLoadPntNb <= MAXFREELOADPNTNB)) {
-    VLT_LOADS_REPORT("m_iLoadPntNb >= 0 && m_iLoadPntNb <= MAXFREELOADPNTNB").addValue(m_iLoadPntNb, "m_iLoadPntNb");
+    VLT_REPORT("m_iLoadPntNb >= 0 && m_iLoadPntNb <= MAXFREELOADPNTNB").addValue(m_iLoadPntNb, "m_iLoadPntNb");
   }
-  if (!(m_bIsUDL == 0 || m_bIsUDL == 1)) VLT_LOADS_REPORT("m_bIsUDL == 0 || m_bIsUDL ==1").addValue(m_bIsUDL, "m_bIsUDL");
+  if (!(m_bIsUDL == 0 || m_bIsUDL == 1)) VLT_REPORT("m_bIsUDL == 0 || m_bIsUDL ==1").addValue(m_bIsUDL, "m_bIsUDL");
   if (!(m_bLoadIsPolygon == 0 || m_bLoadIsPolygon == 1)) {
-    VLT_LOADS_REPORT("m_bLoadIsPolygon == 0 || m_bLoadIsPolygon ==1").addValue(m_bLoadIsPolygon, "m_bLoadIsPolygon");
+    VLT_REPORT("m_bLoadIsPolygon == 0 || m_bLoadIsPolygon ==1").addValue(m_bLoadIsPolygon, "m_bLoadIsPolygon");
   }
   if (!(m_dLineDist4Hatch >= 0.)) {
-    VLT_LOADS_REPORT("m_dLineDist4Hatch >= 0.").addValue(m_dLineDist4Hatch, "m_dLineDist4Hatch");
+    VLT_REPORT("m_dLineDist4Hatch >= 0.").addValue(m_dLineDist4Hatch, "m_dLineDist4Hatch");
   }
 }
 

@@ -29,11 +29,11 @@ void VLT_CFreeLoad::acdb_assertWriteEnabled() { assertWriteEnabled(true, true); 
 
 void VLT_CFreeLoad::check() const {
   if (!(m_iLoadcase >= 0 && m_iLoadcase <= 1000)) {
-    VLT_LOADS_REPORT("m_iLoadcase >= 0 && m_iLoadcase <= 1000").addValue(m_iLoadcase, "m_iLoadcase");
+    VLT_REPORT("m_iLoadcase >= 0 && m_iLoadcase <= 1000").addValue(m_iLoadcase, "m_iLoadcase");
   }
-  if (!(m_iGroupNb >= 0)) VLT_LOADS_REPORT("m_iGroupNb >= 0").addValue(m_iGroupNb, "m_iGroupNb");
+  if (!(m_iGroupNb >= 0)) VLT_REPORT("m_iGroupNb >= 0").addValue(m_iGroupNb, "m_iGroupNb");
   if (!(m_iLoadType >= 0 && m_iLoadType < 100000)) {
-    VLT_LOADS_REPORT("m_iLoadType >= 0 && m_iLoadType < 100000").addValue(m_iLoadType, "m_iLoadType");
+    VLT_REPORT("m_iLoadType >= 0 && m_iLoadType < 100000").addValue(m_iLoadType, "m_iLoadType");
   }
 }
 
@@ -115,7 +115,7 @@ Acad::ErrorStatus VLT_CFreeLoad::subErase(Adesk::Boolean erasing) {
   return vlt::kit::shielded(kEraseCaught, [&] {
     const Acad::ErrorStatus es = AcDbEntity::subErase(erasing);
     if (es != Acad::eOk) {
-      VLT_LOADS_REPORT("es == Acad::eOk").addValue(static_cast<int>(es), "es");
+      VLT_REPORT("es == Acad::eOk").addValue(static_cast<int>(es), "es");
       return es;
     }
     if (m_bIsFreeLoad == 0 && g_unlinkLoadFromStElem != nullptr && g_linkLoadToStElem != nullptr &&
@@ -123,7 +123,7 @@ Acad::ErrorStatus VLT_CFreeLoad::subErase(Adesk::Boolean erasing) {
       const AcDbObjectId self = objectId();
       const Acad::ErrorStatus link =
           erasing ? g_unlinkLoadFromStElem(m_idOwnerEl, self) : g_linkLoadToStElem(m_idOwnerEl, self);
-      if (link != Acad::eOk) VLT_LOADS_REPORT("es == Acad::eOk").addValue(static_cast<int>(link), "es");
+      if (link != Acad::eOk) VLT_REPORT("es == Acad::eOk").addValue(static_cast<int>(link), "es");
     }
     return Acad::eOk;
   });
@@ -134,7 +134,7 @@ Acad::ErrorStatus VLT_CFreeLoad::deepClone(AcDbObject* owner, AcDbObject*& clone
   AcDbIdPair pair(objectId(), AcDbObjectId::kNull, false, isPrimary == 1, true);
   if (idMap.compute(pair) && !pair.value().isNull()) return Acad::eOk;
   const Acad::ErrorStatus es = AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary != 0);
-  if (es != Acad::eOk) VLT_LOADS_REPORT("es == Acad::eOk").addValue(static_cast<int>(es), "es");
+  if (es != Acad::eOk) VLT_REPORT("es == Acad::eOk").addValue(static_cast<int>(es), "es");
   if (clone != nullptr && clone->isKindOf(VLT_CFreeLoad::desc())) {
     if (auto* load = dynamic_cast<VLT_CFreeLoad*>(clone)) {
       load->copyPropertiesFrom(this);

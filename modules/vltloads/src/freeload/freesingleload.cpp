@@ -27,7 +27,7 @@ void VLT_CFreeSingleLoad::check() const {
   VLT_CFreeLoad::check();
   const double v = m_LoadPnt.m_dLoadValue;
   if (!(v >= -1000000 && v < 1000000)) {
-    VLT_LOADS_REPORT("m_LoadPnt.m_dLoadValue >= -1000000 && m_LoadPnt.m_dLoadValue < 1000000").addValue(v, "value");
+    VLT_REPORT("m_LoadPnt.m_dLoadValue >= -1000000 && m_LoadPnt.m_dLoadValue < 1000000").addValue(v, "value");
   }
 }
 
@@ -44,11 +44,11 @@ AcGeVector3d VLT_CFreeSingleLoad::calcDirVec(double) const {
 }
 
 void VLT_CFreeSingleLoad::worldDraw4Loads(AcGiWorldDraw*, const AcGeVector3d&, int) const {
-  VLT_LOADS_REPORT("0 == 1").debug("dead code");
+  VLT_REPORT("0 == 1").debug("dead code");
 }
 
 void VLT_CFreeSingleLoad::worldDraw4Moments(AcGiWorldDraw*, const AcGeVector3d&, int) const {
-  VLT_LOADS_REPORT("0 == 1").debug("dead code");
+  VLT_REPORT("0 == 1").debug("dead code");
 }
 
 Adesk::Boolean VLT_CFreeSingleLoad::subWorldDraw(AcGiWorldDraw*) { return Adesk::kTrue; }

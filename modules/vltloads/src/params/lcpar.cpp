@@ -82,11 +82,11 @@ void VLT_CLcPar::setData(const LF& in) {
 
 void VLT_CLcPar::check() const {
   if (!(m_lcPar.iNb >= 0 && m_lcPar.iNb <= 10000)) {
-    VLT_LOADS_REPORT("m_lcPar.iNb >= 0 && m_lcPar.iNb <= 10000").addValue(m_lcPar.iNb, "iNb");
+    VLT_REPORT("m_lcPar.iNb >= 0 && m_lcPar.iNb <= 10000").addValue(m_lcPar.iNb, "iNb");
   }
   for (const Range& r : kRanges) {
     const double v = m_lcPar.*r.field;
-    if (!(v >= r.low && v <= r.high)) VLT_LOADS_REPORT(r.text).addValue(v, "value");
+    if (!(v >= r.low && v <= r.high)) VLT_REPORT(r.text).addValue(v, "value");
   }
 }
 

@@ -20,7 +20,7 @@ namespace {
 // The first string of the load-type keywords: 200 + type modulo 100.
 constexpr int kFirstLoadTypeText = 200;
 
-void reportNoSystem() { VLT_LOADS_REPORT("sys"); }
+void reportNoSystem() { VLT_REPORT("sys"); }
 
 AcGeVector3d drawingAxis(const vlt::System& system, const AcGeVector3d& adb) {
   AcGeVector3d v = adb;

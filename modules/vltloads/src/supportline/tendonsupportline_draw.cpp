@@ -27,7 +27,7 @@ Adesk::Boolean VLT_TendonSupportLine::subWorldDraw(AcGiWorldDraw* wd) {
 void VLT_TendonSupportLine::subViewportDraw(AcGiViewportDraw* vd) {
   vlt::kit::shieldedVoid([&] {
     vlt::UseSystem system(this);
-    if (!system) VLT_LOADS_REPORT("system");
+    if (!system) VLT_REPORT("system");
     VLT_ASSERT(vd);
     if (vd == nullptr) return;
     if (m_curve) {
@@ -37,13 +37,13 @@ void VLT_TendonSupportLine::subViewportDraw(AcGiViewportDraw* vd) {
     }
     vd->subEntityTraits().setColor(6);
     AcGePoint3d start, end;
-    if (getStartPoint(start) != Acad::eOk) VLT_LOADS_REPORT("es == Acad::eOk");
+    if (getStartPoint(start) != Acad::eOk) VLT_REPORT("es == Acad::eOk");
     if (ms_protocolExtension != nullptr) {
       ms_protocolExtension->drawAnnotation(this, vd);
       return;
     }
     if (!system) {
-      VLT_LOADS_REPORT("system");
+      VLT_REPORT("system");
       return;
     }
     const double s = system->converter().fromAdb(1.0);
@@ -53,7 +53,7 @@ void VLT_TendonSupportLine::subViewportDraw(AcGiViewportDraw* vd) {
       return std::wstring(text, text + std::char_traits<char>::length(text));
     };
     vltg_text(vd, label(getValue1() * s), start, 0.15 * s, L"Standard", 6);
-    if (getEndPoint(end) != Acad::eOk) VLT_LOADS_REPORT("es == Acad::eOk");
+    if (getEndPoint(end) != Acad::eOk) VLT_REPORT("es == Acad::eOk");
     vltg_text(vd, label(getValue2() * s), end, 0.15 * s, L"Standard", 6);
   });
 }

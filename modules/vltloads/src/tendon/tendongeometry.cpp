@@ -275,7 +275,7 @@ double VLT_TendonGeometry::getPositionForGeometricalFieldPosition(double g) cons
   const bool inside = seg >= 0 && (seg < size || (seg == size && fraction <= kFieldTol));
   VLT_ASSERT(seg >= 0 && seg <= curve_.size())(seg)(curve_.size())(g);
   if (!inside) {
-    if (seg == size) VLT_LOADS_REPORT("seg < curve_.size()").addValue(g, "g");
+    if (seg == size) VLT_REPORT("seg < curve_.size()").addValue(g, "g");
     return -1.0;
   }
   double distance = 0.0;

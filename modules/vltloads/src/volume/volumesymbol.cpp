@@ -43,7 +43,7 @@ AcGeVector3d incrementDirection(const vlt::System* system, Adesk::Int32 code) {
 
 double volumeSymbolLength(const vlt::System* system) {
   if (system == nullptr) {
-    VLT_LOADS_REPORT("system");
+    VLT_REPORT("system");
     return 10.0;
   }
   return system->converter().fromAdb(10.0);

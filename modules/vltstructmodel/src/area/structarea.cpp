@@ -5,7 +5,7 @@
 
 #include "com/guid.h"
 #include "elem/elemsteps.h"
-#include "elem/report.h"
+#include "vlt_assert/smartassert.h"
 #include "ge/tol.h"
 #include "vltbase/rightclickrx.h"
 #include "vltbase/transactionmanager.h"

@@ -7,7 +7,7 @@
 #include "bound/boundarysteps.h"
 #include "db/dbmesh.h"
 #include "elem/lines.h"
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "gi/gigeometry.h"
 #include "gi/gi.h"
 #include "vltbase/transactionmanager.h"
@@ -106,7 +106,7 @@ bool velt_scanMesh(const AcDbPolygonMesh* mesh, int& n, int& m, AcArray<AcGePoin
     } else if (tm->getObject(opened, it->objectId(), AcDb::kForRead) == Acad::eOk) {
       vertex = AcDbPolygonMeshVertex::cast(opened);
     } else {
-      VLT_STRUCT_REPORT("tm.getObject( pObj, vertexId, AcDb::kForRead ) == Acad::eOk");
+      VLT_REPORT("tm.getObject( pObj, vertexId, AcDb::kForRead ) == Acad::eOk");
       continue;
     }
     if (vertex == nullptr || vertex->vertexType() == AcDb::k3dControlVertex) continue;

@@ -21,7 +21,7 @@
 #include "vltstructmodel/structarea.h"
 
 #include "bound/boundarysteps.h"
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "mfc/messagebox.h"
 #include "elem/elemsteps.h"
 #include "vltmodulekit/filing.h"
@@ -45,7 +45,7 @@ struct A::EdgeRecords {
   }
   void dwgOut(const A& a, AcDbDwgFiler& f) const {
     const Adesk::Int32 m = filedCount(a);
-    if (m != 0 && m != a.m_edgeIdArr.length()) VLT_STRUCT_REPORT("len == 0 || len==m_edgeIdArr.length()");
+    if (m != 0 && m != a.m_edgeIdArr.length()) VLT_REPORT("len == 0 || len==m_edgeIdArr.length()");
     f.writeInt32(m);
     if (m == 0) return;
     for (const tagDWG_GAR_BOUN& r : a.m_edgeRecords) {

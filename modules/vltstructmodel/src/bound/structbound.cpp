@@ -5,7 +5,7 @@
 #include "db/dbcurve.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
 #include "vltmodulekit/fields.h"
@@ -60,7 +60,7 @@ void VLT_CStructBound::countEdges(bool plus) const {
     if (id.isNull()) continue;
     AcDbObject* object = nullptr;
     if (tm.getObject(object, id, AcDb::kForWrite, true) != Acad::eOk || object == nullptr) {
-      VLT_STRUCT_REPORT("tm.getObject( pObj, id, AcDb::kForWrite, true ) == Acad::eOk");
+      VLT_REPORT("tm.getObject( pObj, id, AcDb::kForWrite, true ) == Acad::eOk");
       continue;
     }
     auto* line = dynamic_cast<VLT_CStructEdge*>(object);
@@ -86,14 +86,14 @@ double VLT_CStructBound::Dist2NearestEdge(AcGePoint3d point, int& number) const 
     if (id.isNull()) continue;
     AcDbObject* object = nullptr;
     if (tm.getObject(object, id, AcDb::kForRead) != Acad::eOk || object == nullptr) {
-      VLT_STRUCT_REPORT("tm.getObject( pObj, id, AcDb::kForRead ) == Acad::eOk");
+      VLT_REPORT("tm.getObject( pObj, id, AcDb::kForRead ) == Acad::eOk");
       continue;
     }
     auto* line = dynamic_cast<VLT_CStructEdge*>(object);
     if (line == nullptr) continue;
     AcGePoint3d closest;
     if (line->getClosestPointTo(point, closest, false) != Acad::eOk) {
-      VLT_STRUCT_REPORT("pEdge->getClosestPointTo( point, closest ) == Acad::eOk");
+      VLT_REPORT("pEdge->getClosestPointTo( point, closest ) == Acad::eOk");
       continue;
     }
     const double d = point.distanceTo(closest);
@@ -111,19 +111,19 @@ void VLT_CStructBound::getFacetPointOnCurve(AcDbCurve* curve, AcGePoint3d& p1, A
   if (curve == nullptr || !(tolerance > 0.0)) return;
   double t1 = 0.0;
   if (curve->getParamAtPoint(p1, t1) != Acad::eOk) {
-    VLT_STRUCT_REPORT("pCurve->getParamAtPoint( p1, t1 ) == Acad::eOk");
+    VLT_REPORT("pCurve->getParamAtPoint( p1, t1 ) == Acad::eOk");
     return;
   }
   for (int halving = 0; halving <= kMostHalvings; ++halving) {
     double t2 = 0.0;
     if (curve->getParamAtPoint(p2, t2) != Acad::eOk) {
-      VLT_STRUCT_REPORT("pCurve->getParamAtPoint( p2, t2 ) == Acad::eOk");
+      VLT_REPORT("pCurve->getParamAtPoint( p2, t2 ) == Acad::eOk");
       return;
     }
     if (t2 < t1) return;
     AcGePoint3d m;
     if (curve->getPointAtParam(t1 + (t2 - t1) * 0.5, m) != Acad::eOk) {
-      VLT_STRUCT_REPORT("pCurve->getPointAtParam( t, m ) == Acad::eOk");
+      VLT_REPORT("pCurve->getPointAtParam( t, m ) == Acad::eOk");
       return;
     }
     const AcGePoint3d c = p1 + (p2 - p1) * 0.5;
@@ -133,7 +133,7 @@ void VLT_CStructBound::getFacetPointOnCurve(AcDbCurve* curve, AcGePoint3d& p1, A
 }
 
 void VLT_CStructBound::getPoints4Worlddraw(AcArray<AcGePoint3d>&, double) const {
-  VLT_STRUCT_REPORT("false").debug("DISABLED CODE");
+  VLT_REPORT("false").debug("DISABLED CODE");
 }
 
 Acad::ErrorStatus VLT_CStructBound::dwgOutBound(AcDbDwgFiler* filer) const {
@@ -151,7 +151,7 @@ Acad::ErrorStatus VLT_CStructBound::dwgOutBound(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus VLT_CStructBound::dwgInBound(AcDbDwgFiler* filer) {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   if (const AcDbObject* owner = ownerObject(); owner != nullptr && !owner->isWriteEnabled()) {
-    VLT_STRUCT_REPORT("pObj->isWriteEnabled()");
+    VLT_REPORT("pObj->isWriteEnabled()");
   }
   m_edgeIdArr.setLogicalLength(0);
   Adesk::UInt32 n = 0;
@@ -176,7 +176,7 @@ Acad::ErrorStatus VLT_CStructBound::dxfOutBound(AcDbDxfFiler* filer) const {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   assertOwnerRead(ownerObject());
   if (m_edgeIdArr.length() == 0) {
-    VLT_STRUCT_REPORT("m_edgeIdArr.length()");
+    VLT_REPORT("m_edgeIdArr.length()");
     return Acad::eOk;
   }
   Acad::ErrorStatus es = Acad::eOk;

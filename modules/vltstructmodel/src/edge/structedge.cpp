@@ -3,7 +3,7 @@
 #include "vltstructmodel/structedge.h"
 
 #include "com/guid.h"
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltstructmodel/structpoint.h"
 
@@ -222,7 +222,7 @@ void VLT_CStructEdge::countPoints(bool plus) const {
     AcDbObject* object = nullptr;
     const Acad::ErrorStatus es = tm.getObject(object, id, AcDb::kForWrite, true);
     if (es != Acad::eOk || object == nullptr) {
-      if (plus) VLT_STRUCT_REPORT("tm.getObject( pObj, id, AcDb::kForWrite, true ) == Acad::eOk");
+      if (plus) VLT_REPORT("tm.getObject( pObj, id, AcDb::kForWrite, true ) == Acad::eOk");
       continue;
     }
     auto* point = dynamic_cast<VLT_CStructPoint*>(object);
@@ -258,7 +258,7 @@ void VLT_CStructEdge::SetConstrEdgeId() {
   AcDbObject* object = nullptr;
   const Acad::ErrorStatus es = tm.getObject(object, m_constrId, AcDb::kForRead);
   if (es == Acad::eWasErased || es != Acad::eOk || object == nullptr) {
-    if (es != Acad::eWasErased) VLT_STRUCT_REPORT("tm.getObject( pObj, m_constrId, AcDb::kForRead ) == Acad::eOk");
+    if (es != Acad::eWasErased) VLT_REPORT("tm.getObject( pObj, m_constrId, AcDb::kForRead ) == Acad::eOk");
     return;
   }
   long number = 0;

@@ -3,7 +3,7 @@
 // polyline; and its editing: erase, audit, transformation, grips, explode.
 #include "db/dbspline.h"
 #include "elem/elemsteps.h"
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "ge/tol.h"
 #include "vltbase/rightclickrx.h"
 #include "vltbase/transactionmanager.h"
@@ -42,7 +42,7 @@ AcDbCurve* VLT_CStructEdge::GetCurve() const {
   if (db == nullptr) return nullptr;
   // The curve stays open as long as the enclosing scoped open does.
   if (VLT_DOZTransactionManager::ms_mdiData.get(db).contextStack.empty()) {
-    VLT_STRUCT_REPORT("a scoped open of the line's drawing is active");
+    VLT_REPORT("a scoped open of the line's drawing is active");
     return nullptr;
   }
   VLT_DOZTransactionManager tm(db);
@@ -127,7 +127,7 @@ Acad::ErrorStatus withReferenced(const VLT_CStructEdge& line, Use&& use) {
   AcDbObject* object = nullptr;
   const Acad::ErrorStatus es = tm.getObject(object, line.idPolyline(), AcDb::kForRead);
   if (es != Acad::eOk || object == nullptr) {
-    VLT_STRUCT_REPORT("tm.getObject( pObj, m_idPolyline, AcDb::kForRead ) == Acad::eOk");
+    VLT_REPORT("tm.getObject( pObj, m_idPolyline, AcDb::kForRead ) == Acad::eOk");
     return es;
   }
   return use(object);

@@ -6,7 +6,7 @@
 #include "acad/commandline.h"
 #include "db/dbpoly2d3d.h"
 #include "elem/lines.h"
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 
 #include <memory>
@@ -31,7 +31,7 @@ void clearVertexWidths(AcDb2dPolyline& polyline, double width) {
       continue;
     }
     if (polyline.openVertex(vertex, it->objectId(), AcDb::kForWrite) != Acad::eOk || vertex == nullptr) {
-      VLT_STRUCT_REPORT("pPoly2d->openVertex( pVertex, id, AcDb::kForWrite ) == Acad::eOk");
+      VLT_REPORT("pPoly2d->openVertex( pVertex, id, AcDb::kForWrite ) == Acad::eOk");
       continue;
     }
     vertex->setStartWidth(width);
@@ -44,7 +44,7 @@ void clearVertexWidths(AcDb2dPolyline& polyline, double width) {
 
 void VLT_CStructEdge::setStyle() {
   assertWriteEnabled();
-  if (setConstantWidth(0.0) != Acad::eOk) VLT_STRUCT_REPORT("setConstantWidth( 0.0 ) == Acad::eOk");
+  if (setConstantWidth(0.0) != Acad::eOk) VLT_REPORT("setConstantWidth( 0.0 ) == Acad::eOk");
   const bool elastic = m_bedding.values[0] != 0.0 || m_bedding.values[1] != 0.0 || m_bedding.values[2] != 0.0;
   setLinetypeScale(elastic ? 0.5 : 1.0, Adesk::kTrue);
   if (m_idPolyline.isNull()) return;
@@ -53,7 +53,7 @@ void VLT_CStructEdge::setStyle() {
   VLT_DOZTransactionManager tm(db);
   AcDbObject* object = nullptr;
   if (tm.getObject(object, m_idPolyline, AcDb::kForWrite) != Acad::eOk || object == nullptr) {
-    VLT_STRUCT_REPORT("tm.getObject( pObj, m_idPolyline, AcDb::kForWrite ) == Acad::eOk");
+    VLT_REPORT("tm.getObject( pObj, m_idPolyline, AcDb::kForWrite ) == Acad::eOk");
     return;
   }
   auto* entity = dynamic_cast<AcDbEntity*>(object);

@@ -2,7 +2,7 @@
 // constraint, name and clone flags, checked through the owning entity.
 #include "vltstructmodel/structelem.h"
 
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 
 #include <algorithm>
@@ -146,7 +146,7 @@ void initializeCloneOptions(VLT_CStructElem* element) {
 }
 
 void VLT_CStructElem::getGlobalSystem(AcGeVector3d&, AcGeVector3d&, AcGeVector3d&, const CString&) const {
-  VLT_STRUCT_REPORT("false").debug("DISABLED CODE");
+  VLT_REPORT("false").debug("DISABLED CODE");
 }
 
 Adesk::Int32 VLT_CStructElem::packedWord() const { return m_fix + m_coupled * 32768 + m_couplingFlag * 16384; }

@@ -4,7 +4,7 @@
 
 #include "bound/boundarysteps.h"
 #include "elem/lines.h"
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/rightclickrx.h"
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CStructHole, AcDbMText, 21, 126, 0, L"VLT_STRUCT_HOLE", L"VLT_OE_LOADER_191");
@@ -26,7 +26,7 @@ void VLT_CStructHole::setDefaults() {
   try {
     setContents(getDefaultName().GetString());
     setOuterBoundary(0);
-    if (setWidth(0.0) != Acad::eOk) VLT_STRUCT_REPORT("setWidth( 0.0 ) == Acad::eOk");
+    if (setWidth(0.0) != Acad::eOk) VLT_REPORT("setWidth( 0.0 ) == Acad::eOk");
     setAttachment(AcDbMText::kMiddleCenter);
   } catch (int) {
   }

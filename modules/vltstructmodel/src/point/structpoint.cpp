@@ -5,7 +5,7 @@
 #include "acad/commandline.h"
 #include "com/guid.h"
 #include "db/dbaudit.h"
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "ge/tol.h"
 #include "vltbase/rightclickrx.h"
 #include "vltbase/transactionmanager.h"
@@ -81,12 +81,12 @@ void VLT_CStructPoint::checkFrame(const AcGeVector3d& x, const AcGeVector3d& y, 
   AcGeTol tol;
   tol.setEqualPoint(0.001);
   tol.setEqualVector(0.001);
-  if (!x.isUnitLength(tol)) VLT_STRUCT_REPORT("x.isUnitLength(tol)");
-  if (!y.isUnitLength(tol)) VLT_STRUCT_REPORT("y.isUnitLength(tol)");
-  if (!z.isUnitLength(tol)) VLT_STRUCT_REPORT("z.isUnitLength(tol)");
-  if (!x.isPerpendicularTo(y, tol)) VLT_STRUCT_REPORT("x.isPerpendicularTo( y, tol )");
-  if (!x.isPerpendicularTo(z, tol)) VLT_STRUCT_REPORT("x.isPerpendicularTo( z, tol )");
-  if (!y.isPerpendicularTo(z, tol)) VLT_STRUCT_REPORT("y.isPerpendicularTo( z, tol )");
+  if (!x.isUnitLength(tol)) VLT_REPORT("x.isUnitLength(tol)");
+  if (!y.isUnitLength(tol)) VLT_REPORT("y.isUnitLength(tol)");
+  if (!z.isUnitLength(tol)) VLT_REPORT("z.isUnitLength(tol)");
+  if (!x.isPerpendicularTo(y, tol)) VLT_REPORT("x.isPerpendicularTo( y, tol )");
+  if (!x.isPerpendicularTo(z, tol)) VLT_REPORT("x.isPerpendicularTo( z, tol )");
+  if (!y.isPerpendicularTo(z, tol)) VLT_REPORT("y.isPerpendicularTo( z, tol )");
 }
 
 void VLT_CStructPoint::setAxes(const AcGeVector3d& x, const AcGeVector3d& y, const AcGeVector3d& z) {

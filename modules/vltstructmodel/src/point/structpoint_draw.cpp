@@ -2,7 +2,7 @@
 // rings of points the editor application hands in.
 #include "vltstructmodel/structpoint.h"
 
-#include "elem/report.h"
+#include "vlt_assert/report.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
 
@@ -54,5 +54,5 @@ Acad::ErrorStatus VLT_CStructPoint::drawSpring(AcGiWorldDraw*) const { return Ac
 Acad::ErrorStatus VLT_CStructPoint::drawBoundaryCond(AcGiWorldDraw*) const { return Acad::eOk; }
 
 void VLT_CStructPoint::wdrawPoints(AcGePoint3dArray&, double, double, double) const {
-  VLT_STRUCT_REPORT("false").debug("DISABLED CODE");
+  VLT_REPORT("false").debug("DISABLED CODE");
 }

@@ -1,7 +1,7 @@
 // The drawing of a load plug-in: colour, shafts, value diagram and hatch in
 // the world draw; arrow heads and the point load's text in the viewport
 // draw; the value texts of line and area loads for the derived loads.
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/genericload.h"
 #include "vltdocument/loaddisplay.h"
@@ -63,7 +63,7 @@ bool drawPointLoad(vlt::AcadWorldDraw& draw, const vlt::System&, const AcGeVecto
 bool drawHatch(vlt::AcadWorldDraw& draw, const vlt::System& system, const vlt::geom::VLT_SegmentedCurve& boundary,
                const AcGeVector3d& normal) {
   if (boundary.empty()) {
-    VLT_DOC_REPORT("!boundary.empty()");
+    VLT_REPORT("!boundary.empty()");
     return false;
   }
   AcGeVector3d n = normal.normal();
@@ -100,7 +100,7 @@ bool drawHatch(vlt::AcadWorldDraw& draw, const vlt::System& system, const vlt::g
   for (unsigned i = 0; i < boundary.getSegmentCount(); ++i) {
     const vlt::geom::VLT_GeomCurve* seg = boundary.getSegmentAt(i);
     if (seg == nullptr) {
-      VLT_DOC_REPORT("seg")(i);
+      VLT_REPORT("seg")(i);
       continue;
     }
     std::shared_ptr<AcGeCurve3d> crv = vlt::geom::createGeCurve(*seg);
@@ -108,14 +108,14 @@ bool drawHatch(vlt::AcadWorldDraw& draw, const vlt::System& system, const vlt::g
     AcGeInterval interval;
     crv->getInterval(interval);
     if (!interval.isBounded()) {
-      VLT_DOC_REPORT("interval.isBounded()")(i);
+      VLT_REPORT("interval.isBounded()")(i);
       continue;
     }
     AcGePoint3dArray pts;
     AcGeDoubleArray params;
     crv->getSamplePoints(interval.lowerBound(), interval.upperBound(), chord, pts, params);
     if (pts.length() < 2) {
-      VLT_DOC_REPORT("pts.length()>=2").debug("failed to sample curve");
+      VLT_REPORT("pts.length()>=2").debug("failed to sample curve");
       continue;
     }
     for (int k = 0; k + 1 < pts.length(); ++k) append(pts[k]);
@@ -123,7 +123,7 @@ bool drawHatch(vlt::AcadWorldDraw& draw, const vlt::System& system, const vlt::g
   append(boundary.endPoint());
   AcGeDoubleArray bulges;
   const Acad::ErrorStatus es = h.appendLoop(AcDbHatch::kOutermost, hatchPoints, bulges);
-  VLT_DOC_REPORT_IF(es == Acad::eOk, "h.appendLoop(AcDbHatch::kOutermost,hatchPoints,bulges)")(static_cast<int>(es));
+  VLT_REPORT_IF(es == Acad::eOk, "h.appendLoop(AcDbHatch::kOutermost,hatchPoints,bulges)")(static_cast<int>(es));
   h.evaluateHatch();
   // The hatch's lines in its own colour, whatever the load's traits say.
   vlt::SaveEntityTraits saved(draw.subEntityTraits());
@@ -198,7 +198,7 @@ void GenericLoad::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system)
     const VisData& visData = *m_vis;
     const std::size_t count = visData.vertices.size();
     if (count < 2) {
-      VLT_DOC_REPORT("visData.vertices.size() >= 2")(count);
+      VLT_REPORT("visData.vertices.size() >= 2")(count);
     } else {
       for (std::size_t i = 0; i < count; ++i) {
         const VisData::VisVertex& s = visData.vertices[i];
@@ -240,7 +240,7 @@ void GenericLoad::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system)
 bool GenericLoad::beginValueText(vlt::AcadViewportDraw& draw, const vlt::System& system, unsigned int vertexIndex,
                                  const std::wstring& prefix, AcGeVector3d& d, double& h, std::wstring& text) {
   if (!(vertexIndex < m_vertices.size())) {
-    VLT_DOC_REPORT("vertexIndex < m_vertices.size()")(vertexIndex)(m_vertices.size());
+    VLT_REPORT("vertexIndex < m_vertices.size()")(vertexIndex)(m_vertices.size());
     return false;
   }
   if (!m_vis || m_vis->visCurve == nullptr) return false;
@@ -260,7 +260,7 @@ void GenericLoad::_draw_lineload_text_at(vlt::AcadViewportDraw& draw, const vlt:
   const double v = m_vis->getValueAtDistFn(dist);
   AcGePoint3d p;
   const bool found = m_vis->visCurve->getPointAtDist(dist, p) == Acad::eOk;
-  VLT_DOC_REPORT_IF(found, "m_vis->visCurve->getPointAtDist(dist,pt)")(dist);
+  VLT_REPORT_IF(found, "m_vis->visCurve->getPointAtDist(dist,pt)")(dist);
   // Without a point on the curve there is nowhere to put the text.
   if (!found) return;
   if (isDrawable()) p = p - d * v * m_vis->valueScale;

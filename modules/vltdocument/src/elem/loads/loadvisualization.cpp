@@ -1,6 +1,6 @@
 #include "vltdocument/loadvisualization.h"
 
-#include "common/report.h"
+#include "vlt_assert/report.h"
 #include "elem/loads/loadfiling.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/genericload.h"
@@ -52,7 +52,7 @@ void forgetInterpolation(LoadVisualizationData& data) {
 void prepareLoadVisualization(const vlt::System& system, const GenericLoad& load, LoadVisualizationData& data) {
   forgetInterpolation(data);
   if (data.visCurve == nullptr) {
-    VLT_DOC_REPORT("visData.visCurve");
+    VLT_REPORT("visData.visCurve");
     return;
   }
   const GenericLoad::VertexList& vertices = load.getVertices();
@@ -60,11 +60,11 @@ void prepareLoadVisualization(const vlt::System& system, const GenericLoad& load
   const LoadDistribution distribution = load.getDistribution();
   if (distribution == LD_LINE) {
     if (data.visCurve->empty() || vertices.empty()) {
-      VLT_DOC_REPORT("0");
+      VLT_REPORT("0");
       return;
     }
     if (load.getElement().isNull() && vertices.size() < data.visCurve->getSegmentCount()) {
-      VLT_DOC_REPORT("0")(vertices.size())(data.visCurve->getSegmentCount());
+      VLT_REPORT("0")(vertices.size())(data.visCurve->getSegmentCount());
       return;
     }
   } else if (distribution == LD_AREA) {
@@ -93,7 +93,7 @@ void sampleLoadValues(const vlt::System& system, const vlt::geom::VLT_SegmentedC
   data.vertices.clear();
   double step = system.visSettings().getSize(3);
   if (std::fabs(step) <= kLoadTolerance) {
-    VLT_DOC_REPORT("0")(step);
+    VLT_REPORT("0")(step);
     step = system.converter().fromAdb(0.6);
   }
   double start = 0.0;
@@ -119,7 +119,7 @@ void sampleLoadValues(const vlt::System& system, const vlt::geom::VLT_SegmentedC
 
 bool buildLoadVisualization(const vlt::System& system, LoadVisualizationData& data) {
   if (data.visCurve == nullptr) {
-    VLT_DOC_REPORT("visData.visCurve");
+    VLT_REPORT("visData.visCurve");
     return false;
   }
   unsigned count = 0;
@@ -136,18 +136,18 @@ void updateLoadVisualization(const vlt::System& system, const GenericLoad& load,
 
 void sampleLoadValuesForExport(const vlt::System& system, LoadVisualizationData& data) {
   if (data.visCurve == nullptr) {
-    VLT_DOC_REPORT("visData.visCurve");
+    VLT_REPORT("visData.visCurve");
     return;
   }
   if (!data.getValueAtDistFn && !data.getValueAtPosFn) {
-    VLT_DOC_REPORT("visData.getValueAtDistFn || visData.getValueAtPosFn");
+    VLT_REPORT("visData.getValueAtDistFn || visData.getValueAtPosFn");
     return;
   }
   data.vertices.clear();
   const double tolerance = system.converter().fromAdb(5.0 * system.pointSize());
   AcGePoint3dArray points = vlt::ApproximateCurve(tolerance).create(*data.visCurve);
   if (points.length() < 2) {
-    VLT_DOC_REPORT("points.length() >= 2")(points.length());
+    VLT_REPORT("points.length() >= 2")(points.length());
     return;
   }
   while (points.length() > 63) {
@@ -196,7 +196,7 @@ bool getProjectedLoadCurve(const AcGeVector3d& dir, const vlt::geom::VLT_Segment
   if (curve.empty()) return false;
   AcDbExtents extents;
   const Acad::ErrorStatus stat = curve.getGeomExtents(extents);
-  VLT_DOC_REPORT_IF(stat == Acad::eOk, "acadErrorStatusText(stat)")(static_cast<int>(stat));
+  VLT_REPORT_IF(stat == Acad::eOk, "acadErrorStatusText(stat)")(static_cast<int>(stat));
   const AcGePoint3d origin = dir.x + dir.y + dir.z >= 0.0 ? extents.minPoint() : extents.maxPoint();
   AcDbCurve* projected = nullptr;
   const Acad::ErrorStatus es = curve.getOrthoProjectedCurve(AcGePlane(origin, dir), projected);
@@ -212,7 +212,7 @@ bool getProjectedLoadCurve(const AcGeVector3d& dir, const vlt::geom::VLT_Segment
 std::unique_ptr<vlt::geom::VLT_SegmentedCurve> GenericLoad::getExportCurveForProjectedLoad() const {
   assertReadEnabled();
   if (m_element.isNull() || !isProjected(m_type)) {
-    VLT_DOC_REPORT("0")(m_type);
+    VLT_REPORT("0")(m_type);
     return nullptr;
   }
   VLT_DOZTransactionManager tm(m_element.database(), false);
@@ -222,7 +222,7 @@ std::unique_ptr<vlt::geom::VLT_SegmentedCurve> GenericLoad::getExportCurveForPro
       !object->isAProxy())
     refCrv = vlt::geom::VLT_SegmentedCurve::cast(object);
   if (refCrv == nullptr) {
-    VLT_DOC_REPORT("refCrv");
+    VLT_REPORT("refCrv");
     return nullptr;
   }
   double start = 0.0;
@@ -244,7 +244,7 @@ GenericLoad::VertexList GenericLoad::getVerticesForExport() const {
   const AcDbEntity* entity = owner() != nullptr ? AcDbEntity::cast(&owner()->owner()) : nullptr;
   vlt::UseSystem system(entity);
   if (!system) {
-    VLT_DOC_REPORT("system");
+    VLT_REPORT("system");
     return {};
   }
   if (m_distribution != LD_LINE && m_distribution != LD_AREA) return {};
