@@ -73,6 +73,48 @@ bool CodedDxfItems::expect(std::initializer_list<int> codes) {
   return false;
 }
 
+Acad::ErrorStatus writeDxfBytes(AcDbDxfFiler& filer, int countCode, const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kChunk = 127;
+  filer.writeInt32(countCode, static_cast<Adesk::Int32>(size));
+  for (std::size_t at = 0; data != nullptr && at < size; at += kChunk) {
+    ads_binary chunk{};
+    chunk.clen = static_cast<Adesk::Int16>(std::min(kChunk, size - at));
+    chunk.buf = const_cast<char*>(reinterpret_cast<const char*>(data + at));
+    filer.writeBChunk(AcDb::kDxfBinaryChunk, chunk);
+  }
+  return filer.filerStatus();
+}
+
+Acad::ErrorStatus readDxfBytes(AcDbDxfFiler& filer, int countCode, std::vector<std::uint8_t>& out) {
+  out.clear();
+  std::int64_t size = 0;
+  if (!takeGroup(filer, countCode, size)) return filer.filerStatus();
+  if (size < 0) {
+    filer.setFilerStatus(Acad::eInvalidInput);
+    return filer.filerStatus();
+  }
+  std::vector<std::uint8_t> bytes;
+  while (bytes.size() < static_cast<std::uint64_t>(size)) {
+    resbuf item{};
+    if (!expectGroup(filer, item, AcDb::kDxfBinaryChunk)) return filer.filerStatus();
+    if (!vlt::host::dxfItemHolds(filer, item, vlt::host::ResbufValue::Binary)) {
+      filer.pushBackItem();
+      filer.setError(Acad::eInvalidDxfCode, L"nError: expected group code %d", AcDb::kDxfBinaryChunk);
+      return filer.filerStatus();
+    }
+    const auto* from = reinterpret_cast<const std::uint8_t*>(item.resval.rbinary.buf);
+    const int length = item.resval.rbinary.clen;
+    if (from == nullptr || length <= 0 ||
+        bytes.size() + static_cast<std::uint64_t>(length) > static_cast<std::uint64_t>(size)) {
+      filer.setFilerStatus(Acad::eInvalidInput);
+      return filer.filerStatus();
+    }
+    bytes.insert(bytes.end(), from, from + length);
+  }
+  out = std::move(bytes);
+  return filer.filerStatus();
+}
+
 AcDbObjectId CodedDxfItems::id() const {
   AcDbObjectId id;
   if (item_.resval.rlname[0] == 0 || acdbGetObjectId(id, item_.resval.rlname) != Acad::eOk) return AcDbObjectId::kNull;

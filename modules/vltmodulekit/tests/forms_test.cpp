@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 namespace vlt::kit::test {
 namespace {
@@ -562,6 +563,14 @@ TEST_F(KitForms, TheHandRecordHeadFilesBasePartAndVersion) {
   const HandRecordHead strict = HandRecordHead{L"HandObject", 3}.missingSubclass(Acad::eBadDxfSequence);
   EXPECT_EQ(strict.dxfIn(bare, [&] { return plain.AcDbObject::dxfInFields(&bare); }, version),
             Acad::eBadDxfSequence);
+  bare.rewindFiler();
+  bool withPart = true;
+  EXPECT_EQ(head.dxfIn(bare, [&] { return plain.AcDbObject::dxfInFields(&bare); }, version, withPart), Acad::eOk);
+  EXPECT_FALSE(withPart);
+  MemoryDxfFiler whole;
+  whole.setItems(dxf.items());
+  EXPECT_EQ(head.dxfIn(whole, [&] { return plain.AcDbObject::dxfInFields(&whole); }, version, withPart), Acad::eOk);
+  EXPECT_TRUE(withPart);
   // A missing version group with the record's own text.
   items = dxf.items();
   items.pop_back();
@@ -594,6 +603,76 @@ TEST_F(KitForms, HandItemsEndAtTheFirstThatFails) {
     EXPECT_EQ(last, 0);
     EXPECT_FALSE(items.ok());
     EXPECT_NE(items.status(), Acad::eOk);
+  }
+}
+
+TEST_F(KitForms, AHandRecordEndsAtItsFirstFailingCallAndItsBoundaryStopsExceptions) {
+  FirstStatus ok;
+  int calls = 0;
+  auto call = [&calls](Acad::ErrorStatus es) {
+    ++calls;
+    return es;
+  };
+  EXPECT_TRUE(!ok(call(Acad::eOk)) || !ok(call(Acad::eInvalidInput)) || !ok(call(Acad::eOk)));
+  EXPECT_EQ(ok.status(), Acad::eInvalidInput);
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(ok(Acad::eOk));  // the first failure stays
+  EXPECT_EQ(ok.status(), Acad::eInvalidInput);
+
+  BinaryDwgFiler filer;
+  EXPECT_EQ(handFiler(static_cast<AcDbDwgFiler*>(nullptr), [](AcDbDwgFiler&) { return Acad::eOk; }),
+            Acad::eNullFilerPointer);
+  EXPECT_EQ(handFiler(static_cast<AcDbDwgFiler*>(&filer), [](AcDbDwgFiler& f) { return f.writeInt32(1); }),
+            Acad::eOk);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(handFiler(static_cast<AcDbDwgFiler*>(&filer),
+                        [](AcDbDwgFiler&) -> Acad::ErrorStatus { throw std::runtime_error("broken"); }),
+              kCaughtException);
+  }
+  EXPECT_EQ(HookLog::criticalErrors, 1);  // once for the place
+}
+
+TEST_F(KitForms, AHandRecordsByteBlockGoesBothWaysAndFailsWhenItDoesNotReadWhole) {
+  std::vector<std::uint8_t> block(300);
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 7);
+  MemoryDxfFiler out;
+  ASSERT_EQ(writeDxfBytes(out, 92, block.data(), block.size()), Acad::eOk);
+  const std::vector<DxfItem> written = out.items();
+  ASSERT_EQ(written.size(), 4u);  // the size and chunks of 127, 127 and 46 bytes
+  EXPECT_EQ(written[0].integer, 300);
+  EXPECT_EQ(written[3].bytes.size(), 46u);
+  {
+    MemoryDxfFiler in;
+    in.setItems(written);
+    std::vector<std::uint8_t> back{1};
+    ASSERT_EQ(readDxfBytes(in, 92, back), Acad::eOk);
+    EXPECT_EQ(back, block);
+  }
+  DxfItem bytes = written[1];
+  DxfItem empty = bytes;
+  empty.bytes.clear();
+  struct Case {
+    const char* what;
+    std::vector<DxfItem> items;
+    Acad::ErrorStatus status;
+  };
+  const std::vector<Case> cases = {
+      {"an empty block", {DxfItem::makeInteger(92, 0)}, Acad::eOk},
+      {"no size", {bytes}, Acad::eInvalidDxfCode},
+      {"a size below zero", {DxfItem::makeInteger(92, -1), bytes}, Acad::eInvalidInput},
+      {"a size beyond the chunks", {DxfItem::makeInteger(92, 200), bytes}, Acad::eInvalidDxfCode},
+      {"another group for a chunk", {DxfItem::makeInteger(92, 127), DxfItem::makeInteger(90, 1)},
+       Acad::eInvalidDxfCode},
+      {"more bytes than the size", {DxfItem::makeInteger(92, 100), bytes}, Acad::eInvalidInput},
+      {"an empty chunk", {DxfItem::makeInteger(92, 10), empty}, Acad::eInvalidInput},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryDxfFiler in;
+    in.setItems(c.items);
+    std::vector<std::uint8_t> back{1, 2};
+    EXPECT_EQ(readDxfBytes(in, 92, back), c.status);
+    EXPECT_TRUE(back.empty());
   }
 }
 

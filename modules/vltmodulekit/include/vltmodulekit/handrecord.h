@@ -12,6 +12,7 @@
 //     ... the fields of `version` ...
 //   }
 #include "vltmodulekit/fields.h"
+#include "vltmodulekit/guard.h"
 #include "vltmodulekit/record.h"
 
 #include "ge/point3d.h"
@@ -21,8 +22,37 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace vlt::kit {
+
+// The boundary of a hand record's filer override: a null filer answers
+// eNullFilerPointer; an exception that leaves `body` (called with the filer)
+// ends the call as shielded() says, with kCaughtException and the message
+// once for the caller's place.
+template <class Filer, class Body>
+Acad::ErrorStatus handFiler(Filer* filer, Body&& body, const SourceLocation where = SourceLocation::current()) {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  return shielded(kCaughtException, [&] { return body(*filer); }, where);
+}
+
+// The status of a hand record's calls, each taken in order: true while
+// every one was eOk; the first that fails is kept. A record that ends at its
+// first failing call chains them, the calls after a failure not made:
+//
+//   vlt::kit::FirstStatus ok;
+//   if (!ok(filer.readPoint3d(&start)) || !ok(filer.readDouble(&radius))) return ok.status();
+class FirstStatus {
+ public:
+  bool operator()(Acad::ErrorStatus status) {
+    if (status_ == Acad::eOk) status_ = status;
+    return status_ == Acad::eOk;
+  }
+  Acad::ErrorStatus status() const { return status_; }
+
+ private:
+  Acad::ErrorStatus status_ = Acad::eOk;
+};
 
 class HandRecordHead {
  public:
@@ -85,9 +115,18 @@ class HandRecordHead {
   }
   template <class Parent>
   Acad::ErrorStatus dxfIn(AcDbDxfFiler& filer, Parent&& parent, int& version) const {
+    bool withPart = false;
+    return dxfIn(filer, parent, version, withPart);
+  }
+  // ... telling whether the record holds the part (its subclass marker); one
+  // without it answers as missingSubclass says, `version` untouched.
+  template <class Parent>
+  Acad::ErrorStatus dxfIn(AcDbDxfFiler& filer, Parent&& parent, int& version, bool& withPart) const {
+    withPart = false;
     const Acad::ErrorStatus es = parent();
     if (es != Acad::eOk) return es;
     if (!filer.atSubclassData(subclass_)) return missingSet_ ? missing_ : filer.filerStatus();
+    withPart = true;
     return dxfVersion(filer, version);
   }
 
@@ -190,5 +229,18 @@ class CodedDxfItems {
   Acad::ErrorStatus failure_;
   resbuf item_{};
 };
+
+// A block of bytes in a hand record's DXF form: its size under `countCode`
+// (a 32-bit group), then the bytes in 310 chunks of at most 127 (none for an
+// empty block). Answers the filer's status.
+Acad::ErrorStatus writeDxfBytes(AcDbDxfFiler& filer, int countCode, const std::uint8_t* data, std::size_t size);
+// Reads a block written so into `out`, which is emptied first and holds the
+// bytes only when the block reads whole. The size's group must come (else
+// eInvalidDxfCode, its value of the wrong kind eInvalidInput); a size below
+// zero, an empty chunk or more bytes than the size names fail with
+// eInvalidInput; a missing chunk or a group of another code or kind in its
+// place with eInvalidDxfCode, the group left to be read again. The bytes
+// are bounded by the chunks the record holds. Answers the filer's status.
+Acad::ErrorStatus readDxfBytes(AcDbDxfFiler& filer, int countCode, std::vector<std::uint8_t>& out);
 
 }  // namespace vlt::kit
