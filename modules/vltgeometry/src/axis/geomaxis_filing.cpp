@@ -1,19 +1,17 @@
-// By hand: the end word is reported with the stored and current versions, which the kit's end-word report lacks.
+// Filed by hand: an end word reported with the stored and current versions.
 // The axis' record (version 2, end word kMagic) with the 3D curve's own
-// record inside, and its DXF form. Hand filers inside the kit's exception
-// boundary: the record holds counts, byte blocks and the curve's record,
-// and the first failing filer call ends it with its status.
+// record inside, and its DXF form. The record holds counts, byte blocks and
+// the curve's record, and the first failing filer call ends it with its
+// status.
 #include "vltgeometry/geomaxis.h"
 
 #include "core/acstring.h"
+#include "db/binarydwgfiler.h"
 #include "db/dxfcode.h"
-#include "filing/booleanword.h"
-#include "filing/filerchecks.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/sizedbytes.h"
-#include "vltbase/versionwarning.h"
 #include "vltgeometry/dwgbufferfiler.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/handrecord.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,13 +19,30 @@
 
 namespace vlt::geom {
 
-using filing::check;
-using filing::untilFailure;
-
 namespace {
 
-constexpr const wchar_t* kAppName = L"VeltGEOM_DBX";
-constexpr const wchar_t* kSubclass = L"VLT_GeomAxis";
+const vlt::kit::HandRecordHead kAxisHead =
+    vlt::kit::HandRecordHead{L"VLT_GeomAxis", VLT_GeomAxis::kVersion, L"VeltGEOM_DBX"}.expectedText(
+        L"nError: expected group code %d");
+
+// The secondary-axis number stands in a Boolean's place. The host's binary
+// filer files a Boolean as a 32-bit word, and the in-memory filer keeps the
+// word whole: through these two the whole number is written and read there.
+// Any other filer gets a plain Boolean (0 or 1).
+Acad::ErrorStatus writeBooleanWord(AcDbDwgFiler& filer, Adesk::Int32 value) {
+  if (dynamic_cast<vlt::host::BinaryDwgFiler*>(&filer) != nullptr) return filer.writeInt32(value);
+  if (auto* buffer = dynamic_cast<vlt::DwgBufferFiler*>(&filer)) return buffer->writeBooleanWord(value);
+  return filer.writeBoolean(value != 0);
+}
+
+Acad::ErrorStatus readBooleanWord(AcDbDwgFiler& filer, Adesk::Int32& value) {
+  if (dynamic_cast<vlt::host::BinaryDwgFiler*>(&filer) != nullptr) return filer.readInt32(&value);
+  if (auto* buffer = dynamic_cast<vlt::DwgBufferFiler*>(&filer)) return buffer->readBooleanWord(&value);
+  Adesk::Boolean b = false;
+  const Acad::ErrorStatus es = filer.readBoolean(&b);
+  if (es == Acad::eOk) value = b ? 1 : 0;
+  return es;
+}
 
 // A block's bytes. The in-memory filer holds each block as one value; any
 // other filer is read in slices, so that a damaged count costs no more
@@ -46,83 +61,73 @@ Acad::ErrorStatus readBlobBytes(AcDbDwgFiler& filer, std::uint32_t count, vlt::B
 }  // namespace
 
 Acad::ErrorStatus VLT_GeomAxis::dwgOutFields(AcDbDwgFiler* filer) const {
-  return filing::atFilerBoundary(filer, [this](AcDbDwgFiler& f) { return writeRecord(f); });
+  return vlt::kit::handFiler(filer, [this](AcDbDwgFiler& f) { return writeRecord(f); });
 }
 
 Acad::ErrorStatus VLT_GeomAxis::dwgInFields(AcDbDwgFiler* filer) {
-  return filing::atFilerBoundary(filer, [this](AcDbDwgFiler& f) { return readRecord(f); });
+  return vlt::kit::handFiler(filer, [this](AcDbDwgFiler& f) { return readRecord(f); });
 }
 
 Acad::ErrorStatus VLT_GeomAxis::writeRecord(AcDbDwgFiler& filer) const {
   assertReadEnabled();
-  return untilFailure([&] {
-    check(AcDbEntity::dwgOutFields(&filer));
-    check(filer.writeInt32(kVersion));
-    check(m_vis3d.dwgOutFields(&filer));
-    check(filer.writeDouble(m_common.minS));
-    check(filer.writeDouble(m_common.maxS));
-    check(filer.writeDouble(m_common.arcLength));
-    check(filer.writeVector3d(m_common.zAxis));
-    check(filer.writeString(AcString(m_common.name.c_str())));
-    check(filing::writeBooleanWord(filer, m_common.secondaryAxisId));
-    check(filer.writeUInt32(static_cast<Adesk::UInt32>(m_blobs.size())));
-    for (const vlt::Blob& b : m_blobs) {
-      check(filer.writeUInt32(b.size()));
-      if (b.size() > 0) check(filer.writeBytes(b.data(), b.size()));
-    }
-    check(filer.writeUInt32(static_cast<Adesk::UInt32>(m_geomPoints.size())));
-    for (const GeomPoint& p : m_geomPoints) check(filer.writePoint3d(p.point));
-    check(vlt_dwgOutBinaryChunk(m_reserved, &filer));
-    check(filer.writeInt32(kMagic));
-    return Acad::eOk;
-  });
+  vlt::kit::FirstStatus ok;
+  if (!ok(kAxisHead.dwgOut(filer, [&] { return AcDbEntity::dwgOutFields(&filer); })) ||
+      !ok(m_vis3d.dwgOutFields(&filer)) || !ok(filer.writeDouble(m_common.minS)) ||
+      !ok(filer.writeDouble(m_common.maxS)) || !ok(filer.writeDouble(m_common.arcLength)) ||
+      !ok(filer.writeVector3d(m_common.zAxis)) || !ok(filer.writeString(AcString(m_common.name.c_str()))) ||
+      !ok(writeBooleanWord(filer, m_common.secondaryAxisId)) ||
+      !ok(filer.writeUInt32(static_cast<Adesk::UInt32>(m_blobs.size()))))
+    return ok.status();
+  for (const vlt::Blob& b : m_blobs) {
+    if (!ok(filer.writeUInt32(b.size())) || (b.size() > 0 && !ok(filer.writeBytes(b.data(), b.size()))))
+      return ok.status();
+  }
+  if (!ok(filer.writeUInt32(static_cast<Adesk::UInt32>(m_geomPoints.size())))) return ok.status();
+  for (const GeomPoint& p : m_geomPoints)
+    if (!ok(filer.writePoint3d(p.point))) return ok.status();
+  ok(vlt_dwgOutBinaryChunk(m_reserved, &filer)) && ok(filer.writeInt32(kMagic));
+  return ok.status();
 }
 
 Acad::ErrorStatus VLT_GeomAxis::readRecord(AcDbDwgFiler& filer) {
   assertWriteEnabled();
-  const Acad::ErrorStatus entity = AcDbEntity::dwgInFields(&filer);
-  if (entity != Acad::eOk) return entity;
+  int version = 0;
+  const Acad::ErrorStatus head = kAxisHead.dwgIn(filer, [&] { return AcDbEntity::dwgInFields(&filer); }, version);
+  if (head != Acad::eOk) return head;
   const BlobsRead read(*this);
-  return untilFailure([&] {
-    Adesk::Int32 version = 0;
-    check(filer.readInt32(&version));
-    if (version > kVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(version, kVersion, kAppName);
-    check(m_vis3d.dwgInFields(&filer));
-    m_vis3d.setOwnerId(AcDbObjectId::kNull);  // the curve is the axis' own, owned by nothing
-    check(filer.readDouble(&m_common.minS));
-    check(filer.readDouble(&m_common.maxS));
-    check(filer.readDouble(&m_common.arcLength));
-    check(filer.readVector3d(&m_common.zAxis));
-    AcString name;
-    check(filer.readString(name));
-    m_common.name = name.kszPtr();
-    if (version >= 2) {
-      check(filing::readBooleanWord(filer, m_common.secondaryAxisId));
-    }
-    m_blobs.clear();
-    Adesk::UInt32 blobs = 0;
-    check(filer.readUInt32(&blobs));
-    for (Adesk::UInt32 i = 0; i < blobs; ++i) {
-      m_blobs.emplace_back();
-      Adesk::UInt32 count = 0;
-      check(filer.readUInt32(&count));
-      if (count != 0) check(readBlobBytes(filer, count, m_blobs.back()));
-    }
-    m_geomPoints.clear();
-    Adesk::UInt32 points = 0;
-    check(filer.readUInt32(&points));
-    for (Adesk::UInt32 i = 0; i < points; ++i) {
-      AcGePoint3d p;
-      check(filer.readPoint3d(&p));
-      m_geomPoints.push_back(GeomPoint{p, 0, 0.0});
-    }
-    check(vlt_dwgInBinaryChunk(m_reserved, &filer));
-    Adesk::Int32 magicNo = 0;
-    check(filer.readInt32(&magicNo));
-    VLT_ASSERT(magicNo == kMagic)(kVersion)(version)(kMagic)(magicNo).debug("filing error");
-    return Acad::eOk;
-  });
+  vlt::kit::FirstStatus ok;
+  if (!ok(m_vis3d.dwgInFields(&filer))) return ok.status();
+  m_vis3d.setOwnerId(AcDbObjectId::kNull);  // the curve is the axis' own, owned by nothing
+  AcString name;
+  if (!ok(filer.readDouble(&m_common.minS)) || !ok(filer.readDouble(&m_common.maxS)) ||
+      !ok(filer.readDouble(&m_common.arcLength)) || !ok(filer.readVector3d(&m_common.zAxis)) ||
+      !ok(filer.readString(name)))
+    return ok.status();
+  m_common.name = name.kszPtr();
+  if (version >= 2) {
+    if (!ok(readBooleanWord(filer, m_common.secondaryAxisId))) return ok.status();
+  }
+  m_blobs.clear();
+  Adesk::UInt32 blobs = 0;
+  if (!ok(filer.readUInt32(&blobs))) return ok.status();
+  for (Adesk::UInt32 i = 0; i < blobs; ++i) {
+    m_blobs.emplace_back();
+    Adesk::UInt32 count = 0;
+    if (!ok(filer.readUInt32(&count)) || (count != 0 && !ok(readBlobBytes(filer, count, m_blobs.back()))))
+      return ok.status();
+  }
+  m_geomPoints.clear();
+  Adesk::UInt32 points = 0;
+  if (!ok(filer.readUInt32(&points))) return ok.status();
+  for (Adesk::UInt32 i = 0; i < points; ++i) {
+    AcGePoint3d p;
+    if (!ok(filer.readPoint3d(&p))) return ok.status();
+    m_geomPoints.push_back(GeomPoint{p, 0, 0.0});
+  }
+  Adesk::Int32 magicNo = 0;
+  if (!ok(vlt_dwgInBinaryChunk(m_reserved, &filer)) || !ok(filer.readInt32(&magicNo))) return ok.status();
+  VLT_ASSERT(magicNo == kMagic)(kVersion)(version)(kMagic)(magicNo).debug("filing error");
+  return Acad::eOk;
 }
 
 // ---- DXF form ----
@@ -136,47 +141,32 @@ Acad::ErrorStatus VLT_GeomAxis::readRecord(AcDbDwgFiler& filer) {
 // without the subclass reads as an empty axis.
 
 Acad::ErrorStatus VLT_GeomAxis::dxfOutFields(AcDbDxfFiler* filer) const {
-  return filing::atFilerBoundary(filer, [this](AcDbDxfFiler& f) { return writeDxfRecord(f); });
+  return vlt::kit::handFiler(filer, [this](AcDbDxfFiler& f) { return writeDxfRecord(f); });
 }
 
 Acad::ErrorStatus VLT_GeomAxis::dxfInFields(AcDbDxfFiler* filer) {
-  return filing::atFilerBoundary(filer, [this](AcDbDxfFiler& f) { return readDxfRecord(f); });
+  return vlt::kit::handFiler(filer, [this](AcDbDxfFiler& f) { return readDxfRecord(f); });
 }
-
-namespace {
-
-void writeBlob(AcDbDxfFiler& filer, const vlt::Blob& b) {
-  filing::writeByteChunks(filer, 93, std::vector<std::uint8_t>(b.data(), b.data() + b.size()));
-}
-
-vlt::Blob readBlob(AcDbDxfFiler& filer) {
-  const std::vector<std::uint8_t> bytes = filing::readByteChunks(filer, 93);
-  return vlt::Blob(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-}
-
-}  // namespace
 
 Acad::ErrorStatus VLT_GeomAxis::writeDxfRecord(AcDbDxfFiler& filer) const {
   assertReadEnabled();
-  return untilFailure([&] {
-    check(AcDbEntity::dxfOutFields(&filer));
-    filer.writeString(AcDb::kDxfSubclass, kSubclass);
-    filer.writeInt32(90, kVersion);
-    check(m_vis3d.dxfOutFields(&filer));
-    filer.writeDouble(40, m_common.minS);
-    filer.writeDouble(41, m_common.maxS);
-    filer.writeDouble(42, m_common.arcLength);
-    filer.writeVector3d(11, m_common.zAxis);
-    filer.writeString(1, AcString(m_common.name.c_str()));
-    filer.writeInt32(91, m_common.secondaryAxisId);
-    filer.writeInt32(92, static_cast<Adesk::Int32>(m_blobs.size()));
-    for (const vlt::Blob& b : m_blobs) writeBlob(filer, b);
-    filer.writeInt32(94, static_cast<Adesk::Int32>(m_geomPoints.size()));
-    for (const GeomPoint& p : m_geomPoints) filer.writePoint3d(10, p.point);
-    check(vlt_dxfOutBinaryChunk(m_reserved, &filer));
-    filer.writeInt32(95, kMagic);
-    return filer.filerStatus();
-  });
+  if (const Acad::ErrorStatus es = kAxisHead.dxfOut(filer, [&] { return AcDbEntity::dxfOutFields(&filer); });
+      es != Acad::eOk)
+    return es;
+  if (const Acad::ErrorStatus es = m_vis3d.dxfOutFields(&filer); es != Acad::eOk) return es;
+  filer.writeDouble(40, m_common.minS);
+  filer.writeDouble(41, m_common.maxS);
+  filer.writeDouble(42, m_common.arcLength);
+  filer.writeVector3d(11, m_common.zAxis);
+  filer.writeString(1, AcString(m_common.name.c_str()));
+  filer.writeInt32(91, m_common.secondaryAxisId);
+  filer.writeInt32(92, static_cast<Adesk::Int32>(m_blobs.size()));
+  for (const vlt::Blob& b : m_blobs) vlt::kit::writeDxfBytes(filer, 93, b.data(), b.size());
+  filer.writeInt32(94, static_cast<Adesk::Int32>(m_geomPoints.size()));
+  for (const GeomPoint& p : m_geomPoints) filer.writePoint3d(10, p.point);
+  if (const Acad::ErrorStatus es = vlt_dxfOutBinaryChunk(m_reserved, &filer); es != Acad::eOk) return es;
+  filer.writeInt32(95, kMagic);
+  return filer.filerStatus();
 }
 
 Acad::ErrorStatus VLT_GeomAxis::readDxfRecord(AcDbDxfFiler& filer) {
@@ -184,40 +174,49 @@ Acad::ErrorStatus VLT_GeomAxis::readDxfRecord(AcDbDxfFiler& filer) {
   const Acad::ErrorStatus entity = AcDbEntity::dxfInFields(&filer);
   if (entity != Acad::eOk) return entity;
   const BlobsRead read(*this);
-  if (!filer.atSubclassData(kSubclass)) {
+  int version = 0;
+  bool withPart = false;
+  const Acad::ErrorStatus head = kAxisHead.dxfIn(filer, [] { return Acad::eOk; }, version, withPart);
+  if (head == Acad::eOk && !withPart) {
     m_common = CommonData{};
     m_blobs.clear();
     m_geomPoints.clear();
     m_vis3d.releaseCurve();
-    return filer.filerStatus();
   }
-  using Kind = vlt::host::ResbufValue;
-  using filing::expectInteger;
-  return untilFailure([&] {
-    const std::int64_t version = expectInteger(filer, 90, Kind::Int32);
-    if (version > kVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(static_cast<int>(version), kVersion, kAppName);
-    check(m_vis3d.dxfInFields(&filer));
-    m_vis3d.setOwnerId(AcDbObjectId::kNull);
-    m_common.minS = filing::expectReal(filer, 40);
-    m_common.maxS = filing::expectReal(filer, 41);
-    m_common.arcLength = filing::expectReal(filer, 42);
-    m_common.zAxis = filing::expectVector(filer, 11);
-    m_common.name = AcString(filing::expectText(filer, 1).c_str()).kszPtr();
-    m_common.secondaryAxisId = static_cast<Adesk::Int32>(expectInteger(filer, 91, Kind::Int32));
-    m_blobs.clear();
-    const std::int64_t blobs = expectInteger(filer, 92, Kind::Int32);
-    if (blobs < 0) return Acad::eInvalidInput;
-    for (std::int64_t i = 0; i < blobs; ++i) m_blobs.push_back(readBlob(filer));
-    m_geomPoints.clear();
-    const std::int64_t points = expectInteger(filer, 94, Kind::Int32);
-    if (points < 0) return Acad::eInvalidInput;
-    for (std::int64_t i = 0; i < points; ++i) m_geomPoints.push_back(GeomPoint{filing::expectPoint(filer, 10), 0, 0.0});
-    check(vlt_dxfInBinaryChunk(m_reserved, &filer));
-    const std::int64_t magicNo = expectInteger(filer, 95, Kind::Int32);
-    VLT_ASSERT(magicNo == kMagic)(kVersion)(version)(kMagic)(magicNo).debug("filing error");
+  if (head != Acad::eOk || !withPart) return head;
+  using vlt::kit::takeGroup;
+  if (const Acad::ErrorStatus es = m_vis3d.dxfInFields(&filer); es != Acad::eOk) return es;
+  m_vis3d.setOwnerId(AcDbObjectId::kNull);
+  std::wstring name;
+  if (!takeGroup(filer, 40, m_common.minS) || !takeGroup(filer, 41, m_common.maxS) ||
+      !takeGroup(filer, 42, m_common.arcLength) || !takeGroup(filer, 11, m_common.zAxis) ||
+      !takeGroup(filer, 1, name))
     return filer.filerStatus();
-  });
+  m_common.name = AcString(name.c_str()).kszPtr();
+  if (!takeGroup(filer, 91, m_common.secondaryAxisId)) return filer.filerStatus();
+  m_blobs.clear();
+  Adesk::Int32 blobs = 0;
+  if (!takeGroup(filer, 92, blobs)) return filer.filerStatus();
+  if (blobs < 0) return Acad::eInvalidInput;
+  for (Adesk::Int32 i = 0; i < blobs; ++i) {
+    std::vector<std::uint8_t> bytes;
+    if (const Acad::ErrorStatus es = vlt::kit::readDxfBytes(filer, 93, bytes); es != Acad::eOk) return es;
+    m_blobs.emplace_back(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+  }
+  m_geomPoints.clear();
+  Adesk::Int32 points = 0;
+  if (!takeGroup(filer, 94, points)) return filer.filerStatus();
+  if (points < 0) return Acad::eInvalidInput;
+  for (Adesk::Int32 i = 0; i < points; ++i) {
+    AcGePoint3d p;
+    if (!takeGroup(filer, 10, p)) return filer.filerStatus();
+    m_geomPoints.push_back(GeomPoint{p, 0, 0.0});
+  }
+  if (const Acad::ErrorStatus es = vlt_dxfInBinaryChunk(m_reserved, &filer); es != Acad::eOk) return es;
+  Adesk::Int32 magicNo = 0;
+  if (!takeGroup(filer, 95, magicNo)) return filer.filerStatus();
+  VLT_ASSERT(magicNo == kMagic)(kVersion)(version)(kMagic)(magicNo).debug("filing error");
+  return filer.filerStatus();
 }
 
 }  // namespace vlt::geom

@@ -1,19 +1,18 @@
-// By hand: the kit has no counted list of objects each filed through its own filers (the segments, nested in DXF).
+// Filed by hand: a counted list of objects each filed through its own filers (the segments, nested in DXF).
 // The segmented curve's record (version 3, end word kMagic) with the
 // segments' own records inside, its DXF form, and the hand-over of its
-// filed data to an object that replaces it. Hand filers inside the kit's
-// exception boundary: the record holds a count and the segments' records,
-// and the first failing filer call ends it with its status.
+// filed data to an object that replaces it. The record holds a count and
+// the segments' records, and the first failing filer call ends it with its
+// status.
 #include "vltgeometry/segmentedcurve.h"
 
 #include "db/dbproxy.h"
 #include "db/dxfcode.h"
-#include "filing/filerchecks.h"
 #include "vlt_assert/report.h"
-#include "vltbase/versionwarning.h"
+#include "vlt_assert/smartassert.h"
 #include "vltgeometry/curveconvert.h"
 #include "vltgeometry/dwgbufferfiler.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/handrecord.h"
 
 #include <algorithm>
 #include <climits>
@@ -24,23 +23,19 @@
 
 namespace vlt::geom {
 
-using filing::check;
-using filing::untilFailure;
-
 namespace {
 
 // The segments the binary reader makes room for before it reads them.
 constexpr std::size_t kSegmentsReserved = 64;
 
-constexpr const wchar_t* kSegmentedAppName = L"VeltGEOM_DBX";
-constexpr const wchar_t* kSegmentedSubclass = L"VLT_SegmentedCurve";
+const vlt::kit::HandRecordHead kSegmentedHead =
+    vlt::kit::HandRecordHead{L"VLT_SegmentedCurve", VLT_SegmentedCurve::kVersion, L"VeltGEOM_DBX"}.expectedText(
+        L"nError: expected group code %d");
 
-// A failing filer call of the record is reported and ends it.
-void checked(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) {
-    VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
-    check(es);
-  }
+// The binary record's failing call is reported; it ends the record.
+Acad::ErrorStatus reported(Acad::ErrorStatus es) {
+  VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
+  return es;
 }
 
 }  // namespace
@@ -48,11 +43,11 @@ void checked(Acad::ErrorStatus es) {
 // ---- binary record ----
 
 Acad::ErrorStatus VLT_SegmentedCurve::dwgOutFields(AcDbDwgFiler* filer) const {
-  return filing::atFilerBoundary(filer, [this](AcDbDwgFiler& f) { return writeRecord(f); });
+  return vlt::kit::handFiler(filer, [this](AcDbDwgFiler& f) { return writeRecord(f); });
 }
 
 Acad::ErrorStatus VLT_SegmentedCurve::dwgInFields(AcDbDwgFiler* filer) {
-  return filing::atFilerBoundary(filer, [this](AcDbDwgFiler& f) { return readRecord(f); });
+  return vlt::kit::handFiler(filer, [this](AcDbDwgFiler& f) { return readRecord(f); });
 }
 
 Acad::ErrorStatus VLT_SegmentedCurve::writeRecord(AcDbDwgFiler& filer) const {
@@ -60,77 +55,79 @@ Acad::ErrorStatus VLT_SegmentedCurve::writeRecord(AcDbDwgFiler& filer) const {
   // The count is 16-bit: a longer chain cannot be written.
   VLT_ASSERT(m_segs.size() <= kMaxSegments)(m_segs.size());
   if (m_segs.size() > kMaxSegments) return Acad::eInvalidInput;
-  return untilFailure([&] {
-    checked(AcDbCurve::dwgOutFields(&filer));
-    checked(filer.writeInt32(kVersion));
-    checked(filer.writeInt16(static_cast<Adesk::Int16>(m_segs.size())));
-    for (const SegmentPtr& seg : m_segs) checked(seg->dwgOutFields(&filer));
-    checked(filer.writeUInt16(0));  // no legacy entries
-    checked(filer.writeBool(m_showGrips));
-    // The marker as a little-endian 32-bit value and four zero bytes.
-    const auto marker = static_cast<std::uint32_t>(m_firstSegmentGsMarker);
-    unsigned char bytes[8] = {};
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(marker >> (8 * i));
-    checked(filer.writeBytes(bytes, sizeof bytes));
-    checked(vlt_dwgOutBinaryChunk(m_reserved, &filer));
-    checked(filer.writeInt32(kMagic));
-    return Acad::eOk;
-  });
+  vlt::kit::FirstStatus ok;
+  if (!ok(kSegmentedHead.dwgOut(filer, [&] { return AcDbCurve::dwgOutFields(&filer); })) ||
+      !ok(filer.writeInt16(static_cast<Adesk::Int16>(m_segs.size()))))
+    return reported(ok.status());
+  for (const SegmentPtr& seg : m_segs)
+    if (!ok(seg->dwgOutFields(&filer))) return reported(ok.status());
+  // The marker as a little-endian 32-bit value and four zero bytes.
+  const auto marker = static_cast<std::uint32_t>(m_firstSegmentGsMarker);
+  unsigned char bytes[8] = {};
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(marker >> (8 * i));
+  if (!ok(filer.writeUInt16(0)) ||  // no legacy entries
+      !ok(filer.writeBool(m_showGrips)) || !ok(filer.writeBytes(bytes, sizeof bytes)) ||
+      !ok(vlt_dwgOutBinaryChunk(m_reserved, &filer)) || !ok(filer.writeInt32(kMagic)))
+    return reported(ok.status());
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_SegmentedCurve::readRecord(AcDbDwgFiler& filer) {
   assertWriteEnabled();
-  const Acad::ErrorStatus entity = AcDbCurve::dwgInFields(&filer);
-  if (entity != Acad::eOk) return entity;
-  return untilFailure([&] {
-    Adesk::Int32 version = 0;
-    checked(filer.readInt32(&version));
-    if (version > kVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(version, kVersion, kSegmentedAppName);
-    removeAllSegments();
-    Adesk::Int16 count = 0;
-    checked(filer.readInt16(&count));
-    // Never written: a corrupt record.
-    VLT_ASSERT(count >= 0)(count);
-    if (count < 0) return Acad::eInvalidInput;
-    // Room for the usual chain at once; a longer one (or a count the data
-    // does not hold) grows as its segments are read.
-    m_segs.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), kSegmentsReserved));
-    for (Adesk::Int16 i = 0; i < count; ++i) {
-      SegmentPtr seg = std::make_shared<VLT_GeomCurve>();
-      checked(seg->dwgInFields(&filer));
-      seg->setOwnerId(AcDbObjectId::kNull);  // a segment is owned by nothing, whatever its part of the file says
-      m_segs.push_back(std::move(seg));
-    }
-    Adesk::UInt16 legacy = 0;
-    checked(filer.readUInt16(&legacy));
-    for (Adesk::UInt16 i = 0; i < legacy; ++i) {
-      unsigned char dropped[4] = {};
-      Adesk::Int32 value = 0;
-      checked(filer.readBytes(dropped, sizeof dropped));
-      checked(filer.readInt32(&value));
-    }
-    if (version >= 3) {
-      bool showGrips = true;
-      checked(filer.readBool(&showGrips));
-      m_showGrips = showGrips;
-      unsigned char bytes[8] = {};
-      checked(filer.readBytes(bytes, sizeof bytes));
-      std::uint32_t marker = 0;
-      for (int i = 0; i < 4; ++i) marker |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
-      m_firstSegmentGsMarker = static_cast<Adesk::Int32>(marker);
-      VLT_ASSERT(m_firstSegmentGsMarker < std::numeric_limits<Adesk::Int32>::max())(m_firstSegmentGsMarker)
-          .debug("out of GsMarker bounds");
-    } else {
-      m_showGrips = true;
-      m_firstSegmentGsMarker = 0;
-    }
-    checked(vlt_dwgInBinaryChunk(m_reserved, &filer));
-    Adesk::Int32 magicNo = 0;
-    checked(filer.readInt32(&magicNo));
-    VLT_ASSERT(magicNo == kMagic)(magicNo)(kMagic)(version)(kVersion).debug("filing error");
-    return Acad::eOk;
-  });
+  bool entityRead = false;
+  int version = 0;
+  const Acad::ErrorStatus head = kSegmentedHead.dwgIn(
+      filer,
+      [&] {
+        const Acad::ErrorStatus entity = AcDbCurve::dwgInFields(&filer);
+        entityRead = entity == Acad::eOk;
+        return entity;
+      },
+      version);
+  // The entity's failure is its own; a version that cannot be read is the record's.
+  if (head != Acad::eOk) return entityRead && head != vlt::kit::kNewerRecord ? reported(head) : head;
+  removeAllSegments();
+  vlt::kit::FirstStatus ok;
+  Adesk::Int16 count = 0;
+  if (!ok(filer.readInt16(&count))) return reported(ok.status());
+  // Never written: a corrupt record.
+  VLT_ASSERT(count >= 0)(count);
+  if (count < 0) return Acad::eInvalidInput;
+  // Room for the usual chain at once; a longer one (or a count the data
+  // does not hold) grows as its segments are read.
+  m_segs.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), kSegmentsReserved));
+  for (Adesk::Int16 i = 0; i < count; ++i) {
+    SegmentPtr seg = std::make_shared<VLT_GeomCurve>();
+    if (!ok(seg->dwgInFields(&filer))) return reported(ok.status());
+    seg->setOwnerId(AcDbObjectId::kNull);  // a segment is owned by nothing, whatever its part of the file says
+    m_segs.push_back(std::move(seg));
+  }
+  Adesk::UInt16 legacy = 0;
+  if (!ok(filer.readUInt16(&legacy))) return reported(ok.status());
+  for (Adesk::UInt16 i = 0; i < legacy; ++i) {
+    unsigned char dropped[4] = {};
+    Adesk::Int32 value = 0;
+    if (!ok(filer.readBytes(dropped, sizeof dropped)) || !ok(filer.readInt32(&value))) return reported(ok.status());
+  }
+  if (version >= 3) {
+    bool showGrips = true;
+    unsigned char bytes[8] = {};
+    if (!ok(filer.readBool(&showGrips))) return reported(ok.status());
+    m_showGrips = showGrips;
+    if (!ok(filer.readBytes(bytes, sizeof bytes))) return reported(ok.status());
+    std::uint32_t marker = 0;
+    for (int i = 0; i < 4; ++i) marker |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
+    m_firstSegmentGsMarker = static_cast<Adesk::Int32>(marker);
+    VLT_ASSERT(m_firstSegmentGsMarker < std::numeric_limits<Adesk::Int32>::max())(m_firstSegmentGsMarker)
+        .debug("out of GsMarker bounds");
+  } else {
+    m_showGrips = true;
+    m_firstSegmentGsMarker = 0;
+  }
+  Adesk::Int32 magicNo = 0;
+  if (!ok(vlt_dwgInBinaryChunk(m_reserved, &filer)) || !ok(filer.readInt32(&magicNo))) return reported(ok.status());
+  VLT_ASSERT(magicNo == kMagic)(magicNo)(kMagic)(version)(kVersion).debug("filing error");
+  return Acad::eOk;
 }
 
 // ---- DXF form ----
@@ -143,65 +140,64 @@ Acad::ErrorStatus VLT_SegmentedCurve::readRecord(AcDbDwgFiler& filer) {
 // empty curve.
 
 Acad::ErrorStatus VLT_SegmentedCurve::dxfOutFields(AcDbDxfFiler* filer) const {
-  return filing::atFilerBoundary(filer, [this](AcDbDxfFiler& f) { return writeDxfRecord(f); });
+  return vlt::kit::handFiler(filer, [this](AcDbDxfFiler& f) { return writeDxfRecord(f); });
 }
 
 Acad::ErrorStatus VLT_SegmentedCurve::dxfInFields(AcDbDxfFiler* filer) {
-  return filing::atFilerBoundary(filer, [this](AcDbDxfFiler& f) { return readDxfRecord(f); });
+  return vlt::kit::handFiler(filer, [this](AcDbDxfFiler& f) { return readDxfRecord(f); });
 }
 
 Acad::ErrorStatus VLT_SegmentedCurve::writeDxfRecord(AcDbDxfFiler& filer) const {
   assertReadEnabled();
   VLT_ASSERT(m_segs.size() <= kMaxSegments)(m_segs.size());
   if (m_segs.size() > kMaxSegments) return Acad::eInvalidInput;
-  return untilFailure([&] {
-    check(AcDbCurve::dxfOutFields(&filer));
-    filer.writeString(AcDb::kDxfSubclass, kSegmentedSubclass);
-    filer.writeInt32(90, kVersion);
-    filer.writeInt16(70, static_cast<Adesk::Int16>(m_segs.size()));
-    for (const SegmentPtr& seg : m_segs) check(seg->dxfOutFields(&filer));
-    filer.writeInt16(71, 0);
-    filer.writeBool(290, m_showGrips);
-    filer.writeInt32(91, m_firstSegmentGsMarker);
-    check(vlt_dxfOutBinaryChunk(m_reserved, &filer));
-    filer.writeInt32(92, kMagic);
-    return filer.filerStatus();
-  });
+  if (const Acad::ErrorStatus es = kSegmentedHead.dxfOut(filer, [&] { return AcDbCurve::dxfOutFields(&filer); });
+      es != Acad::eOk)
+    return es;
+  filer.writeInt16(70, static_cast<Adesk::Int16>(m_segs.size()));
+  for (const SegmentPtr& seg : m_segs)
+    if (const Acad::ErrorStatus es = seg->dxfOutFields(&filer); es != Acad::eOk) return es;
+  filer.writeInt16(71, 0);
+  filer.writeBool(290, m_showGrips);
+  filer.writeInt32(91, m_firstSegmentGsMarker);
+  if (const Acad::ErrorStatus es = vlt_dxfOutBinaryChunk(m_reserved, &filer); es != Acad::eOk) return es;
+  filer.writeInt32(92, kMagic);
+  return filer.filerStatus();
 }
 
 Acad::ErrorStatus VLT_SegmentedCurve::readDxfRecord(AcDbDxfFiler& filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus entity = AcDbCurve::dxfInFields(&filer);
   if (entity != Acad::eOk) return entity;
-  removeAllSegments();
-  m_showGrips = true;
-  m_firstSegmentGsMarker = 0;
-  if (!filer.atSubclassData(kSegmentedSubclass)) return filer.filerStatus();
-  using Kind = vlt::host::ResbufValue;
-  using filing::expectInteger;
-  return untilFailure([&] {
-    const std::int64_t version = expectInteger(filer, 90, Kind::Int32);
-    if (version > kVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(static_cast<int>(version), kVersion, kSegmentedAppName);
-    const std::int64_t count = expectInteger(filer, 70, Kind::Int16);
-    if (count < 0) return Acad::eInvalidInput;
-    for (std::int64_t i = 0; i < count; ++i) {
-      SegmentPtr seg = std::make_shared<VLT_GeomCurve>();
-      check(seg->dxfInFields(&filer));
-      seg->setOwnerId(AcDbObjectId::kNull);
-      m_segs.push_back(std::move(seg));
-    }
-    const std::int64_t legacy = expectInteger(filer, 71, Kind::Int16);
-    if (legacy != 0) return Acad::eInvalidInput;  // never written in this form
-    resbuf item{};
-    filing::expectOrThrow(filer, item, 290, Kind::Int16);
-    m_showGrips = item.resval.rint != 0;
-    m_firstSegmentGsMarker = static_cast<Adesk::Int32>(expectInteger(filer, 91, Kind::Int32));
-    check(vlt_dxfInBinaryChunk(m_reserved, &filer));
-    const std::int64_t magicNo = expectInteger(filer, 92, Kind::Int32);
-    VLT_ASSERT(magicNo == kMagic)(magicNo)(kMagic)(version)(kVersion).debug("filing error");
-    return filer.filerStatus();
-  });
+      removeAllSegments();
+      m_showGrips = true;
+      m_firstSegmentGsMarker = 0;
+  int version = 0;
+  bool withPart = false;
+  const Acad::ErrorStatus head = kSegmentedHead.dxfIn(filer, [] { return Acad::eOk; }, version, withPart);
+  if (head != Acad::eOk || !withPart) return head;
+  using vlt::kit::takeGroup;
+  Adesk::Int16 count = 0;
+  if (!takeGroup(filer, 70, count)) return filer.filerStatus();
+  if (count < 0) return Acad::eInvalidInput;
+  for (Adesk::Int16 i = 0; i < count; ++i) {
+    SegmentPtr seg = std::make_shared<VLT_GeomCurve>();
+    if (const Acad::ErrorStatus es = seg->dxfInFields(&filer); es != Acad::eOk) return es;
+    seg->setOwnerId(AcDbObjectId::kNull);
+    m_segs.push_back(std::move(seg));
+  }
+  Adesk::Int16 legacy = 0;
+  if (!takeGroup(filer, 71, legacy)) return filer.filerStatus();
+  if (legacy != 0) return Acad::eInvalidInput;  // never written in this form
+  Adesk::Int16 showGrips = 1;
+  if (!takeGroup(filer, 290, showGrips)) return filer.filerStatus();
+  m_showGrips = showGrips != 0;
+  if (!takeGroup(filer, 91, m_firstSegmentGsMarker)) return filer.filerStatus();
+  if (const Acad::ErrorStatus es = vlt_dxfInBinaryChunk(m_reserved, &filer); es != Acad::eOk) return es;
+  Adesk::Int32 magicNo = 0;
+  if (!takeGroup(filer, 92, magicNo)) return filer.filerStatus();
+  VLT_ASSERT(magicNo == kMagic)(magicNo)(kMagic)(version)(kVersion).debug("filing error");
+  return filer.filerStatus();
 }
 
 // ---- hand-over and geometry copies ----
