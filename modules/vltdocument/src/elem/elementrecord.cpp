@@ -1,4 +1,4 @@
-// By hand: blocks of plug-ins not registered are kept whole and written back unchanged, a form the kit lacks.
+// Filed by hand: blocks of plug-ins not registered, kept whole and written back unchanged.
 // The element record in the host's DWG filer, and its DXF form (the same
 // record's bytes and references).
 #include "vltdocument/elementbase.h"
@@ -13,13 +13,15 @@
 #include "db/dxfitemvalue.h"
 #include "elem/filerbounds.h"
 #include "elem/propertytrees.h"
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vltbase/property_tree.h"
 #include "vltbase/sizedbytes.h"
+#include "vltbase/versionwarning.h"
 #include "vltdocument/binaryarchive.h"
 #include "vltdocument/checkstatus.h"
 #include "vltdocument/pluginregistry.h"
 #include "vltdocument/valuetypes.h"
+#include "vltmodulekit/handrecord.h"
 #include "vlt_assert/smartassert.h"
 
 #include <algorithm>
@@ -139,7 +141,7 @@ Acad::ErrorStatus readLog(AcDbDwgFiler& filer, vlt::ElementLog& log) {
   Adesk::Int32 version = 0;
   VLT_ELEM_CHECK(filer.readInt32(&version));
   if (version > kLogVersion) return kRefused;
-  vlt::doc::filing::versionRead(version, kLogVersion);
+  vlt_warnOnNewVersion(version, kLogVersion, vlt::doc::kAppName);
   Adesk::UInt32 count = 0;
   // An entry is at least its four words.
   if (const Acad::ErrorStatus es = readBounded(filer, count, 16); es != Acad::eOk) return es;
@@ -288,7 +290,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
   VLT_ELEM_CHECK(filer.readInt32(&version));
   const auto v = static_cast<unsigned>(version);
   if (v > static_cast<unsigned>(kVersion)) return kRefused;
-  vlt::doc::filing::versionRead(version, kVersion);
+  vlt_warnOnNewVersion(version, kVersion, vlt::doc::kAppName);
 
   dropPlugins();
 
@@ -461,8 +463,7 @@ Acad::ErrorStatus ElementBase::dxfOutFields(AcDbDxfFiler* filer) const {
   }
   filer->writeItem(AcDb::kDxfSubclass, kDxfMarker);
   const std::vector<std::uint8_t>& bytes = record.data();
-  if (const Acad::ErrorStatus es = vlt::doc::filing::writeDxfBytes(*filer, kDxfByteCount, bytes.data(),
-                                                                   static_cast<std::uint32_t>(bytes.size()));
+  if (const Acad::ErrorStatus es = vlt::kit::writeDxfBytes(*filer, kDxfByteCount, bytes.data(), bytes.size());
       es != Acad::eOk)
     return es;
   filer->writeInt32(kDxfReferenceCount, static_cast<Adesk::Int32>(record.references().size()));
@@ -477,10 +478,10 @@ Acad::ErrorStatus ElementBase::dxfInFields(AcDbDxfFiler* filer) {
     return Acad::eOk;
   }
   std::vector<std::uint8_t> bytes;
-  if (const Acad::ErrorStatus es = vlt::doc::filing::readDxfBytes(*filer, kDxfByteCount, bytes); es != Acad::eOk)
+  if (const Acad::ErrorStatus es = vlt::kit::readDxfBytes(*filer, kDxfByteCount, bytes); es != Acad::eOk)
     return es;
   std::int64_t count = 0;
-  if (!vlt::doc::filing::readInteger(*filer, kDxfReferenceCount, count)) return filer->filerStatus();
+  if (!vlt::kit::takeGroup(*filer, kDxfReferenceCount, count)) return filer->filerStatus();
   if (count < 0) {
     filer->setFilerStatus(Acad::eInvalidInput);
     return Acad::eInvalidInput;

@@ -1,13 +1,14 @@
-// By hand: the loads' curves are as many as the element's load plug-ins read before them, each of a stored class through its own filers; the kit's lists are counted or open with a group of their own.
+// Filed by hand: a list as long as the element's load plug-ins read before it, each of a stored class through its own filers.
 // The legacy load's DWG record and its DXF form. Hand filers: the record
 // walks the element's load plug-ins, whose number it does not store.
 #include "vltdocument/legacyload.h"
 
 #include "vlt_assert/report.h"
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vltdocument/genericload.h"
 #include "vltgeometry/segmentedcurve.h"
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/handrecord.h"
 
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
@@ -25,6 +26,11 @@ constexpr int kDxfVersion = 90;
 constexpr int kDxfElement = 330;
 constexpr int kDxfHasCurve = 290;
 constexpr int kDxfCurveClass = 1;
+
+// A record without the load's part reads as an empty load.
+const vlt::kit::HandRecordHead kHead =
+    vlt::kit::HandRecordHead{kDxfMarker, static_cast<int>(VLT_Load::kVersion), vlt::doc::kAppName, vlt::kit::Item::UInt32}
+        .missingSubclass(Acad::eOk);
 
 struct FilerFailure {
   Acad::ErrorStatus status;
@@ -106,10 +112,10 @@ Acad::ErrorStatus VLT_Load::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
     try {
       check(AcDbEntity::dwgInFields(filer));
-      Adesk::UInt32 version = 0;
-      check(filer->readUInt32(&version));
-      if (version > kVersion) return Acad::eMakeMeProxy;
-      vlt::doc::filing::versionRead(static_cast<int>(version), static_cast<int>(kVersion));
+      int version = 0;
+      const Acad::ErrorStatus head = kHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
+      if (head == vlt::kit::kNewerRecord) return head;
+      check(head);
       if (const Acad::ErrorStatus es = ElementBase::dwgInFields(filer); es != Acad::eOk) return es;
       if (version >= 2) {
         AcDbSoftPointerId id;
@@ -177,18 +183,16 @@ Acad::ErrorStatus VLT_Load::dxfInFields(AcDbDxfFiler* filer) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
     if (filer == nullptr) return Acad::eInvalidInput;
     assertWriteEnabled();
-    if (const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
-    std::int64_t version = 0;
-    switch (vlt::doc::filing::readDxfHead(*filer, kDxfMarker, kDxfVersion, static_cast<int>(kVersion), version)) {
-      case vlt::doc::filing::DxfHead::kMissing: {
-        // Written without the load's data: an empty load.
-        if (const Acad::ErrorStatus es = ElementBase::dxfInFields(filer); es != Acad::eOk) return es;
-        resetLoadData();
-        return Acad::eOk;
-      }
-      case vlt::doc::filing::DxfHead::kFailed: return filer->filerStatus();
-      case vlt::doc::filing::DxfHead::kNewer: return Acad::eMakeMeProxy;
-      case vlt::doc::filing::DxfHead::kRead: break;
+    int version = 0;
+    bool withPart = false;
+    const Acad::ErrorStatus head =
+        kHead.dxfIn(*filer, [&] { return AcDbEntity::dxfInFields(filer); }, version, withPart);
+    if (head != Acad::eOk) return head;
+    if (!withPart) {
+      // Written without the load's data: an empty load.
+      if (const Acad::ErrorStatus es = ElementBase::dxfInFields(filer); es != Acad::eOk) return es;
+      resetLoadData();
+      return Acad::eOk;
     }
     if (const Acad::ErrorStatus es = ElementBase::dxfInFields(filer); es != Acad::eOk) return es;
     resbuf item{};
@@ -206,7 +210,7 @@ Acad::ErrorStatus VLT_Load::dxfInFields(AcDbDxfFiler* filer) {
       if (status != Acad::eOk) return;
       load.setVisCurve(nullptr);
       std::int64_t hasCurve = 0;
-      if (!vlt::doc::filing::readInteger(*filer, kDxfHasCurve, hasCurve)) {
+      if (!vlt::kit::takeGroup(*filer, kDxfHasCurve, hasCurve)) {
         status = filer->filerStatus();
         return;
       }

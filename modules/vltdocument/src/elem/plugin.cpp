@@ -4,8 +4,9 @@
 
 #include "elem/propertytrees.h"
 #include "elem/shield.h"
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vlt_assert/smartassert.h"
+#include "vltbase/versionwarning.h"
 
 namespace vlt::elem {
 
@@ -61,7 +62,7 @@ bool IPlugin::save(vlt::serialization::IOutArchive& archive) const {
 bool IPlugin::load(vlt::serialization::IInArchive& archive, unsigned version) {
   unsigned int stored = 0;
   archive & stored;
-  vlt::doc::filing::versionRead(static_cast<int>(stored), static_cast<int>(kVersion));
+  vlt_warnOnNewVersion(static_cast<int>(stored), static_cast<int>(kVersion), vlt::doc::kAppName);
   VLT_ASSERT(stored <= kVersion)(stored)(kVersion).debug("version mismatch");
   if (!onLoad(archive, version)) return false;
   unsigned int magic = 0;

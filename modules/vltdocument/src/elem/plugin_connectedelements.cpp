@@ -2,7 +2,7 @@
 
 #include "db/dbentity.h"
 #include "db/dwgfiler.h"
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/genericload.h"
 #include "vlt_assert/smartassert.h"
@@ -246,7 +246,7 @@ struct IdsStep {
 void Plugin_ConnectedElements::describe(vlt::kit::PluginRecord<Plugin_ConnectedElements>& r) {
   using P = Plugin_ConnectedElements;
   using vlt::kit::Item;
-  r.version(kVersion).endWord(kMagic).appName(vlt::doc::filing::kAppName).newer(vlt::kit::NewerRecord::ReadOn);
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::kAppName).newer(vlt::kit::NewerRecord::ReadOn);
   r.field(L"behaviour", &P::m_behaviour, Item::UInt32).since(2, kEraseWithOwner | kMarkGraphicsOnTransform);
 
   r.custom(L"ownership", OwnershipStep{&P::m_ownership});

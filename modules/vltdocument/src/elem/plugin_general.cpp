@@ -1,6 +1,6 @@
 #include "vltdocument/plugin_general.h"
 
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vlt_assert/smartassert.h"
 
 #include <cstring>
@@ -134,7 +134,7 @@ void Plugin_General::readOlderBimId(Plugin_General& plugin, vlt::kit::ItemReader
 
 void Plugin_General::describe(vlt::kit::PluginRecord<Plugin_General>& r) {
   using vlt::kit::Item;
-  r.version(kVersion).endWord(kMagic).appName(vlt::doc::filing::kAppName);
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::kAppName);
   r.afterVersion([](Plugin_General& p, int version) { p.m_lastLoadVersion = static_cast<unsigned int>(version); });
   r.custom(L"group", GroupKeys{});
   r.field(L"name", &Plugin_General::m_name, Item::String).key("general/name");

@@ -5,7 +5,7 @@
 // reads as an empty record.
 #include "vltdocument/adbrecord.h"
 
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vltbase/kithooks.h"
 #include "vltmodulekit/filing.h"
 
@@ -34,7 +34,7 @@ vlt::kit::Hooks recordReports() {
 void VLT_AdbRecord::describe(vlt::kit::Record<VLT_AdbRecord>& r) {
   using vlt::kit::Item;
   r.subclass(L"VLT_AdbRecord").version(Item::UInt32, static_cast<int>(kVersion), {90, Item::UInt32});
-  r.warnAs(vlt::doc::filing::kAppName).reports(recordReports());
+  r.warnAs(vlt::doc::kAppName).reports(recordReports());
   r.newerStatus(Acad::eDwgReadFailed, vlt::kit::kNewerRecord).caughtStatus(Acad::eDwgReadFailed, Acad::eNotApplicable);
   // DXF without the marker reads as an empty record.
   r.missingSubclass([](VLT_AdbRecord& o) { o.m_data.clear(); });

@@ -1,11 +1,12 @@
-// By hand: each failing filer call is reported with its own call's text and the read answers eOk all the same, which the kit's parts (one report per status) lack.
+// Filed by hand: a part whose every failing call is reported with its own call's text, the read answering eOk all the same.
 #include "vltdocument/databaseelementbase.h"
 
 #include "core/acstring.h"
 #include "db/dbdict.h"
 #include "db/fieldlisting.h"
 #include "db/dwgfiler.h"
-#include "filing/filing.h"
+#include "common/appname.h"
+#include "vltbase/versionwarning.h"
 #include "vltdocument/checkstatus.h"
 #include "vltmodulekit/sourcelocation.h"
 
@@ -53,7 +54,7 @@ Acad::ErrorStatus DatabaseElementBase::dwgInFields(DatabaseElementBase& elem, Ac
   Adesk::UInt32 version = 0;
   watch(filer.readUInt32(&version), "filer.readUInt32(&version)", ignored);
   if (version > DatabaseElementBase_kVersion) return Acad::eMakeMeProxy;
-  filing::versionRead(static_cast<int>(version), static_cast<int>(DatabaseElementBase_kVersion));
+  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(DatabaseElementBase_kVersion), kAppName);
 
   AcDbSoftPointerId id;
   AcString name;

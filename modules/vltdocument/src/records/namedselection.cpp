@@ -1,12 +1,13 @@
-// By hand: its first ids are a list ended by a null id, a list form the kit lacks.
+// Filed by hand: a list of ids ended by a null id.
 #include "vltdocument/namedselection.h"
 
 #include "acad/resbuf.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/handrecord.h"
 #include "vltdocument/checkstatus.h"
 
 #include <vector>
@@ -20,6 +21,8 @@ ACRX_DEFINE_MEMBERS_EX(VLT_NamedSelection, L"VLT_NamedSelection", L"AcDbObject",
                        L"VLT_OE_LOADER_191")
 
 namespace {
+
+const vlt::kit::HandRecordHead kHead{L"VLT_NamedSelection", VLT_NamedSelection::kVersion, vlt::doc::kAppName};
 
 // A failed check of a filer call ends the operation with the call's status.
 struct FilerFailure {
@@ -48,7 +51,7 @@ void writeDxfIds(AcDbDxfFiler& filer, int countCode, int idCode, const std::set<
 
 bool readDxfIds(AcDbDxfFiler& filer, int countCode, int idCode, std::set<AcDbObjectId>& ids) {
   std::int64_t count = 0;
-  if (!filing::readInteger(filer, countCode, count)) return false;
+  if (!vlt::kit::takeGroup(filer, countCode, count)) return false;
   ids.clear();
   for (std::int64_t k = 0; k < count; ++k) {
     resbuf item{};
@@ -130,11 +133,9 @@ Acad::ErrorStatus VLT_NamedSelection::dwgInFields(AcDbDwgFiler* filer) {
     try {
       assertWriteEnabled();
       VLT_NAMEDSEL_CHECK(AcDbObject::dwgInFields(filer));
-      Adesk::Int32 version = 0;
-      const Acad::ErrorStatus es = filer->readInt32(&version);
-      if (es != Acad::eOk) return es;
-      if (version > kVersion) return Acad::eMakeMeProxy;
-      if (version != kVersion) filing::versionRead(version, kVersion);
+      int version = 0;
+      const Acad::ErrorStatus head = kHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
+      if (head != Acad::eOk) return head;
 
       m_ids.clear();
       for (;;) {
@@ -193,18 +194,14 @@ Acad::ErrorStatus VLT_NamedSelection::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus VLT_NamedSelection::dxfInFields(AcDbDxfFiler* filer) {
   return vlt::kit::shielded(Acad::eDwgReadFailed, [&]() -> Acad::ErrorStatus {
     assertWriteEnabled();
-    const Acad::ErrorStatus base = AcDbObject::dxfInFields(filer);
-    if (base != Acad::eOk) return base;
-    std::int64_t version = 0;
-    switch (filing::readDxfHead(*filer, L"VLT_NamedSelection", AcDb::kDxfInt32, kVersion, version)) {
-      case filing::DxfHead::kMissing:
-      case filing::DxfHead::kFailed: return filer->filerStatus();
-      case filing::DxfHead::kNewer: return Acad::eMakeMeProxy;
-      case filing::DxfHead::kRead: break;
-    }
+    int version = 0;
+    bool withPart = false;
+    const Acad::ErrorStatus head =
+        kHead.dxfIn(*filer, [&] { return AcDbObject::dxfInFields(filer); }, version, withPart);
+    if (head != Acad::eOk || !withPart) return head;
     if (!readDxfIds(*filer, AcDb::kDxfInt32 + 1, AcDb::kDxfSoftPointerId, m_ids)) return filer->filerStatus();
     std::int64_t names = 0;
-    if (!filing::readInteger(*filer, AcDb::kDxfInt32 + 2, names)) return filer->filerStatus();
+    if (!vlt::kit::takeGroup(*filer, AcDb::kDxfInt32 + 2, names)) return filer->filerStatus();
     m_names.clear();
     for (std::int64_t k = 0; k < names; ++k) {
       resbuf item{};

@@ -4,7 +4,7 @@
 // as an empty record.
 #include "vltdocument/adbrecord.h"
 
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vlt_assert/smartassert.h"
 #include "vltmodulekit/filing.h"
 
@@ -17,7 +17,7 @@ ACRX_DEFINE_MEMBERS_EX(VLT_CObjAdbRecord, L"VLT_CObjAdbRecord", L"AcDbObject", 2
 void VLT_CObjAdbRecord::describe(vlt::kit::Record<VLT_CObjAdbRecord>& r) {
   using vlt::kit::Item;
   r.subclass(L"VLT_CObjAdbRecord").version(Item::Int16, kVersion, {70, Item::Int16});
-  r.warnAs(vlt::doc::filing::kAppName);
+  r.warnAs(vlt::doc::kAppName);
   r.newerStatus(Acad::eDwgReadFailed, vlt::kit::kNewerRecord).caughtStatus(Acad::eDwgReadFailed, Acad::eNotApplicable);
   r.missingSubclass([](VLT_CObjAdbRecord& o) { o.m_bytes.reset(0); });
   r.block(L"bytes", &VLT_CObjAdbRecord::m_bytes, {Item::Int32, {90, Item::Int32}}, {310, Acad::eInvalidInput});

@@ -1,8 +1,9 @@
-// The records of VLT_CCSysPar. Hand filers: the record's tail depends on an
-// extension marker and a version that may be missing, texts are cut to
-// fixed widths and the DXF reader takes its items by position, which the
-// kit's record description does not express; the kit's `shielded` gives
-// them the filer boundary, its positional reader the DXF items.
+// Filed by hand: a tail after an extension marker that older records lack, its version inside the record.
+// The records of VLT_CCSysPar. The record's tail depends on an extension
+// marker and a version that may be missing, texts are cut to fixed widths
+// and the DXF reader takes its items by position; the kit's `shielded`
+// gives the filers their boundary, its hand-record head the binary tail's
+// version, its positional reader the DXF items.
 #include "vltdocument/syspar.h"
 
 #include "acad/resbuf.h"
@@ -11,10 +12,12 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/binarychunk.h"
+#include "vltbase/versionwarning.h"
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/handrecord.h"
 #include "vltmodulekit/positionaldxf.h"
 
 #include <algorithm>
@@ -26,6 +29,9 @@ namespace {
 constexpr std::size_t kLongTextWidth = 260;
 constexpr std::size_t kProjectNameWidth = 72;
 constexpr std::size_t kCodeTextBytes = 15;
+
+// The binary record's tail opens with its version (no base part, no subclass).
+const vlt::kit::HandRecordHead kTailHead{L"VLT_CCSysPar", VLT_CCSysPar::kVersion, vlt::doc::kAppName};
 
 template <std::size_t N>
 void setWide(wchar_t (&field)[N], std::wstring_view text, std::size_t width) {
@@ -218,10 +224,10 @@ Acad::ErrorStatus VLT_CCSysPar::dwgInFields(AcDbDwgFiler* filer) {
     if (!markerRead || marker != kExtensionMarker) {
       d.switchC = 1;
     } else {
-      Adesk::Int32 version = 0;
-      VLT_ASSERT_STATUS(filer->readInt32(&version));
-      if (version > kVersion) return Acad::eMakeMeProxy;
-      vlt::doc::filing::versionRead(version, kVersion);
+      int version = 0;
+      const Acad::ErrorStatus head = kTailHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
+      if (head == vlt::kit::kNewerRecord) return head;
+      VLT_ASSERT_STATUS(head);
       readInt(*filer, d.switchC);
       d.intParamC = 0;
       if (version >= 2) readCodeText(*filer, d.codeName);
@@ -310,7 +316,7 @@ Acad::ErrorStatus VLT_CCSysPar::dxfInFields(AcDbDxfFiler* filer) {
       in.integer(version);
       if (in.failed()) return filer->filerStatus();
       if (version > kVersion) return Acad::eMakeMeProxy;
-      vlt::doc::filing::versionRead(version, kVersion);
+      vlt_warnOnNewVersion(version, kVersion, vlt::doc::kAppName);
       in.integer(d.switchC);
       d.intParamC = 0;
       if (version >= 2) in.codeText(d.codeName);

@@ -1,8 +1,9 @@
 #include "elem/loads/loadfiling.h"
 
-#include "filing/filing.h"
+#include "common/appname.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
+#include "vltbase/versionwarning.h"
 #include "vltdocument/elementbase.h"
 #include "vltdocument/plugin_general.h"
 
@@ -14,7 +15,7 @@ bool versionGate(vlt::serialization::IInArchive& a, unsigned int current, unsign
   a & version;
   const unsigned int kVersion = current;
   VLT_ASSERT(version <= kVersion)(version)(kVersion);
-  vlt::doc::filing::versionRead(static_cast<int>(version), static_cast<int>(current));
+  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(current), vlt::doc::kAppName);
   return version <= current;
 }
 
