@@ -4,10 +4,13 @@
 // nodes, the DXF groups by code with what the listed groups cut or drop,
 // and malformed records.
 #include "fixture.h"
+#include "keptreports.h"
 
 #include "db/dbapserv.h"
 #include "vltmodulekit/testing/newerrecord.h"
+#include "vltmodulekit/testing/keptfile.h"
 #include "vltmodulekit/testing/roundtrip.h"
+#include "vlt_testpath.h"
 
 #include <algorithm>
 #include <cstring>
@@ -480,6 +483,26 @@ TEST_F(EdgeRecordTest, MalformedRecordsFailWithoutHarm) {
     EXPECT_NE(e.dwgInFields(storedRecord(db, s).get()), Acad::eOk) << count;
     EXPECT_EQ(e.innerNodes().length(), 0);
   }
+}
+
+// What the reader answers for the record of every version branch, whole, cut
+// at every length and (the current one) with a newer version word, as kept
+// in recordreports.txt (VLT_WRITE_RECORD_REPORTS=1 writes it anew).
+TEST_F(EdgeRecordTest, StoredFormatsAnswerAsKept) {
+  BinaryDwgFiler base(AcDb::kFileFiler, db);
+  VLT_CStructEdge().AcDbPolyline::dwgOutFields(&base);
+  Stored s;
+  s.p0 = addPoint(AcGePoint3d(0, 0, 0), 3);
+  s.p1 = addPoint(AcGePoint3d(1, 0, 0), 4);
+  s.node = addPoint(AcGePoint3d(0.5, 0, 0), 5);
+  std::string all;
+  for (int v : {1, 2, 3, 4, 5, 6, 7, 8, 100, 102, 105, 125, 128}) {
+    s.version = v;
+    all += keptReportsOf<VLT_CStructEdge>(db, "structural line " + std::to_string(v), *storedRecord(db, s),
+                                          base.data().size(), v, v == 128 ? 129 : 0);
+  }
+  vlt::kit::testing::expectAsKept(std::string(VLTSTRUCTMODEL_SOURCE_DIR) + "/tests/edge/recordreports.txt", all,
+                                  "VLT_WRITE_RECORD_REPORTS");
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // DXF groups by code with what the listed groups drop, the column
 // supports' flags in both formats and malformed records.
 #include "fixture.h"
+#include "keptreports.h"
 
 #include "core/dialogs.h"
 #include "db/dbents.h"
 #include "vltloads/utilities.h"
 #include "vltmodulekit/testing/newerrecord.h"
+#include "vltmodulekit/testing/keptfile.h"
 #include "vltmodulekit/testing/roundtrip.h"
+#include "vlt_testpath.h"
 
 #include <algorithm>
 #include <cstring>
@@ -553,6 +556,23 @@ TEST_F(PointRecordTest, TheBlockCarriesTheSupportsFlags) {
   EXPECT_EQ(block[13], 1);
   EXPECT_EQ(block[16], 1);
   EXPECT_EQ(block[20], 0);
+}
+
+// What the reader answers for the record of every stored format, whole, cut
+// at every length and (the current one) with a newer version word, as kept
+// in recordreports.txt (VLT_WRITE_RECORD_REPORTS=1 writes it anew).
+TEST_F(PointRecordTest, StoredFormatsAnswerAsKept) {
+  vlt::host::setDialogEcho(false);
+  BinaryDwgFiler base(AcDb::kFileFiler, db);
+  VLT_CStructPoint().AcDbEntity::dwgOutFields(&base);
+  std::string all;
+  for (int v : {1, 2, 3, 4, 5, 6, 7, 101, 121, 122, 123, 124, 126, 127, 128}) {
+    all += keptReportsOf<VLT_CStructPoint>(db, "structural point " + std::to_string(v), *storedRecord(db, Stored{v}),
+                                           base.data().size(), v, v == 128 ? 129 : 0);
+  }
+  vlt::host::setDialogEcho(true);
+  vlt::kit::testing::expectAsKept(std::string(VLTSTRUCTMODEL_SOURCE_DIR) + "/tests/point/recordreports.txt", all,
+                                  "VLT_WRITE_RECORD_REPORTS");
 }
 
 }  // namespace
