@@ -183,6 +183,8 @@ class VLT_CStructEdge : public VLT_CEntity<AcDbPolyline>, public VLT_CStructElem
   struct PointId;
   struct Supports;
   struct ConstraintInteger;
+  struct OlderConstraintFlag;
+  struct LineRecordOne;
   struct LineRecordStep;
   struct BeamType;
   struct Bedding;

@@ -196,6 +196,7 @@ class VLT_CStructPoint : public VLT_CEntity<AcDbEntity>, public VLT_CStructElem,
   struct ColumnSupports;
   struct ElasticSupports;
   struct CommonWords;
+  struct CommonBedding;
   template <class Rec>
   struct AdbRecordStep;
   struct BlockFlags;
@@ -255,8 +256,8 @@ class VLT_CStructPoint : public VLT_CEntity<AcDbEntity>, public VLT_CStructElem,
     AcGeVector3d x;
     AcGeVector3d y;
     double angle = 0.0;
+    bool angleForm = false;  // records before 126: 210 is the normal, 50 the angle
   };
-  Adesk::Int32 m_readVersion = kVersion;
   PendingFrame m_pending;
 };
 

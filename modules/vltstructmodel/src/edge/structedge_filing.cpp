@@ -49,8 +49,8 @@ std::wstring beddingText(const T_BEDDING& b) {
 // Formats up to 6: a coupled number moves the fixation part into the
 // coupling conditions.
 struct E::OlderPackedWord {
-  void dwgIn(E& e, AcDbDwgFiler&, int version) const {
-    if (version > 6 || e.m_coupled == 0) return;
+  void dwgIn(E& e, AcDbDwgFiler&, int) const {
+    if (e.m_coupled == 0) return;
     e.m_couplingConditions = e.m_fix;
     e.m_fix = 0;
   }
@@ -59,8 +59,7 @@ struct E::OlderPackedWord {
 // The line text: binary a string (105), DXF group 2.
 struct E::TextStep {
   void dwgOut(const E& e, AcDbDwgFiler& f) const { f.writeString(e.m_text.c_str()); }
-  void dwgIn(E& e, AcDbDwgFiler& f, int version) const {
-    if (version < 105) return;
+  void dwgIn(E& e, AcDbDwgFiler& f, int) const {
     ACHAR* text = nullptr;
     f.readString(&text);
     if (text == nullptr) return;  // a null string leaves the text
@@ -138,20 +137,13 @@ struct E::SupportMaterial {
   }
 };
 
-// The constraint integer: from 6; formats 4 and 5 hold a Boolean there,
-// read and dropped.
+// The constraint integer, from 6.
 struct E::ConstraintInteger {
   void dwgOut(const E& e, AcDbDwgFiler& f) const { f.writeInt32(e.m_constrInt); }
-  void dwgIn(E& e, AcDbDwgFiler& f, int version) const {
-    if (version >= 6) {
-      Adesk::Int32 v = e.m_constrInt;
-      f.readInt32(&v);
-      if (ok(f)) e.m_constrInt = v;
-    } else if (version >= 4) {
-      Adesk::Boolean dropped = 0;
-      f.readBoolean(&dropped);
-      e.m_constrInt = 0;
-    }
+  void dwgIn(E& e, AcDbDwgFiler& f, int) const {
+    Adesk::Int32 v = e.m_constrInt;
+    f.readInt32(&v);
+    if (ok(f)) e.m_constrInt = v;
   }
   void dxfOut(const E& e, AcDbDxfFiler& f) const { f.writeInt32(90, e.m_constrInt); }
   bool dxfIn(E&, AcDbDxfFiler&, int) const { return true; }
@@ -164,15 +156,20 @@ struct E::ConstraintInteger {
   std::wstring text(const E& e) const { return std::to_wstring(e.m_constrInt); }
 };
 
-// The 16-byte line record by the shared chunk rule; records before 100
-// keep 1 in its third integer.
+// Formats 4 and 5 hold a Boolean in the constraint integer's place, read
+// and dropped; the integer is 0.
+struct E::OlderConstraintFlag {
+  void dwgIn(E& e, AcDbDwgFiler& f, int) const {
+    Adesk::Boolean dropped = 0;
+    f.readBoolean(&dropped);
+    e.m_constrInt = 0;
+  }
+};
+
+// The 16-byte line record by the shared chunk rule (binary from 3).
 struct E::LineRecordStep {
   void dwgOut(const E& e, AcDbDwgFiler& f) const { vlt_dwgOutBinaryChunk(e.m_record, &f); }
-  void dwgIn(E& e, AcDbDwgFiler& f, int version) const {
-    if (version < 3) return;
-    vlt_dwgInBinaryChunk(e.m_record, &f);
-    if (version < 100) e.m_record.value().furtherOne = 1;
-  }
+  void dwgIn(E& e, AcDbDwgFiler& f, int) const { vlt_dwgInBinaryChunk(e.m_record, &f); }
   void dxfOut(const E& e, AcDbDxfFiler& f) const { vlt_dxfOutBinaryChunk(e.m_record, &f); }
   bool dxfIn(E&, AcDbDxfFiler&, int) const { return true; }
   int code = 310;
@@ -189,10 +186,15 @@ struct E::LineRecordStep {
   }
 };
 
+// Binary records 3 to 99 keep 1 in the line record's third integer.
+struct E::LineRecordOne {
+  void dwgIn(E& e, AcDbDwgFiler&, int) const { e.m_record.value().furtherOne = 1; }
+};
+
 // From 7: a line without a start cross-section has no beam.
 struct E::BeamType {
-  void dwgIn(E& e, AcDbDwgFiler&, int version) const {
-    if (version >= 7 && e.m_nos == 0) e.m_beamType = -1;
+  void dwgIn(E& e, AcDbDwgFiler&, int) const {
+    if (e.m_nos == 0) e.m_beamType = -1;
   }
 };
 
@@ -200,9 +202,7 @@ struct E::BeamType {
 struct E::Bedding {
   T_BEDDING E::*member;
   void dwgOut(const E& e, AcDbDwgFiler& f) const { e.dwgOutFieldsBedding(&f, e.*member); }
-  void dwgIn(E& e, AcDbDwgFiler& f, int version) const {
-    if (version >= 7) e.dwgInFieldsBedding(&f, e.*member);
-  }
+  void dwgIn(E& e, AcDbDwgFiler& f, int) const { e.dwgInFieldsBedding(&f, e.*member); }
   std::wstring text(const E& e) const { return beddingText(e.*member); }
 };
 
@@ -267,7 +267,7 @@ void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
   r.field(L"count", count, Item::Int32, {-1, Item::Int32}).binaryOnly();
   r.field(L"number", number, Item::Int32, {-1, Item::Int32}).binaryOnly();
   r.custom(L"packed word", PackedWordStep{72, false}).binaryOnly();
-  r.custom(L"", OlderPackedWord{});
+  r.custom(L"", OlderPackedWord{}).before(7);
   r.custom(L"name", NameStep{kNameChars}).binaryOnly();
   r.field(L"start point number", &E::m_startNr, Item::Int32, {73, Item::Int16});
   r.field(L"end point number", &E::m_endNr, Item::Int32, {74, Item::Int16});
@@ -285,12 +285,14 @@ void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
   r.custom(L"column supports", Supports{}, 2);
   r.field(L"axial support CN", bed(0), Item::Double, 49).since(3);
   r.field(L"constraint", &E::m_constrId, Item::SoftPointer, {342, Item::HardPointer}).since(4);
-  r.custom(L"constraint integer", ConstraintInteger{});
+  r.custom(L"constraint integer", ConstraintInteger{}, 6);
+  r.custom(L"", OlderConstraintFlag{}, 4).before(6);
   r.field(L"referenced curve", &E::m_idPolyline, Item::SoftPointer, {343, Item::HardPointer}).since(5).takes<AcDbCurve>();
-  r.custom(L"line record", LineRecordStep{}).binaryOnly();
+  r.custom(L"line record", LineRecordStep{}, 3).binaryOnly();
+  r.custom(L"", LineRecordOne{}, 3).before(100);
   r.field(L"end cross-section", &E::m_nosEnd, Item::Int32, 97).since(7).dxfAfter();
   r.field(L"beam type", &E::m_beamType, Item::Int32, 98).since(7).dxfAfter();
-  r.custom(L"", BeamType{});
+  r.custom(L"", BeamType{}, 7);
   r.field(L"extra integer B", &E::m_extraIntB, Item::Int32, 99).since(7).dxfAfter();
   r.field(L"check parent", &E::m_checkParent, Item::Int32, 450).since(7).dxfAfter();
   r.field(L"extra integer A", &E::m_extraIntA, Item::Int32, 451).since(7).dxfAfter();
@@ -299,14 +301,14 @@ void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
   r.field(L"integer word", [](E& e) -> Adesk::Int32& { return e.m_lastInt; }, Item::Int32, 453)
       .since(7)
       .dxfAfter();
-  r.custom(L"line bedding", Bedding{&E::m_lineBedding}).binaryOnly();
-  r.custom(L"element bedding", Bedding{&E::m_bedding}).binaryOnly();
+  r.custom(L"line bedding", Bedding{&E::m_lineBedding}, 7).binaryOnly();
+  r.custom(L"element bedding", Bedding{&E::m_bedding}, 7).binaryOnly();
   r.sequence(L"inner nodes", &E::m_innerNodes, {Item::Int32, {-1, Item::Int32}}, Item::SoftPointer, 331)
       .since(8, {})
       .dxfAfter();
   r.field(L"divisible", &E::m_divisible, Item::Boolean, {290, Item::Bool}).since(102);
   r.field(L"extra flag", &E::m_extraFlag, Item::Boolean, {291, Item::Bool}).since(105);
-  r.custom(L"text", TextStep{}).binaryOnly();
+  r.custom(L"text", TextStep{}, 105).binaryOnly();
   describeElementLoadSequence(r, 125, 78, 330);
   r.field(L"special constraint", &E::m_specialConstraint, Item::UInt32, {454, Item::Int32}).since(128).dxfAfter();
   r.custom(L"line record", LineRecordStep{}).dxfOnly().unlisted();

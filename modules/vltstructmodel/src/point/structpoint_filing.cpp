@@ -48,19 +48,20 @@ struct P::FrameStep {
     f.writeVector3d(p.xAxis());
     f.writeVector3d(p.yAxis());
   }
-  void dwgIn(P& p, AcDbDwgFiler& f, int version) const {
-    if (version >= 126) {
-      AcGeVector3d x, y;
-      f.readVector3d(&x);
-      f.readVector3d(&y);
-      if (pointFilerOk(f)) p.m_frame = frameFromAxes(x, y);
-    } else {
-      double angle = 0.0;
-      AcGeVector3d normal;
-      f.readDouble(&angle);
-      f.readVector3d(&normal);
-      if (pointFilerOk(f)) p.m_frame = frameFromAngle(angle, normal);
-    }
+  void dwgIn(P& p, AcDbDwgFiler& f, int) const {
+    AcGeVector3d x, y;
+    f.readVector3d(&x);
+    f.readVector3d(&y);
+    if (pointFilerOk(f)) p.m_frame = frameFromAxes(x, y);
+    p.m_frame.setTranslation(AcGeVector3d(0.0, 0.0, 0.0));
+  }
+  // Records before 126: the angle and the normal.
+  static void dwgInAngle(P& p, AcDbDwgFiler& f, int) {
+    double angle = 0.0;
+    AcGeVector3d normal;
+    f.readDouble(&angle);
+    f.readVector3d(&normal);
+    if (pointFilerOk(f)) p.m_frame = frameFromAngle(angle, normal);
     p.m_frame.setTranslation(AcGeVector3d(0.0, 0.0, 0.0));
   }
   void dxfOut(const P& p, AcDbDxfFiler& f) const {
@@ -106,8 +107,8 @@ struct P::AngleGroup {
 
 // Records before 122 held the depth without the slab: the user is told.
 struct P::DepthNotice {
-  void dwgIn(P& p, AcDbDwgFiler&, int version) const {
-    if (version < 122 && std::fabs(p.m_depth) > 2.220446e-10) {
+  void dwgIn(P& p, AcDbDwgFiler&, int) const {
+    if (std::fabs(p.m_depth) > 2.220446e-10) {
       vltBeep << vlt_structStr(47, L"Depth of columnhead is now including slabthickness. Please check structural point ")
               << static_cast<int>(p.m_NR) << kVltWarningBox;
     }
@@ -116,8 +117,7 @@ struct P::DepthNotice {
 
 // Formats up to 6: the spring values Z, X, Y, taken by the elastic supports.
 struct P::LegacySprings {
-  void dwgIn(P& p, AcDbDwgFiler& f, int version) const {
-    if (version > 6) return;
+  void dwgIn(P& p, AcDbDwgFiler& f, int) const {
     for (double& v : p.m_legacySprings) f.readDouble(&v);
     p.m_elasticX.setValue(2, p.m_legacySprings[1]);
     p.m_elasticY.setValue(2, p.m_legacySprings[2]);
@@ -128,8 +128,7 @@ struct P::LegacySprings {
 // Formats up to 2: a list of points, read and dropped (its count bounded by
 // the data left).
 struct P::DroppedPoints {
-  bool dwgIn(P&, AcDbDwgFiler& f, int version) const {
-    if (version > 2) return true;
+  bool dwgIn(P&, AcDbDwgFiler& f, int) const {
     Adesk::Int32 n = 0;
     f.readInt32(&n);
     if (!pointFilerOk(f)) return true;
@@ -219,32 +218,38 @@ struct P::ColumnSupports {
 // head had its slab thickness in the depth.
 struct P::SlabStep {
   void dwgOut(const P& p, AcDbDwgFiler& f) const { f.writeDouble(p.m_slabThickness); }
-  void dwgIn(P& p, AcDbDwgFiler& f, int version) const {
-    if (version >= 6) {
-      double v = p.m_slabThickness;
-      f.readDouble(&v);
-      if (pointFilerOk(f)) p.m_slabThickness = v;
-    } else if (p.m_BX1 <= 0.0 && p.m_BY1 <= 0.0) {
-      p.m_slabThickness = p.m_depth;
-      p.m_depth = 0.0;
-    }
+  void dwgIn(P& p, AcDbDwgFiler& f, int) const {
+    double v = p.m_slabThickness;
+    f.readDouble(&v);
+    if (pointFilerOk(f)) p.m_slabThickness = v;
+  }
+  // Records before 6: the depth of a point without a column head.
+  static void fromDepth(P& p, AcDbDwgFiler&, int) {
+    if (p.m_BX1 > 0.0 || p.m_BY1 > 0.0) return;
+    p.m_slabThickness = p.m_depth;
+    p.m_depth = 0.0;
   }
   std::wstring text(const P& p) const { return vlt::kit::listingTextOf(p.m_slabThickness); }
 };
 
-// The common part's integer word (from 101) and, up to 122, its bedding in
-// the order 1st, 3rd, 2nd, 4th to 9th.
+// The common part's integer word (from 101).
 struct P::CommonWords {
   void dwgOut(const P& p, AcDbDwgFiler& f) const { f.writeInt32(p.m_lastInt); }
-  void dwgIn(P& p, AcDbDwgFiler& f, int version) const {
+  void dwgIn(P& p, AcDbDwgFiler& f, int) const {
     Adesk::Int32 word = p.m_lastInt;
     f.readInt32(&word);
     if (pointFilerOk(f)) p.m_lastInt = word;
-    if (version > 122) return;
+  }
+  std::wstring text(const P& p) const { return std::to_wstring(p.m_lastInt); }
+};
+
+// Formats 101 to 122: the common part's bedding after its word, in the
+// order 1st, 3rd, 2nd, 4th to 9th.
+struct P::CommonBedding {
+  void dwgIn(P& p, AcDbDwgFiler& f, int) const {
     static constexpr int kOrder[] = {0, 2, 1, 3, 4, 5, 6, 7, 8};
     for (int i : kOrder) f.readDouble(&p.m_bedding.values[static_cast<std::size_t>(i)]);
   }
-  std::wstring text(const P& p) const { return std::to_wstring(p.m_lastInt); }
 };
 
 // An analysis record behind its flag: binary the flag and, when it is not
@@ -352,7 +357,7 @@ VLT_StructPointBlock VLT_CStructPoint::refreshedBlock() const {
 
 void VLT_CStructPoint::afterRead() {
   if (m_pending.seen) {
-    if (m_readVersion < 126) {
+    if (m_pending.angleForm) {
       if (!m_pending.x.isZeroLength()) m_frame = frameFromAngle(m_pending.angle, m_pending.x);
     } else if (!m_pending.x.isZeroLength() && !m_pending.y.isZeroLength()) {
       m_frame = frameFromAxes(m_pending.x, m_pending.y);
@@ -367,7 +372,7 @@ void VLT_CStructPoint::afterRead() {
 void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   using vlt::kit::Item;
   vlt::structmodel::describeElementHead(r, true, Acad::eNotApplicable);
-  r.versionInto(&P::m_readVersion);
+  r.older(126, [](P& p, int) { p.m_pending.angleForm = true; });
   r.beforeRead([](P& p) { p.m_pending = PendingFrame{}; });
   r.afterRead([](P& p, Acad::ErrorStatus) { p.afterRead(); });
   auto number = [](P& p) -> Adesk::Int32& { return p.m_NR; };
@@ -380,7 +385,7 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   r.custom(L"packed word", PackedWordStep{72, false}).dxfOnly().unlisted();
   r.field(L"count", count, Item::Int32, {-1, Item::Int32}).binaryOnly();
   r.field(L"position", &P::m_position, Item::Point3d, 10);
-  r.custom(L"frame", FrameStep{});
+  r.custom(L"frame", FrameStep{}).olderDwg(126, &FrameStep::dwgInAngle);
   r.custom(L"", AxisGroup{});
   r.custom(L"", AngleGroup{});
   r.field(L"number", number, Item::Int32, {-1, Item::Int32}).binaryOnly();
@@ -391,8 +396,8 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   r.field(L"RX", &P::m_RX, Item::Double, 42);
   r.field(L"RY", &P::m_RY, Item::Double, 43);
   r.field(L"depth", &P::m_depth, Item::Double, 44);
-  r.custom(L"", DepthNotice{});
-  r.custom(L"", LegacySprings{});
+  r.custom(L"", DepthNotice{}).before(122);
+  r.custom(L"", LegacySprings{}).before(7);
   static constexpr const wchar_t* kSprings[] = {L"legacy spring Z", L"legacy spring X", L"legacy spring Y"};
   for (int i = 0; i < 3; ++i) {
     r.field(kSprings[i], [i](P& p) -> double& { return p.m_legacySprings[static_cast<std::size_t>(i)]; },
@@ -405,15 +410,16 @@ void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   r.field(L"BY1", &P::m_BY1, Item::Double, 461).since(3).dxfAfter();
   r.field(L"BX2", &P::m_BX2, Item::Double, 462).since(3).dxfAfter();
   r.field(L"BY2", &P::m_BY2, Item::Double, 463).since(3).dxfAfter();
-  r.custom(L"", DroppedPoints{});
+  r.custom(L"", DroppedPoints{}).before(3);
   r.custom(L"column supports", ColumnSupports{}, 4);
-  r.custom(L"slab thickness", SlabStep{});
+  r.custom(L"slab thickness", SlabStep{}).olderDwg(6, &SlabStep::fromDepth);
   r.part(L"elastic x", &P::m_elasticX).since(7).dxfAfter();
   r.part(L"elastic y", &P::m_elasticY).since(7).dxfAfter();
   r.part(L"elastic z", &P::m_elasticZ).since(7).dxfAfter();
   r.part(L"elastic constraint", &P::m_elasticConstr).since(123).dxfAfter();
   describeElementLoadSequence(r, 124, 74, 330);
   r.custom(L"integer word", CommonWords{}, 101);
+  r.custom(L"", CommonBedding{}, 101).before(123);
   r.field(L"integer word", common, Item::Int32, 93).dxfOnly().dxfAfter().unlisted();
   r.custom(L"special constraint",
            AdbRecordStep<tagADB_GPT_KIN>{&P::m_hasSpecialConstraint, &P::m_adbGptKin, 311}, 121)

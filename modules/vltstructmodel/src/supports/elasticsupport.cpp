@@ -14,8 +14,8 @@ using S = VLT_CElasticSupport;
 // Records before 123 hold 999.0 where later ones hold 0 (exactly that value).
 struct Legacy999 {
   int index;
-  void dwgIn(S& s, AcDbDwgFiler&, int version) const {
-    if (version < 123 && s.getValue(index) == 999.0) s.setValue(index, 0.0);
+  void dwgIn(S& s, AcDbDwgFiler&, int) const {
+    if (s.getValue(index) == 999.0) s.setValue(index, 0.0);
   }
 };
 
@@ -35,9 +35,9 @@ void VLT_CElasticSupport::describe(vlt::kit::Fields<VLT_CElasticSupport>& f) {
         .since(since);
   };
   for (int i = 0; i < 6; ++i) value(i);
-  f.custom(L"", Legacy999{5});
+  f.custom(L"", Legacy999{5}).before(123);
   value(6);
-  f.custom(L"", Legacy999{6});
+  f.custom(L"", Legacy999{6}).before(123);
   value(7);
   value(8);
   integer(0, 103);
