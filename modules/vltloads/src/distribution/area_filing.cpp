@@ -14,12 +14,13 @@
 // during undo) is left out then.
 struct VLT_CPLLoadDistributionArea::NumberRecord {
   void dwgOut(const VLT_CPLLoadDistributionArea& a, AcDbDwgFiler& f) const { f.writeInt32(a.m_lNumber); }
-  void dwgIn(VLT_CPLLoadDistributionArea& a, AcDbDwgFiler& f, int version) const {
+  void dwgIn(VLT_CPLLoadDistributionArea& a, AcDbDwgFiler& f, int) const {
     Adesk::Int32 value = 0;
-    if (version >= 1) {
-      Adesk::Int32 read = 0;
-      if (f.readInt32(&read) == Acad::eOk && f.filerStatus() == Acad::eOk) value = read;
-    }
+    Adesk::Int32 read = 0;
+    if (f.readInt32(&read) == Acad::eOk && f.filerStatus() == Acad::eOk) value = read;
+    take(a, f, value);
+  }
+  static void take(VLT_CPLLoadDistributionArea& a, AcDbDwgFiler& f, Adesk::Int32 value) {
     const bool numbered = ms_pProtocolExtension != nullptr && !a.objectId().isNull() && !a.isNewObject() &&
                           f.filerType() != AcDb::kUndoFiler;
     if (numbered) {
@@ -29,11 +30,14 @@ struct VLT_CPLLoadDistributionArea::NumberRecord {
     }
   }
   void dxfOut(const VLT_CPLLoadDistributionArea& a, AcDbDxfFiler& f) const { f.writeInt32(90, a.m_lNumber); }
-  bool dxfIn(VLT_CPLLoadDistributionArea& a, AcDbDxfFiler& f, int version) const {
-    if (version < 1) return true;
+  bool dxfIn(VLT_CPLLoadDistributionArea& a, AcDbDxfFiler& f, int) const {
     return vlt::kit::DxfItemReader(f, vlt::kit::DxfForm::ByPosition).take({90, vlt::kit::Item::Int32}, a.m_lNumber);
   }
   std::wstring text(const VLT_CPLLoadDistributionArea& a) const { return std::to_wstring(a.m_lNumber); }
+  // Binary records of version 0: the number 0.
+  struct Older {
+    void dwgIn(VLT_CPLLoadDistributionArea& a, AcDbDwgFiler& f, int) const { take(a, f, 0); }
+  };
 };
 
 void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistributionArea>& r) {
@@ -42,7 +46,8 @@ void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistribut
   vlt::loads::loadRecord(r, kDXFNAME, kFILER_VERSION_NUMBER);
   r.version(Item::UInt16, kFILER_VERSION_NUMBER, {90, Item::Int32});
   r.field(L"group", &A::m_lGroup, Item::Int32, 90).since(1);
-  r.custom(L"number", NumberRecord{});
+  r.custom(L"number", NumberRecord{}, 1);
+  r.custom(L"", NumberRecord::Older{}).before(1);
   r.field(L"thickness", &A::m_dThickness, Item::Double, 40).since(1);
   r.list(L"affected groups", &A::m_vecAffectedGroups, {Item::Int32, {90, Item::Int32}}, Item::Int32, 90)
       .since(1);

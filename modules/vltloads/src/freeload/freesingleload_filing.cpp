@@ -3,12 +3,9 @@
 #include "vltloads/freesingleload.h"
 #include "vltmodulekit/filing.h"
 
-// Values of version 1 records are converted; a version 2 record's reference
-// type 100 becomes 104, from DXF as from DWG.
-void VLT_CFreeSingleLoad::convertOlder(int version) {
-  onPostReadIn(version == 1);
-  if (version < 3 && getRefType() == 100) VLT_CFreeLoad::setRefType(104);
-}
+// Values of version 1 records are converted; the reference type 100 of
+// records before 3 becomes 104, from DXF as from DWG.
+void VLT_CFreeSingleLoad::convertOlder(int version) { onPostReadIn(version == 1); }
 
 void VLT_CFreeSingleLoad::describe(vlt::kit::Record<VLT_CFreeSingleLoad>& r) {
   using vlt::kit::Item;
@@ -20,6 +17,9 @@ void VLT_CFreeSingleLoad::describe(vlt::kit::Record<VLT_CFreeSingleLoad>& r) {
   r.field(L"value", [](S& s) -> double& { return s.m_LoadPnt.m_dLoadValue; }, Item::Double, 40);
   vlt::loads::kindTail(r, &S::m_reserve);
   r.older(kCurrentVersion + 1, [](S& s, int version) { s.convertOlder(version); });
+  r.older(3, [](S& s, int) {
+    if (s.getRefType() == 100) s.VLT_CFreeLoad::setRefType(104);
+  });
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CFreeSingleLoad, VLT_CFreeLoad);

@@ -54,8 +54,7 @@ constexpr double LC::* kFactors[] = {&LC::dPsi0, &LC::dPsi1, &LC::dPsi2, &LC::dX
                                      &LC::dYFac, &LC::dZFac, &LC::dFavourFac, &LC::dUnfavourFac};
 
 // Older records know only the 16-bit code.
-void deriveCodes(LC& record, Adesk::Int32 version) {
-  if (version >= 4) return;
+void deriveCodes(LC& record) {
   record.iCode = record.sCode;
   record.iCode2 = 0;
 }
@@ -114,7 +113,7 @@ void VLT_CLcPar::describe(vlt::kit::Record<VLT_CLcPar>& r) {
   r.field(L"code 2", [](P& p) -> decltype(LC::iCode2)& { return p.m_lcPar.iCode2; }, Item::Int32, 90)
       .since(4);
   r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32});
-  r.older(kCurrentVersion + 1, [](P& p, int version) { deriveCodes(p.m_lcPar, version); });
+  r.older(4, [](P& p, int) { deriveCodes(p.m_lcPar); });
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CLcPar, AcDbObject);
