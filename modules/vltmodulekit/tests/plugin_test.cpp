@@ -3,6 +3,7 @@
 // newer records refused or read on, end words), the key/value form and the
 // element information lines.
 #include "vltmodulekit/plugin.h"
+#include "vltmodulekit/pluginfilers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,21 @@
 #include <stdexcept>
 #include <tuple>
 #include <vector>
+
+// The base module's archives as the plug-in filers see them: an archive
+// over an item stream, or over none.
+namespace vlt::serialization {
+namespace {
+struct IOutArchive {
+  kit::ItemWriter* items = nullptr;
+};
+struct IInArchive {
+  kit::ItemReader* items = nullptr;
+};
+kit::ItemWriter* itemsOf(IOutArchive& archive) { return archive.items; }
+kit::ItemReader* itemsOf(IInArchive& archive) { return archive.items; }
+}  // namespace
+}  // namespace vlt::serialization
 
 namespace vlt::kit::test {
 namespace {
@@ -353,6 +369,80 @@ TEST_F(PluginRecordTest, ItemsOlderRecordsHeldAreReadOverOrIntoTheirMembersAndNe
   ASSERT_EQ(out.items.size(), 3u) << "the version and the two fields current records hold";
   EXPECT_EQ(std::any_cast<unsigned>(out.items[2]), 6u);
   EXPECT_EQ(r.lines(d), (std::vector<std::wstring>{L"first: 5", L"last: 6"}));
+}
+
+// A plug-in on a base plug-in that files a word of its own first (or fails
+// when told to), its two archive filers defined by the kit's macro.
+struct BasePlugin {
+  static inline bool fails = false;
+  unsigned baseWord = 0;
+  virtual ~BasePlugin() = default;
+  virtual bool onSave(vlt::serialization::IOutArchive& archive) const {
+    archive.items->write(baseWord);
+    return !fails;
+  }
+  virtual bool onLoad(vlt::serialization::IInArchive& archive, unsigned) {
+    archive.items->read(baseWord);
+    return !fails && archive.items->status() == Acad::eOk;
+  }
+};
+struct OnBase : BasePlugin {
+  static constexpr unsigned kVersion = 2;
+  std::wstring name;
+  static void describe(PluginRecord<OnBase>& r) {
+    r.version(kVersion).endWord(0xba5eba11u).appName(L"TEST.ARX");
+    r.field(L"name", &OnBase::name, Item::String);
+  }
+  bool onSave(vlt::serialization::IOutArchive& archive) const override;
+  bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
+};
+VLT_KIT_DEFINE_PLUGIN_FILERS(OnBase, BasePlugin);
+
+TEST_F(PluginRecordTest, APlugInOnABaseFilesTheBasePartThenItsOwnRecord) {
+  OnBase p;
+  p.baseWord = 41;
+  p.name = L"L1";
+  Tape tape;
+  vlt::serialization::IOutArchive out{&tape};
+  ASSERT_TRUE(p.onSave(out));
+  ASSERT_EQ(tape.items.size(), 4u) << "the base's word, the version, the name, the end word";
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[0]), 41u);
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[1]), 2u);
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[3]), 0xba5eba11u);
+
+  OnBase back;
+  vlt::serialization::IInArchive in{&tape};
+  ASSERT_TRUE(back.onLoad(in, 1));
+  EXPECT_EQ(back.baseWord, 41u);
+  EXPECT_EQ(back.name, L"L1");
+  EXPECT_EQ(Reports::versions, std::vector<int>{2});
+
+  // A base part that fails: the record is neither written nor read.
+  BasePlugin::fails = true;
+  Tape failed;
+  vlt::serialization::IOutArchive failedOut{&failed};
+  EXPECT_FALSE(p.onSave(failedOut));
+  EXPECT_EQ(failed.items.size(), 1u);
+  tape.next = 0;
+  OnBase notRead;
+  EXPECT_FALSE(notRead.onLoad(in, 1));
+  EXPECT_EQ(tape.next, 1u) << "only the base's word";
+  EXPECT_EQ(notRead.name, L"");
+  BasePlugin::fails = false;
+
+  // A record whose end word differs fails the load after the base part.
+  Tape other = tape;
+  other.items[3] = 0u;
+  other.next = 0;
+  vlt::serialization::IInArchive otherIn{&other};
+  OnBase differs;
+  EXPECT_FALSE(differs.onLoad(otherIn, 1));
+}
+
+TEST_F(PluginRecordTest, APlugInRecordWithoutAnItemStreamFails) {
+  OnBase p;
+  EXPECT_FALSE(savePluginRecord(p, nullptr));
+  EXPECT_FALSE(loadPluginRecord(p, nullptr));
 }
 
 }  // namespace

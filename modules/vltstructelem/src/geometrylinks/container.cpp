@@ -1,7 +1,8 @@
 // The followed point's side of the geometry links: the elements linked to
 // it, told when it changes.
 #include "plugins/linkaccess.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltstructelem/plugins/geometrylinks.h"
 
 #include "vlt_assert/smartassert.h"
@@ -36,15 +37,7 @@ void Plugin_GeometryLinks::describe(vlt::kit::PluginRecord<Plugin_GeometryLinks>
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
 }
 
-bool Plugin_GeometryLinks::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!Plugin_ConnectedElements::onSave(archive)) return false;
-  return loads::saveOwnRecord(*this, archive);
-}
-
-bool Plugin_GeometryLinks::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!Plugin_ConnectedElements::onLoad(archive, version)) return false;
-  return loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(Plugin_GeometryLinks, Plugin_ConnectedElements);
 
 void Plugin_GeometryLinks::onOwnerChanged(vlt::elem::ElementBase& point, unsigned int flags) {
   if ((flags & kPointChanged) == 0) return;

@@ -1,6 +1,7 @@
 // A structural line's start or end following a structural point.
 #include "plugins/linkaccess.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltstructelem/plugins/geometrylinks.h"
 
 #include "vlt_assert/smartassert.h"
@@ -132,14 +133,6 @@ void GeometryLink_SLN_on_SPT::onAppendElementInfo(vlt::ElementInfoContext& conte
   context.addLine(out.str());
 }
 
-bool GeometryLink_SLN_on_SPT::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!GeometryLinkTargetBase::onSave(archive)) return false;
-  return loads::saveOwnRecord(*this, archive);
-}
-
-bool GeometryLink_SLN_on_SPT::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!GeometryLinkTargetBase::onLoad(archive, version)) return false;
-  return loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(GeometryLink_SLN_on_SPT, GeometryLinkTargetBase);
 
 }  // namespace vlt::be

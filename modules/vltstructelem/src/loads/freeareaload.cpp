@@ -6,7 +6,8 @@
 #include "element/display.h"
 #include "element/report.h"
 #include "loads/loadinfo.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "texts/strings.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
@@ -117,15 +118,7 @@ void FreeAreaLoad::describe(vlt::kit::PluginRecord<FreeAreaLoad>& r) {
   r.field(L"area load distribution", &FreeAreaLoad::m_areaLoadDistribution, Item::Int32).since(2, ALD_UNIFORM);
 }
 
-bool FreeAreaLoad::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!FreeLoadBase::onSave(archive)) return false;
-  return vlt::be::loads::saveOwnRecord(*this, archive);
-}
-
-bool FreeAreaLoad::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!FreeLoadBase::onLoad(archive, version)) return false;
-  return vlt::be::loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(FreeAreaLoad, FreeLoadBase);
 
 bool FreeAreaLoad::onSave(vlt::KeyValueStorage& storage) const {
   FreeLoadBase::onSave(storage);

@@ -5,7 +5,8 @@
 
 #include "element/report.h"
 #include "loads/loadinfo.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/keyvaluestorage.h"
@@ -108,15 +109,7 @@ void FreeLineLoad::describe(vlt::kit::PluginRecord<FreeLineLoad>& r) {
   r.field(L"distribution curve", &FreeLineLoad::m_predefCurve, Item::Int32).since(2);
 }
 
-bool FreeLineLoad::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!FreeLoadBase::onSave(archive)) return false;
-  return vlt::be::loads::saveOwnRecord(*this, archive);
-}
-
-bool FreeLineLoad::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!FreeLoadBase::onLoad(archive, version)) return false;
-  return vlt::be::loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(FreeLineLoad, FreeLoadBase);
 
 bool FreeLineLoad::onSave(vlt::KeyValueStorage& storage) const {
   FreeLoadBase::onSave(storage);

@@ -3,7 +3,8 @@
 #include "vltstructelem/loads/freepointload.h"
 
 #include "loads/loadinfo.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/loadvalues.h"
@@ -41,15 +42,7 @@ void FreePointLoad::describe(vlt::kit::PluginRecord<FreePointLoad>& r) {
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
 }
 
-bool FreePointLoad::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!FreeLoadBase::onSave(archive)) return false;
-  return vlt::be::loads::saveOwnRecord(*this, archive);
-}
-
-bool FreePointLoad::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!FreeLoadBase::onLoad(archive, version)) return false;
-  return vlt::be::loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(FreePointLoad, FreeLoadBase);
 
 bool FreePointLoad::configureLoadInterpolation(const vlt::System&, detail::LoadVisualizationData&) const {
   assertReadEnabled();

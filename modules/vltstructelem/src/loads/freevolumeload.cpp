@@ -3,7 +3,8 @@
 #include "vltstructelem/loads/freevolumeload.h"
 
 #include "loads/loadinfo.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vlt_assert/smartassert.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/loadbase.h"
@@ -86,14 +87,12 @@ void FreeVolumeLoad::describe(vlt::kit::PluginRecord<FreeVolumeLoad>& r) {
 
 bool FreeVolumeLoad::onSave(vlt::serialization::IOutArchive& archive) const {
   assertReadEnabled();
-  if (!FreeLoadBase::onSave(archive)) return false;
-  return vlt::be::loads::saveOwnRecord(*this, archive);
+  return FreeLoadBase::onSave(archive) && vlt::kit::savePluginRecord(*this, vlt::serialization::itemsOf(archive));
 }
 
 bool FreeVolumeLoad::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
   assertWriteEnabled();
-  if (!FreeLoadBase::onLoad(archive, version)) return false;
-  return vlt::be::loads::loadOwnRecord(*this, archive);
+  return FreeLoadBase::onLoad(archive, version) && vlt::kit::loadPluginRecord(*this, vlt::serialization::itemsOf(archive));
 }
 
 bool FreeVolumeLoad::onSave(vlt::KeyValueStorage& storage) const {

@@ -1,6 +1,7 @@
 // The path side of a moving load: its settings and record, the copies it
 // keeps and the layers they stand on, and their drawing with the labels.
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltstructelem/bebase.h"
 #include "vltstructelem/loads/movingload.h"
 
@@ -178,14 +179,6 @@ void BEPlugin_MovingLoad::onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System& sys
   for (const Label& label : m_labels) draw.text(label.first, labelText(label.second));
 }
 
-bool BEPlugin_MovingLoad::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!Plugin_ConnectedElements::onSave(archive)) return false;
-  return vlt::be::loads::saveOwnRecord(*this, archive);
-}
-
-bool BEPlugin_MovingLoad::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!Plugin_ConnectedElements::onLoad(archive, version)) return false;
-  return vlt::be::loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(BEPlugin_MovingLoad, Plugin_ConnectedElements);
 
 }  // namespace vlt

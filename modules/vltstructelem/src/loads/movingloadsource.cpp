@@ -1,6 +1,7 @@
 // The template side of a moving load: the lines that use the template are
 // told when it changes or goes.
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/loads/movingload.h"
 
@@ -108,15 +109,7 @@ void BEPlugin_MovingLoadSource::onErase(bool erasing) {
   Plugin_ConnectedElements::onErase(erasing);
 }
 
-bool BEPlugin_MovingLoadSource::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!Plugin_ConnectedElements::onSave(archive)) return false;
-  return vlt::be::loads::saveOwnRecord(*this, archive);
-}
-
-bool BEPlugin_MovingLoadSource::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!Plugin_ConnectedElements::onLoad(archive, version)) return false;
-  return vlt::be::loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(BEPlugin_MovingLoadSource, Plugin_ConnectedElements);
 
 }  // namespace vlt
 

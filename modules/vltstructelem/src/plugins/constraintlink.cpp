@@ -16,7 +16,8 @@
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/layers.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 
 #include "db/dbentity.h"
 #include "gi/gidraw.h"
@@ -239,15 +240,7 @@ void BEPlugin_ConstraintLink::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& s
   drawCoordinateSystem(wd, system);
 }
 
-bool BEPlugin_ConstraintLink::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!BEPlugin_ElementToElementLink::onSave(archive)) return false;
-  return loads::saveOwnRecord(*this, archive);
-}
-
-bool BEPlugin_ConstraintLink::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!BEPlugin_ElementToElementLink::onLoad(archive, version)) return false;
-  return loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(BEPlugin_ConstraintLink, BEPlugin_ElementToElementLink);
 
 bool BEPlugin_ConstraintLink::onSave(vlt::KeyValueStorage& storage) const {
   saveConstraintKeys(info, getType() == kPointToPoint ? "spt/constraint/" : "sln/constraint/", storage);

@@ -1,7 +1,8 @@
 // The link source: the link elements that refer to its element.
 #include "vltstructelem/plugins/elementlinksource.h"
 
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "plugins/linkaccess.h"
 #include "vltbase/transactionmanager.h"
 #include "vltstructelem/plugins/elementtoelementlink.h"
@@ -55,16 +56,7 @@ void BEPlugin_ElementLinkSource::onPostClone() {
   }
 }
 
-bool BEPlugin_ElementLinkSource::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!Plugin_ConnectedElements::onSave(archive)) return false;
-  loads::saveOwnRecord(*this, archive);
-  return true;
-}
-
-bool BEPlugin_ElementLinkSource::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!Plugin_ConnectedElements::onLoad(archive, version)) return false;
-  return loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(BEPlugin_ElementLinkSource, Plugin_ConnectedElements);
 
 void BEPlugin_ElementLinkSource::onOwnerChanged(vlt::elem::ElementBase&, unsigned int) {
   recordGraphicsModifiedForAll();

@@ -7,7 +7,8 @@
 #include "db/dwgfiler.h"
 #include "element/display.h"
 #include "element/report.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/system.h"
@@ -126,15 +127,7 @@ void BEPlugin_ElementLoads2::describe(vlt::kit::PluginRecord<BEPlugin_ElementLoa
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
 }
 
-bool BEPlugin_ElementLoads2::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!Plugin_ConnectedElements::onSave(archive)) return false;
-  return loads::saveOwnRecord(*this, archive);
-}
-
-bool BEPlugin_ElementLoads2::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!Plugin_ConnectedElements::onLoad(archive, version)) return false;
-  return loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(BEPlugin_ElementLoads2, Plugin_ConnectedElements);
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include "element/display.h"
 #include "ge/context.h"
-#include "loads/ownrecord.h"
+#include "vltbase/archive.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "plugins/linkaccess.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
@@ -149,16 +150,7 @@ void BEPlugin_ElementToElementLink::onPostClone() {
   }
 }
 
-bool BEPlugin_ElementToElementLink::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!Plugin_ConnectedElements::onSave(archive)) return false;
-  loads::saveOwnRecord(*this, archive);
-  return true;
-}
-
-bool BEPlugin_ElementToElementLink::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!Plugin_ConnectedElements::onLoad(archive, version)) return false;
-  return loads::loadOwnRecord(*this, archive);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(BEPlugin_ElementToElementLink, Plugin_ConnectedElements);
 
 void BEPlugin_ElementToElementLink::drawEndNumbers(const AcGePoint3d& start, const AcGePoint3d& end,
                                                    vlt::AcadViewportDraw& draw, vlt::System& system) const {

@@ -1,0 +1,44 @@
+#pragma once
+// The archive form of a described plug-in whose base plug-in files a part of
+// its own first (a load on its load base, a link on the connected elements):
+// its two archive filers defined once, in its source,
+//
+//   VLT_KIT_DEFINE_PLUGIN_FILERS(FreePointLoad, FreeLoadBase);
+//
+// the base's filer of the same name filing the base part, then, when that
+// succeeded, the class's own record (P::describe, vltmodulekit/plugin.h)
+// through the archive's item stream. An archive without an item stream
+// files nothing of the record and fails. The source includes the base
+// module's archives (vltbase/archive.h), whose itemsOf gives the stream.
+#include "vltmodulekit/plugin.h"
+
+namespace vlt::kit {
+
+// The record of `plugin` through `items`; false without a stream.
+template <DescribedPlugin P>
+bool savePluginRecord(const P& plugin, ItemWriter* items) {
+  if (items == nullptr) return false;
+  pluginRecordOf<P>().save(plugin, *items);
+  return true;
+}
+
+// The record of `plugin` from `items`; false without a stream or when the
+// record is refused, ends early or its end word differs (PluginRecord::load).
+template <DescribedPlugin P>
+bool loadPluginRecord(P& plugin, ItemReader* items) {
+  return items != nullptr && pluginRecordOf<P>().load(plugin, *items);
+}
+
+}  // namespace vlt::kit
+
+// (the base as variadic arguments, so that a template's commas pass)
+#define VLT_KIT_DEFINE_PLUGIN_FILERS(CLASS, ...)                                                         \
+  bool CLASS::onSave(::vlt::serialization::IOutArchive& archive) const {                                \
+    return __VA_ARGS__::onSave(archive) &&                                                               \
+           ::vlt::kit::savePluginRecord(*this, ::vlt::serialization::itemsOf(archive));                  \
+  }                                                                                                      \
+  bool CLASS::onLoad(::vlt::serialization::IInArchive& archive, unsigned version) {                      \
+    return __VA_ARGS__::onLoad(archive, version) &&                                                      \
+           ::vlt::kit::loadPluginRecord(*this, ::vlt::serialization::itemsOf(archive));                  \
+  }                                                                                                      \
+  static_assert(true, "")
