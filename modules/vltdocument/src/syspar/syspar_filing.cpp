@@ -1,9 +1,9 @@
-// Filed by hand: a tail after an extension marker that older records lack, its version inside the record.
-// The records of VLT_CCSysPar. The record's tail depends on an extension
-// marker and a version that may be missing, texts are cut to fixed widths
-// and the DXF reader takes its items by position; the kit's `shielded`
-// gives the filers their boundary, its hand-record head the binary tail's
-// version, its positional reader the DXF items.
+// Filed by hand: a part after a marker word that the oldest records lack, read when the word is there.
+// The records of VLT_CCSysPar. Their head holds texts cut to fixed widths;
+// a record from the extension on holds its marker and a tail, a part of its
+// own described on the kit with its own version. The DXF reader takes its
+// items by position; the kit's `shielded` gives the filers their boundary,
+// its positional reader the DXF items.
 #include "vltdocument/syspar.h"
 
 #include "acad/resbuf.h"
@@ -15,9 +15,8 @@
 #include "common/appname.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/binarychunk.h"
-#include "vltbase/versionwarning.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/guard.h"
-#include "vltmodulekit/handrecord.h"
 #include "vltmodulekit/positionaldxf.h"
 
 #include <algorithm>
@@ -29,9 +28,6 @@ namespace {
 constexpr std::size_t kLongTextWidth = 260;
 constexpr std::size_t kProjectNameWidth = 72;
 constexpr std::size_t kCodeTextBytes = 15;
-
-// The binary record's tail opens with its version (no base part, no subclass).
-const vlt::kit::HandRecordHead kTailHead{L"VLT_CCSysPar", VLT_CCSysPar::kVersion, vlt::doc::kAppName};
 
 template <std::size_t N>
 void setWide(wchar_t (&field)[N], std::wstring_view text, std::size_t width) {
@@ -105,27 +101,19 @@ void readCodeText(AcDbDwgFiler& filer, char (&field)[16]) {
 
 // --- DXF record -----------------------------------------------------------
 
-// The items of the record by position, through the kit's reader, into the
-// fields of the record; the flags' chunk beside it. The first item of
-// another kind ends the record with its field and all later ones unchanged.
+// The items of the record's head by position, through the kit's reader,
+// into its fields. The first item of another kind ends the record with its
+// field and all later ones unchanged.
 class RecordReader {
  public:
   explicit RecordReader(AcDbDxfFiler& filer) : in_(filer) {}
 
-  bool failed() const { return !in_.ok() || chunkFailed_; }
+  bool failed() const { return !in_.ok(); }
 
   template <std::size_t N>
   void text(wchar_t (&field)[N], std::size_t width) {
     CString value;
     if (!failed() && in_.text(value)) setWide(field, static_cast<const wchar_t*>(value), width);
-  }
-  void text(std::wstring& field) {
-    CString value;
-    if (!failed() && in_.text(value)) field = static_cast<const wchar_t*>(value);
-  }
-  void codeText(char (&field)[16]) {
-    CString value;
-    if (!failed() && in_.text(value)) setCodeText(field, static_cast<const wchar_t*>(value));
   }
   void integer(std::int32_t& field) {
     Adesk::Int32 value = 0;
@@ -140,24 +128,104 @@ class RecordReader {
   void real(double& field) {
     if (!failed()) in_.real(field);
   }
-  void chunk(std::int32_t& field) {
-    if (failed()) return;
-    VLT_CBinaryChunk<std::int32_t> value(field);
-    chunkFailed_ = vlt_dxfInBinaryChunk(value, &in_.filer()) != Acad::eOk;
-    if (chunkFailed_) {
-      in_.filer().setFilerStatus(Acad::eInvalidDxfCode);
-      return;
-    }
-    field = value.value();
-  }
   void skip() {
     if (!failed()) in_.skip();
   }
 
  private:
   vlt::kit::PositionalDxfReader in_;
-  bool chunkFailed_ = false;
 };
+
+// --- the tail -------------------------------------------------------------
+
+// The record's tail after the extension marker: its version, then the
+// fields each version added, filed from that version on.
+struct Tail {
+  ccsys* d = nullptr;
+  static void describe(vlt::kit::Fields<Tail>& f);
+};
+
+// A code text (8 bits, at most 15 bytes): a text in both formats, DXF group 1.
+struct CodeText {
+  char (ccsys::*field)[16];
+  void dwgOut(const Tail& t, AcDbDwgFiler& filer) const {
+    VLT_ASSERT_STATUS(filer.writeString(wideCodeText(t.d->*field).c_str()));
+  }
+  void dwgIn(Tail& t, AcDbDwgFiler& filer, int) const { readCodeText(filer, t.d->*field); }
+  void dxfOut(const Tail& t, AcDbDxfFiler& filer) const {
+    VLT_ASSERT_STATUS(filer.writeString(1, wideCodeText(t.d->*field).c_str()));
+  }
+  bool dxfIn(Tail& t, AcDbDxfFiler& filer, int) const {
+    CString value;
+    if (!vlt::kit::PositionalDxfReader(filer).text(value)) return false;
+    setCodeText(t.d->*field, static_cast<const wchar_t*>(value));
+    return true;
+  }
+};
+
+// The version text: binary its 132 bytes (Windows-1252, zero-padded), DXF
+// group 300; a reader keeps it as the text read.
+struct SaveVersion {
+  void dwgOut(const Tail& t, AcDbDwgFiler& filer) const {
+    const std::string bytes = saveVersionBytes(versionTextToWrite(*t.d));
+    VLT_ASSERT_STATUS(filer.writeBytes(bytes.data(), bytes.size()));
+  }
+  void dwgIn(Tail& t, AcDbDwgFiler& filer, int) const {
+    char bytes[VLT_CCSysPar::kSaveVersionBytes] = {};
+    VLT_ASSERT_STATUS(filer.readBytes(bytes, sizeof bytes));
+    t.d->versionString = vlt::host::ansiToWide(std::string_view(bytes, strnlen(bytes, sizeof bytes)));
+  }
+  void dxfOut(const Tail& t, AcDbDxfFiler& filer) const {
+    VLT_ASSERT_STATUS(filer.writeString(300, versionTextToWrite(*t.d).c_str()));
+  }
+  bool dxfIn(Tail& t, AcDbDxfFiler& filer, int) const {
+    CString value;
+    if (!vlt::kit::PositionalDxfReader(filer).text(value)) return false;
+    t.d->versionString = static_cast<const wchar_t*>(value);
+    return true;
+  }
+};
+
+// The flags as a binary chunk of their own bytes (vltbase's chunk).
+struct Flags {
+  void dwgOut(const Tail& t, AcDbDwgFiler& filer) const {
+    VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(VLT_CBinaryChunk<std::int32_t>(t.d->flags), &filer));
+  }
+  void dwgIn(Tail& t, AcDbDwgFiler& filer, int) const {
+    VLT_CBinaryChunk<std::int32_t> flags(t.d->flags);
+    VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(flags, &filer));
+    t.d->flags = flags.value();
+  }
+  void dxfOut(const Tail& t, AcDbDxfFiler& filer) const {
+    VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(VLT_CBinaryChunk<std::int32_t>(t.d->flags), &filer));
+  }
+  bool dxfIn(Tail& t, AcDbDxfFiler& filer, int) const {
+    VLT_CBinaryChunk<std::int32_t> flags(t.d->flags);
+    if (vlt_dxfInBinaryChunk(flags, &filer) != Acad::eOk) {
+      filer.setFilerStatus(Acad::eInvalidDxfCode);
+      return false;
+    }
+    t.d->flags = flags.value();
+    return true;
+  }
+};
+
+void Tail::describe(vlt::kit::Fields<Tail>& f) {
+  using vlt::kit::Item;
+  f.version(Item::Int32, VLT_CCSysPar::kVersion, {90, Item::Int32}, vlt::doc::kAppName);
+  f.field(L"switch C", [](Tail& t) -> std::int32_t& { return t.d->switchC; }, Item::Int32, 90);
+  f.custom(L"code name", CodeText{&ccsys::codeName}, 2);
+  f.field(L"parameter C", [](Tail& t) -> std::int32_t& { return t.d->intParamC; }, Item::Int32, 90).since(3, 0);
+  f.custom(L"version text", SaveVersion{}, 4);
+  f.custom(L"flags", Flags{}, 4);
+  f.field(L"parameter D", [](Tail& t) -> std::int32_t& { return t.d->intParamD; }, Item::Int32, 90).since(5);
+  f.custom(L"code category", CodeText{&ccsys::codeCategory}, 6);
+  f.field(L"nation", [](Tail& t) -> std::int32_t& { return t.d->nation; }, Item::Boolean, {90, Item::Boolean})
+      .since(7);
+}
+
+// The tail of the object's data, for its writers.
+Tail tailOf(const ccsys& d) { return Tail{const_cast<ccsys*>(&d)}; }
 
 }  // namespace
 
@@ -179,17 +247,7 @@ Acad::ErrorStatus VLT_CCSysPar::dwgOutFields(AcDbDwgFiler* filer) const {
     VLT_ASSERT_STATUS(filer->writeBoolean(d.switchC != 0));
     VLT_ASSERT_STATUS(filer->writeInt32(d.intParamB));
     VLT_ASSERT_STATUS(filer->writeInt32(kExtensionMarker));
-    VLT_ASSERT_STATUS(filer->writeInt32(kVersion));
-    VLT_ASSERT_STATUS(filer->writeInt32(d.switchC));
-    VLT_ASSERT_STATUS(filer->writeString(wideCodeText(d.codeName).c_str()));
-    VLT_ASSERT_STATUS(filer->writeInt32(d.intParamC));
-    const std::string saveVersion = saveVersionBytes(versionTextToWrite(d));
-    VLT_ASSERT_STATUS(filer->writeBytes(saveVersion.data(), saveVersion.size()));
-    VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(VLT_CBinaryChunk<std::int32_t>(d.flags), filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(d.intParamD));
-    VLT_ASSERT_STATUS(filer->writeString(wideCodeText(d.codeCategory).c_str()));
-    VLT_ASSERT_STATUS(filer->writeBoolean(d.nation != 0));
-    return filer->filerStatus();
+    return vlt::kit::writePartDwg(tailOf(d), *filer);
   });
 }
 
@@ -224,25 +282,8 @@ Acad::ErrorStatus VLT_CCSysPar::dwgInFields(AcDbDwgFiler* filer) {
     if (!markerRead || marker != kExtensionMarker) {
       d.switchC = 1;
     } else {
-      int version = 0;
-      const Acad::ErrorStatus head = kTailHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
-      if (head == vlt::kit::kNewerRecord) return head;
-      VLT_ASSERT_STATUS(head);
-      readInt(*filer, d.switchC);
-      d.intParamC = 0;
-      if (version >= 2) readCodeText(*filer, d.codeName);
-      if (version >= 3) readInt(*filer, d.intParamC);
-      if (version >= 4) {
-        char saveVersion[kSaveVersionBytes] = {};
-        VLT_ASSERT_STATUS(filer->readBytes(saveVersion, sizeof saveVersion));
-        d.versionString = vlt::host::ansiToWide(std::string_view(saveVersion, strnlen(saveVersion, sizeof saveVersion)));
-        VLT_CBinaryChunk<std::int32_t> flags(d.flags);
-        VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(flags, filer));
-        d.flags = flags.value();
-      }
-      if (version >= 5) readInt(*filer, d.intParamD);
-      if (version >= 6) readCodeText(*filer, d.codeCategory);
-      if (version >= 7) readBool(*filer, d.nation);
+      Tail tail{&d};
+      if (vlt::kit::readPartDwg(tail, *filer, kVersion) == vlt::kit::kNewerRecord) return vlt::kit::kNewerRecord;
     }
     if (d.codeName[0] == '\0') d.oldCodeNameFromNorm();
     return filer->filerStatus();
@@ -270,16 +311,7 @@ Acad::ErrorStatus VLT_CCSysPar::dxfOutFields(AcDbDxfFiler* filer) const {
     VLT_ASSERT_STATUS(filer->writeInt32(90, d.intParamB));
     VLT_ASSERT_STATUS(filer->writeInt32(90, kDxfConstant));
     VLT_ASSERT_STATUS(filer->writeInt32(90, kExtensionMarker));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, kVersion));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, d.switchC));
-    VLT_ASSERT_STATUS(filer->writeString(1, wideCodeText(d.codeName).c_str()));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, d.intParamC));
-    VLT_ASSERT_STATUS(filer->writeString(300, versionTextToWrite(d).c_str()));
-    VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(VLT_CBinaryChunk<std::int32_t>(d.flags), filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, d.intParamD));
-    VLT_ASSERT_STATUS(filer->writeString(1, wideCodeText(d.codeCategory).c_str()));
-    VLT_ASSERT_STATUS(filer->writeBoolean(90, d.nation != 0));
-    return filer->filerStatus();
+    return vlt::kit::writePartDxf(tailOf(d), *filer);
   });
 }
 
@@ -312,22 +344,9 @@ Acad::ErrorStatus VLT_CCSysPar::dxfInFields(AcDbDxfFiler* filer) {
     if (in.failed() || marker != kExtensionMarker) {
       d.switchC = 1;
     } else {
-      std::int32_t version = 0;
-      in.integer(version);
-      if (in.failed()) return filer->filerStatus();
-      if (version > kVersion) return Acad::eMakeMeProxy;
-      vlt_warnOnNewVersion(version, kVersion, vlt::doc::kAppName);
-      in.integer(d.switchC);
-      d.intParamC = 0;
-      if (version >= 2) in.codeText(d.codeName);
-      if (version >= 3) in.integer(d.intParamC);
-      if (version >= 4) {
-        in.text(d.versionString);
-        in.chunk(d.flags);
-      }
-      if (version >= 5) in.integer(d.intParamD);
-      if (version >= 6) in.codeText(d.codeCategory);
-      if (version >= 7) in.integer(d.nation);
+      Tail tail{&d};
+      if (vlt::kit::readPartDxf(tail, *filer, kVersion, vlt::kit::PositionalRules{}) == vlt::kit::kNewerRecord)
+        return vlt::kit::kNewerRecord;
     }
     if (d.codeName[0] == '\0') d.oldCodeNameFromNorm();
     return filer->filerStatus();
