@@ -1,3 +1,4 @@
+// Filed by hand: entry lists as long as a stored last index says, at several places of the record, and DXF items taken by the kind of value they hold.
 // The setup object's binary and DXF records, current and older versions.
 #include "db/dbdatabase.h"
 #include "db/dwgfiler.h"
@@ -6,6 +7,7 @@
 #include "setupinternal.h"
 #include "vltbase/objsetup.h"
 #include "vltbase/setupaccess.h"
+#include "vltmodulekit/handrecord.h"
 
 
 namespace {
@@ -63,19 +65,19 @@ bool nextItem(AcDbDxfFiler* filer, resbuf& item) {
 }  // namespace
 
 Acad::ErrorStatus VLT_CObjSetup::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::base::setup::shielded([&] { return writeDwg(filer); });
+  return vlt::kit::handFiler(filer, [this](AcDbDwgFiler& f) { return writeDwg(&f); });
 }
 
 Acad::ErrorStatus VLT_CObjSetup::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::base::setup::shielded([&] { return readDwg(filer); });
+  return vlt::kit::handFiler(filer, [this](AcDbDwgFiler& f) { return readDwg(&f); });
 }
 
 Acad::ErrorStatus VLT_CObjSetup::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::base::setup::shielded([&] { return writeDxf(filer); });
+  return vlt::kit::handFiler(filer, [this](AcDbDxfFiler& f) { return writeDxf(&f); });
 }
 
 Acad::ErrorStatus VLT_CObjSetup::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::base::setup::shielded([&] { return readDxf(filer); });
+  return vlt::kit::handFiler(filer, [this](AcDbDxfFiler& f) { return readDxf(&f); });
 }
 
 Acad::ErrorStatus VLT_CObjSetup::writeDwg(AcDbDwgFiler* filer) const {

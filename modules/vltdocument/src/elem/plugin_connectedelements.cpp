@@ -166,13 +166,17 @@ struct OwnershipStep {
   void itemOut(const Connected& p, vlt::kit::ItemWriter& out) const {
     out.write(static_cast<unsigned int>(p.*ownership));
   }
-  bool itemIn(Connected& p, vlt::kit::ItemReader& in, int version) const {
+  bool itemIn(Connected& p, vlt::kit::ItemReader& in, int) const {
+    unsigned int stored = Connected::HardPointers;
+    in.read(stored);
+    take(p, stored);
+    return true;
+  }
+  // What a record holds (older ones: hard pointers) replaces the plug-in's own.
+  void take(Connected& p, unsigned int tmpOwnership) const {
     Connected::Ownership& m_ownership = p.*ownership;
-    unsigned int tmpOwnership = Connected::HardPointers;
-    if (version > 3) in.read(tmpOwnership);
     VLT_ASSERT(m_ownership == tmpOwnership)(m_ownership)(tmpOwnership).debug("ownership type mismatch - intentional change?");
     m_ownership = static_cast<Connected::Ownership>(tmpOwnership);
-    return true;
   }
   std::wstring text(const Connected& p) const {
     return p.*ownership == Connected::HardPointers ? L"hard pointers" : L"soft pointers";
@@ -249,7 +253,8 @@ void Plugin_ConnectedElements::describe(vlt::kit::PluginRecord<Plugin_ConnectedE
   r.version(kVersion).endWord(kMagic).appName(vlt::doc::kAppName).newer(vlt::kit::NewerRecord::ReadOn);
   r.field(L"behaviour", &P::m_behaviour, Item::UInt32).since(2, kEraseWithOwner | kMarkGraphicsOnTransform);
 
-  r.custom(L"ownership", OwnershipStep{&P::m_ownership});
+  const OwnershipStep ownership{&P::m_ownership};
+  r.custom(L"ownership", ownership, 4).olderSets([ownership](P& p) { ownership.take(p, P::HardPointers); });
   r.custom(L"connected", IdsStep{&P::m_ownership, &P::m_ids}, 3);
 }
 
