@@ -85,7 +85,8 @@ class Plugin_General : public DescribedPlugin<Plugin_General> {
   void onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) override;
 
  private:
-  static void readOlderBimId(Plugin_General& plugin, vlt::kit::ItemReader& in, int version);
+  static void readGuidBimId(Plugin_General& plugin, vlt::kit::ItemReader& in, int version);
+  static void readBlobBimId(Plugin_General& plugin, vlt::kit::ItemReader& in, int version);
 
   unsigned int m_lastLoadVersion = kVersion;
   std::wstring m_name;

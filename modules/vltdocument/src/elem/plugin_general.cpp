@@ -108,27 +108,29 @@ void Plugin_General::onPostClone() {
 
 void Plugin_General::onWorldDraw(vlt::AcadWorldDraw&, vlt::System&) {}
 
-// The GUID of records before version 4: a raw 16-byte block (versions 1 and
-// 2) or a blob that may be empty (version 3).
-void Plugin_General::readOlderBimId(Plugin_General& plugin, vlt::kit::ItemReader& in, int version) {
+// The GUID of records before version 3: a raw 16-byte block.
+void Plugin_General::readGuidBimId(Plugin_General& plugin, vlt::kit::ItemReader& in, int) {
   std::string& id = plugin.m_bimId;
   id.clear();
-  if (version < 3) {
+  GUID guid{};
+  in.readBytes(&guid, static_cast<std::uint32_t>(sizeof guid));
+  vlt::bimid::assign(id, guid);
+}
+
+// The GUID of version 3 records: a blob that may be empty.
+void Plugin_General::readBlobBimId(Plugin_General& plugin, vlt::kit::ItemReader& in, int) {
+  std::string& id = plugin.m_bimId;
+  id.clear();
+  std::vector<std::uint8_t> oldid;
+  in.readBytes(oldid);
+  if (oldid.size() == sizeof(GUID)) {
     GUID guid{};
-    in.readBytes(&guid, static_cast<std::uint32_t>(sizeof guid));
+    std::memcpy(&guid, oldid.data(), sizeof guid);
     vlt::bimid::assign(id, guid);
-  } else {
-    std::vector<std::uint8_t> oldid;
-    in.readBytes(oldid);
-    if (oldid.size() == sizeof(GUID)) {
-      GUID guid{};
-      std::memcpy(&guid, oldid.data(), sizeof guid);
-      vlt::bimid::assign(id, guid);
-    } else if (!oldid.empty()) {
-      VLT_ASSERT(oldid.size() == sizeof(GUID))
-          .debug("Cannot not convert from previous GUID format - creating new GUID.");
-      plugin.createBIMID();
-    }
+  } else if (!oldid.empty()) {
+    VLT_ASSERT(oldid.size() == sizeof(GUID))
+        .debug("Cannot not convert from previous GUID format - creating new GUID.");
+    plugin.createBIMID();
   }
 }
 
@@ -139,7 +141,9 @@ void Plugin_General::describe(vlt::kit::PluginRecord<Plugin_General>& r) {
   r.custom(L"group", GroupKeys{});
   r.field(L"name", &Plugin_General::m_name, Item::String).key("general/name");
   r.field(L"number", &Plugin_General::m_number, Item::UInt32).key("general/number", Item::Int32);
-  r.field(L"BIM id", &Plugin_General::m_bimId, Item::String).olderItems(4, &readOlderBimId);
+  r.field(L"BIM id", &Plugin_General::m_bimId, Item::String)
+      .olderItems(4, &readBlobBimId)
+      .olderItems(3, &readGuidBimId);
   r.field(L"text attachment offset", &Plugin_General::m_textAttachmentOffset, Item::Vector3d);
 }
 
