@@ -14,7 +14,9 @@
 //
 // Fields filed through item streams (itemstream.h: archives, plug-ins) are
 // `field(name, member, item)`, without a DXF group; `key(name)` gives such a
-// field its key/value form too (plugin.h).
+// field its key/value form too (plugin.h). On a class's Record the same
+// form is a binary field of a record whose DXF form holds the binary one
+// (fields/binaryrecord.h).
 //
 // Each form stands in its own header under fields/ (values, parts, lists,
 // kinds, blocks, marks, steps, spans) on the fields' core (fields/core.h); a

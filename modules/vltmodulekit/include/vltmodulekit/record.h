@@ -21,6 +21,7 @@
 // (dxfAfter), the end word. Where the base part and the version stand may
 // be placed (base(), versionAt, layoutMarker).
 #include "vltmodulekit/fields.h"
+#include "vltmodulekit/fields/binaryrecord.h"
 
 #include "db/binarydwgfiler.h"
 #include "db/dbaudit.h"
@@ -47,12 +48,12 @@ enum class VersionAt {
 };
 
 template <class T>
-class Record : public Fields<T> {
+class Record : public BinaryRecordForms<Fields<T>> {
   using F = Field<T>;
   using Role = typename F::Role;
 
  public:
-  using Fields<T>::list;
+  using BinaryRecordForms<Fields<T>>::list;
 
   // The format version: its binary item, its current value and its DXF group.
   Record& version(Item item, int current, Group dxf = {70, Item::Int16}) {
@@ -279,8 +280,11 @@ class Record : public Fields<T> {
   int currentVersion() const { return current_; }
 
   // Places the base part and the version where the description left them
-  // (recordOf calls it once the class has described itself).
+  // (recordOf calls it once the class has described itself); a field given
+  // without a DXF group is refused unless the DXF form holds the binary
+  // record (binaryrecord.h).
   void finish() {
+    if (form_ != DxfForm::DwgRecord) this->refuseFieldsWithoutGroup();
     auto at = [&](Role role) {
       for (std::size_t i = 0; i < this->fields_.size(); ++i) {
         if (this->fields_[i].role == role) return static_cast<long>(i);
