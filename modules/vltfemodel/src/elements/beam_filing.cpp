@@ -10,6 +10,7 @@
 // fields it once left out (bedding to axis mode, one work law per section)
 // stand after its other groups, absent in records written before (the
 // members then keep their values).
+#include "bases/recordhead.h"
 #include "vltfemodel/beam.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
@@ -114,12 +115,7 @@ struct VLT_CBeam::CacheReset {
 
 void VLT_CBeam::describe(vlt::kit::Record<VLT_CBeam>& r) {
   using B = VLT_CBeam;
-  r.subclass(kDXFNAME)
-      .version(Item::UInt16, kCurrentVersion, {90, Item::Int32})
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByPosition)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence)
+  vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
       .listsBase<VLT_CPLFELinear>()
       .endWord({.value = static_cast<std::uint32_t>(kEndWord), .item = Item::Int32, .check = vlt::kit::EndCheck::Skip})
       .olderLayout(2, readOlderDwg, readOlderDxf);

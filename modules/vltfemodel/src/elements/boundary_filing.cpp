@@ -5,6 +5,7 @@
 // element-load ids and the reserved chunk; no end word. A version 0 record
 // holds the element loads and the chunk alone. DXF is read by position.
 // The binary reader cuts the name to 32 characters, the DXF one does not.
+#include "bases/recordhead.h"
 #include "vlt_assert/report.h"
 #include "vltfemodel/boundary.h"
 #include "vltfemodel/node.h"
@@ -47,12 +48,7 @@ void VLT_CPLFEBoundary::NodeHolder::describe(vlt::kit::Fields<NodeHolder>& f) {
 void VLT_CPLFEBoundary::describe(vlt::kit::Record<VLT_CPLFEBoundary>& r) {
   using vlt::kit::Item;
   using B = VLT_CPLFEBoundary;
-  r.subclass(kDXFNAME)
-      .version(Item::UInt16, kCurrentVersion, {90, Item::Int32})
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByPosition)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence);
+  vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion);
   describeNumberAndGroup(r, 1);
   r.custom(L"name", BinaryName{&B::m_name}, 1);
   r.field(L"name", &B::m_name, Item::String, 300).since(1).dxfOnly().unlisted();

@@ -7,6 +7,7 @@
 // do not survive them), chunk and end word; after them the same ten
 // numbers as 32-bit groups 450 to 459, which a reader takes over the 16-bit
 // ones (a DXF record without them reads as before).
+#include "bases/recordhead.h"
 #include "vltfemodel/bric.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
@@ -23,14 +24,10 @@ const wchar_t* const kNodeNames[8] = {L"node number 1", L"node number 2", L"node
 void VLT_CPLBric::describe(vlt::kit::Record<VLT_CPLBric>& r) {
   using vlt::kit::Item;
   using B = VLT_CPLBric;
-  r.subclass(L"VLT_CPLBric")
-      .version(Item::Int16, VER_BRIC)
+  vlt::fe::detail::feRecordHead(r, L"VLT_CPLBric", VER_BRIC,
+                                {.versionItem = Item::Int16, .form = vlt::kit::DxfForm::ByCode})
       .versionInto(&B::m_lVersion)
       .dxfWithoutVersion()
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByCode)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence)
       .endMarker(kEndMarker, Item::Int32);
   for (int i = 0; i < NoOfCorners; ++i)
     r.field(kCornerNames[i], [i](B& b) -> AcGePoint3d& { return b.m_cp[i]; }, Item::Point3d, {10 + i, Item::Point3d});

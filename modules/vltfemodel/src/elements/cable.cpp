@@ -86,7 +86,6 @@ void VLT_CPLFECable::describe(vlt::kit::Record<VLT_CPLFECable>& r) {
   using vlt::kit::Item;
   using C = VLT_CPLFECable;
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
-      .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELinear>();
   vlt::fe::detail::describeSectionValues(r, &C::m_crossSectionIndex, &C::m_prestressForce, &C::m_reserved);
 }

@@ -9,6 +9,7 @@
 // (the beam had no DXF fields of its own, so DXF lost it); a DXF record
 // without the beam's part reads as a new beam. A stored element type that
 // names no element class refuses the record (the object stays a proxy).
+#include "bases/recordhead.h"
 #include "vlt_assert/report.h"
 #include "vltfemodel/continuousbeam.h"
 #include "vltfemodel/linear.h"
@@ -181,8 +182,6 @@ struct VLT_CPLFEContinuousBeam::ElementsRecord {
     }
     return true;
   }
-  void dxfOut(const Beam&, AcDbDxfFiler&) const {}
-  bool dxfIn(Beam&, AcDbDxfFiler&, int) const { return true; }
   std::vector<vlt::kit::ListedField> listed(const Beam& b) const {
     std::vector<vlt::kit::ListedField> out{{L"elements", std::to_wstring(Access::elements(b).size())}};
     int k = 0;
@@ -215,8 +214,6 @@ struct VLT_CPLFEContinuousBeam::ReferenceRecord {
     if (es != Acad::eOk) fail(f, es);
     return !failed(f);
   }
-  void dxfOut(const Beam&, AcDbDxfFiler&) const {}
-  bool dxfIn(Beam&, AcDbDxfFiler&, int) const { return true; }
   std::wstring text(const Beam& b) const {
     const auto& curve = Access::reference(const_cast<Beam&>(b));
     if (curve == nullptr) return L"none";
@@ -258,8 +255,6 @@ struct VLT_CPLFEContinuousBeam::SegmentatorRecord {
     if (s == nullptr) VLT_REPORT("failed to create segmentator");
     return !failed(f);
   }
-  void dxfOut(const Beam&, AcDbDxfFiler&) const {}
-  bool dxfIn(Beam&, AcDbDxfFiler&, int) const { return true; }
   std::wstring text(const Beam& b) const {
     const auto& s = Access::segmentator(const_cast<Beam&>(b));
     if (s == nullptr) return L"none";
@@ -306,8 +301,6 @@ struct FixedSubdivisionsRecord {
     }
     return true;
   }
-  void dxfOut(const Beam&, AcDbDxfFiler&) const {}
-  bool dxfIn(Beam&, AcDbDxfFiler&, int) const { return true; }
   std::vector<vlt::kit::ListedField> listed(const Beam& b) const {
     std::vector<vlt::kit::ListedField> out;
     int k = 0;
@@ -323,11 +316,10 @@ struct FixedSubdivisionsRecord {
 
 void VLT_CPLFEContinuousBeam::describe(vlt::kit::Record<VLT_CPLFEContinuousBeam>& r) {
   using vlt::kit::Item;
-  r.subclass(L"VLT_CPLFEContinuousBeam")
-      .version(Item::Int32, kVersion, {90, Item::Int32})
+  vlt::fe::detail::feRecordHead(
+      r, L"VLT_CPLFEContinuousBeam", kVersion,
+      {.versionItem = Item::Int32, .form = vlt::kit::DxfForm::DwgRecord, .lenient = false})
       .versionAt(vlt::kit::VersionAt::BeforeBase)
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::DwgRecord)
       .missingSubclass(Acad::eOk, [](Beam& b) {
         Access::clear(b);
         b.setNodDatabaseId(AcDbObjectId::kNull, std::wstring());
@@ -338,13 +330,13 @@ void VLT_CPLFEContinuousBeam::describe(vlt::kit::Record<VLT_CPLFEContinuousBeam>
   r.custom(L"database element", NodeDatabaseRecord::Header{}).since(8);
   r.custom(L"node store", NodeDatabaseRecord::Store{}).since(8);
   r.custom(L"older node store", NodeDatabaseRecord::Store{true}).since(2).before(8);
-  r.field(L"element type", &Beam::m_elementType, Item::UInt32, {90, Item::Int32}).since(6, Adesk::UInt32{ET_BEAM});
+  r.field(L"element type", &Beam::m_elementType, Item::UInt32).since(6, Adesk::UInt32{ET_BEAM});
   r.custom(L"elements", ElementsRecord{});
   r.custom(L"reference geometry", ReferenceRecord{});
   r.custom(L"segmentator", SegmentatorRecord{});
   r.custom(L"fixed subdivisions", FixedSubdivisionsRecord{}, 4);
-  r.list(L"vertices", &Beam::m_nodes, {Item::UInt32, {90, Item::Int32}});
-  r.field(L"reserved", &Beam::m_reserved, Item::BinaryChunk, 310);
+  r.list(L"vertices", &Beam::m_nodes, Item::UInt32);
+  r.field(L"reserved", &Beam::m_reserved, Item::BinaryChunk);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
   r.afterRead([](Beam& b, Acad::ErrorStatus) { b.fitElementsWithoutGeometry(); });
 }

@@ -6,6 +6,7 @@
 // (from 3) and the reserved chunk; no end word, no element loads. DXF is
 // read by position. Reading takes the ids as stored: neither the cached
 // points nor the nodes' lists are touched.
+#include "bases/recordhead.h"
 #include "vltfemodel/kinematicconstraint.h"
 #include "vltfemodel/node.h"
 #include "vltmodulekit/filing.h"
@@ -20,12 +21,7 @@ void VLT_CPLFEKinematicConstraint::ReferenceNode::describe(vlt::kit::Fields<Refe
 void VLT_CPLFEKinematicConstraint::describe(vlt::kit::Record<VLT_CPLFEKinematicConstraint>& r) {
   using vlt::kit::Item;
   using K = VLT_CPLFEKinematicConstraint;
-  r.subclass(kDXFNAME)
-      .version(Item::UInt16, kCurrentVersion, {90, Item::Int32})
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByPosition)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence);
+  vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion);
   describeNumberAndGroup(r, 2);
   r.field(L"normal outdated", &K::m_normalOutdated, Item::Bool, 290).since(1);
   r.property<Adesk::Int32>(

@@ -6,6 +6,7 @@
 // records hold no geometry (the line keeps its points); 3 is refused. DXF
 // is read by position. A number read into an element of a drawing goes
 // through the FE-element extension when one is set.
+#include "bases/recordhead.h"
 #include "vlt_assert/report.h"
 #include "vltfemodel/linear.h"
 #include "vltfemodel/node.h"
@@ -105,12 +106,7 @@ struct VLT_CPLFELinear::GeometryRecord {
 void VLT_CPLFELinear::describe(vlt::kit::Record<VLT_CPLFELinear>& r) {
   using vlt::kit::Item;
   using L = VLT_CPLFELinear;
-  r.subclass(kSubclass)
-      .version(Item::UInt32, kCurrentVersion, {90, Item::Int32})
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByPosition)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence);
+  vlt::fe::detail::feRecordHead(r, kSubclass, kCurrentVersion, {.versionItem = Item::UInt32});
   r.custom(L"number", NumberRecord{});
   r.field(L"group", [](L& e) -> Adesk::Int16& { return e.groupField(); }, Item::Int16, 70);
   r.field(L"start node", &L::m_startNode, Item::HardPointer, 340).takes<VLT_CPLNode>();

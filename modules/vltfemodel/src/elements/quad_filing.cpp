@@ -10,6 +10,7 @@
 // which the entity's part does not hold). DXF is read by position; its
 // normal and axis stand as 210/220/230 groups; it holds versions 3 and 4.
 // A binary record of a newer version is refused after the version notice.
+#include "bases/recordhead.h"
 #include "vltfemodel/node.h"
 #include "vltfemodel/quad.h"
 #include "vltmodulekit/filing.h"
@@ -99,14 +100,9 @@ struct VLT_CPLQuad::CornerPoints {
 void VLT_CPLQuad::describe(vlt::kit::Record<VLT_CPLQuad>& r) {
   using vlt::kit::Item;
   using Q = VLT_CPLQuad;
-  r.subclass(L"VLT_CPLQuad")
-      .version(Item::UInt32, kCurrentVersionNumber, {90, Item::Int32})
-      .warnAs(L"VLTPLFE.ARX")
+  vlt::fe::detail::feRecordHead(r, L"VLT_CPLQuad", kCurrentVersionNumber, {.versionItem = Item::UInt32})
       .warnsBeforeRefusing()
-      .dxfForm(vlt::kit::DxfForm::ByPosition)
-      .dxfVersionGroupRequired(Acad::eBadDxfSequence)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence);
+      .dxfVersionGroupRequired(Acad::eBadDxfSequence);
   // DXF holds versions 3 and 4 only.
   r.olderLayout(3, nullptr, [](Q&, AcDbDxfFiler&, int) { return Acad::eMakeMeProxy; });
   for (int i = 0; i < kCorners; ++i) {

@@ -8,6 +8,7 @@
 // damping flag and its six values (from 4) and the reserved chunk; no end
 // word, no element loads. DXF is read by position. Reading takes the ids
 // as stored: neither the cached points nor the nodes' lists are touched.
+#include "bases/recordhead.h"
 #include "vltfemodel/node.h"
 #include "vltfemodel/spring.h"
 #include "vltmodulekit/filing.h"
@@ -48,12 +49,7 @@ struct VLT_CPLFESpring::NormalModeRecord {
 void VLT_CPLFESpring::describe(vlt::kit::Record<VLT_CPLFESpring>& r) {
   using vlt::kit::Item;
   using S = VLT_CPLFESpring;
-  r.subclass(kDXFNAME)
-      .version(Item::UInt16, kCurrentVersion, {90, Item::Int32})
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByPosition)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence);
+  vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion);
   describeNumberAndGroup(r, 2);
   r.field(L"direction from nodes", &S::m_directionFromNodes, Item::Bool, 290).since(1);
   r.field(L"start point", &S::m_startPoint, Item::Point3d, 10).since(1);

@@ -85,7 +85,6 @@ void VLT_CPLFETruss::describe(vlt::kit::Record<VLT_CPLFETruss>& r) {
   using vlt::kit::Item;
   using T = VLT_CPLFETruss;
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
-      .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELinear>();
   vlt::fe::detail::describeSectionValues(r, &T::m_crossSectionIndex, &T::m_prestressForce, &T::m_reserved);
 }

@@ -160,7 +160,6 @@ void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
   using B = VLT_CBeamLoad;
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
       .versionInto(&B::m_storedVersion)
-      .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELoad>()
       .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
           .check = vlt::kit::EndCheck::Skip});

@@ -57,7 +57,6 @@ void VLT_CPLFEBoundaryLoad::describe(vlt::kit::Record<VLT_CPLFEBoundaryLoad>& r)
   using vlt::kit::Item;
   using T = VLT_CPLFEBoundaryLoad;
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
-      .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELoad>();
   r.field(L"reserved word", &T::m_reservedWord, Item::UInt16, 70).since(1);
   r.field(L"start node", &T::m_startNode, Item::SoftPointer, 330).since(1).takes<VLT_CPLNode>();

@@ -15,7 +15,6 @@ void describeChunkLoad(vlt::kit::Record<T>& r, const wchar_t* subclass, int vers
   using vlt::kit::Item;
   feRecordHead(r, subclass, version)
       .versionInto(storedVersion)
-      .missingSubclass(Acad::eBadDxfSequence)
       .template listsBase<VLT_CPLFELoad>();
   r.field(L"chunk", reserved, Item::BinaryChunk, 310);
   r.afterRead([storedVersion, afterRead](T& t, Acad::ErrorStatus) {

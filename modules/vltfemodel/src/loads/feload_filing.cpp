@@ -75,7 +75,6 @@ struct VLT_CPLFELoad::OlderDerived {
 void VLT_CPLFELoad::describe(vlt::kit::Record<VLT_CPLFELoad>& r) {
   using L = VLT_CPLFELoad;
   vlt::fe::detail::feRecordHead(r, kSubclass, kCurrentVersion)
-      .missingSubclass(Acad::eBadDxfSequence)
       .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
           .check = vlt::kit::EndCheck::Skip, .dxfBeforeLater = true, .dxfReports = true});
   auto loadType = [](L& l) -> Adesk::Int32& { return l.m_iLoadType; };

@@ -47,7 +47,6 @@ void VLT_CPLFENodeLoad::describe(vlt::kit::Record<VLT_CPLFENodeLoad>& r) {
   using vlt::kit::Item;
   using N = VLT_CPLFENodeLoad;
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
-      .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELoad>();
   r.field(L"offset", &N::m_excentricOffset, Item::Vector3d, 10)
       .olderDwg(2, [](N&, AcDbDwgFiler&, int) {});

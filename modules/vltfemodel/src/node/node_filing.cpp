@@ -6,6 +6,7 @@
 // reported and reading goes on. DXF holds the binary record after the
 // subclass marker and the version (the node had no DXF fields of its own,
 // so DXF lost it); a DXF record without the node's part reads as a new node.
+#include "bases/recordhead.h"
 #include "vltfemodel/node.h"
 
 #include "vltmodulekit/filing.h"
@@ -22,8 +23,6 @@ struct VLT_CPLNode::NumberRecord {
     f.readUInt32(&number);
     if (f.filerStatus() == Acad::eOk) n.takeNumberRead(number);
   }
-  void dxfOut(const VLT_CPLNode&, AcDbDxfFiler&) const {}
-  bool dxfIn(VLT_CPLNode&, AcDbDxfFiler&, int) const { return true; }
   std::wstring text(const VLT_CPLNode& n) const { return std::to_wstring(const_cast<VLT_CPLNode&>(n).numberField()); }
 };
 
@@ -34,8 +33,6 @@ struct VLT_CPLNode::DatabaseElementRecord {
     const Acad::ErrorStatus es = n.readDatabaseElement(f);
     if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
   }
-  void dxfOut(const VLT_CPLNode&, AcDbDxfFiler&) const {}
-  bool dxfIn(VLT_CPLNode&, AcDbDxfFiler&, int) const { return true; }
   std::wstring text(const VLT_CPLNode& n) const { return n.getNodDatabaseName(); }
   void references(VLT_CPLNode& n, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
     vlt::doc::DatabaseElementBase::references(n, out, name);
@@ -45,28 +42,25 @@ struct VLT_CPLNode::DatabaseElementRecord {
 void VLT_CPLNode::describe(vlt::kit::Record<VLT_CPLNode>& r) {
   using vlt::kit::Item;
   using N = VLT_CPLNode;
-  r.subclass(L"VLT_CPLNode")
-      .version(Item::Int16, kCurrentVersion, {90, Item::Int32})
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::DwgRecord)
-      .lenient()
+  vlt::fe::detail::feRecordHead(r, L"VLT_CPLNode", kCurrentVersion,
+                                {.versionItem = Item::Int16, .form = vlt::kit::DxfForm::DwgRecord})
       .missingSubclass(Acad::eOk, [](N& n) { n.resetRecord(); });
   // Readers fill what the record holds and start from a new node's values.
   r.beforeRead([](N& n) { n.resetRecord(); });
   r.custom(L"database element", DatabaseElementRecord{}, 6);
   r.custom(L"number", NumberRecord{});
-  r.field(L"internal number", &N::m_lKnotInr, Item::Int32, 90);
-  r.field(L"fixation", &N::m_lKnotFix, Item::Int32, 90);
-  r.field(L"point", &N::m_ptKnot, Item::Point3d, 10);
-  r.field(L"node code", &N::m_lKnotNcod, Item::Int32, 90);
-  r.field(L"reserved", &N::m_lReserved, Item::Int32, 90);
-  r.field(L"flags", &N::m_ulFlags, Item::UInt32, {90, Item::Int32}).since(5, 0u);
+  r.field(L"internal number", &N::m_lKnotInr, Item::Int32);
+  r.field(L"fixation", &N::m_lKnotFix, Item::Int32);
+  r.field(L"point", &N::m_ptKnot, Item::Point3d);
+  r.field(L"node code", &N::m_lKnotNcod, Item::Int32);
+  r.field(L"reserved", &N::m_lReserved, Item::Int32);
+  r.field(L"flags", &N::m_ulFlags, Item::UInt32).since(5, 0u);
   describeElementLoads(r, 4);
-  r.list(L"connected elements", &N::m_conMembers, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer, 330)
+  r.list(L"connected elements", &N::m_conMembers, Item::Int32, Item::SoftPointer)
       .since(3, ConnectedIds{})
       .takes<AcDbEntity>();
   r.custom(L"", vlt::fe::detail::dropNullIds(&N::m_conMembers), 3);
-  r.field(L"reserve", &N::m_reserve, Item::BinaryChunk, 310).since(2);
+  r.field(L"reserve", &N::m_reserve, Item::BinaryChunk).since(2);
 }
 
 void VLT_CPLNode::resetRecord() {
