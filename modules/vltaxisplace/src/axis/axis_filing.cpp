@@ -356,8 +356,8 @@ void VLT_TRASAL_Axis::describe(vlt::kit::Record<VLT_TRASAL_Axis>& r) {
       .olderLayout(static_cast<int>(kVersion), &AxisFiling::readOlder, nullptr)
       .listsBase<vlt::be::VLT_BECurve>();
   r.custom(L"type data", AxisFiling::TypeData{});
-  r.field(L"geometry type", &T::m_geometryType, Item::Int32, 91);
-  r.field(L"parametrization", &T::m_parametrization, Item::Int32, 92);
+  r.field(L"geometry type", &T::m_geometryType, Item::Int32);
+  r.field(L"parametrization", &T::m_parametrization, Item::Int32);
   r.custom(L"plane", AxisFiling::PlaneData{});
   r.endWord(vlt::kit::EndWord{kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported({"magic == kMagic"}));
   r.afterRead([](T& a, Acad::ErrorStatus) { a.applyCloneProperty(); });
