@@ -13,19 +13,12 @@ using vlt::kit::Item;
 struct VltvCrSectFiling {
   using Section = VLT_CV164CrSect;
 
-  // Read from version 2, kept from version 102: older angles are 0.
+  // The angle to the axis (from version 2).
   struct Angle {
     void dwgOut(const Section& s, AcDbDwgFiler& f) const { vlt::roadway::dwg::putDouble(f, s.m_dAngle2Axis); }
-    void dwgIn(Section& s, AcDbDwgFiler& f, int version) const {
-      if (version > 1) s.m_dAngle2Axis = vlt::roadway::dwg::getDouble(f);
-      if (version < 102) s.m_dAngle2Axis = 0.0;
-    }
+    void dwgIn(Section& s, AcDbDwgFiler& f, int) const { s.m_dAngle2Axis = vlt::roadway::dwg::getDouble(f); }
     void dxfOut(const Section& s, AcDbDxfFiler& f) const { f.writeDouble(40, s.m_dAngle2Axis); }
-    bool dxfIn(Section& s, AcDbDxfFiler& f, int version) const {
-      if (version > 1 && !vlt::kit::takeGroup(f, 40, s.m_dAngle2Axis)) return false;
-      if (version < 102) s.m_dAngle2Axis = 0.0;
-      return true;
-    }
+    bool dxfIn(Section& s, AcDbDxfFiler& f, int) const { return vlt::kit::takeGroup(f, 40, s.m_dAngle2Axis); }
     std::wstring text(const Section& s) const { return vlt::kit::listingReal(s.m_dAngle2Axis); }
   };
 
@@ -94,16 +87,18 @@ struct VltvCrSectFiling {
   };
 
   // The ground, then the side level marks (from version 3); readers empty
-  // both lists first.
+  // both lists first, those of older records too.
   struct LevelMarks {
+    static void clear(Section& s) {
+      s.m_levelMarksGround.clear();
+      s.m_levelMarksSide.clear();
+    }
     void dwgOut(const Section& s, AcDbDwgFiler& f) const {
       vlt::roadway::writeIdsDwg(s.m_levelMarksGround, f);
       vlt::roadway::writeIdsDwg(s.m_levelMarksSide, f);
     }
-    void dwgIn(Section& s, AcDbDwgFiler& f, int version) const {
-      s.m_levelMarksGround.clear();
-      s.m_levelMarksSide.clear();
-      if (version <= 2) return;
+    void dwgIn(Section& s, AcDbDwgFiler& f, int) const {
+      clear(s);
       vlt::roadway::readIdsDwg(s.m_levelMarksGround, f);
       if (f.filerStatus() == Acad::eOk) vlt::roadway::readIdsDwg(s.m_levelMarksSide, f);
     }
@@ -111,10 +106,8 @@ struct VltvCrSectFiling {
       vlt::roadway::writeIdsDxf(s.m_levelMarksGround, f);
       vlt::roadway::writeIdsDxf(s.m_levelMarksSide, f);
     }
-    bool dxfIn(Section& s, AcDbDxfFiler& f, int version) const {
-      s.m_levelMarksGround.clear();
-      s.m_levelMarksSide.clear();
-      if (version <= 2) return true;
+    bool dxfIn(Section& s, AcDbDxfFiler& f, int) const {
+      clear(s);
       return vlt::roadway::readIdsDxf(s.m_levelMarksGround, f) && vlt::roadway::readIdsDxf(s.m_levelMarksSide, f);
     }
     std::wstring text(const Section& s) const {
@@ -134,7 +127,8 @@ void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
   r.field(L"normal", &VLT_CV164CrSect::m_vecNormal, Item::Vector3d, 210).since(1).dxfAfter();
   r.field(L"cross fall left", &VLT_CV164CrSect::m_dCrossFallLeft, Item::Double, 40);
   r.field(L"cross fall right", &VLT_CV164CrSect::m_dCrossFallRight, Item::Double, 40);
-  r.custom(L"angle to axis", F::Angle{}, 0, true);
+  // Records before 102 held an angle that is not kept: they read as 0.
+  r.custom(L"angle to axis", F::Angle{}, 2, true).olderSets([](VLT_CV164CrSect& s) { s.m_dAngle2Axis = 0.0; });
   r.field(L"region", &VLT_CV164CrSect::m_idRegion, Item::SoftPointer, 330)
       .takes<VLT_CVRegion>();
   r.field(L"axis", &VLT_CV164CrSect::m_idAxis, Item::SoftPointer, 330).takes<AcDbEntity>();
@@ -145,7 +139,8 @@ void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
   r.field(L"second view", &VLT_CV164CrSect::m_bCopy, Item::Boolean, 90).since(1).dxfAfter();
   r.field(L"second view point", &VLT_CV164CrSect::m_ptCopy, Item::Point3d, 11).since(1).dxfAfter();
   r.custom(L"marker", F::Marker{});
-  r.custom(L"level marks", F::LevelMarks{});
+  r.custom(L"level marks", F::LevelMarks{}, 3).olderSets(&F::LevelMarks::clear);
+  r.older(102, [](VLT_CV164CrSect& s, int) { s.m_dAngle2Axis = 0.0; });
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CV164CrSect, AcDbEntity);

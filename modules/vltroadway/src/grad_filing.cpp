@@ -89,9 +89,8 @@ struct VltvGradFiling {
       vlt::roadway::writeStationsDwg(g.m_mapUserStations, f);
       vlt::roadway::dwg::putBoolean(f, g.m_bDrawUserStations);
     }
-    void dwgIn(Grad& g, AcDbDwgFiler& f, int version) const {
+    void dwgIn(Grad& g, AcDbDwgFiler& f, int) const {
       clearStations(g);
-      if (version <= 5) return;
       vlt::roadway::readStationsDwg(g.m_mapAxisStations, f);
       g.m_bDrawAxisStations = vlt::roadway::dwg::getBoolean(f) == 1;
       vlt::roadway::readStationsDwg(g.m_mapUserStations, f);
@@ -103,9 +102,8 @@ struct VltvGradFiling {
       vlt::roadway::writeStationsDxf(g.m_mapUserStations, f);
       f.writeBoolean(90, g.m_bDrawUserStations);
     }
-    bool dxfIn(Grad& g, AcDbDxfFiler& f, int version) const {
+    bool dxfIn(Grad& g, AcDbDxfFiler& f, int) const {
       clearStations(g);
-      if (version <= 5) return true;
       Adesk::Int32 axis = 1, user = 1;
       const bool read = vlt::roadway::readStationsDxf(g.m_mapAxisStations, f) && vlt::kit::takeGroup(f, 90, axis) &&
                         vlt::roadway::readStationsDxf(g.m_mapUserStations, f) && vlt::kit::takeGroup(f, 90, user);
@@ -147,7 +145,7 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
   // viewport drawn, and an undrawn gradient has none.
   r.field(L"text height mm", &VLT_CVGrad::m_dTextSizeMM, Item::Double, 40).since(4, 3.5);
   r.custom(L"points", VltvGradFiling::Points{});
-  r.custom(L"stations", VltvGradFiling::Stations{});
+  r.custom(L"stations", VltvGradFiling::Stations{}, 6).olderSets(&VltvGradFiling::clearStations);
   r.field(L"reserved", &VLT_CVGrad::m_cReserved, Item::BinaryChunk, 310).since(103);
   r.endWord({.value = kEndMarker, .item = vlt::kit::Item::UInt32, .check = vlt::kit::EndCheck::Skip, .since = 6});
 }

@@ -28,16 +28,15 @@ struct VltvRegionFiling {
     std::wstring text(const Region& r) const { return std::to_wstring(r.m_vecSolids.size()); }
   };
 
-  // The text style's size (3.5 for records before version 3).
+  // The text style's size (from version 3; older records read as 3.5).
   struct TextSize {
+    static void older(Region& r) { r.m_textStyle.setTextSize(3.5); }
     void dwgOut(const Region& r, AcDbDwgFiler& f) const { vlt::roadway::dwg::putDouble(f, r.m_textStyle.textSize()); }
-    void dwgIn(Region& r, AcDbDwgFiler& f, int version) const {
-      r.m_textStyle.setTextSize(version > 2 ? vlt::roadway::dwg::getDouble(f) : 3.5);
-    }
+    void dwgIn(Region& r, AcDbDwgFiler& f, int) const { r.m_textStyle.setTextSize(vlt::roadway::dwg::getDouble(f)); }
     void dxfOut(const Region& r, AcDbDxfFiler& f) const { f.writeDouble(40, r.m_textStyle.textSize()); }
-    bool dxfIn(Region& r, AcDbDxfFiler& f, int version) const {
+    bool dxfIn(Region& r, AcDbDxfFiler& f, int) const {
       double size = 3.5;
-      if (version > 2 && !vlt::kit::takeGroup(f, 40, size)) return false;
+      if (!vlt::kit::takeGroup(f, 40, size)) return false;
       r.m_textStyle.setTextSize(size);
       return true;
     }
@@ -122,7 +121,7 @@ void VLT_CVRegion::describe(vlt::kit::Record<VLT_CVRegion>& r) {
       .takes<VLT_CV164StCrSect>();
   r.custom(L"solids", F::Solids{}, 101);
   r.custom(L"normal", normal).dxfOnly().unlisted();
-  r.custom(L"text size", F::TextSize{});
+  r.custom(L"text size", F::TextSize{}, 3).olderSets(&F::TextSize::older);
   r.custom(L"horizontal axes", F::Axes{&VLT_CVRegion::m_mapHorAxes}, 5);
   r.custom(L"vertical axes", F::Axes{&VLT_CVRegion::m_mapVertAxes}, 5);
 }
