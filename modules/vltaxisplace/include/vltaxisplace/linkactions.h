@@ -34,14 +34,11 @@ class Fields;
 }  // namespace vlt::kit
 
 // The members every axis link action has: a new one by create(), its
-// identifier (s_id(), isA()), the checks of its record's version and magic
-// word (reported when they fail) and its record's description.
+// identifier (s_id(), isA()) and its record's description.
 #define VLT_AXIS_LINK_ACTION_MEMBERS(Class)                                      \
   static AssocAction* create();                                                  \
   static std::string s_id();                                                     \
   std::string isA() const override;                                              \
-  static bool readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version); \
-  static bool readAndCheckMagicNo(AcDbDwgFiler* filer);                          \
   static void describe(vlt::kit::Fields<Class>& f);                              \
   void evaluate(const AcDbObjectId& from, const AcDbObjectId& to) override;      \
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;            \

@@ -50,33 +50,10 @@ void magic(vlt::kit::Fields<P>& f) {
 }
 
 // Records before `before` leave the priority at the class's default.
-struct DefaultPriorityBefore {
-  int before = 0;
-  template <class A>
-  void dwgIn(A& a, AcDbDwgFiler& filer, int stored) const {
-    if (filer.filerStatus() == Acad::eOk && stored < before) a.setPriority(A::kDefaultPriority);
-  }
-};
-
-// A version word alone, or a magic word alone, of the record of A.
 template <class A>
-struct VersionWord {
-  Adesk::UInt32 read = 0;
-  struct Stored {
-    void dwgIn(VersionWord& w, AcDbDwgFiler&, int stored) const { w.read = static_cast<Adesk::UInt32>(stored); }
-  };
-  static void describe(vlt::kit::Fields<VersionWord>& f) {
-    version<A>(f);
-    f.custom(L"stored", Stored{});
-  }
-};
-template <class A>
-struct MagicWord {
-  static void describe(vlt::kit::Fields<MagicWord>& f) {
-    f.reports(actionReports());
-    magic<A>(f);
-  }
-};
+void defaultPriorityBefore(vlt::kit::Fields<A>& f, int before) {
+  f.setBelow(L"priority", before, [](A& a) { a.setPriority(A::kDefaultPriority); });
+}
 
 }  // namespace
 
@@ -86,16 +63,6 @@ struct MagicWord {
   AssocAction* Class::create() { return new Class(); }                                              \
   std::string Class::s_id() { return id; }                                                          \
   std::string Class::isA() const { return s_id(); }                                                 \
-  bool Class::readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version) {                    \
-    VersionWord<Class> word;                                                                        \
-    if (vlt::kit::readPart(word, *filer) != Acad::eOk) return false;                                \
-    if (version != nullptr) *version = word.read;                                                   \
-    return true;                                                                                    \
-  }                                                                                                 \
-  bool Class::readAndCheckMagicNo(AcDbDwgFiler* filer) {                                            \
-    MagicWord<Class> word;                                                                          \
-    return vlt::kit::readPart(word, *filer) == Acad::eOk;                                           \
-  }                                                                                                 \
   Acad::ErrorStatus Class::dwgOutFields(AcDbDwgFiler* filer) const { return vlt::kit::writePart(*this, *filer); } \
   Acad::ErrorStatus Class::dwgInFields(AcDbDwgFiler* filer) { return vlt::kit::readPart(*this, *filer); }         \
   Class::Class() { setPriority(kDefaultPriority); }                                                 \
@@ -122,7 +89,7 @@ void AssocAction_AxisData::describe(vlt::kit::Fields<AssocAction_AxisData>& f) {
 void AssocAction_RefToAxis_BaseXform::describe(vlt::kit::Fields<AssocAction_RefToAxis_BaseXform>& f) {
   version<AssocAction_RefToAxis_BaseXform>(f);
   f.base<AssocAction_AxisData>(L"axis data");
-  f.custom(L"priority", DefaultPriorityBefore{2});
+  defaultPriorityBefore(f, 2);
   magic<AssocAction_RefToAxis_BaseXform>(f);
 }
 
@@ -136,7 +103,7 @@ void AssocAction_RefToAxis_Point::describe(vlt::kit::Fields<AssocAction_RefToAxi
   f.field(L"target endpoint", &A::m_targetEndpoint, Item::Utf8String, 1);
   f.field(L"target xform", &A::m_targetXform, Item::Utf8String, 1).since(3, std::string());
   f.field(L"reference", &A::m_reference, Item::SoftPointer, 330).since(2, AcDbObjectId::kNull);
-  f.custom(L"priority", DefaultPriorityBefore{4});
+  defaultPriorityBefore(f, 4);
   magic<A>(f);
 }
 
