@@ -1,4 +1,4 @@
-// By hand: its content is one of four input blocks chosen by the kind word before it, a form the kit lacks.
+// Filed by hand: one of four input blocks chosen by the kind word before it (the kit has no such choice of parts).
 #include "vltmacrostore/macrodictobj.h"
 
 #include "dxfitemfiler.h"

@@ -1,4 +1,4 @@
-// By hand: the kit reports no failed version or base read and fails DXF without subclass markers (read as empty).
+// Filed by hand: a failed version or base-part read reported in the record's own texts, and a DXF record without any subclass marker read as empty.
 // The network object: notifications, the evaluation step, the DWG record
 // and its DXF form.
 #include "vltassoc/assocnetwork.h"
