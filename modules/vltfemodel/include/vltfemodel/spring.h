@@ -201,6 +201,7 @@ class VLT_CPLFESpring : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
 
  private:
   struct NormalModeRecord;
+  struct OlderNormalFlag;
 
   bool writable();
   void askForNormal();

@@ -15,35 +15,39 @@
 #include "vltmodulekit/positionaldxf.h"
 #include "vltmodulekit/record.h"
 
-// The normal mode, which records of versions 1 and 2 held as a flag: the
-// binary flag is dropped (manual for a spring on one node, else
-// automatic), the DXF flag decides it (manual when set).
+// The normal mode (from version 3).
 struct VLT_CPLFESpring::NormalModeRecord {
-  static constexpr int kSince = 3;
   void dwgOut(const VLT_CPLFESpring& s, AcDbDwgFiler& f) const { f.writeInt32(s.m_normalMode); }
-  void dwgIn(VLT_CPLFESpring& s, AcDbDwgFiler& f, int version) const {
-    if (version >= kSince) {
-      Adesk::Int32 mode = s.m_normalMode;
-      f.readInt32(&mode);
-      if (f.filerStatus() == Acad::eOk) s.m_normalMode = mode;
-      return;
-    }
+  void dwgIn(VLT_CPLFESpring& s, AcDbDwgFiler& f, int) const {
+    Adesk::Int32 mode = s.m_normalMode;
+    f.readInt32(&mode);
+    if (f.filerStatus() == Acad::eOk) s.m_normalMode = mode;
+  }
+  void dxfOut(const VLT_CPLFESpring& s, AcDbDxfFiler& f) const { f.writeInt32(90, s.m_normalMode); }
+  bool dxfIn(VLT_CPLFESpring& s, AcDbDxfFiler& f, int) const {
+    Adesk::Int32 value = 0;
+    if (!vlt::kit::PositionalDxfReader(f).int32(value)) return false;
+    s.m_normalMode = value;
+    return true;
+  }
+  std::wstring text(const VLT_CPLFESpring& s) const { return std::to_wstring(s.m_normalMode); }
+};
+
+// The flag records of versions 1 and 2 held in its place: the binary flag
+// is dropped (manual for a spring on one node, else automatic), the DXF
+// flag decides it (manual when set).
+struct VLT_CPLFESpring::OlderNormalFlag {
+  void dwgIn(VLT_CPLFESpring& s, AcDbDwgFiler& f, int) const {
     bool legacy = false;
     f.readBool(&legacy);
     s.m_normalMode = s.m_secondNode.isNull() ? VLT_FE::kManual : VLT_FE::kAutomatic;
   }
-  void dxfOut(const VLT_CPLFESpring& s, AcDbDxfFiler& f) const { f.writeInt32(90, s.m_normalMode); }
-  bool dxfIn(VLT_CPLFESpring& s, AcDbDxfFiler& f, int version) const {
+  bool dxfIn(VLT_CPLFESpring& s, AcDbDxfFiler& f, int) const {
     Adesk::Int32 value = 0;
     if (!vlt::kit::PositionalDxfReader(f).int32(value)) return false;
-    if (version >= kSince) {
-      s.m_normalMode = value;
-    } else {
-      s.m_normalMode = value != 0 ? VLT_FE::kManual : VLT_FE::kAutomatic;
-    }
+    s.m_normalMode = value != 0 ? VLT_FE::kManual : VLT_FE::kAutomatic;
     return true;
   }
-  std::wstring text(const VLT_CPLFESpring& s) const { return std::to_wstring(s.m_normalMode); }
 };
 
 void VLT_CPLFESpring::describe(vlt::kit::Record<VLT_CPLFESpring>& r) {
@@ -57,7 +61,8 @@ void VLT_CPLFESpring::describe(vlt::kit::Record<VLT_CPLFESpring>& r) {
   r.field(L"first node", &S::m_firstNode, Item::HardPointer, 340).since(1).takes<VLT_CPLNode>();
   r.field(L"second node", &S::m_secondNode, Item::HardPointer, 340).since(1).takes<VLT_CPLNode>();
   r.field(L"type", &S::m_type, Item::Int32, 90).since(5);
-  r.custom(L"normal mode", NormalModeRecord{}, 1);
+  r.custom(L"older normal flag", OlderNormalFlag{}, 1).before(3);
+  r.custom(L"normal mode", NormalModeRecord{}, 3);
   r.field(L"normal", &S::m_normal, Item::Vector3d, 10).since(1);
   r.field(L"stiffness", &S::m_stiffness, Item::Double, 40).since(1);
   r.field(L"transverse stiffness", &S::m_transverseStiffness, Item::Double, 40).since(1);

@@ -65,8 +65,8 @@ struct DatabaseElementGroups {
 // Binary records of versions 3 and 4: a line load whose values differ is
 // not uniform.
 struct VLT_CPLFELoad::OlderDerived {
-  void dwgIn(VLT_CPLFELoad& l, AcDbDwgFiler&, int version) const {
-    if (version >= 3 && l.m_uniform && l.m_distribution == kLine &&
+  void dwgIn(VLT_CPLFELoad& l, AcDbDwgFiler&, int) const {
+    if (l.m_uniform && l.m_distribution == kLine &&
         std::fabs(l.m_startValue - l.m_endValue) > vlt::elem::kLoadTolerance)
       l.m_uniform = false;
   }
@@ -97,7 +97,7 @@ void VLT_CPLFELoad::describe(vlt::kit::Record<VLT_CPLFELoad>& r) {
   r.field(L"element type", &L::m_elementType, Item::Int16, 70).since(3);
   r.field(L"category", &L::m_category, Item::Int16, 70).since(3);
   r.field(L"element length", &L::m_elementLength, Item::Double, 40).since(3);
-  r.custom(L"", OlderDerived{});
+  r.custom(L"", OlderDerived{}, 3);
   r.field(L"chunk", &L::m_reserved, Item::BinaryChunk, 310);
   r.field(L"element number", &L::m_elementNumber, Item::Int32, 91).dxfOnly().dxfAfter().optional().unlisted();
   r.field(L"load type", loadType, Item::Int32, 92).dxfOnly().dxfAfter().optional().unlisted();
