@@ -64,16 +64,12 @@ void AssocAction::setFlags(unsigned long flags) {
 // version 2.
 void AssocAction::describe(vlt::kit::Fields<AssocAction>& f) {
   using vlt::kit::Item;
-  struct VersionTwoAtLeast {
-    void dwgIn(AssocAction& a, AcDbDwgFiler& filer, int) const {
-      if (filer.filerStatus() == Acad::eOk && a.m_version < kMinimumVersion) a.m_version = kMinimumVersion;
-    }
-  };
   f.reports(actionReports()).versionOf(&AssocAction::m_version, Item::UInt32, static_cast<int>(kVersion),
                                        {90, Item::UInt32});
   f.field(L"priority", &AssocAction::m_priority, Item::Int32, 91);
   f.field(L"name", &AssocAction::m_name, Item::Utf8String, 1).since(2, std::string());
-  f.custom(L"version two at least", VersionTwoAtLeast{});
+  f.setBelow(L"version two at least", static_cast<int>(kMinimumVersion),
+             [](AssocAction& a) { a.m_version = kMinimumVersion; });
   f.field(L"flags", &AssocAction::m_flags, Item::UInt32, 92).since(3);
   f.word(L"magic", vlt::kit::EndWord{static_cast<std::uint32_t>(kMagic), Item::UInt32, vlt::kit::EndCheck::Compare}
                        .reported({"magic == kMagic"}));
