@@ -1,3 +1,4 @@
+// Filed by hand: reads that follow the filer's type (ids kept or resolved per filer, a lost chain made anew) and DXF flag groups chosen by the drawing's format version.
 // The level mark's record, version 9. The binary and the DXF form carry the
 // same fields in different orders; the DXF form names the dimension style,
 // repeats the version before its extension part (group 76) and writes the
