@@ -3,7 +3,6 @@
 // and its DXF form.
 #include "vltassoc/assocnetwork.h"
 
-#include "drawing/dxfform.h"
 #include "drawing/filerstrings.h"
 #include "report.h"
 
@@ -13,6 +12,7 @@
 #include "vltbase/versionwarning.h"
 #include "vltdocument/shield.h"
 #include "vlt_assert/smartassert.h"
+#include "vltmodulekit/handdwgrecord.h"
 
 #include <climits>
 
@@ -198,14 +198,15 @@ Acad::ErrorStatus VLT_AssocNetwork::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
   if (filer == nullptr) return Acad::eInvalidInput;
   if (const Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  return detail::writeDxfForm(*filer, kDxfMarker, kVersion, [this](AcDbDwgFiler& f) { return writeRecord(f); });
+  return vlt::kit::writeHandDwgRecordDxf(*filer, kDxfMarker, kVersion,
+                                         [this](AcDbDwgFiler& f) { return writeRecord(f); });
 }
 
 Acad::ErrorStatus VLT_AssocNetwork::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   if (filer == nullptr) return Acad::eInvalidInput;
   if (const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return detail::readDxfForm(
+  return vlt::kit::readHandDwgRecordDxf(
       *filer, kDxfMarker, versionReadable, [this](AcDbDwgFiler& f, Adesk::UInt32 v) { return readRecord(f, v); },
       [this] { becomeEmpty(); });
 }

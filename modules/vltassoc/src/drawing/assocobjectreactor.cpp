@@ -3,7 +3,6 @@
 // its record around the graph record.
 #include "vltassoc/assocobjectreactor.h"
 
-#include "drawing/dxfform.h"
 #include "report.h"
 
 #include "db/dxffiler.h"
@@ -13,6 +12,7 @@
 #include "vltbase/versionwarning.h"
 #include "vltdocument/movedelements.h"
 #include "vlt_assert/smartassert.h"
+#include "vltmodulekit/handdwgrecord.h"
 
 #include <boost/bind/bind.hpp>
 
@@ -178,14 +178,15 @@ Acad::ErrorStatus VLT_AssocObjectReactor::dxfOutFields(AcDbDxfFiler* filer) cons
   assertReadEnabled();
   if (filer == nullptr) return Acad::eInvalidInput;
   if (const Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  return assoc::arx::detail::writeDxfForm(*filer, kDxfMarker, kVersion, [this](AcDbDwgFiler& f) { return writeRecord(f); });
+  return vlt::kit::writeHandDwgRecordDxf(*filer, kDxfMarker, kVersion,
+                                         [this](AcDbDwgFiler& f) { return writeRecord(f); });
 }
 
 Acad::ErrorStatus VLT_AssocObjectReactor::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   if (filer == nullptr) return Acad::eInvalidInput;
   if (const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return assoc::arx::detail::readDxfForm(
+  return vlt::kit::readHandDwgRecordDxf(
       *filer, kDxfMarker, versionReadable, [this](AcDbDwgFiler& f, Adesk::UInt32 v) { return readRecord(f, v); },
       [this] { refGraph().clear(); });
 }

@@ -1,4 +1,4 @@
-#include "drawing/dxfform.h"
+#include "vltmodulekit/handdwgrecord.h"
 
 #include "acad/resbuf.h"
 #include "db/binarydwgfiler.h"
@@ -7,7 +7,7 @@
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
 
-namespace vlt::assoc::arx::detail {
+namespace vlt::kit {
 namespace {
 
 constexpr int kDxfVersion = 90;
@@ -16,8 +16,8 @@ constexpr int kDxfReferenceCount = 92;
 
 }  // namespace
 
-Acad::ErrorStatus writeDxfForm(AcDbDxfFiler& filer, const wchar_t* marker, Adesk::UInt32 version,
-                               const WriteRest& writeRest) {
+Acad::ErrorStatus writeHandDwgRecordDxf(AcDbDxfFiler& filer, const wchar_t* marker, std::uint32_t version,
+                                        const HandRecordRest& writeRest) {
   vlt::host::BinaryDwgFiler record(filer.filerType(), filer.database());
   if (const Acad::ErrorStatus es = writeRest(record); es != Acad::eOk) return es;
   filer.writeItem(AcDb::kDxfSubclass, marker);
@@ -25,8 +25,9 @@ Acad::ErrorStatus writeDxfForm(AcDbDxfFiler& filer, const wchar_t* marker, Adesk
   return vlt::host::writeDwgRecordDxf(filer, record, kDxfByteCount, kDxfReferenceCount);
 }
 
-Acad::ErrorStatus readDxfForm(AcDbDxfFiler& filer, const wchar_t* marker, const VersionReadable& readable,
-                              const ReadRest& readRest, const std::function<void()>& becomeEmpty) {
+Acad::ErrorStatus readHandDwgRecordDxf(AcDbDxfFiler& filer, const wchar_t* marker,
+                                       const HandRecordReadable& readable, const HandRecordReadRest& readRest,
+                                       const std::function<void()>& becomeEmpty) {
   if (!filer.atSubclassData(marker)) {
     becomeEmpty();
     return Acad::eOk;
@@ -34,8 +35,6 @@ Acad::ErrorStatus readDxfForm(AcDbDxfFiler& filer, const wchar_t* marker, const 
   resbuf item{};
   const bool readOne = filer.readResBuf(&item) == Acad::eOk;
   if (readOne && item.restype == AcDb::kDxfHandle) {
-    // A record without any subclass marker (one written before the form):
-    // the filer hands over the whole record again, from its handle.
     filer.pushBackItem();
     becomeEmpty();
     return Acad::eOk;
@@ -45,13 +44,13 @@ Acad::ErrorStatus readDxfForm(AcDbDxfFiler& filer, const wchar_t* marker, const 
     filer.setFilerStatus(Acad::eInvalidDxfCode);
     return Acad::eInvalidDxfCode;
   }
-  const auto version = static_cast<Adesk::UInt32>(item.resval.rlong);
-  if (!readable(version)) return Acad::eMakeMeProxy;
+  const auto stored = static_cast<std::uint32_t>(item.resval.rlong);
+  if (!readable(stored)) return Acad::eMakeMeProxy;
   vlt::host::BinaryDwgFiler record(filer.filerType(), filer.database());
   if (const Acad::ErrorStatus es = vlt::host::readDwgRecordDxf(filer, record, kDxfByteCount, kDxfReferenceCount);
       es != Acad::eOk)
     return es;
-  return readRest(record, version);
+  return readRest(record, stored);
 }
 
-}  // namespace vlt::assoc::arx::detail
+}  // namespace vlt::kit
