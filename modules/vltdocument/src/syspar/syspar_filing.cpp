@@ -283,7 +283,8 @@ Acad::ErrorStatus VLT_CCSysPar::dwgInFields(AcDbDwgFiler* filer) {
       d.switchC = 1;
     } else {
       Tail tail{&d};
-      if (vlt::kit::readPartDwg(tail, *filer, kVersion) == vlt::kit::kNewerRecord) return vlt::kit::kNewerRecord;
+      const Acad::ErrorStatus tailRead = vlt::kit::readPartDwg(tail, *filer, kVersion);
+      if (tailRead == vlt::kit::kNewerRecord) return tailRead;
     }
     if (d.codeName[0] == '\0') d.oldCodeNameFromNorm();
     return filer->filerStatus();
@@ -345,8 +346,8 @@ Acad::ErrorStatus VLT_CCSysPar::dxfInFields(AcDbDxfFiler* filer) {
       d.switchC = 1;
     } else {
       Tail tail{&d};
-      if (vlt::kit::readPartDxf(tail, *filer, kVersion, vlt::kit::PositionalRules{}) == vlt::kit::kNewerRecord)
-        return vlt::kit::kNewerRecord;
+      const Acad::ErrorStatus tailRead = vlt::kit::readPartDxf(tail, *filer, kVersion, vlt::kit::PositionalRules{});
+      if (tailRead == vlt::kit::kNewerRecord) return tailRead;
     }
     if (d.codeName[0] == '\0') d.oldCodeNameFromNorm();
     return filer->filerStatus();
