@@ -25,6 +25,11 @@
 #include <set>
 #include <string>
 
+namespace vlt::kit {
+template <class P>
+class PluginRecord;
+}  // namespace vlt::kit
+
 namespace vlt::geom {
 class VLT_SegmentedCurve;
 }
@@ -235,6 +240,8 @@ class ElementLoad : public GenericLoad {
   AcDbObjectId getElement() const;
   // Neither refreshes nor notifies.
   void setElement(const AcDbObjectId& id);
+
+  static void describe(vlt::kit::PluginRecord<ElementLoad>& r);
 
  protected:
   ElementLoad();

@@ -1,6 +1,8 @@
 #include "elem/loads/loadfiling.h"
 #include "vltdocument/genericload.h"
 #include "vltdocument/loadbase.h"
+#include "common/appname.h"
+#include "vltmodulekit/pluginfilers.h"
 
 namespace vlt::elem {
 
@@ -125,24 +127,12 @@ void ElementLoad::setElement(const AcDbObjectId& id) {
   m_element = id;
 }
 
-bool ElementLoad::onSave(vlt::serialization::IOutArchive& a) const {
-  if (!GenericLoad::onSave(a)) return false;
-  a & kVersion & AcDbSoftPointerId(m_element) & kMagic;
-  return true;
+void ElementLoad::describe(vlt::kit::PluginRecord<ElementLoad>& r) {
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::kAppName);
+  r.field(L"element", &ElementLoad::m_element, Item::SoftPointer).since(2, AcDbObjectId::kNull);
 }
 
-bool ElementLoad::onLoad(vlt::serialization::IInArchive& a, unsigned version) {
-  if (!GenericLoad::onLoad(a, version)) return false;
-  unsigned int v = 0;
-  if (!loads::versionGate(a, kVersion, v)) return false;
-  if (v == 2) {
-    AcDbSoftPointerId id;
-    a & id;
-    m_element = id;
-  } else if (v < 2) {
-    m_element = AcDbObjectId::kNull;
-  }
-  return loads::endCheck(a, kMagic);
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(ElementLoad, GenericLoad);
 
 }  // namespace vlt::elem

@@ -88,6 +88,7 @@ TEST_F(LoadTest, GenericRecordsOfEveryVersion) {
       a & 2u & AcDbSoftPointerId(element) & ElementLoad::kMagic;
     })) << version;
     EXPECT_TRUE(load.refreshGraphics());
+    EXPECT_EQ(load.getElement(), element) << "the element load's own element";
     if (version == 1) {
       EXPECT_TRUE(load.getVertices().empty());
       EXPECT_TRUE(load.getLoadCases().empty());
@@ -112,6 +113,12 @@ TEST_F(LoadTest, GenericRecordsOfEveryVersion) {
   AssertRecorder asserts;
   EXPECT_FALSE(readWith(newer, [](BinaryOutArchive& a) { a & 4u & 1u & 2u; }));
   EXPECT_EQ(asserts.count("version <= kVersion"), 1u);
+  // Written and read again, the element load keeps its own element.
+  TestElementLoad written;
+  written.setElement(element);
+  TestElementLoad back;
+  ASSERT_TRUE(readWith(back, [&](BinaryOutArchive& a) { written.onSave(a); }));
+  EXPECT_EQ(back.getElement(), element);
 }
 
 TEST_F(LoadTest, ElementAndFreeRecordsOfEveryVersion) {
