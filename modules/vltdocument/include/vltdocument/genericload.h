@@ -128,8 +128,13 @@ class GenericLoad : public ILoad {
   // May add samples after sampling.
   virtual void postprocessInterpolationData(detail::LoadVisualizationData& data) const;
 
+  // The archive record (genericload.cpp).
+  static void describe(vlt::kit::PluginRecord<GenericLoad>& r);
+
  protected:
   GenericLoad();
+  // The steps of the archive record.
+  struct Steps;
 
   void onPostTransform(const AcGeMatrix3d& xform) override;
   void onPreWorldDraw(const AcDbEntity& entity, AcGiWorldDraw& wd) override;

@@ -6,6 +6,8 @@
 #include "vltdocument/loadbase.h"
 #include "vltdocument/loadvisualization.h"
 #include "vltgeometry/segmentedcurve.h"
+#include "common/appname.h"
+#include "vltmodulekit/pluginfilers.h"
 
 #include <cmath>
 
@@ -185,45 +187,121 @@ std::wstring GenericLoad::namePrefix() const {
 
 // ---- archive form ----
 
+// The record's steps: what a read sets, the load's kind, the element as
+// version 2 leaves it, the vertices with their texts and the load cases.
+struct GenericLoad::Steps {
+  // Every record read makes the graphics anew.
+  struct Refresh {
+    bool itemIn(GenericLoad& load, vlt::kit::ItemReader&, int) const {
+      load.m_refreshGraphics = true;
+      return true;
+    }
+  };
+  // Type, class, category and distribution, 16 bits each; the curve drawn
+  // for the old kind is dropped.
+  struct Kind {
+    void itemOut(const GenericLoad& load, vlt::kit::ItemWriter& out) const {
+      out.write(static_cast<unsigned short>(load.m_type));
+      out.write(static_cast<unsigned short>(load.m_class));
+      out.write(static_cast<unsigned short>(load.m_category));
+      out.write(static_cast<unsigned short>(load.m_distribution));
+    }
+    bool itemIn(GenericLoad& load, vlt::kit::ItemReader& in, int) const {
+      unsigned short word[4] = {};
+      for (unsigned short& w : word) in.read(w);
+      load.m_type = word[0];
+      load.m_class = static_cast<LOAD_KIND>(word[1]);
+      load.m_category = static_cast<LoadTypeCategory>(word[2]);
+      load.m_distribution = static_cast<LoadDistribution>(word[3]);
+      load.m_visCurve.reset();
+      return true;
+    }
+  };
+  // Version 2 records name no element: it is none.
+  struct NoElement {
+    bool itemIn(GenericLoad& load, vlt::kit::ItemReader&, int) const {
+      load.m_element = AcDbObjectId::kNull;
+      return true;
+    }
+  };
+  // A count, then each vertex: its position source (8 bits), source number,
+  // point, value, parameter index, mode (8 bits), position and text.
+  struct Vertices {
+    void itemOut(const GenericLoad& load, vlt::kit::ItemWriter& out) const {
+      out.write(static_cast<unsigned int>(load.m_vertices.size()));
+      for (const Vertex& v : load.m_vertices) {
+        out.write(static_cast<unsigned char>(v.posSource));
+        out.write(v.sourceNo);
+        out.write(v.pt);
+        out.write(v.value);
+        out.write(v.param.index);
+        out.write(static_cast<unsigned char>(v.param.mode));
+        out.write(v.param.s);
+        out.write(v.text);
+      }
+    }
+    bool itemIn(GenericLoad& load, vlt::kit::ItemReader& in, int) const {
+      load.m_vertices.clear();
+      unsigned int count = 0;
+      in.read(count);
+      for (unsigned int i = 0; i < count && in.status() == Acad::eOk; ++i) {
+        Vertex v;
+        unsigned char source = 0;
+        unsigned char mode = 0;
+        in.read(source);
+        in.read(v.sourceNo);
+        in.read(v.pt);
+        in.read(v.value);
+        in.read(v.param.index);
+        in.read(mode);
+        in.read(v.param.s);
+        in.read(v.text);
+        v.posSource = static_cast<LoadVertex::PosSource>(source);
+        v.param.mode = mode;
+        load.m_vertices.push_back(std::move(v));
+      }
+      return true;
+    }
+  };
+  // A count and the load cases in ascending order; a reader empties the set first.
+  struct LoadCases {
+    void itemOut(const GenericLoad& load, vlt::kit::ItemWriter& out) const {
+      out.write(static_cast<unsigned int>(load.m_loadCases.size()));
+      for (unsigned int n : load.m_loadCases) out.write(n);
+    }
+    bool itemIn(GenericLoad& load, vlt::kit::ItemReader& in, int) const {
+      load.m_loadCases.clear();
+      unsigned int count = 0;
+      in.read(count);
+      for (unsigned int i = 0; i < count && in.status() == Acad::eOk; ++i) {
+        unsigned int n = 0;
+        in.read(n);
+        load.m_loadCases.insert(n);
+      }
+      return true;
+    }
+  };
+};
+
+// Records before version 2 hold no kind, vertices nor load cases: they read
+// as a load without vertices and cases.
+void GenericLoad::describe(vlt::kit::PluginRecord<GenericLoad>& r) {
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::kAppName);
+  r.custom(L"refresh", Steps::Refresh{});
+  r.custom(L"kind", Steps::Kind{}, 2);
+  r.custom(L"no element", Steps::NoElement{}, 2).before(3);
+  r.field(L"element", &GenericLoad::m_element, Item::SoftPointer).since(3);
+  r.custom(L"vertices", Steps::Vertices{}, 2).olderSets([](GenericLoad& load) { load.m_vertices.clear(); });
+  r.custom(L"load cases", Steps::LoadCases{}, 2).olderSets([](GenericLoad& load) { load.m_loadCases.clear(); });
+}
+
 bool GenericLoad::onSave(vlt::serialization::IOutArchive& a) const {
-  a & kVersion;
-  a & static_cast<unsigned short>(m_type) & static_cast<unsigned short>(m_class) &
-      static_cast<unsigned short>(m_category) & static_cast<unsigned short>(m_distribution);
-  a & AcDbSoftPointerId(m_element);
-  a & static_cast<unsigned int>(m_vertices.size());
-  for (const Vertex& v : m_vertices) loads::writeVertex(a, v, true);
-  loads::writeNumbers(a, m_loadCases);
-  a & kMagic;
-  return true;
+  return vlt::kit::savePluginRecord(*this, vlt::serialization::itemsOf(a));
 }
 
 bool GenericLoad::onLoad(vlt::serialization::IInArchive& a, unsigned) {
-  unsigned int version = 0;
-  if (!loads::versionGate(a, kVersion, version)) return false;
-  m_refreshGraphics = true;
-  if (version < 2) {
-    m_vertices.clear();
-    m_loadCases.clear();
-  } else {
-    m_type = loads::readUShort(a);
-    m_class = static_cast<LOAD_KIND>(loads::readUShort(a));
-    m_category = static_cast<LoadTypeCategory>(loads::readUShort(a));
-    m_distribution = static_cast<LoadDistribution>(loads::readUShort(a));
-    m_visCurve.reset();
-    if (version >= 3) {
-      AcDbSoftPointerId id;
-      a & id;
-      m_element = id;
-    } else {
-      m_element = AcDbObjectId::kNull;
-    }
-    m_vertices.clear();
-    unsigned int count = 0;
-    a & count;
-    for (unsigned int i = 0; i < count; ++i) m_vertices.push_back(loads::readVertex(a, true));
-    loads::readNumbers(a, m_loadCases);
-  }
-  return loads::endCheck(a, kMagic);
+  return vlt::kit::loadPluginRecord(*this, vlt::serialization::itemsOf(a));
 }
 
 // ---- key/value form ----
