@@ -1,14 +1,16 @@
 // A hand record whose DXF form holds its binary one: written and read back
 // whole, DXF without the form read as empty, a missing version group and a
-// refused version answered.
+// refused version answered. Counted byte strings of hand records.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
+#include "vltmodulekit/handbytes.h"
 #include "vltmodulekit/handdwgrecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vlt::kit::test {
@@ -104,6 +106,25 @@ TEST(KitHandDwgRecord, OlderAndMalformedDxfReadAsEmptyOrFail) {
     }
     EXPECT_EQ(h.emptied, c.emptied) << c.what;
   }
+}
+
+TEST(KitHandBytes, CountedBytesComeBackAndACountBeyondTheDataFails) {
+  for (const std::string& text : {std::string(), std::string("dependency"), std::string(9000, 'x')}) {
+    vlt::host::BinaryDwgFiler out;
+    ASSERT_EQ(writeDwgCountedBytes(out, text), Acad::eOk);
+    EXPECT_EQ(out.data().size(), 4 + text.size());
+    vlt::host::BinaryDwgFiler in(out.data(), {});
+    std::string back = "stale";
+    ASSERT_EQ(readDwgCountedBytes(in, back), Acad::eOk);
+    EXPECT_EQ(back, text);
+  }
+  vlt::host::BinaryDwgFiler out;
+  out.writeUInt32(0x7FFFFFFFu);
+  out.writeBytes("abc", 3);
+  vlt::host::BinaryDwgFiler in(out.data(), {});
+  std::string back = "stale";
+  EXPECT_NE(readDwgCountedBytes(in, back), Acad::eOk);
+  EXPECT_LT(back.size(), 4096u);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // and its DXF form.
 #include "vltassoc/assocnetwork.h"
 
-#include "drawing/filerstrings.h"
 #include "report.h"
 
 #include "db/dxffiler.h"
@@ -12,6 +11,7 @@
 #include "vltbase/versionwarning.h"
 #include "vltdocument/shield.h"
 #include "vlt_assert/smartassert.h"
+#include "vltmodulekit/handbytes.h"
 #include "vltmodulekit/handdwgrecord.h"
 
 #include <climits>
@@ -41,7 +41,7 @@ Acad::ErrorStatus checked(AcDbDwgFiler& filer, Acad::ErrorStatus es) {
 Acad::ErrorStatus writeDependencies(AcDbDwgFiler& filer, const Action::Dependencies& deps) {
   VLT_NET_CHECK(filer.writeInt32(static_cast<Adesk::Int32>(deps.size())));
   for (const DependencyPtr& dep : deps) {
-    VLT_NET_CHECK(detail::writeCountedString(filer, dep->isA()));
+    VLT_NET_CHECK(vlt::kit::writeDwgCountedBytes(filer, dep->isA()));
     VLT_NET_CHECK(vlt::property_tree::dwgOutValue(filer, dep->m_dependentOn));
     VLT_NET_CHECK(vlt::property_tree::dwgOut(filer, dep->properties()));
   }
@@ -55,7 +55,7 @@ Acad::ErrorStatus readDependencies(AcDbDwgFiler& filer, const ActionPtr& action,
   VLT_NET_CHECK(filer.readInt32(&count));
   for (Adesk::Int32 i = 0; i < count; ++i) {
     std::string kind;
-    VLT_NET_CHECK(detail::readCountedString(filer, kind));
+    VLT_NET_CHECK(vlt::kit::readDwgCountedBytes(filer, kind));
     boost::any node;
     VLT_NET_CHECK(vlt::property_tree::dwgInValue(filer, node));
     auto dep = std::make_shared<Dependency>(kind, action, node);
@@ -104,12 +104,12 @@ Acad::ErrorStatus VLT_AssocNetwork::writeRecord(AcDbDwgFiler& filer) const {
   const Network::Actions& actions = m_mgr.topLevelNetwork.actions();
   VLT_NET_CHECK(filer.writeInt32(static_cast<Adesk::Int32>(actions.size())));
   for (const ActionPtr& action : actions) {
-    VLT_NET_CHECK(detail::writeCountedString(filer, action->isA()));
+    VLT_NET_CHECK(vlt::kit::writeDwgCountedBytes(filer, action->isA()));
     VLT_NET_CHECK(writeDependencies(filer, action->m_readDependencies));
     VLT_NET_CHECK(writeDependencies(filer, action->m_writeDependencies));
     VLT_NET_CHECK(vlt::property_tree::dwgOut(filer, action->properties()));
     VLT_NET_CHECK(filer.writeInt32(static_cast<Adesk::Int32>(action->m_tags.size())));
-    for (const std::string& tag : action->m_tags) VLT_NET_CHECK(detail::writeCountedString(filer, tag));
+    for (const std::string& tag : action->m_tags) VLT_NET_CHECK(vlt::kit::writeDwgCountedBytes(filer, tag));
   }
   VLT_NET_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(m_modified.size())));
   for (const boost::any& node : m_modified) VLT_NET_CHECK(vlt::property_tree::dwgOutValue(filer, node));
@@ -124,7 +124,7 @@ Acad::ErrorStatus VLT_AssocNetwork::readRecord(AcDbDwgFiler& filer, Adesk::UInt3
   VLT_NET_CHECK(filer.readInt32(&count));
   for (Adesk::Int32 i = 0; i < count; ++i) {
     std::string type;
-    VLT_NET_CHECK(detail::readCountedString(filer, type));
+    VLT_NET_CHECK(vlt::kit::readDwgCountedBytes(filer, type));
     const ActionPtr action = Action::factory().create(type);
     if (!action) {
       VLT_REPORT("action").addValue(type, "type");
@@ -138,7 +138,7 @@ Acad::ErrorStatus VLT_AssocNetwork::readRecord(AcDbDwgFiler& filer, Adesk::UInt3
     action->m_tags.clear();
     for (Adesk::Int32 t = 0; t < tags; ++t) {
       std::string tag;
-      VLT_NET_CHECK(detail::readCountedString(filer, tag));
+      VLT_NET_CHECK(vlt::kit::readDwgCountedBytes(filer, tag));
       action->m_tags.insert(tag);
     }
     m_mgr.topLevelNetwork.add(action);
