@@ -12,10 +12,13 @@ struct VltvGradFiling {
   using Grad = VLT_CVGrad;
 
   // Height, station and radius of each point in ascending station, then its
-  // label offset (from version 3). Readers replace every point; a station
+  // label offset (records from version 3; older ones hold the points
+  // without it: `offsets` false). Readers replace every point; a station
   // read twice keeps the later point in binary records, the earlier in DXF
   // ones. The inclines are computed again.
   struct Points {
+    bool offsets = true;
+
     void dwgOut(const Grad& g, AcDbDwgFiler& f) const {
       for (const auto& [key, p] : g.m_mapPoints) {
         vlt::roadway::dwg::putDouble(f, p->getHeight());
@@ -24,14 +27,14 @@ struct VltvGradFiling {
         vlt::kit::writeDwg(f, Item::Vector3d, p->getOffset());
       }
     }
-    void dwgIn(Grad& g, AcDbDwgFiler& f, int version) const {
+    void dwgIn(Grad& g, AcDbDwgFiler& f, int) const {
       g.deletePoints();
       for (Adesk::Int32 i = 0; i < g.m_nPointsRead; ++i) {
         const double height = vlt::roadway::dwg::getDouble(f);
         const double station = vlt::roadway::dwg::getDouble(f);
         const double radius = vlt::roadway::dwg::getDouble(f);
         auto point = std::make_unique<VLT_CVGradPoint>(height, station, radius);
-        if (version > 2) {
+        if (offsets) {
           AcGeVector3d offset;
           vlt::kit::readDwg(f, Item::Vector3d, offset);
           point->setOffset(offset);
@@ -49,7 +52,7 @@ struct VltvGradFiling {
         f.writeVector3d(210, p->getOffset());
       }
     }
-    bool dxfIn(Grad& g, AcDbDxfFiler& f, int version) const {
+    bool dxfIn(Grad& g, AcDbDxfFiler& f, int) const {
       g.deletePoints();
       bool complete = true;
       for (Adesk::Int32 i = 0; i < g.m_nPointsRead && complete; ++i) {
@@ -59,7 +62,7 @@ struct VltvGradFiling {
         // A radius below the range of a float was the undefined one.
         if (radius < -3.4028234663852886e+38) radius = kVltvUndefined;
         auto point = std::make_unique<VLT_CVGradPoint>(height, station, radius);
-        if (complete && version > 2) {
+        if (complete && offsets) {
           AcGeVector3d offset;
           complete = vlt::kit::takeGroup(f, 210, offset);
           point->setOffset(offset);
@@ -144,7 +147,8 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
   // The stored height itself: the text style's size follows the last
   // viewport drawn, and an undrawn gradient has none.
   r.field(L"text height mm", &VLT_CVGrad::m_dTextSizeMM, Item::Double, 40).since(4, 3.5);
-  r.custom(L"points", VltvGradFiling::Points{});
+  r.custom(L"older points", VltvGradFiling::Points{false}).before(3);
+  r.custom(L"points", VltvGradFiling::Points{}, 3);
   r.custom(L"stations", VltvGradFiling::Stations{}, 6).olderSets(&VltvGradFiling::clearStations);
   r.field(L"reserved", &VLT_CVGrad::m_cReserved, Item::BinaryChunk, 310).since(103);
   r.endWord({.value = kEndMarker, .item = vlt::kit::Item::UInt32, .check = vlt::kit::EndCheck::Skip, .since = 6});

@@ -264,9 +264,10 @@ struct VLT_CPLFEContinuousBeam::SegmentatorRecord {
 };
 
 namespace {
-// The fixed subdivisions: the count, then mode, value and (from version 7)
-// flags of each, in set order.
+// The fixed subdivisions: the count, then mode, value and flags of each, in
+// set order (records before version 7 hold no flags: `flags` false).
 struct FixedSubdivisionsRecord {
+  bool flags = true;
   void dwgOut(const Beam& b, AcDbDwgFiler& f) const {
     const auto& set = b.getFixedSubdivisionParameters();
     f.writeUInt32(static_cast<Adesk::UInt32>(set.size()));
@@ -276,13 +277,13 @@ struct FixedSubdivisionsRecord {
       f.writeUInt32(p.flags);
     }
   }
-  bool dwgIn(Beam& b, AcDbDwgFiler& f, int version) const {
+  bool dwgIn(Beam& b, AcDbDwgFiler& f, int) const {
     auto& set = Access::fixed(b);
     set.clear();
     Adesk::UInt32 count = 0;
     f.readUInt32(&count);
     if (failed(f)) return false;
-    if (!vlt::kit::mayHold(f, count, version >= 7 ? 16 : 12)) {
+    if (!vlt::kit::mayHold(f, count, flags ? 16 : 12)) {
       fail(f, Acad::eInvalidInput);
       return false;
     }
@@ -291,7 +292,7 @@ struct FixedSubdivisionsRecord {
       vlt::ParameterOnCurve p;
       f.readUInt32(&mode);
       f.readDouble(&p.s);
-      if (version >= 7) f.readUInt32(&p.flags);
+      if (flags) f.readUInt32(&p.flags);
       if (failed(f)) return false;
       if (mode != vlt::ParameterOnCurve::M_ABSOLUTE && mode != vlt::ParameterOnCurve::M_RELATIVE)
         VLT_REPORT("p.mode == ParameterOnCurve::M_ABSOLUTE || p.mode == ParameterOnCurve::M_RELATIVE")
@@ -334,7 +335,8 @@ void VLT_CPLFEContinuousBeam::describe(vlt::kit::Record<VLT_CPLFEContinuousBeam>
   r.custom(L"elements", ElementsRecord{});
   r.custom(L"reference geometry", ReferenceRecord{});
   r.custom(L"segmentator", SegmentatorRecord{});
-  r.custom(L"fixed subdivisions", FixedSubdivisionsRecord{}, 4);
+  r.custom(L"older fixed subdivisions", FixedSubdivisionsRecord{false}, 4).before(7);
+  r.custom(L"fixed subdivisions", FixedSubdivisionsRecord{}, 7);
   r.list(L"vertices", &Beam::m_nodes, Item::UInt32);
   r.field(L"reserved", &Beam::m_reserved, Item::BinaryChunk);
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
