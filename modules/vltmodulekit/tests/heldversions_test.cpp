@@ -1,6 +1,8 @@
 // Fields held by a range of versions: one that later records dropped
 // (before), one held from a version up to another, and what readers of
-// records without a field set, the DXF reader something of its own.
+// records without a field set, the DXF reader something of its own; spans
+// of fields (heldBelow, heldIn) gated the same way; a field held while a
+// condition holds.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "forms_fixture.h"
@@ -108,6 +110,113 @@ TEST(KitHeldVersions, AFieldLaterRecordsDroppedIsNeitherWrittenNorListed) {
   std::vector<std::wstring> names;
   for (const ListedField& l : partOf<Ranged>().listFields(r)) names.push_back(l.name);
   EXPECT_EQ(names, (std::vector<std::wstring>{L"first", L"kind", L"last"}));
+}
+
+// Ranged's layout with `dropped` and `ranged` described as spans of fields
+// (heldBelow, heldIn) in place of single fields: the same gate.
+struct Spanned {
+  Adesk::Int32 first = 0;
+  Adesk::Int32 dropped = 0;
+  std::wstring kind;
+  Adesk::Int32 ranged = 0;
+  Adesk::Int32 last = 0;
+  static void describe(Fields<Spanned>& f) {
+    f.field(L"first", &Spanned::first, Item::Int32, {90, Item::Int32});
+    f.heldBelow(L"old", 3, [](Fields<Spanned>& old) {
+       old.field(L"dropped", &Spanned::dropped, Item::Int32, {91, Item::Int32});
+     }).olderSets([](Spanned& s) { s.dropped = -1; });
+    f.field(L"kind", &Spanned::kind, Item::String, {1, Item::String})
+        .since(2, std::wstring(L"dwg"))
+        .dxfOlderSets([](Spanned& s) { s.kind = L"dxf"; });
+    f.heldIn(L"span", 2, 4, [](Fields<Spanned>& held) {
+       held.field(L"ranged", &Spanned::ranged, Item::Int32, {92, Item::Int32});
+     }).olderSets([](Spanned& s) { s.ranged = -2; });
+    f.field(L"last", &Spanned::last, Item::Int32, {93, Item::Int32});
+  }
+};
+
+TEST(KitHeldVersions, ASpanOfFieldsIsHeldAndLeftAsASingleFieldOfTheSameVersions) {
+  for (int version = 1; version <= 4; ++version) {
+    for (bool dxf : {false, true}) {
+      SCOPED_TRACE(std::to_string(version) + (dxf ? " DXF" : " binary"));
+      Ranged single;
+      Spanned spanned;
+      single.dropped = single.ranged = spanned.dropped = spanned.ranged = 99;
+      Acad::ErrorStatus singleRead = Acad::eOk;
+      Acad::ErrorStatus spannedRead = Acad::eOk;
+      if (dxf) {
+        MemoryDxfFiler a;
+        MemoryDxfFiler b;
+        a.setItems(dxfOf(version));
+        b.setItems(dxfOf(version));
+        singleRead = readPartDxf(single, a, version);
+        spannedRead = readPartDxf(spanned, b, version);
+      } else {
+        BinaryDwgFiler a(binaryOf(version), {});
+        BinaryDwgFiler b(binaryOf(version), {});
+        singleRead = readPartDwg(single, a, version);
+        spannedRead = readPartDwg(spanned, b, version);
+      }
+      ASSERT_EQ(singleRead, Acad::eOk);
+      ASSERT_EQ(spannedRead, Acad::eOk);
+      EXPECT_EQ(spanned.first, single.first);
+      EXPECT_EQ(spanned.dropped, single.dropped);
+      EXPECT_EQ(spanned.kind, single.kind);
+      EXPECT_EQ(spanned.ranged, single.ranged);
+      EXPECT_EQ(spanned.last, single.last);
+    }
+  }
+  Spanned current;
+  current.first = 1;
+  current.kind = L"held";
+  current.last = 4;
+  BinaryDwgFiler out;
+  ASSERT_EQ(writePartDwg(current, out), Acad::eOk);
+  EXPECT_EQ(out.data(), binaryOf(4)) << "neither span written";
+}
+
+// A value filed only while the flag before it is set (from version 2 on),
+// cleared by readers of records without it.
+struct Conditional {
+  Adesk::Int32 flag = 0;
+  Adesk::Int32 extra = 0;
+  static void describe(Fields<Conditional>& f) {
+    f.field(L"flag", &Conditional::flag, Item::Int32, {90, Item::Int32});
+    f.field(L"extra", &Conditional::extra, Item::Int32, {91, Item::Int32})
+        .heldWhen([](const Conditional& c, int version) { return version >= 2 && c.flag != 0; })
+        .olderSets([](Conditional& c) { c.extra = 0; });
+  }
+};
+
+TEST(KitHeldVersions, AFieldHeldWhileAConditionHoldsIsWrittenAndReadOnlyThen) {
+  struct Case {
+    Adesk::Int32 flag;
+    int version;  // read as
+    std::size_t items;
+    Adesk::Int32 extra;  // read back
+  };
+  for (const Case& c : {Case{0, 2, 1, 0}, Case{1, 2, 2, 5}, Case{1, 1, 2, 0}}) {
+    SCOPED_TRACE(std::to_string(c.flag) + " read as " + std::to_string(c.version));
+    Conditional written;
+    written.flag = c.flag;
+    written.extra = 5;
+    BinaryDwgFiler out;
+    ASSERT_EQ(writePartDwg(written, out), Acad::eOk);
+    MemoryDxfFiler dxf;
+    ASSERT_EQ(writePartDxf(written, dxf), Acad::eOk);
+    EXPECT_EQ(dxf.items().size(), c.items);
+    EXPECT_EQ(out.data().size(), 4 * c.items);
+    Conditional fromDwg;
+    Conditional fromDxf;
+    fromDwg.extra = fromDxf.extra = 99;
+    BinaryDwgFiler in(out.data(), {});
+    ASSERT_EQ(readPartDwg(fromDwg, in, c.version), Acad::eOk);
+    MemoryDxfFiler dxfIn;
+    dxfIn.setItems(dxf.items());
+    ASSERT_EQ(readPartDxf(fromDxf, dxfIn, c.version), Acad::eOk);
+    EXPECT_EQ(fromDwg.extra, c.extra);
+    EXPECT_EQ(fromDxf.extra, c.extra);
+  }
 }
 
 // A record whose field 91 records from version 2 on no longer hold.

@@ -354,7 +354,7 @@ class Record : public BinaryRecordForms<Fields<T>> {
               break;
             case Role::Layout: filer.writeInt32(layoutCode_, layoutNewer_); break;
             case Role::Field:
-              if (f.dxfAfter == after && f.dxfOut && f.heldIn(current_)) f.dxfOut(object, filer);
+              if (f.dxfAfter == after && f.dxfOut && f.holds(object, current_)) f.dxfOut(object, filer);
               break;
           }
         }
@@ -487,7 +487,7 @@ class Record : public BinaryRecordForms<Fields<T>> {
           break;
         case Role::Layout: filer.writeInt32(layoutNewer_); break;
         case Role::Field:
-          if (f.dwgOut && f.heldIn(current_)) this->writeDwgField(f, object, filer, state);
+          if (f.dwgOut && f.holds(object, current_)) this->writeDwgField(f, object, filer, state);
           break;
       }
     }
@@ -735,7 +735,7 @@ class Record : public BinaryRecordForms<Fields<T>> {
     if (!versionKnown) in.version = current_;
     for (std::size_t i = 0; i < this->fields_.size(); ++i) {
       const F& f = this->fields_[i];
-      if (f.role == Role::Field && !taken[i] && !f.heldIn(in.version)) f.setOlder(object, true);
+      if (f.role == Role::Field && !taken[i] && !f.holds(object, in.version)) f.setOlder(object, true);
     }
     convert(object, in.version);
     if (afterRead_) afterRead_(object, filer.filerStatus());

@@ -46,7 +46,7 @@ class FieldsCore {
     FilerState state = FilerState::Unknown;
     int written = INT_MAX;  // the version written (versionOf), else every field
     for (const Field<T>& f : fields_) {
-      if (f.role != Field<T>::Role::Field || !f.heldIn(written)) continue;
+      if (f.role != Field<T>::Role::Field || !f.holds(object, written)) continue;
       if (f.dwgOut) writeDwgField(f, object, filer, state);
       if (f.writesVersion) written = f.writesVersion(object);
     }
@@ -80,7 +80,7 @@ class FieldsCore {
   // `ok`: the filer is known to stand at eOk before the field (a read of
   // the previous field left it so); the field's read sets it for the next.
   bool readDwgField(const Field<T>& f, T& object, DwgRead& in, bool& ok) const {
-    if (!f.heldIn(in.version)) {
+    if (!f.holds(object, in.version)) {
       f.setOlder(object, false);
       return true;
     }
@@ -95,7 +95,7 @@ class FieldsCore {
     int written = INT_MAX;
     for (bool after : {false, true}) {
       for (const Field<T>& f : fields_) {
-        if (f.role != Field<T>::Role::Field || f.dxfAfter != after || !f.heldIn(written)) continue;
+        if (f.role != Field<T>::Role::Field || f.dxfAfter != after || !f.holds(object, written)) continue;
         if (f.dxfOut) f.dxfOut(object, filer);
         if (f.writesVersion) written = f.writesVersion(object);
       }
@@ -133,7 +133,7 @@ class FieldsCore {
     return readDxf(object, sub, first);
   }
   bool readDxfField(const Field<T>& f, T& object, DxfRead& in) const {
-    if (!f.heldIn(in.version)) {
+    if (!f.holds(object, in.version)) {
       f.setOlder(object, true);
       return true;
     }
@@ -147,13 +147,13 @@ class FieldsCore {
   // read ended early.
   void writeItems(const T& object, ItemWriter& out) const {
     for (const Field<T>& f : fields_) {
-      if (f.role == Field<T>::Role::Field && f.itemOut && f.heldIn(INT_MAX)) f.itemOut(object, out);
+      if (f.role == Field<T>::Role::Field && f.itemOut && f.holds(object, INT_MAX)) f.itemOut(object, out);
     }
   }
   bool readItems(T& object, ItemReader& in, int version) const {
     for (const Field<T>& f : fields_) {
       if (f.role != Field<T>::Role::Field || (!f.itemIn && !f.itemOut)) continue;
-      if (!f.heldIn(version)) {
+      if (!f.holds(object, version)) {
         f.setOlder(object, false);
         continue;
       }
@@ -223,7 +223,7 @@ class FieldsCore {
   }
   std::uint64_t leastBytes() const {
     std::uint64_t n = 0;
-    for (const Field<T>& f : fields_) n += f.since > 0 || f.before != INT_MAX ? 0 : f.bytes;
+    for (const Field<T>& f : fields_) n += f.since > 0 || f.before != INT_MAX || f.when ? 0 : f.bytes;
     return n;
   }
 

@@ -163,6 +163,10 @@ struct Field {
   int since = 0;             // the version from which the record holds it (0: every record, even one of a
                              // version below 0)
   int before = INT_MAX;      // the version from which records no longer hold it (INT_MAX: none of them)
+  // Held, within since and before, only where this answers true for the
+  // object as filed so far and the record's version (null: in every record
+  // of those versions): a layout that what was read before it selects.
+  std::function<bool(const T&, int version)> when;
   bool dxfAfter = false;     // DXF holds it after the listed groups
   bool dxfOptional = false;  // its DXF group may be absent (the member keeps its value)
   bool repeats = false;      // read by code: takes every group of its code
@@ -200,6 +204,9 @@ struct Field {
 
   // Whether a record of `version` holds the field.
   bool heldIn(int version) const { return !(since > 0 && version < since) && (before == INT_MAX || version < before); }
+  // ... and, with `when`, at this place of `object`'s record: the one gate
+  // of a field's versions, for every form and format.
+  bool holds(const T& object, int version) const { return heldIn(version) && (!when || when(object, version)); }
   // What a reader of a record without the field sets (`dxf`: the DXF reader).
   void setOlder(T& object, bool dxf) const {
     if (dxf && olderDxf) {

@@ -53,6 +53,15 @@ class FieldOptions {
     f.listed = nullptr;
     return *this;
   }
+  // Held, within its versions, only where `held(object, version)` answers
+  // true: a reader comes to it with the object as read so far (a value
+  // read before it selects the layout), a writer with the object it writes
+  // and the version it writes (a field written only while a condition
+  // holds). Elsewhere readers run what olderSets gives.
+  FieldOptions& heldWhen(std::function<bool(const T&, int version)> held) {
+    field().when = std::move(held);
+    return *this;
+  }
   // A reader of a record that does not hold the field (since, before) runs
   // `step` on the object (a step of a class's own: what such records leave).
   FieldOptions& olderSets(std::function<void(T&)> step) {

@@ -1,11 +1,11 @@
 #pragma once
 // The forms of older layouts inside a record: fields held only in records of
-// a span of versions (or where the fields read before them say so), what
-// older records set at a place, and an item of any kind that older records
-// held and that is read over.
+// a span of versions (or where the fields read before them say so), gated
+// as a single field's `since`/`before` is, what older records set at a
+// place, and an item of any kind that older records held and that is read
+// over.
 #include "vltmodulekit/fields/core.h"
 
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,48 +21,37 @@ class SpanForms : public Base {
  public:
   using T = typename Base::Object;
 
-  // Fields of the object that only records from version `since` below
-  // `before` hold at this place (an older layout's), described by
-  // `describe` on the object's own description: read in such records only
-  // (their own `since` inside the span as usual), never written nor listed.
-  Fields<T>& heldIn(const wchar_t* name, int since, int before, const std::function<void(Fields<T>&)>& describe) {
-    return heldWhen(
-        name, [since, before](const T&, int version) { return version >= since && version < before; }, describe);
+  // Fields of the object that only an older layout holds at this place,
+  // described by `describe` on the object's own description: one field
+  // whose readers read them, held as any field is (Field::holds): by
+  // records from `since` below `before`, or where `held` answers true when
+  // the reader comes to them. They are read in such records only (their own
+  // `since` inside the span as usual), never written nor listed; the
+  // options after the form (`olderSets`, `before`, ...) are every field's.
+  FieldOptions<T, T> heldIn(const wchar_t* name, int since, int before,
+                            const std::function<void(Fields<T>&)>& describe) {
+    return span(name, describe).since(since).before(before);
   }
   // ... in records below `before`.
-  Fields<T>& heldBelow(const wchar_t* name, int before, const std::function<void(Fields<T>&)>& describe) {
-    return heldIn(name, INT_MIN, before, describe);
+  FieldOptions<T, T> heldBelow(const wchar_t* name, int before, const std::function<void(Fields<T>&)>& describe) {
+    return span(name, describe).before(before);
   }
   // ... in records where `held(object, version)` answers true when the
   // reader comes to them (a version, or a value read before them).
-  Fields<T>& heldWhen(const wchar_t* name, std::function<bool(const T&, int version)> held,
-                      const std::function<void(Fields<T>&)>& describe) {
-    auto sub = std::make_shared<Fields<T>>();
-    describe(*sub);
-    Field<T> f;
-    f.name = name;
-    // The span's own fields report what fails inside it.
-    f.reportsItself = true;
-    f.dwgIn = [held, sub](T& o, DwgRead& in) { return !held(o, in.version) || sub->readDwg(o, in); };
-    f.dxfIn = [held, sub](T& o, DxfRead& in) { return !held(o, in.version) || sub->readDxf(o, in, nullptr); };
-    fields_.push_back(std::move(f));
-    return this->asFields();
+  FieldOptions<T, T> heldWhen(const wchar_t* name, std::function<bool(const T&, int version)> held,
+                              const std::function<void(Fields<T>&)>& describe) {
+    return span(name, describe).heldWhen(std::move(held));
   }
 
   // In records below `before`, `set(object)` at this place, in both formats:
   // what an older layout leaves for the fields after it, or derives from
-  // those before it. Nothing is filed.
+  // those before it. Nothing is filed: a field held from `before` on that
+  // holds nothing, whose readers of older records run `set` (olderSets).
   Fields<T>& setBelow(const wchar_t* name, int before, std::function<void(T&)> set) {
     Field<T> f;
     f.name = name;
-    f.dwgIn = [before, set](T& o, DwgRead& in) {
-      if (in.version < before) set(o);
-      return true;
-    };
-    f.dxfIn = [before, set](T& o, DxfRead& in) {
-      if (in.version < before) set(o);
-      return true;
-    };
+    f.since = before;
+    f.older = std::move(set);
     fields_.push_back(std::move(f));
     return this->asFields();
   }
@@ -91,6 +80,20 @@ class SpanForms : public Base {
 
  protected:
   using Base::fields_;
+
+  // The field that reads the fields `describe` gives, wherever it is held.
+  FieldOptions<T, T> span(const wchar_t* name, const std::function<void(Fields<T>&)>& describe) {
+    auto sub = std::make_shared<Fields<T>>();
+    describe(*sub);
+    Field<T> f;
+    f.name = name;
+    // The span's own fields report what fails inside it.
+    f.reportsItself = true;
+    f.dwgIn = [sub](T& o, DwgRead& in) { return sub->readDwg(o, in); };
+    f.dxfIn = [sub](T& o, DxfRead& in) { return sub->readDxf(o, in, nullptr); };
+    fields_.push_back(std::move(f));
+    return FieldOptions<T, T>(*this, fields_.size() - 1, [](T& o) -> T& { return o; });
+  }
 
   static void skipDwg(AcDbDwgFiler& filer, Item item) {
     switch (item) {

@@ -71,8 +71,9 @@ class StepForms : public Base {
   using T = typename Base::Object;
 
   // A step of the class's own; from `since` on in the record; with
-  // `dxfAfter`, DXF files it after the listed groups.
-  Fields<T>& custom(const wchar_t* name, Step<T> step, int since = 0, bool dxfAfter = false) {
+  // `dxfAfter`, DXF files it after the listed groups. The options after it
+  // are every field's (heldWhen, olderSets, ...).
+  FieldOptions<T, T> custom(const wchar_t* name, Step<T> step, int since = 0, bool dxfAfter = false) {
     Field<T> f;
     f.name = name;
     f.since = since;
@@ -96,7 +97,7 @@ class StepForms : public Base {
       };
     }
     fields_.push_back(std::move(f));
-    return this->asFields();
+    return FieldOptions<T, T>(*this, fields_.size() - 1, [](T& o) -> T& { return o; });
   }
   // The same for a step object (StepObject): the directions it has; its
   // `text(const T&)`, when it has one, is its listing. binaryOnly() and
