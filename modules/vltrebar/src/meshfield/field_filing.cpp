@@ -7,7 +7,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"
 #include "vltrebar/barhelpers.h"
@@ -43,7 +43,7 @@ Adesk::Int32 countOf(AcDbDwgFiler& filer, Item item) {
   filer.setFilerStatus(Acad::eInvalidInput);
   return 0;
 }
-Adesk::Int32 countOf(vlt::rebar::DxfPositionalReader& in, Item item) {
+Adesk::Int32 countOf(vlt::kit::PositionalDxfReader& in, Item item) {
   Adesk::Int32 count = 0;
   if (item == Item::Int16) {
     Adesk::Int16 stored = 0;
@@ -53,7 +53,7 @@ Adesk::Int32 countOf(vlt::rebar::DxfPositionalReader& in, Item item) {
     return 0;
   }
   if (count >= 0) return count;
-  in.filer()->setFilerStatus(Acad::eInvalidInput);
+  in.filer().setFilerStatus(Acad::eInvalidInput);
   return 0;
 }
 
@@ -133,7 +133,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
   };
   multiplier.dxfOut = [integer](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, integer, f.m_MultArea); };
   multiplier.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int16 stored = 0;
     const bool read = in.int16(stored);
     f.takeMultArea();
@@ -151,7 +151,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
   barRadius.dwgIn = [](F& f, AcDbDwgFiler& filer, int) { vlt::kit::readDwgKeeping(filer, Item::Double, f.m_BSdbr); };
   barRadius.dxfOut = [real](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, real, f.m_BSdbr); };
   barRadius.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     double value = 0.0;
     if (!in.real(value)) return false;
     f.m_BSdbr = unsetAsText(value) ? -FLT_MAX : value;
@@ -200,7 +200,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     }
   };
   cutMarks.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     const auto live = [&] { return in.ok() && filer.filerStatus() == Acad::eOk; };
     f.m_CutMarks.clear();
     const Adesk::Int32 rows = countOf(in, Item::Int32);
@@ -233,7 +233,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     vlt::kit::writeDxf(filer, {340, Item::HardPointer}, f.m_MeshStyleId);
   };
   style.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     return v >= 900 ? in.id(f.m_MeshStyleId) : in.text(f.m_MeshStyleName);
   };
   r.custom(L"style", style);
@@ -250,7 +250,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     if (v >= 800) return true;
     f.m_MeshFieldData.clear();
     VLT_CMeshFieldData& data = f.m_MeshFieldData.get(AcDbObjectId::kNull);
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     return in.real(data.m_DistLabelMem[0]) && in.real(data.m_DistLabelMem[1]);
   };
   r.custom(L"old label distances", labels);
@@ -270,7 +270,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     vlt::kit::writeDxf(filer, real, f.m_SizeMBMPOS[1]);
   };
   size.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     return in.real(f.m_SizeMBMPOS[0]) && in.real(f.m_SizeMBMPOS[1]);
   };
   size.text = [](const F& f) {
@@ -299,7 +299,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     for (const VLT_CMeshRow& row : f.m_MeshRowArray) VLT_ASSERT_STATUS(row.dxfOutFields(&filer));
   };
   rows.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     const auto live = [&] { return in.ok() && filer.filerStatus() == Acad::eOk; };
     f.m_MeshRowArray.clear();
     const Adesk::Int32 count = countOf(in, Item::Int32);
@@ -318,27 +318,24 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
   // A single-bars field's extract additions (an old stirrup's before 29).
   Step<F> extract;
   extract.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
-    if (!f.hasExtractAdds(kRecordVersion)) return;
     VLT_CExtractAdds empty;
     VLT_ASSERT_STATUS(f.extractAddsToWrite(empty).dwgOutFields(&filer));
   };
   extract.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
-    if (!f.hasExtractAdds(v) || !reading(filer)) return;
+    if (!reading(filer)) return;
     VLT_ASSERT_STATUS(f.newExtractAdds().dwgInFields(&filer, v));
     f.noteMissingRoll(filer.filerType());
   };
   extract.dxfOut = [](const F& f, AcDbDxfFiler& filer) {
-    if (!f.hasExtractAdds(kRecordVersion)) return;
     VLT_CExtractAdds empty;
     VLT_ASSERT_STATUS(f.extractAddsToWrite(empty).dxfOutFields(&filer));
   };
   extract.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
-    if (!f.hasExtractAdds(v)) return true;
     VLT_ASSERT_STATUS(f.newExtractAdds().dxfInFields(&filer, v));
     f.noteMissingRoll(filer.filerType());
     return filer.filerStatus() == Acad::eOk;
   };
-  r.custom(L"extract additions", extract);
+  r.custom(L"extract additions", extract).heldWhen([](const F& f, int v) { return f.hasExtractAdds(v); });
 
   // The stage of construction by name (a stage the drawing lacks is added).
   Step<F> stage;
@@ -353,7 +350,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     vlt::kit::writeDxf(filer, {1, Item::String}, f.stageName(f.recordDatabase(filer.database())));
   };
   stage.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     CString name;
     if (!in.text(name)) return false;
     f.takeStageName(name, f.recordDatabase(filer.database()));
@@ -388,7 +385,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     }
   };
   drawingMesh.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int16 has = 0;
     if (!in.int16(has)) return false;
     if (has == 0) {
@@ -422,7 +419,7 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     for (const VLT_CPosZMDim& dim : f.m_VecPosZMDim) VLT_ASSERT_STATUS(dim.dxfOutFields(&filer));
   };
   dims.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     const auto live = [&] { return in.ok() && filer.filerStatus() == Acad::eOk; };
     f.m_VecPosZMDim.clear();
     const Adesk::Int32 count = countOf(in, Item::Int16);
@@ -519,7 +516,7 @@ Acad::ErrorStatus VLT_CAcMeshField::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus VLT_CAcMeshField::dxfInFields(AcDbDxfFiler* filer) {
   return vlt::kit::readDxfFields(*this, filer, [&] {
-    if (filer->filerType() == AcDb::kBagFiler && !vlt::rebar::DxfPositionalReader(filer).skip())
+    if (filer->filerType() == AcDb::kBagFiler && !vlt::kit::PositionalDxfReader(*filer, vlt::rebar::kDxfRules).skip())
       return filer->filerStatus();
     const Acad::ErrorStatus base = AcDbPolyline::dxfInFields(filer);
     if (base != Acad::eOk) return base;
