@@ -2,7 +2,7 @@
 // (before), one held from a version up to another, and what readers of
 // records without a field set, the DXF reader something of its own; spans
 // of fields (heldBelow, heldIn) gated the same way; a field held while a
-// condition holds.
+// condition holds; a part that refuses its owners' newer records.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "forms_fixture.h"
@@ -216,6 +216,33 @@ TEST(KitHeldVersions, AFieldHeldWhileAConditionHoldsIsWrittenAndReadOnlyThen) {
     ASSERT_EQ(readPartDxf(fromDxf, dxfIn, c.version), Acad::eOk);
     EXPECT_EQ(fromDwg.extra, c.extra);
     EXPECT_EQ(fromDxf.extra, c.extra);
+  }
+}
+
+// A part whose owners' records above 3 hold a layout it does not know.
+struct Refusing {
+  Adesk::Int32 value = 7;
+  static void describe(Fields<Refusing>& f) {
+    f.field(L"value", &Refusing::value, Item::Int32, {90, Item::Int32});
+    f.refusesOwnersAbove(3);
+  }
+};
+
+TEST(KitHeldVersions, APartRefusesAnOwnersNewerVersionWithoutReadingOrFailingTheFiler) {
+  for (int owner : {3, 4}) {
+    SCOPED_TRACE(owner);
+    const bool refused = owner > 3;
+    Refusing fromDwg;
+    Refusing fromDxf;
+    BinaryDwgFiler dwg(binaryOf(1), {});
+    MemoryDxfFiler dxf;
+    dxf.setItems(dxfOf(1));
+    EXPECT_EQ(readPartDwg(fromDwg, dwg, owner), refused ? kNewerRecord : Acad::eOk);
+    EXPECT_EQ(readPartDxf(fromDxf, dxf, owner), refused ? kNewerRecord : Acad::eOk);
+    EXPECT_EQ(dwg.filerStatus(), Acad::eOk);
+    EXPECT_EQ(dxf.filerStatus(), Acad::eOk);
+    EXPECT_EQ(fromDwg.value, refused ? 7 : 1);
+    EXPECT_EQ(fromDxf.value, refused ? 7 : 1);
   }
 }
 

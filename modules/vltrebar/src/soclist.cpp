@@ -4,7 +4,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/mergedlist.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/vltrebar.h"
 #include "vlt_assert/status_check.h"
@@ -133,24 +133,22 @@ void VLT_CSoCList::describe(vlt::kit::Fields<VLT_CSoCList>& f) {
   };
   current.dxfIn = [](VLT_CSoCList& list, AcDbDxfFiler& filer, int) {
     CString name;
-    if (!vlt::rebar::DxfPositionalReader(&filer).text(name)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(name)) return false;
     list.m_nCurrentSoC = list.getId(name);
     return true;
   };
   current.text = [](const VLT_CSoCList& list) { return std::wstring(list.getName(list.m_nCurrentSoC).GetString()); };
   f.custom(L"current stage", current);
+  // A record of an owner version above the module's is refused (301).
+  f.refusesOwnersAbove(vlt::rebar::kRecordVersion);
 }
 
-// A record of an owner version above the module's is refused (301).
 Acad::ErrorStatus VLT_CSoCList::dwgOutFields(AcDbDwgFiler* filer) const {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return vlt::kit::writePartDwg(*this, *filer); });
 }
 
 Acad::ErrorStatus VLT_CSoCList::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    if (ownerVersion > vlt::rebar::kRecordVersion) return Acad::eMakeMeProxy;
-    return vlt::kit::readPartDwg(*this, *filer, ownerVersion);
-  });
+  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return vlt::kit::readPartDwg(*this, *filer, ownerVersion); });
 }
 
 Acad::ErrorStatus VLT_CSoCList::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -158,8 +156,6 @@ Acad::ErrorStatus VLT_CSoCList::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CSoCList::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    if (ownerVersion > vlt::rebar::kRecordVersion) return Acad::eMakeMeProxy;
-    return vlt::kit::readPartDxf(*this, *filer, ownerVersion, vlt::rebar::kDxfRules);
-  });
+  return vlt::kit::shielded(vlt::kit::kCaughtException,
+                            [&] { return vlt::kit::readPartDxf(*this, *filer, ownerVersion, vlt::rebar::kDxfRules); });
 }

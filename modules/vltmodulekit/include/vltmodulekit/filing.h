@@ -51,7 +51,8 @@ Acad::ErrorStatus readDxfFields(T& object, AcDbDxfFiler* filer, Parent&& parent)
 // failed call reported, its member kept, reading goes on), DXF items each
 // under the code its writer gives, or by position (the first that fails
 // ends the part).
-// The filer's status is the answer.
+// The filer's status is the answer; 301 for an owner's version the part
+// refuses (refusesOwnersAbove), nothing read.
 template <class P>
 Acad::ErrorStatus writePartDwg(const P& part, AcDbDwgFiler& filer) {
   partOf<P>().writeDwg(part, filer);
@@ -59,6 +60,7 @@ Acad::ErrorStatus writePartDwg(const P& part, AcDbDwgFiler& filer) {
 }
 template <class P>
 Acad::ErrorStatus readPartDwg(P& part, AcDbDwgFiler& filer, int version) {
+  if (!partOf<P>().readsOwner(version)) return kNewerRecord;
   DwgRead in{filer, version, true};
   partOf<P>().readDwg(part, in);
   return filer.filerStatus();
@@ -70,6 +72,7 @@ Acad::ErrorStatus writePartDxf(const P& part, AcDbDxfFiler& filer) {
 }
 template <class P>
 Acad::ErrorStatus readPartDxf(P& part, AcDbDxfFiler& filer, int version, DxfForm form = DxfForm::Checked) {
+  if (!partOf<P>().readsOwner(version)) return kNewerRecord;
   if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();  // the record ended before the part
   DxfRead in{filer, version, form, false};
   partOf<P>().readDxf(part, in, nullptr);
@@ -78,6 +81,7 @@ Acad::ErrorStatus readPartDxf(P& part, AcDbDxfFiler& filer, int version, DxfForm
 // ... by position under the rules of the owner's record (PositionalDxfReader's).
 template <class P>
 Acad::ErrorStatus readPartDxf(P& part, AcDbDxfFiler& filer, int version, const PositionalRules& rules) {
+  if (!partOf<P>().readsOwner(version)) return kNewerRecord;
   if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
   DxfRead in{filer, version, DxfForm::ByPosition, false, false, nullptr, &rules};
   partOf<P>().readDxf(part, in, nullptr);

@@ -38,6 +38,16 @@ class FieldsCore {
 
   const std::vector<Field<T>>& fields() const { return fields_; }
 
+  // A part that owners' records above `version` hold in a layout it does
+  // not know: its readers (readPartDwg, readPartDxf) answer 301 for them
+  // and read nothing, the filer left as it stands.
+  Fields<T>& refusesOwnersAbove(int version) {
+    newestOwner_ = version;
+    return this->asFields();
+  }
+  // Whether a part filed in a record of the owner's `version` can be read.
+  bool readsOwner(int version) const { return version <= newestOwner_; }
+
   // ------------------------------------------------------------------
   // Filing the fields (the record's steps aside).
 
@@ -247,6 +257,7 @@ class FieldsCore {
 
   std::vector<Field<T>> fields_;
   std::shared_ptr<const Hooks> reports_;  // the part's own reports (null: the module's)
+  int newestOwner_ = INT_MAX;             // refusesOwnersAbove
 
   // The description these fields are the core of (a form answers it).
   Fields<T>& asFields() { return static_cast<Fields<T>&>(*this); }
