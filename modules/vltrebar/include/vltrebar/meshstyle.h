@@ -145,10 +145,10 @@ class VLT_CMeshStyle : public AcDbObject {
   const LegacyDim& getLegacyDim() const { return m_LegacyDim.value(); }
 
  private:
-  // The arrangements of a stored count (negative: false), the dimension
-  // text of records before 800.
+  // The arrangements of a stored count (negative: false); the dimension
+  // text taken from the block (records before 800 carry it there).
   bool resizeArrangements(int count);
-  void takeLegacyText4Dim(int version);
+  void takeLegacyText4Dim();
 
   CString m_Layer = L"T__MATT";
   double m_TiltAngle = 0.0;

@@ -5,7 +5,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbgitextstyle.h"
 #include "db/dbsymtb.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/guard.h"
@@ -212,7 +212,7 @@ void VLT_CMeshStyle::describe(vlt::kit::Record<VLT_CMeshStyle>& r) {
       .since(ms::kBlockVersion);
   r.word(L"end marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
   // Records before 800 carried the dimension text in the block.
-  r.older(ms::kText4DimVersion, [](S& s, int version) { s.takeLegacyText4Dim(version); });
+  r.older(ms::kText4DimVersion, [](S& s, int) { s.takeLegacyText4Dim(); });
 }
 
 Acad::ErrorStatus VLT_CMeshStyle::dwgOutFields(AcDbDwgFiler* filer) const {

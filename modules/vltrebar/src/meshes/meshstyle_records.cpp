@@ -92,8 +92,7 @@ bool VLT_CMeshStyle::resizeArrangements(int count) {
   return true;
 }
 
-void VLT_CMeshStyle::takeLegacyText4Dim(int version) {
-  if (version >= vlt::rebar::meshstyle::kText4DimVersion) return;
+void VLT_CMeshStyle::takeLegacyText4Dim() {
   const char(&text)[16] = m_LegacyDim.value().m_Text4DimA;
   const std::size_t length = strnlen(text, sizeof(text));
   std::wstring wide;
