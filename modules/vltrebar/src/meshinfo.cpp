@@ -3,7 +3,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vltmodulekit/filing.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // position, the flags as 16-bit groups.
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/guard.h"
@@ -79,7 +79,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     vlt::kit::writeDxf(filer, {40, Item::Double}, param::kPi - p.HookAngle);
   };
   hookAngle.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     double supplement = 0.0;
     if (!in.real(supplement)) return false;
     p.HookAngle = param::kPi - supplement;
@@ -125,7 +125,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     }
   };
   displays.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int32 count = 0;
     if (in.int32(count)) p.BarsDisplMap.clear();
     for (Adesk::Int32 i = 0; i < count && in.ok(); ++i) {
@@ -155,7 +155,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
         for (int type : param::kOldDisplayTypes) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
     };
     step.dxfIn = [noBars](P& p, AcDbDxfFiler& filer, int) {
-      vlt::rebar::DxfPositionalReader in(&filer);
+      vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
       BarsDispl display;
       in.int16Into(display.DrawAllBars);
       for (std::int32_t& n : display.NrBarsDispl) in.int16Into(n);
@@ -200,7 +200,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     if (vlt::kit::readDwgKeeping(filer, Item::String, current)) p.SoCList->setCurrentSoC(p.SoCList->getId(current));
   };
   stageNames.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int16 count = 0;
     in.int16(count);
     for (Adesk::Int16 i = 0; i < count && in.ok(); ++i) {
@@ -295,7 +295,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
       vlt::kit::writeDxf(filer, {1, Item::String}, p.ExtStringList[i]);
   };
   texts.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int32 count = 0;
     if (in.int32(count)) {
       p.ExtStringList.RemoveAll();

@@ -5,7 +5,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbgitextstyle.h"
 #include "db/dbsymtb.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/utilities.h"
 #include "vltmodulekit/filing.h"
@@ -89,7 +89,7 @@ struct VLT_CRcStyle::Arrangements {
     }
   }
   bool dxfIn(VLT_CRcStyle& s, AcDbDxfFiler& filer, int v) const {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int16 count = 0;
     if (!in.int16(count)) return false;
     if (count < 0) {
@@ -206,7 +206,7 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
     if (s.Always == 0) vlt::kit::writeDxf(f, {40, Item::Double}, s.FromScale);
   };
   fromScale.dxfIn = [](S& s, AcDbDxfFiler& f, int) {
-    return s.Always != 0 || vlt::rebar::DxfPositionalReader(&f).real(s.FromScale);
+    return s.Always != 0 || vlt::kit::PositionalDxfReader(f, vlt::rebar::kDxfRules).real(s.FromScale);
   };
   r.custom(L"from scale", fromScale);
   r.field(L"sums demerged", &S::SumDemerge, Item::Int32, integer).since(600);

@@ -5,7 +5,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/mergedlist.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltrebar/barhelpers.h"
 

@@ -4,7 +4,7 @@
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "gi/gidraw.h"
 #include "gi/gitraits.h"
 #include "vlt_assert/status_check.h"

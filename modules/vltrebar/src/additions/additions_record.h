@@ -6,7 +6,7 @@
 // 103), the scale pair and the base part's end marker; DXF holds the same
 // items by position. A coupling element read from a drawing joins the
 // drawing's old additions.
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vltmodulekit/record.h"
 #include "vltrebar/additions.h"
 #include "vltrebar/vltrebar.h"

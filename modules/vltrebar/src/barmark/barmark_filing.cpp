@@ -10,7 +10,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/addedtext.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "rcbase/rcbase_record.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
@@ -72,7 +72,9 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
       ms_pProtExt->onUndoLabelChange(&f, 0, 1);
   };
   label.dxfOut = [text](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, text, f.m_Label); };
-  label.dxfIn = [](F& f, AcDbDxfFiler& filer, int) { return vlt::rebar::DxfPositionalReader(&filer).text(f.m_Label); };
+  label.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
+    return vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(f.m_Label);
+  };
   label.text = [](const F& f) { return std::wstring(f.m_Label.GetString()); };
   r.custom(L"label", label);
 
@@ -126,7 +128,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   };
   table.dxfOut = [](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, {330, Item::SoftPointer}, f.m_StVarId); };
   table.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
-    if (!vlt::rebar::DxfPositionalReader(&filer).id(f.m_StVarId)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).id(f.m_StVarId)) return false;
     vlt::rebar::BarMarkDocValues& values = vlt::rebar::barMarkValues(vlt::rebar::recordDatabase(f, filer.database()));
     if (!f.m_StVarId.isNull() && values.e2NoticeDxf && v < 712 && f.getShape() == VLT_CNBEnums::kE2) {
       vlt::rebar::tellE2Change();
@@ -149,7 +151,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   };
   material.dxfOut = [text](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, text, f.m_Material); };
   material.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    const bool read = vlt::rebar::DxfPositionalReader(&filer).text(f.m_Material);
+    const bool read = vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(f.m_Material);
     if (filer.filerType() == AcDb::kFileFiler)
       vlt::rebar::addMissingDBR(vlt::rebar::recordDatabase(f, filer.database()),
                                 VLT_CDblStr{f.m_GeoData.getDiameter(), f.m_Material});
@@ -169,7 +171,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   shapeName.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
     CString name;
     if (v >= 700) return true;
-    if (!vlt::rebar::DxfPositionalReader(&filer).text(name)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(name)) return false;
     f.m_GeoData.setShape(vltGetStrAsShape(name));
     return true;
   };
@@ -222,7 +224,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   };
   spiral.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
     int has = 0;
-    if (!vlt::rebar::DxfPositionalReader(&filer).int16Into(has)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).int16Into(has)) return false;
     if (has == 0) {
       f.m_pSpiralData.reset();
       return true;
@@ -251,7 +253,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   };
   stage.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
     CString name;
-    if (!vlt::rebar::DxfPositionalReader(&filer).text(name)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(name)) return false;
     vlt::rebar::takeStage(f, vlt::rebar::recordDatabase(f, filer.database()), name, true);
     return true;
   };
@@ -270,7 +272,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   };
   length.dxfOut = [real](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, real, f.m_SMLength); };
   length.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
-    return vlt::rebar::DxfPositionalReader(&filer).real(f.m_SMLength);
+    return vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).real(f.m_SMLength);
   };
   length.text = [](const F& f) { return vlt::kit::listingTextOf(f.m_SMLength); };
   r.custom(L"stirrup-mesh length", length, 700);
@@ -293,7 +295,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   };
   rotations.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
     if (f.getShape() != VLT_CNBEnums::kX3D) return true;
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     return in.real(f.m_RotateXAxis) && in.real(f.m_RotateYAxis);
   };
   rotations.text = [](const F& f) {

@@ -5,7 +5,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
@@ -44,7 +44,7 @@ Acad::ErrorStatus VLT_CBMViewData::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CBMViewData::dxfInFields(AcDbDxfFiler* filer, long) {
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   in.vector(m_VecToBlock);
   in.real(m_Angle4Block);
   return in.status();

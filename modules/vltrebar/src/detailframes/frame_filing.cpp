@@ -4,7 +4,7 @@
 #include "vltrebar/cprmframe.h"
 
 #include "detailframes/filing.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vltmodulekit/filing.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/vltrebar.h"

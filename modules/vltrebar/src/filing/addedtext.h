@@ -1,7 +1,7 @@
 #pragma once
 // The added label text of bar marks and set-list views, a step of their
 // descriptions: records from 500 to 1099 and from 1104 on hold it.
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "mfc/cstring.h"
 #include "vltmodulekit/fields.h"
 
@@ -20,7 +20,7 @@ vlt::kit::Step<T> addedLabelText(CString T::*member) {
   };
   step.dxfOut = [member](const T& o, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, {1, Item::String}, o.*member); };
   step.dxfIn = [member, holds](T& o, AcDbDxfFiler& filer, int v) {
-    return !holds(v) || DxfPositionalReader(&filer).text(o.*member);
+    return !holds(v) || vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(o.*member);
   };
   step.text = [member](const T& o) { return std::wstring((o.*member).GetString()); };
   return step;

@@ -1,11 +1,9 @@
 #pragma once
-// The module's positional DXF records, read by the kit's reader: a value is
-// taken only from a group whose code holds its kind, a group of another
-// kind ends the record with eInvalidDxfCode, failed reads are reported.
-#include "vltbase/binarychunk.h"
+// The rules of the module's positional DXF records, for the kit's reader
+// (vlt::kit::PositionalDxfReader) and its descriptions: a value is taken
+// only from a group whose code holds its kind, a group of another kind
+// ends the record with eInvalidDxfCode, failed reads are reported.
 #include "vltmodulekit/positionaldxf.h"
-
-class AcDbDxfFiler;
 
 namespace vlt::rebar {
 
@@ -26,12 +24,5 @@ inline constexpr vlt::kit::PositionalRules kDxfRulesByCode{.eitherNumber = false
                                                            .report = true,
                                                            .kindByCode = true,
                                                            .codesChecked = true};
-
-// The kit's reader with the module's rules, on the filer a filer member gets.
-class DxfPositionalReader : public vlt::kit::PositionalDxfReader {
- public:
-  explicit DxfPositionalReader(AcDbDxfFiler* filer) : PositionalDxfReader(*filer, kDxfRules) {}
-  AcDbDxfFiler* filer() const { return &PositionalDxfReader::filer(); }
-};
 
 }  // namespace vlt::rebar

@@ -7,7 +7,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
 #include "detailframes/filing.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vltbase/binarychunk.h"
 #include "vltmodulekit/filing.h"
 #include "vltrebar/barhelpers.h"

@@ -8,7 +8,7 @@
 #include "classes/registration.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "rcbase/rcbase_record.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"

@@ -8,7 +8,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
 #include "vltrebar/barmark.h"
@@ -85,7 +85,7 @@ Acad::ErrorStatus VLT_CLimaData::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CLimaData::dxfInFields(AcDbDxfFiler* filer) {
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   for (double* v : {&m_LaengsLaenge, &m_LaengsAbstand, &m_LaengsDurchmesser, &m_LaengsAbstandAnfang,
                     &m_LaengsAbstandEnde, &m_LaengsRandDurchmesser})
     in.at(40).real(*v);
@@ -283,7 +283,7 @@ bool countOf(AcDbDwgFiler* filer, Adesk::Int32& count) {
 }
 
 bool countOf(AcDbDxfFiler* filer, Adesk::Int32& count) {
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   if (!in.at(90).int32(count)) return false;
   if (count >= 0) return true;
   filer->setFilerStatus(Acad::eInvalidDxfCode);
@@ -346,7 +346,7 @@ Acad::ErrorStatus VLT_CAllLima::dxfInFields(AcDbDxfFiler* filer, Adesk::Int32 ve
       [&](VLT_CDrawingMesh& mesh) { return mesh.dxfInFields(filer, version); }, [] {},
       [&](VLT_MeshInfo& info) { return info.dxfInFields(filer, version); });
   if (filer->filerStatus() == Acad::eOk) {
-    vlt::rebar::DxfPositionalReader in(filer);
+    vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
     Adesk::Int32 marker = 0;
     in.at(90).int32(marker);
   }

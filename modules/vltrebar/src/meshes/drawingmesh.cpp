@@ -6,7 +6,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "ge/tol.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -197,7 +197,7 @@ Acad::ErrorStatus VLT_CDrawingMesh::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CDrawingMesh::dxfInFields(AcDbDxfFiler* filer, long) {
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   in.at(1).text(m_Name);
   for (int g = 0; g < 2; ++g) {
     m_Bars[g].clear();

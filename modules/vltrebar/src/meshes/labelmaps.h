@@ -6,7 +6,7 @@
 // from 100).
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/binarychunk.h"
 #include "vltmodulekit/filing.h"

@@ -6,7 +6,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "meshes/labelmaps.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"

@@ -5,7 +5,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "meshes/labelmaps.h"
 #include "ge/matrix3d.h"
 #include "vlt_assert/smartassert.h"

@@ -5,7 +5,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
@@ -136,7 +136,7 @@ Acad::ErrorStatus VLT_CPolyMesh::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CPolyMesh::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   const auto holes = [&](bool embedded) {
     Adesk::Int32 count = 0;
     if (!in.at(90).int32(count)) return;

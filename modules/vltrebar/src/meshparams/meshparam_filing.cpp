@@ -5,7 +5,7 @@
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "meshparams/meshparam_record.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/utilities.h"
@@ -60,7 +60,7 @@ void writeGrades(AcDbDxfFiler& filer, const VLT_CMeshParam::GradeMap& grades) {
     vlt::kit::writeDxf(filer, {1, Item::String}, grade);
   }
 }
-void readGrades(vlt::rebar::DxfPositionalReader& in, VLT_CMeshParam::GradeMap& grades) {
+void readGrades(vlt::kit::PositionalDxfReader& in, VLT_CMeshParam::GradeMap& grades) {
   Adesk::Int16 count = 0;
   if (!in.int16(count)) return;
   grades.clear();
@@ -92,7 +92,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
   };
   standard.dxfOut = [](const P& p, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, {1, Item::String}, p.m_UsedNorm); };
   standard.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
-    if (!vlt::rebar::DxfPositionalReader(&filer).text(p.m_UsedNorm)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(p.m_UsedNorm)) return false;
     vltStliMapIni(p.m_UsedNorm);
     return true;
   };
@@ -108,7 +108,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
   };
   oldTable.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
     CString name;
-    if (!vlt::rebar::DxfPositionalReader(&filer).text(name)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(name)) return false;
     p.convertOldStandard(name, filer.filerType(), nullptr);
     vltStliMapIni(p.m_UsedNorm);
     return true;
@@ -128,7 +128,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
   };
   selector.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
     Adesk::Int16 stored = 0;
-    if (!vlt::rebar::DxfPositionalReader(&filer).int16(stored)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).int16(stored)) return false;
     p.m_OldDvbFileName = record::oldProjectFile(stored);
     p.m_UsedStandardSettings = StdDepReinfSettings::kNoSettings;
     p.convertOldStandard(record::oldStandard(stored), filer.filerType(), nullptr);
@@ -162,7 +162,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
   };
   ini.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
     CString name;
-    if (!vlt::rebar::DxfPositionalReader(&filer).text(name)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(name)) return false;
     vltStliMapIni(name);
     VLT_CStliTab::instance(p.drawing(nullptr))->setIniName(name);
     return true;
@@ -194,7 +194,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
     for (const GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) writeGrades(filer, *map);
   };
   grades.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     for (GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) readGrades(in, *map);
     return in.ok();
   };
@@ -207,7 +207,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
     }
   };
   currentGrades.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     for (GradeMap* map : {&p.m_SteelGrade, &p.m_MeshGrade, &p.m_ConcreteGrade}) {
       CString grade;
       if (in.text(grade)) *map = GradeMap{{p.currentLayoutKey(), grade}};

@@ -6,7 +6,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/versionwarning.h"
 #include "vltrebar/barmark.h"
@@ -174,7 +174,7 @@ Acad::ErrorStatus VLT_CRcBase::readDxfRc(AcDbDxfFiler* filer, const wchar_t* sub
   VLT_ASSERT_STATUS(base);
   if (base != Acad::eOk) return base;
   if (!filer->atSubclassData(subclass)) return Acad::eBadDxfSequence;
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   if (!in.int32(version)) return in.status();
   if (version > kVersion || version < 200) return Acad::eMakeMeProxy;
   vlt_warnOnNewVersion(version, kVersion, vlt::rebar::kRecordAppName);
@@ -183,7 +183,7 @@ Acad::ErrorStatus VLT_CRcBase::readDxfRc(AcDbDxfFiler* filer, const wchar_t* sub
 
 Acad::ErrorStatus VLT_CRcBase::readHeadDxf(AcDbDxfFiler& f, Adesk::Int32) {
   AcDbDxfFiler* filer = &f;
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   Adesk::Int32 length = 0;
   Adesk::Int32 stored = 0;
   if (!in.int32(length) || !in.int32(stored)) return in.status();

@@ -7,7 +7,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"

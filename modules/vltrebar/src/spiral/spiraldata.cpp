@@ -5,7 +5,7 @@
 #include "db/dbunits.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "ge/matrix3d.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"

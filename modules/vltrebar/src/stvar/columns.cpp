@@ -5,7 +5,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
@@ -192,7 +192,7 @@ void VLT_CStVarLeg::describe(vlt::kit::Fields<VLT_CStVarLeg>& f) {
     }
   };
   lengths.dxfIn = [](L& l, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int16 count = 0;
     in.int16(count);
     AcArray<double> read(0, 8);

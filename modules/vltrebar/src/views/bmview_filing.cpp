@@ -10,7 +10,7 @@
 #include "db/dxffiler.h"
 #include "db/gedwgio.h"
 #include "db/gedxfio.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/dwgarchive.h"
 #include "vltbase/dxfarchive.h"
@@ -127,7 +127,7 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
     }
     f.m_BMViewData.clear();
     AcGeVector3d vector(0.0, 0.0, 0.0);
-    vlt::rebar::DxfPositionalReader(&filer).vector(vector);
+    vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).vector(vector);
     f.currentEntry().m_VecToBlock = vector;
     return true;
   };
@@ -164,7 +164,7 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
         vlt::kit::writeDxf(filer, {70, Item::Int16}, static_cast<Adesk::Int16>(dim.m_ShowDim));
     }
     bool dxfIn(F& f, AcDbDxfFiler& filer, int) const {
-      vlt::rebar::DxfPositionalReader in(&filer);
+      vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
       Adesk::Int32 n = 0;
       if (!in.int32(n)) return false;
       if (n < 0) return malformedEnds(filer);

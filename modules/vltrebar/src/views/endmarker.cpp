@@ -4,7 +4,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/rbutil.h"
@@ -44,7 +44,7 @@ Acad::ErrorStatus VLT_CEndMarker::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CEndMarker::dxfInFields(AcDbDxfFiler* filer, long) {
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   for (int end = 0; end < 2 && in.ok(); ++end) {
     Adesk::Int16 flag = 0;
     if (!in.int16(flag)) break;

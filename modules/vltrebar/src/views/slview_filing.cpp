@@ -11,7 +11,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/addedtext.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/utilities.h"
@@ -60,7 +60,7 @@ Acad::ErrorStatus VLT_CSLSoBData::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CSLSoBData::dxfInFields(AcDbDxfFiler* filer, long) {
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   in.real(m_Angle4Block);
   return in.status();
 }
@@ -140,7 +140,7 @@ void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
       for (const AcGeVector3d& v : f.m_LLOffset) vlt::kit::writeDxf(filer, {10, Item::Vector3d}, v);
     }
     bool dxfIn(F& f, AcDbDxfFiler& filer, int) const {
-      vlt::rebar::DxfPositionalReader in(&filer);
+      vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
       Adesk::Int32 n = 0;
       if (!in.int32(n)) return false;
       if (n < 0 || n >= kMostEntries) return malformedEnds(filer);
@@ -178,7 +178,7 @@ void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
       return filer.filerStatus() == Acad::eOk;
     }
     double angle = 0.0;
-    if (!vlt::rebar::DxfPositionalReader(&filer).real(angle)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).real(angle)) return false;
     f.takeOldBlockAngle(angle);
     return true;
   };

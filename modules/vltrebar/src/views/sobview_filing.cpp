@@ -11,7 +11,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/viewportscale.h"
 #include "vltmodulekit/filing.h"
@@ -119,7 +119,7 @@ bool readMarks(AcDbDwgFiler& filer, std::vector<BV3CutMark>& marks) {
   return true;
 }
 
-bool readMarks(vlt::rebar::DxfPositionalReader& in, std::vector<BV3CutMark>& marks) {
+bool readMarks(vlt::kit::PositionalDxfReader& in, std::vector<BV3CutMark>& marks) {
   Adesk::Int32 k = 0;
   if (!in.int32(k)) return false;
   if (k < 0 || k >= kMostEntries) return false;
@@ -175,7 +175,7 @@ void VLT_CRcSoBView::Tail::describe(vlt::kit::Fields<Tail>& f) {
       return filer.filerStatus() == Acad::eOk;
     }
     double angle = 0.0;
-    if (!vlt::rebar::DxfPositionalReader(&filer).real(angle)) return false;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).real(angle)) return false;
     t.slSoBData.getById(perViewport() ? vltGetCurViewportObjectIdDBX() : AcDbObjectId::kNull).m_Angle4Block = angle;
     return true;
   };
@@ -201,7 +201,7 @@ void VLT_CRcSoBView::Tail::describe(vlt::kit::Fields<Tail>& f) {
   };
   marker.dxfIn = [](T&, AcDbDxfFiler& filer, int) {
     Adesk::Int32 read = 0;
-    return vlt::rebar::DxfPositionalReader(&filer).int32(read);
+    return vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).int32(read);
   };
   f.custom(L"end marker", marker);
 }
@@ -310,7 +310,7 @@ struct VLT_CRcSoBView::Bars {
   }
 
   bool dxfIn(F& f, AcDbDxfFiler& filer, int v) const {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int32 n = 0;
     if (!in.int32(n)) return false;
     if (n < 0 || n >= kMostEntries) return malformedEnds(filer);

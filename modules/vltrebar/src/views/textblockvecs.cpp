@@ -4,7 +4,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
@@ -153,7 +153,7 @@ Acad::ErrorStatus VLT_CPosZMDim::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CPosZMDim::dxfInFields(AcDbDxfFiler* filer, long) {
-  vlt::rebar::DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   in.at(40).real(m_Dist);
   in.at(210).vector(m_TextOffset);
   return in.status();

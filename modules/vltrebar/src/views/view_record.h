@@ -11,7 +11,7 @@
 // laying block after it: parent, children, reserved byte and marker.
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "vltmodulekit/record.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/layingbase.h"
@@ -190,7 +190,7 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
     for (const AcDbObjectId& id : ids) vlt::kit::writeDxf(filer, {330, Item::SoftPointer}, id);
   };
   additions.dxfIn = [](T& view, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int32 count = 0;
     if (!in.int32(count)) return false;
     if (count < 0 || count >= vlt::rebar::views::kMostAdditions) return vlt::rebar::views::malformedCount(filer);
@@ -223,7 +223,7 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
   };
   original.dxfIn = [](T& view, AcDbDxfFiler& filer, int) {
     if (filer.filerType() == AcDb::kCopyFiler)
-      vlt::rebar::DxfPositionalReader(&filer).id(static_cast<View&>(view).m_OrigId);
+      vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).id(static_cast<View&>(view).m_OrigId);
     return true;
   };
   r.custom(L"original", original);
@@ -246,7 +246,7 @@ void VLT_CViewObject::describeView(vlt::kit::Record<T>& r, const wchar_t* subcla
   };
   block.dxfIn = [](T& view, AcDbDxfFiler& filer, int) {
     Adesk::Int16 kind = 0;
-    if (vlt::rebar::DxfPositionalReader(&filer).int16(kind))
+    if (vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).int16(kind))
       static_cast<View&>(view).m_KindOfBlock = kind == 0 ? VLT_CNBEnums::kNoBlock : VLT_CNBEnums::kStdBlock;
     return true;
   };
@@ -341,7 +341,7 @@ void VLT_CLayingBase::describeLaying(vlt::kit::Record<T>& r, const wchar_t* subc
     for (const AcDbObjectId& id : ids) vlt::kit::writeDxf(filer, {330, Item::SoftPointer}, id);
   };
   children.dxfIn = [](T& view, AcDbDxfFiler& filer, int) {
-    vlt::rebar::DxfPositionalReader in(&filer);
+    vlt::kit::PositionalDxfReader in(filer, vlt::rebar::kDxfRules);
     Adesk::Int32 n = 0;
     Adesk::Int32 m = 0;
     if (!in.int32(n) || !in.int32(m)) return false;
@@ -392,7 +392,7 @@ vlt::kit::Step<T> VLT_CViewObject::stageStep() {
   };
   stage.dxfIn = [](T& view, AcDbDxfFiler& filer, int) {
     CString name;
-    if (vlt::rebar::DxfPositionalReader(&filer).text(name))
+    if (vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).text(name))
       static_cast<View&>(view).m_SoCId =
           vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(view, filer.database()), name);
     return true;

@@ -5,7 +5,7 @@
 #include "db/dbapserv.h"
 #include "db/dbentity.h"
 #include "vltmodulekit/items.h"
-#include "filing/dxfpositional.h"
+#include "filing/dxfrules.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/viewportscale.h"
@@ -83,12 +83,12 @@ Acad::ErrorStatus writeId(AcDbDxfFiler* filer, const AcDbObjectId& id) {
 }
 
 bool readCount(AcDbDxfFiler* filer, Adesk::Int32& count) {
-  DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   return in.int32(count);
 }
 
 bool readId(AcDbDxfFiler* filer, AcDbObjectId& id) {
-  DxfPositionalReader in(filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
   return in.id(id);
 }
 
