@@ -6,7 +6,6 @@
 #include "kitfixture.h"
 
 #include <cstddef>
-#include <stdexcept>
 #include <vector>
 
 namespace vlt::kit::test {
@@ -59,20 +58,25 @@ ACRX_DXF_DEFINE_MEMBERS(BareObject, AcDbObject, 31, 7, 0, L"KIT_BARE_BINARY", L"
 KIT_TEST_FILERS(GroupedObject)
 KIT_TEST_FILERS(BareObject)
 
-// A field without a group in records whose DXF form writes groups.
-struct Refused {
+// A field without a group in a record whose DXF form writes groups.
+class RefusedObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(RefusedObject);
   Adesk::Int32 m_count = 0;
-  static void describe(Record<Refused>& r, DxfForm form) {
-    r.subclass(L"Refused").version(Item::Int16, 1).dxfForm(form);
-    r.field(L"count", &Refused::m_count, Item::Int32);
-  }
 };
+void RefusedObject::describe(Record<RefusedObject>& r) {
+  r.subclass(L"RefusedObject").version(Item::Int16, 1).dxfForm(DxfForm::ByPosition);
+  r.field(L"count", &RefusedObject::m_count, Item::Int32);
+}
+ACRX_DXF_DEFINE_MEMBERS(RefusedObject, AcDbObject, 31, 7, 0, L"KIT_REFUSED_BINARY", L"KIT_TEST_APP")
+KIT_TEST_FILERS(RefusedObject)
 
 class KitBinaryRecord : public FilerTest {
  protected:
   void SetUp() override {
     GroupedObject::rxInit();
     BareObject::rxInit();
+    RefusedObject::rxInit();
     acrxBuildClassHierarchy();
     installHooks();
     HookLog::reset();
@@ -123,14 +127,16 @@ TEST_F(KitBinaryRecord, FieldsWithoutGroupsFileAsThoseWithGroupsInBothFormats) {
 }
 
 TEST_F(KitBinaryRecord, ARecordWhoseDxfFormWritesGroupsRefusesAFieldWithoutOne) {
-  for (DxfForm form : {DxfForm::Checked, DxfForm::ByPosition, DxfForm::ByCode}) {
-    Record<Refused> r;
-    Refused::describe(r, form);
-    EXPECT_THROW(r.finish(), std::logic_error) << static_cast<int>(form);
-  }
-  Record<Refused> held;
-  Refused::describe(held, DxfForm::DwgRecord);
-  EXPECT_NO_THROW(held.finish());
+  RefusedObject o;
+  o.m_count = 4;
+  vlt::host::BinaryDwgFiler dwg;
+  EXPECT_NE(o.dwgOutFields(&dwg), Acad::eOk);
+  vlt::host::MemoryDxfFiler dxf;
+  EXPECT_NE(o.dxfOutFields(&dxf), Acad::eOk);
+  RefusedObject back;
+  EXPECT_NE(readDwg(back, dwgOf(GroupedObject())), Acad::eOk);
+  EXPECT_EQ(back.m_count, 0);
+  EXPECT_EQ(HookLog::criticalErrors, 3) << "once for each filer that failed";
 }
 
 }  // namespace

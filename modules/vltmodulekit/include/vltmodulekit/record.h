@@ -280,11 +280,8 @@ class Record : public BinaryRecordForms<Fields<T>> {
   int currentVersion() const { return current_; }
 
   // Places the base part and the version where the description left them
-  // (recordOf calls it once the class has described itself); a field given
-  // without a DXF group is refused unless the DXF form holds the binary
-  // record (binaryrecord.h).
+  // (recordOf calls it once the class has described itself).
   void finish() {
-    if (form_ != DxfForm::DwgRecord) this->refuseFieldsWithoutGroup();
     auto at = [&](Role role) {
       for (std::size_t i = 0; i < this->fields_.size(); ++i) {
         if (this->fields_[i].role == role) return static_cast<long>(i);
@@ -824,6 +821,8 @@ class Record : public BinaryRecordForms<Fields<T>> {
       // The record's own reports (Fields::reports) where its class states
       // them; the critical-error message stays the module's.
       const ReportsScope scope(this->reports_.get());
+      // A field without a DXF group where the DXF form writes groups.
+      this->refuseFieldsWithoutGroup(form_ == DxfForm::DwgRecord);
       return body();
     } catch (...) {
       if (!told_[site]) {

@@ -3,7 +3,8 @@
 // (DxfForm::DwgRecord: the fields after the version as a byte count and
 // 310 chunks): a field or a counted list of plain values is given without
 // a DXF group, since that form never writes one. A record of another DXF
-// form refuses such a field when it is described (Record::finish).
+// form described with such a field is refused: each of its filers fails as
+// one that caught an exception does (Record::guarded).
 #include "vltmodulekit/fields.h"
 
 #include <concepts>
@@ -59,10 +60,10 @@ class BinaryRecordForms : public Base {
   }
 
  protected:
-  // Refuses the fields given without a DXF group (the record's DXF form
-  // writes groups): the first one is named.
-  void refuseFieldsWithoutGroup() const {
-    if (withoutGroup_.empty()) return;
+  // Throws, naming the first field given without a DXF group, unless the
+  // record's DXF form holds the binary record (`holdsBinary`).
+  void refuseFieldsWithoutGroup(bool holdsBinary) const {
+    if (holdsBinary || withoutGroup_.empty()) return;
     const std::wstring& name = withoutGroup_.front();
     throw std::logic_error("a field without a DXF group in a record whose DXF form writes groups: " +
                            std::string(name.begin(), name.end()));
