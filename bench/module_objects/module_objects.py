@@ -16,11 +16,13 @@ size, and the bytes per entity over the demo alone, in memory (peak
 resident size of the open) and on file; then the primitives an entity
 draws (as vltdbx render counts them), its render per primitive drawn
 against that of N references to a block of 30 lines (the host's own
-many-primitive drawing, rendered in turns with it) and its open per
-kilobyte held in memory against the lines'. A kind's drawings are removed
+many-primitive drawing, rendered in turns with it), the same per segment
+drawn (a polyline's segments counted one by one, as the block's lines are)
+and its open per kilobyte held in memory against the lines'. A kind's drawings are removed
 once measured; the lines' and the references' stay until the end.
 """
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -188,16 +190,25 @@ def remove(work, name):
 
 
 def primitives(vltdbx, work, name):
-    """The primitives the render of a drawing draws (vltdbx says how many)."""
+    """The primitives the render of a drawing draws (vltdbx says how many),
+    and its segments: each polyline's segments (a polygon's sides) counted
+    one by one, as a polyline of lines costs the host per line, every other
+    primitive once."""
     out = os.path.join(work, name + ".count.svg")
     proc = subprocess.run([vltdbx, "render", os.path.join(work, name + ".vdwg"), out], stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE)
-    if os.path.exists(out):
-        os.remove(out)
     text = proc.stdout.decode(errors="replace")
     if proc.returncode != 0 or "primitives)" not in text:
         sys.exit("render of %s failed (%d)\n%s" % (name, proc.returncode, proc.stderr.decode(errors="replace")))
-    return int(text[text.rindex("(") + 1:].split()[0])
+    count = int(text[text.rindex("(") + 1:].split()[0])
+    with open(out, encoding="utf-8", errors="replace") as f:
+        svg = f.read()
+    os.remove(out)
+    extra = 0
+    for tag, less in (("polyline", 2), ("polygon", 1)):
+        for m in re.finditer(r"<%s\b[^>]*\bpoints=\"([^\"]*)\"" % tag, svg):
+            extra += max(0, len(m.group(1).split()) - less)
+    return count, count + extra
 
 
 def main():
@@ -223,7 +234,7 @@ def main():
     make("demo", demo.line(), 0)
     _, base_peak = run(measure, [vltdbx, "info", vdwg("demo")])
     base_size = os.path.getsize(vdwg("demo"))
-    base_primitives = primitives(vltdbx, work, "demo")
+    base_primitives, base_segments = primitives(vltdbx, work, "demo")
     ops = {
         "open": lambda n, d: [vltdbx, "info", vdwg(n)],
         "save": lambda n, d: [vltdbx, "convert", vdwg(n), os.path.join(work, n + ".again.vdwg")],
@@ -236,23 +247,28 @@ def main():
     # kilobyte held against a line's (the open's time over the memory it
     # holds above the demo alone, both ways).
     print("%-28s %8s  %s" % ("kind", "N", "  ".join("%-22s" % o for o in ops)) +
-          "  bytes/entity memory, file  primitives  render/primitive vs insert  open/KB vs line")
-    lines, inserts, line_bytes, insert_primitives = {}, {}, {}, {}
+          "  bytes/entity memory, file  primitives  render/primitive vs insert  segments  render/segment vs insert"
+          "  open/KB vs line")
+    lines, inserts, line_bytes, insert_primitives, insert_segments = {}, {}, {}, {}, {}
     for n in sizes:
         lines[n] = make("lines%d" % n, demo.line(), n)
         _, peak = run(measure, [vltdbx, "info", vdwg("lines%d" % n)])
         line_bytes[n] = max(1.0, (peak - base_peak) / n)
         inserts[n] = make("inserts%d" % n, demo.insert(), n, True)
-        insert_primitives[n] = (primitives(vltdbx, work, "inserts%d" % n) - base_primitives) / n
+        count, segments = primitives(vltdbx, work, "inserts%d" % n)
+        insert_primitives[n] = (count - base_primitives) / n
+        insert_segments[n] = (segments - base_segments) / n
     previous = {}
     for kind in kinds:
         for n in sizes:
             name = "%s%d" % (kind, n)
             dxf = make(name, demo.kinds[kind], n)
-            drawn = (primitives(vltdbx, work, name) - base_primitives) / n
+            count, segments = primitives(vltdbx, work, name)
+            drawn = (count - base_primitives) / n
+            drawn_segments = (segments - base_segments) / n
             cells = []
             peak = 0
-            open_ratio = per_primitive = None
+            open_ratio = per_primitive = per_segment = None
             for op, argv in ops.items():
                 ratios, seconds, against_inserts = [], [], []
                 for _ in range(rounds):
@@ -281,12 +297,14 @@ def main():
                     open_ratio = statistics.median(ratios)
                 if op == "render" and drawn > 0:
                     per_primitive = statistics.median(against_inserts) * insert_primitives[n] / drawn
+                    per_segment = statistics.median(against_inserts) * insert_segments[n] / drawn_segments
             memory = (peak - base_peak) / n
             on_file = (os.path.getsize(vdwg(name)) - base_size) / n
             per_kb = open_ratio * line_bytes[n] / memory if memory > 0 else float("nan")
-            print("%-28s %8d  %s  %7.0f %7.0f  %10.1f  %26s  %15s" %
+            print("%-28s %8d  %s  %7.0f %7.0f  %10.1f  %26s  %8.1f  %24s  %15s" %
                   (kind, n, "  ".join("%-22s" % c for c in cells), memory, on_file, drawn,
-                   "%.2f" % per_primitive if per_primitive is not None else "-", "%.2f" % per_kb),
+                   "%.2f" % per_primitive if per_primitive is not None else "-", drawn_segments,
+                   "%.2f" % per_segment if per_segment is not None else "-", "%.2f" % per_kb),
                   flush=True)
             remove(work, name)
 
