@@ -134,17 +134,18 @@ class MarkForms : public Base {
   }
 
   // An item records from version `since` up to `before` held and later
-  // ones dropped: read over in them (binary: a number or a text of `item`; DXF: the
-  // next group of `dxf`, by position any group, under the record's rules
-  // as their reader skips one), never written nor listed.
+  // ones dropped (the field's since and before): read over in them
+  // (binary: a number or a text of `item`; DXF: the next group of `dxf`, by
+  // position any group, under the record's rules as their reader skips
+  // one), never written nor listed.
   Fields<T>& dropped(const wchar_t* name, Item item, Group dxf, int before, int since = 0) {
     Field<T> f;
     f.name = name;
     f.since = since;
+    f.before = before;
     f.code = dxf.code;
     f.bytes = kit::leastBytes(item);
-    f.dwgIn = [item, before](T&, DwgRead& in) {
-      if (in.version >= before) return true;
+    f.dwgIn = [item](T&, DwgRead& in) {
       if (item == Item::String) {
         std::wstring read;
         kit::readDwg(in.filer, item, read);
@@ -154,8 +155,7 @@ class MarkForms : public Base {
       }
       return true;
     };
-    f.dxfIn = [dxf, before](T&, DxfRead& in) {
-      if (in.version >= before) return true;
+    f.dxfIn = [dxf](T&, DxfRead& in) {
       if (in.rules != nullptr) return PositionalDxfReader(in.filer, *in.rules).skip();
       resbuf group{};
       return in.next(group, dxf.code);
