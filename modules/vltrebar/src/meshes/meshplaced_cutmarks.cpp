@@ -28,6 +28,7 @@
 #include "vltrebar/meshgeometry.h"
 #include "vltrebar/meshstyle.h"
 #include "constants.h"
+#include "vltbase/databaseof.h"
 
 #include <cfloat>
 #include <cmath>
@@ -45,10 +46,6 @@ bool sameMarks(const std::vector<BV3CutMark>& a, const std::vector<BV3CutMark>& 
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i].m_DrawCut != b[i].m_DrawCut || a[i].m_PtCut != b[i].m_PtCut) return false;
   return true;
-}
-
-AcDbDatabase* meshplacedCutmarksDatabaseOf(const VLT_CAcMeshField& field) {
-  return field.database() != nullptr ? field.database() : acdbHostApplicationServices()->workingDatabase();
 }
 
 // Keeps the fill type of the traits for a scope.
@@ -93,7 +90,7 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker(AcGiCommonDraw* draw, const AcDbPolyline
   const std::vector<AcDbObjectId>& lines = field->getMPOSMeshlines();
   std::vector<AcDbObjectId> kept;
   try {
-    VLT_DOZTransactionManager manager(meshplacedCutmarksDatabaseOf(*field));
+    VLT_DOZTransactionManager manager(vlt::base::databaseOf(field));
     AcDbPolyline scaled;
     vlt_copyPoly(arrow, scaled);
     scaled.transformBy(VLT_CDrawScaler::getScaleMatrix());
@@ -138,7 +135,7 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker2(AcGiCommonDraw* draw, const AcDbPolylin
   if (style == nullptr) return 0;
   const bool isView = vlt::rebar::leafCast<VLT_CRcBMView>(curve) != nullptr;
   double size = style->set_MeshLine(draw, field, kCutMarkLine, 0);
-  if (!EQUAL(size, -FLT_MAX, kTolerance)) size *= vlt_getDwgScaleFromSetup(meshplacedCutmarksDatabaseOf(*field)) / 50.0;
+  if (!EQUAL(size, -FLT_MAX, kTolerance)) size *= vlt_getDwgScaleFromSetup(vlt::base::databaseOf(field)) / 50.0;
   size *= vlt_GetViewPortTBCorrection(draw);
   const double h = size / std::sqrt(2.0);
   FillKept fill(draw);
@@ -171,7 +168,7 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker2(AcGiCommonDraw* draw, const AcDbPolylin
     if (!slashDir.isZeroLength()) slash = slashDir.normal() * h * 1.414213562;
     const AcGeVector3d cross = inUcs != 0 ? crossingUcs : crossing;
     if (!onCurve && !cross.isZeroLength()) slash.rotateBy(xAxis.angleTo(cross) - kHalfPi, field->normal());
-    slash = acdbUcs2Wcs(slash, meshplacedCutmarksDatabaseOf(*field));
+    slash = acdbUcs2Wcs(slash, vlt::base::databaseOf(field));
     const AcGePoint3d ends[2] = {pt - slash, pt + slash};
     draw->rawGeometry()->polyline(2, ends);
   }

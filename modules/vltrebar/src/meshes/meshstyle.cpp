@@ -25,6 +25,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/stylekeys.h"
+#include "vltbase/databaseof.h"
 
 #include <cfloat>
 #include <cstring>
@@ -47,10 +48,6 @@ void toLegacyText(const CString& text, char (&out)[16]) {
   const std::wstring wide(text.GetString());
   for (std::size_t i = 0; i < wide.size() && i < sizeof(out) - 1; ++i)
     out[i] = wide[i] < 256 ? static_cast<char>(wide[i]) : '?';
-}
-
-AcDbDatabase* meshstyleDatabaseOf(const AcDbObject& object) {
-  return object.database() != nullptr ? object.database() : acdbHostApplicationServices()->workingDatabase();
 }
 
 bool lineInRange(int i) { return i >= 0 && i < VLT_CMSEnums::kLineCount; }
@@ -350,7 +347,7 @@ const AcGiTextStyle& VLT_CMeshStyle::set_Textstyle(AcGiCommonDraw* draw, int tex
   }
   if (m_AdjSize == 0) factor = 1.0;
   try {
-    fromAcDbTextStyle(*m_pGiTextStyle, e.m_TextStyle.GetString(), meshstyleDatabaseOf(*this));
+    fromAcDbTextStyle(*m_pGiTextStyle, e.m_TextStyle.GetString(), vlt::base::databaseOf(this));
     m_pGiTextStyle->loadStyleRec(nullptr);
   } catch (...) {
     // A text style that cannot be loaded leaves the working style as it is.

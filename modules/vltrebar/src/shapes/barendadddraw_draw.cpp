@@ -22,6 +22,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
 #include "constants.h"
+#include "vltbase/databaseof.h"
 
 #include <memory>
 #include <string>
@@ -31,11 +32,6 @@ namespace {
 constexpr double kTextSizeMin = 0.0001;
 using vlt::rebar::constants::kTolerance;
 using vlt::rebar::constants::kTwoPi;
-
-AcDbDatabase* barendadddrawDrawDrawingOf(const AcDbEntity* entity) {
-  AcDbDatabase* db = entity != nullptr ? entity->database() : nullptr;
-  return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
-}
 
 AcGeVector3d barendadddrawDrawUnit(const AcGeVector3d& v) {
   AcGeVector3d u = v;
@@ -163,7 +159,7 @@ void VLT_CBarEndDimData::draw(int marker, const AcDbEntity* entity, bool, AcGiCo
   if (mirror) normal = -normal;
   if (turn) along = -along;
 
-  const double step = VLT_CRcParam::instance(barendadddrawDrawDrawingOf(entity))->getSubLen() * 0.01;
+  const double step = VLT_CRcParam::instance(vlt::base::databaseOf(entity))->getSubLen() * 0.01;
   double value = m_value;
   specialRound(value, true, step);
   value = vlt_round1(value, step);
@@ -252,7 +248,7 @@ void VLT_CBarEndAddDraw::drawSymbols(const AcDbEntity* entity) {
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, symbol.m_blockId, AcDb::kForRead) != Acad::eOk || block == nullptr) continue;
     AcGeMatrix3d scaling;
-    scaling.setToScaling(symbolScale(m_drawContext, barendadddrawDrawDrawingOf(entity)), AcGePoint3d::kOrigin);
+    scaling.setToScaling(symbolScale(m_drawContext, vlt::base::databaseOf(entity)), AcGePoint3d::kOrigin);
     AcDbBlockTableRecordIterator* it = nullptr;
     Acad::ErrorStatus es = block->newIterator(it, true, true);
     VLT_ASSERT_STATUS(es);
