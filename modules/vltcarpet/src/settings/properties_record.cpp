@@ -1,3 +1,4 @@
+// Filed by hand: a version behind a marker text read at item 3, with conversions between the items.
 // The settings record, DWG and DXF alike: the 44 items in order, the
 // version behind the text "NEW VERSION" in place of the basic blocking
 // lengths, each later item from the version that holds it on.

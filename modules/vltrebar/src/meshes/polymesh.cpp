@@ -1,3 +1,4 @@
+// Filed by hand: a part whose failed reads report nothing but its holes' (the kit's part readers report each failed call).
 // The outline data of polygonal mesh fields: holes, check and records.
 #include "vltrebar/polymesh.h"
 

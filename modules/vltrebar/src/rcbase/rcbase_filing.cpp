@@ -1,3 +1,4 @@
+// Filed by hand: a base part whose id lists are padded to a stored length and cleaned by the record's class, a failed view id making the record a proxy.
 // The base part of every reinforcement record: version, children, views,
 // the reserved byte and the end marker.
 #include "vltrebar/rcbase.h"
