@@ -3,11 +3,13 @@
 // newer records refused or read on, end words), the key/value form and the
 // element information lines.
 #include "vltmodulekit/plugin.h"
+#include "vltmodulekit/fields/itemlist.h"
 #include "vltmodulekit/pluginfilers.h"
 
 #include <gtest/gtest.h>
 
 #include <any>
+#include <deque>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -443,6 +445,58 @@ TEST_F(PluginRecordTest, APlugInRecordWithoutAnItemStreamFails) {
   OnBase p;
   EXPECT_FALSE(savePluginRecord(p, nullptr));
   EXPECT_FALSE(loadPluginRecord(p, nullptr));
+}
+
+// A plug-in with a counted list of parts through the item stream.
+struct Edge {
+  unsigned code = 0;
+  double value = 0.0;
+  static void describe(Fields<Edge>& f) {
+    f.field(L"code", &Edge::code, Item::UInt32);
+    f.field(L"value", &Edge::value, Item::Double);
+  }
+};
+struct Edged {
+  static constexpr unsigned kVersion = 1;
+  std::deque<Edge> edges;
+  unsigned last = 0;
+  static void describe(PluginRecord<Edged>& r) {
+    r.version(kVersion).endWord(0xed6e5u).appName(L"TEST.ARX");
+    r.custom(L"edges", itemList(&Edged::edges));
+    r.field(L"last", &Edged::last, Item::UInt32);
+  }
+};
+
+TEST_F(PluginRecordTest, AListOfPartsIsItsCountAndEachPartReadIntoAnEmptiedList) {
+  const PluginRecord<Edged>& r = pluginRecordOf<Edged>();
+  Edged e;
+  e.edges = {{1, 0.5}, {2, 1.5}};
+  e.last = 9;
+  Tape tape;
+  r.save(e, tape);
+  ASSERT_EQ(tape.items.size(), 8u) << "version, count, two parts of two items, last, end word";
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[1]), 2u);
+  EXPECT_EQ(std::any_cast<double>(tape.items[5]), 1.5);
+  EXPECT_EQ(r.lines(e), std::vector<std::wstring>{L"last: 9"}) << "the list is not listed";
+
+  Edged back;
+  back.edges = {{7, 7.0}};
+  ASSERT_TRUE(r.load(back, tape));
+  ASSERT_EQ(back.edges.size(), 2u) << "the list emptied first";
+  EXPECT_EQ(back.edges[1].code, 2u);
+  EXPECT_EQ(back.last, 9u);
+
+  // A count beyond the data: the parts read whole stay, the read fails.
+  Tape cut;
+  cut.write(1u);
+  cut.write(3u);
+  cut.write(1u);
+  cut.write(0.5);
+  cut.write(2u);
+  Edged short_;
+  EXPECT_FALSE(r.load(short_, cut));
+  ASSERT_EQ(short_.edges.size(), 1u);
+  EXPECT_EQ(short_.edges[0].value, 0.5);
 }
 
 }  // namespace

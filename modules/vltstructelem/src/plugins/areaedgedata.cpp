@@ -8,6 +8,7 @@
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
 #include "vltgeometry/geomcurve.h"
+#include "vltmodulekit/fields/itemlist.h"
 #include "vltstructelem/bearea.h"
 
 #include <cmath>
@@ -47,31 +48,9 @@ void BEPlugin_AreaEdgeData::EdgeData::describe(vlt::kit::Fields<EdgeData>& f) {
   f.field(L"thickness", &EdgeData::thickness, Item::Double);
 }
 
-// The count, then each edge's fields; a count beyond the data ends at the
-// data's end and fails the read.
-struct AreaEdgeDataRecord {
-  void itemOut(const BEPlugin_AreaEdgeData& p, vlt::kit::ItemWriter& out) const {
-    out.write(static_cast<unsigned int>(p.m_edges.size()));
-    for (const BEPlugin_AreaEdgeData::EdgeData& e : p.m_edges)
-      vlt::kit::partOf<BEPlugin_AreaEdgeData::EdgeData>().writeItems(e, out);
-  }
-  bool itemIn(BEPlugin_AreaEdgeData& p, vlt::kit::ItemReader& in, int version) const {
-    p.m_edges.clear();
-    unsigned int count = 0;
-    in.read(count);
-    for (unsigned int i = 0; i < count && in.status() == Acad::eOk; ++i) {
-      BEPlugin_AreaEdgeData::EdgeData e;
-      if (!vlt::kit::partOf<BEPlugin_AreaEdgeData::EdgeData>().readItems(e, in, version) || in.status() != Acad::eOk)
-        break;
-      p.m_edges.push_back(e);
-    }
-    return in.status() == Acad::eOk;
-  }
-};
-
 void BEPlugin_AreaEdgeData::describe(vlt::kit::PluginRecord<BEPlugin_AreaEdgeData>& r) {
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
-  r.custom(L"edges", AreaEdgeDataRecord{});
+  r.custom(L"edges", vlt::kit::itemList(&BEPlugin_AreaEdgeData::m_edges));
 }
 
 BEPlugin_AreaEdgeData::BEPlugin_AreaEdgeData() = default;

@@ -12,6 +12,7 @@
 #include "vltgeometry/drawhelpers.h"
 #include "vltgeometry/segmentedcurve.h"
 #include "vltmodulekit/fields.h"
+#include "vltmodulekit/fields/itemlist.h"
 #include "vltmodulekit/itemstream.h"
 #include "vltstructelem/becurve.h"
 
@@ -170,30 +171,6 @@ void InterfaceElement::onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System& system
 
 // ---- BEPlugin_InterfaceElement ----
 
-// The elements: the count, then each element's item form. A read replaces
-// the list; each element is appended once read whole, so that a count
-// beyond the data ends with the data.
-struct InterfaceElementRecord {
-  struct Elements {
-    void itemOut(const BEPlugin_InterfaceElement& p, vlt::kit::ItemWriter& out) const {
-      out.write(static_cast<unsigned int>(p.m_interfaceElements.size()));
-      for (const InterfaceElement& e : p.m_interfaceElements) vlt::kit::partOf<InterfaceElement>().writeItems(e, out);
-    }
-    bool itemIn(BEPlugin_InterfaceElement& p, vlt::kit::ItemReader& in, int version) const {
-      p.m_interfaceElements.clear();
-      unsigned int count = 0;
-      in.read(count);
-      for (unsigned int i = 0; i < count; ++i) {
-        if (in.status() != Acad::eOk) return false;
-        InterfaceElement e;
-        if (!vlt::kit::partOf<InterfaceElement>().readItems(e, in, version) || in.status() != Acad::eOk) return false;
-        p.m_interfaceElements.push_back(e);
-      }
-      return in.status() == Acad::eOk;
-    }
-  };
-};
-
 namespace {
 
 struct Keys {
@@ -210,7 +187,7 @@ struct Keys {
 
 void BEPlugin_InterfaceElement::describe(vlt::kit::PluginRecord<BEPlugin_InterfaceElement>& r) {
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
-  r.custom(L"interface elements", InterfaceElementRecord::Elements{});
+  r.custom(L"interface elements", vlt::kit::itemList(&BEPlugin_InterfaceElement::m_interfaceElements));
   r.custom(L"keys", Keys{});
 }
 

@@ -10,6 +10,7 @@
 #include "vltgeometry/acaddraw.h"
 #include "vltgeometry/curvequeries.h"
 #include "vltmodulekit/fields.h"
+#include "vltmodulekit/fields/itemlist.h"
 #include "vltmodulekit/itemstream.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/curveframes.h"
@@ -98,27 +99,6 @@ struct SupportLineRecord {
     bool itemIn(SupportLinePlugin& p, vlt::kit::ItemReader& in, int) const { return readNineSlots(p, in); }
   };
 
-  // The bedding values (from version 4): emptied first; each appended once
-  // read whole, so that a count beyond the data ends with the data.
-  struct Beddings {
-    void itemOut(const SupportLinePlugin& p, vlt::kit::ItemWriter& out) const {
-      out.write(static_cast<unsigned int>(p.m_bedding.size()));
-      for (const Value& v : p.m_bedding) vlt::kit::partOf<Value>().writeItems(v, out);
-    }
-    bool itemIn(SupportLinePlugin& p, vlt::kit::ItemReader& in, int version) const {
-      p.m_bedding.clear();
-      unsigned int count = 0;
-      in.read(count);
-      for (unsigned int i = 0; i < count; ++i) {
-        if (in.status() != Acad::eOk) return false;
-        Value v;
-        if (!vlt::kit::partOf<Value>().readItems(v, in, version) || in.status() != Acad::eOk) return false;
-        p.m_bedding.push_back(v);
-      }
-      return in.status() == Acad::eOk;
-    }
-  };
-
   static void wallKeys(const SLN::Wall& w, const std::string& prefix, vlt::kit::KeyWriter& keys) {
     keys.set(prefix + "vertical", boost::any(w.vertical));
     keys.set(prefix + "rotational", boost::any(w.rotational));
@@ -188,7 +168,7 @@ void BEPlugin_SupportLine::describe(vlt::kit::PluginRecord<BEPlugin_SupportLine>
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
   r.field(L"supports", &SupportLinePlugin::m_supports, Item::UInt32);
   // Older records: none before 2, nine slots in 2 and 3.
-  r.custom(L"bedding values", SupportLineRecord::Beddings{}).since(4).olderSets([](SupportLinePlugin& p) {
+  r.custom(L"bedding values", vlt::kit::itemList(&SupportLinePlugin::m_bedding)).since(4).olderSets([](SupportLinePlugin& p) {
     p.m_bedding.clear();
   });
   r.custom(L"bedding slots", SupportLineRecord::NineSlots{}).since(2).before(4);

@@ -74,7 +74,6 @@ class BEPlugin_AreaEdgeData : public vlt::elem::DescribedPlugin<BEPlugin_AreaEdg
   void onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System& system) override;
 
  private:
-  friend struct AreaEdgeDataRecord;
   void highlight(unsigned index, bool on);
 
   std::deque<EdgeData> m_edges;

@@ -123,7 +123,6 @@ class BEPlugin_InterfaceElement final : public BEDataPlugin_Base {
   bool onLoad(const vlt::KeyValueStorage& storage) override;
 
  private:
-  friend struct InterfaceElementRecord;
 
   bool checkIndex(unsigned int idx) const;
 
