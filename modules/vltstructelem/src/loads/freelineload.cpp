@@ -102,9 +102,13 @@ void FreeLineLoad::describe(vlt::kit::PluginRecord<FreeLineLoad>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
   // Every record read on is a line load's.
-  r.afterVersion([](FreeLineLoad& load, int version) {
-    if (version <= static_cast<int>(kVersion)) load.m_distribution = LD_LINE;
-  });
+  struct LineDistribution {
+    bool itemIn(FreeLineLoad& load, vlt::kit::ItemReader&, int) const {
+      load.m_distribution = LD_LINE;
+      return true;
+    }
+  };
+  r.custom(L"", LineDistribution{});
   r.field(L"line load distribution", &FreeLineLoad::m_lineLoadDistribution, Item::Int32).since(2, LLD_LINEAR);
   r.field(L"distribution curve", &FreeLineLoad::m_predefCurve, Item::Int32).since(2);
 }
