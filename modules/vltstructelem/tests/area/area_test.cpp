@@ -375,14 +375,7 @@ TEST_F(AreaTest, AMeshWhosePointsDoNotFillItKeepsTheSegments) {
 TEST_F(AreaTest, ReadsEveryVersionWithItsConversions) {
   for (Adesk::Int32 version = 0; version <= VLT_BEArea::kVersion; ++version) {
     SCOPED_TRACE(::testing::Message() << "version " << version);
-    AreaFields f;
-    f.version = version;
-    f.z = AcGeVector3d(0, 0, -1);
-    f.loads = {fakeId(0x100)};
-    f.edgeLines = {fakeId(0x200)};
-    f.m = 2;
-    f.n = 2;
-    f.points = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}};
+    const AreaFields f = everyBranch(version);
     std::unique_ptr<VLT_BEArea> area = areaOf(f);
     EXPECT_TRUE(area->geometryValid() || version >= 5) << "read as stored (a mesh rebuild checks anew)";
     EXPECT_EQ(area->normal(), AcGeVector3d(0, 0, -1));

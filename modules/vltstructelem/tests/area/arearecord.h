@@ -10,6 +10,7 @@
 #include "ge/nurbsurface.h"
 #include "vltstructelem/bearea.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +41,20 @@ struct AreaFields {
   AcDbObjectId external;                    // type 5
   Adesk::Int32 magic = VLT_BEArea::kMagic;
 };
+
+// A record of `version` with a load, an edge line (versions 2 and 3 hold
+// them), a 2 x 2 mesh and the normal -z: every version branch filled.
+inline AreaFields everyBranch(Adesk::Int32 version) {
+  AreaFields f;
+  f.version = version;
+  f.z = AcGeVector3d(0, 0, -1);
+  f.loads = {AcDbObjectId(reinterpret_cast<AcDbStub*>(std::uintptr_t{0x100}))};
+  f.edgeLines = {AcDbObjectId(reinterpret_cast<AcDbStub*>(std::uintptr_t{0x200}))};
+  f.m = 2;
+  f.n = 2;
+  f.points = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}};
+  return f;
+}
 
 inline std::unique_ptr<BinaryDwgFiler> areaRecord(const VLT_BEArea& host, const AreaFields& f) {
   return recordOf(host.database(), [&](BinaryDwgFiler& out) {
