@@ -4,12 +4,13 @@
 // (one step: the axes, the inline plug-in lists of versions 2 and 3, the
 // mesh, the surface chosen by the surface type, the SubD mesh, the reserved
 // byte) and the end word. DXF carries the same fields as their binary form
-// in 310 chunks with the references beside them.
+// in 310 chunks with the references beside them (the kit's dwgInChunks).
 #include "vltstructelem/bearea.h"
 
 #include "element/elementblock.h"
 #include "vlt_assert/smartassert.h"
 #include "vltgeometry/coordinatesystem.h"
+#include "vltmodulekit/fields/dwgchunks.h"
 #include "vltmodulekit/filing.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/elementloads.h"
@@ -43,72 +44,100 @@ struct BEAreaFiling {
     return ok(filer);
   }
 
-  // The fields from geometry valid to the reserved byte, as version 8.
-  static void writeBody(const VLT_BEArea& a, AcDbDwgFiler& filer) {
-    const VLT_BEArea::CurvedSurface& s = a.m_curvedSurface;
-    filer.writeBool(a.m_geometryValid);
-    filer.writeVector3d(a.m_xform * AcGeVector3d::kXAxis);
-    filer.writeVector3d(a.m_xform * AcGeVector3d::kZAxis);
-    filer.writeUInt32(s.polyMeshType);
-    filer.writeUInt32(s.mSize);
-    filer.writeUInt32(s.nSize);
-    filer.writeUInt32(static_cast<Adesk::UInt32>(s.points.length()));
-    for (int i = 0; i < s.points.length() && ok(filer); ++i) filer.writePoint3d(s.points[i]);
-    const int type = a.getSurfaceType();
-    if (type == VLT_BEArea::ST_LOOP_ON_NURB_SURFACE) {
-      if (s.nurbSurface == nullptr) {
-        VLT_ASSERT(!"m_curvedSurface.nurbSurface");
-      }
-      filer.writeBool(s.nurbSurface != nullptr);
-      if (s.nurbSurface != nullptr) keep(filer, AcGeDwgIO::outFields(&filer, *s.nurbSurface));
-    } else if (type == VLT_BEArea::ST_EXTERNAL_SURFACE) {
-      filer.writeSoftPointerId(s.externalSurfaceId);
-    }
-    filer.writeBool(a.m_subDMesh != nullptr);
-    if (a.m_subDMesh != nullptr) keep(filer, a.m_subDMesh->dwgOutFields(&filer));
-    keep(filer, vlt_dwgOutBinaryChunk(a.m_reserved, &filer));
-  }
+  using A = VLT_BEArea;
+  using S = VLT_BEArea::CurvedSurface;
 
-  // The same fields of a record of `version`, with the conversions of older
-  // versions; false when the filer failed.
-  static bool readBody(VLT_BEArea& a, AcDbDwgFiler& filer, int version) {
-    VLT_BEArea::CurvedSurface& s = a.m_curvedSurface;
-    bool valid = false;
-    filer.readBool(&valid);
-    AcGeVector3d x, z;
-    if (version >= 6) filer.readVector3d(&x);
-    filer.readVector3d(&z);
-    if (!ok(filer)) return false;
-    a.m_geometryValid = valid;
-    if (version < 6) {
-      x = a.empty() ? AcGeVector3d::kXAxis : a.getFirstDerivAtNormalizedDist(0.0);
+  // Geometry valid, the local x (from 6) and the normal; taken when all
+  // three were read.
+  struct Axes {
+    void dwgOut(const A& a, AcDbDwgFiler& f) const {
+      f.writeBool(a.m_geometryValid);
+      f.writeVector3d(a.m_xform * AcGeVector3d::kXAxis);
+      f.writeVector3d(a.m_xform * AcGeVector3d::kZAxis);
+    }
+    bool dwgIn(A& a, AcDbDwgFiler& f, int) const {
+      bool valid = false;
+      AcGeVector3d x, z;
+      f.readBool(&valid);
+      f.readVector3d(&x);
+      f.readVector3d(&z);
+      if (!ok(f)) return false;
+      a.m_geometryValid = valid;
+      setAxes(a, x, z);
+      return true;
+    }
+    // Records before 6 hold the normal only: x runs along the first segment.
+    static void olderDwgIn(A& a, AcDbDwgFiler& f, int) {
+      bool valid = false;
+      AcGeVector3d z;
+      f.readBool(&valid);
+      f.readVector3d(&z);
+      if (!ok(f)) return;
+      a.m_geometryValid = valid;
+      AcGeVector3d x = a.empty() ? AcGeVector3d::kXAxis : a.getFirstDerivAtNormalizedDist(0.0);
       x = x.isZeroLength() ? AcGeVector3d::kXAxis : x.normal();
+      setAxes(a, x, z);
     }
-    vlt::geom::CoordinateSystem cs{AcGeMatrix3d()};
-    cs.fromXZ(x, z);
-    a.m_xform = cs.m_matrix;
+    static void setAxes(A& a, const AcGeVector3d& x, const AcGeVector3d& z) {
+      vlt::geom::CoordinateSystem cs{AcGeMatrix3d()};
+      cs.fromXZ(x, z);
+      a.m_xform = cs.m_matrix;
+    }
+  };
 
-    // Loads and edge lines stood inline in versions 2 and 3.
-    if (version == 2) {
+  // Version 2: the loads inline, as the first load list, taken by the
+  // second.
+  struct InlineLoads2 {
+    bool dwgIn(A& a, AcDbDwgFiler& f, int) const {
       BEPlugin_ElementLoads1& loads = take<BEPlugin_ElementLoads1>(a);
       loads.removeAll();
-      if (!keep(filer, loads._read(&filer))) return false;
+      if (!keep(f, loads._read(&f))) return false;
       take<BEPlugin_ElementLoads2>(a).takeFrom(loads);
       a.detachPlugin(&loads);
-    } else if (version == 3) {
+      return true;
+    }
+  };
+  // Version 3: the loads inline in the second load list.
+  struct InlineLoads3 {
+    bool dwgIn(A& a, AcDbDwgFiler& f, int) const {
       BEPlugin_ElementLoads2& loads = take<BEPlugin_ElementLoads2>(a);
       loads.removeAll();
-      if (!keep(filer, loads._read(&filer))) return false;
+      return keep(f, loads._read(&f));
     }
-    // From version 4 the element block holds the edge lines.
-    BEPlugin_AreaEdgeProperties& props = take<BEPlugin_AreaEdgeProperties>(a);
-    if (version <= 3) props.removeAll();
-    if (version == 3 && !keep(filer, props._read(&filer))) return false;
+  };
+  // Every area has the edge properties; from version 4 the element block
+  // holds the edge lines, before it they are emptied (version 3 holds them
+  // inline).
+  struct EdgeProperties {
+    void dwgIn(A& a, AcDbDwgFiler&, int) const { take<BEPlugin_AreaEdgeProperties>(a); }
+  };
+  struct OlderEdgeProperties {
+    void dwgIn(A& a, AcDbDwgFiler&, int) const { take<BEPlugin_AreaEdgeProperties>(a).removeAll(); }
+  };
+  struct InlineEdgeLines {
+    bool dwgIn(A& a, AcDbDwgFiler& f, int) const { return keep(f, take<BEPlugin_AreaEdgeProperties>(a)._read(&f)); }
+  };
 
-    s.mSize = 0;
-    s.nSize = 0;
-    s.points.setLogicalLength(0);
-    if (version >= 5) {
+  // The mesh (from version 5): its type, sizes and points, emptied first.
+  struct MeshCleared {
+    void dwgIn(A& a, AcDbDwgFiler&, int) const {
+      S& s = a.m_curvedSurface;
+      s.mSize = 0;
+      s.nSize = 0;
+      s.points.setLogicalLength(0);
+    }
+  };
+  struct Mesh {
+    void dwgOut(const A& a, AcDbDwgFiler& filer) const {
+      const S& s = a.m_curvedSurface;
+      filer.writeUInt32(s.polyMeshType);
+      filer.writeUInt32(s.mSize);
+      filer.writeUInt32(s.nSize);
+      filer.writeUInt32(static_cast<Adesk::UInt32>(s.points.length()));
+      for (int i = 0; i < s.points.length() && ok(filer); ++i) filer.writePoint3d(s.points[i]);
+    }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int) const {
+      S& s = a.m_curvedSurface;
       Adesk::UInt32 meshType = 0, m = 0, n = 0, count = 0;
       filer.readUInt32(&meshType);
       filer.readUInt32(&m);
@@ -126,61 +155,104 @@ struct BEAreaFiling {
         s.points.append(p);
       }
       if (!s.points.isEmpty()) a.rebuildBorderFromMesh();
+      return true;
     }
+  };
 
-    const int type = a.getSurfaceType();
-    if (type == VLT_BEArea::ST_LOOP_ON_NURB_SURFACE && version >= 7) {
+  // The surface its type names (from version 7): a NURBS surface behind a
+  // flag, or the external surface's id.
+  struct NurbSurface {
+    void dwgOut(const A& a, AcDbDwgFiler& filer) const {
+      if (a.getSurfaceType() != VLT_BEArea::ST_LOOP_ON_NURB_SURFACE) return;
+      const S& s = a.m_curvedSurface;
+      if (s.nurbSurface == nullptr) {
+        VLT_ASSERT(!"m_curvedSurface.nurbSurface");
+      }
+      filer.writeBool(s.nurbSurface != nullptr);
+      if (s.nurbSurface != nullptr) keep(filer, AcGeDwgIO::outFields(&filer, *s.nurbSurface));
+    }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int) const {
+      if (a.getSurfaceType() != VLT_BEArea::ST_LOOP_ON_NURB_SURFACE) return true;
+      S& s = a.m_curvedSurface;
       bool has = false;
       filer.readBool(&has);
       if (!ok(filer)) return false;
-      if (has) {
-        if (s.nurbSurface == nullptr) s.nurbSurface = std::make_shared<AcGeNurbSurface>();
-        if (!keep(filer, AcGeDwgIO::inFields(&filer, *s.nurbSurface))) return false;
-      } else {
+      if (!has) {
         s.nurbSurface.reset();
+        return true;
       }
-    } else if (type == VLT_BEArea::ST_EXTERNAL_SURFACE) {
-      if (version < 7) {
-        VLT_ASSERT(version >= 7)(version).error("ST_EXTERNAL_SURFACE is only available as of object version 7");
-      } else {
-        AcDbSoftPointerId id;
-        filer.readSoftPointerId(&id);
-        if (!ok(filer)) return false;
-        s.externalSurfaceId = id;
-      }
+      if (s.nurbSurface == nullptr) s.nurbSurface = std::make_shared<AcGeNurbSurface>();
+      return keep(filer, AcGeDwgIO::inFields(&filer, *s.nurbSurface));
     }
+  };
+  struct ExternalSurface {
+    void dwgOut(const A& a, AcDbDwgFiler& filer) const {
+      if (a.getSurfaceType() == VLT_BEArea::ST_EXTERNAL_SURFACE) filer.writeSoftPointerId(a.m_curvedSurface.externalSurfaceId);
+    }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int) const {
+      if (a.getSurfaceType() != VLT_BEArea::ST_EXTERNAL_SURFACE) return true;
+      AcDbSoftPointerId id;
+      filer.readSoftPointerId(&id);
+      if (!ok(filer)) return false;
+      a.m_curvedSurface.externalSurfaceId = id;
+      return true;
+    }
+    void references(A& a, std::vector<vlt::host::FieldReference>& out, const std::wstring&) const {
+      BEAreaFiling::references(a, out);
+    }
+  };
+  // Before version 7 an area on an external surface holds none: reported,
+  // nothing read in its place.
+  struct NoExternalSurface {
+    void dwgIn(A& a, AcDbDwgFiler&, int version) const {
+      if (a.getSurfaceType() != VLT_BEArea::ST_EXTERNAL_SURFACE) return;
+      VLT_ASSERT(version >= 7)(version).error("ST_EXTERNAL_SURFACE is only available as of object version 7");
+    }
+  };
 
-    a.m_subDMesh.reset();
-    if (version >= 8) {
+  // The SubD mesh behind a flag (from version 8), emptied first.
+  struct SubDCleared {
+    void dwgIn(A& a, AcDbDwgFiler&, int) const { a.m_subDMesh.reset(); }
+  };
+  struct SubD {
+    void dwgOut(const A& a, AcDbDwgFiler& filer) const {
+      filer.writeBool(a.m_subDMesh != nullptr);
+      if (a.m_subDMesh != nullptr) keep(filer, a.m_subDMesh->dwgOutFields(&filer));
+    }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int) const {
       bool hasMesh = false;
       filer.readBool(&hasMesh);
       if (!ok(filer)) return false;
-      if (hasMesh) {
-        auto mesh = std::make_shared<AcDbSubDMesh>();
-        if (!keep(filer, mesh->dwgInFields(&filer))) return false;
-        a.m_subDMesh = std::move(mesh);
-      }
+      if (!hasMesh) return true;
+      auto mesh = std::make_shared<AcDbSubDMesh>();
+      if (!keep(filer, mesh->dwgInFields(&filer))) return false;
+      a.m_subDMesh = std::move(mesh);
+      return true;
     }
-    return keep(filer, vlt_dwgInBinaryChunk(a.m_reserved, &filer));
-  }
+  };
 
-  static int referenceCode(vlt::host::ReferenceKind kind) {
-    switch (kind) {
-      case vlt::host::ReferenceKind::kSoftPointer: return 330;
-      case vlt::host::ReferenceKind::kHardPointer: return 340;
-      case vlt::host::ReferenceKind::kSoftOwnership: return 350;
-      case vlt::host::ReferenceKind::kHardOwnership: return 360;
-    }
-    return 330;
-  }
-  static bool referenceKind(int code, vlt::host::ReferenceKind& kind) {
-    switch (code) {
-      case 330: kind = vlt::host::ReferenceKind::kSoftPointer; return true;
-      case 340: kind = vlt::host::ReferenceKind::kHardPointer; return true;
-      case 350: kind = vlt::host::ReferenceKind::kSoftOwnership; return true;
-      case 360: kind = vlt::host::ReferenceKind::kHardOwnership; return true;
-      default: return false;
-    }
+  // The reserved byte by the shared chunk rule.
+  struct Reserve {
+    void dwgOut(const A& a, AcDbDwgFiler& filer) const { keep(filer, vlt_dwgOutBinaryChunk(a.m_reserved, &filer)); }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int) const { return keep(filer, vlt_dwgInBinaryChunk(a.m_reserved, &filer)); }
+  };
+
+  // The area's own fields, by version.
+  static void describeBody(vlt::kit::Fields<A>& f) {
+    f.custom(L"axes", Axes{}).olderDwg(6, &Axes::olderDwgIn);
+    f.custom(L"", InlineLoads2{}, 2).before(3);
+    f.custom(L"", InlineLoads3{}, 3).before(4);
+    f.custom(L"", EdgeProperties{});
+    f.custom(L"", OlderEdgeProperties{}).before(4);
+    f.custom(L"", InlineEdgeLines{}, 3).before(4);
+    f.custom(L"", MeshCleared{});
+    f.custom(L"mesh", Mesh{}, 5);
+    f.custom(L"NURBS surface", NurbSurface{}, 7);
+    f.custom(L"external surface", ExternalSurface{}, 7);
+    f.custom(L"", NoExternalSurface{}).before(7);
+    f.custom(L"", SubDCleared{});
+    f.custom(L"SubD mesh", SubD{}, 8);
+    f.custom(L"reserve", Reserve{});
   }
 
   static std::vector<vlt::kit::ListedField> listed(const VLT_BEArea& a) {
@@ -213,69 +285,6 @@ struct BEAreaFiling {
   }
 };
 
-namespace {
-
-// The area's own fields as one step of its record.
-struct AreaFields {
-  void dwgOut(const VLT_BEArea& a, AcDbDwgFiler& filer) const { BEAreaFiling::writeBody(a, filer); }
-  bool dwgIn(VLT_BEArea& a, AcDbDwgFiler& filer, int version) const {
-    return BEAreaFiling::readBody(a, filer, version);
-  }
-
-  // DXF: the binary form in 310 chunks of at most 127 bytes, then each
-  // reference it holds under the group of its kind.
-  void dxfOut(const VLT_BEArea& a, AcDbDxfFiler& filer) const {
-    vlt::host::BinaryDwgFiler body(AcDb::kFileFiler, a.database());
-    BEAreaFiling::writeBody(a, body);
-    if (body.filerStatus() != Acad::eOk) {
-      if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(body.filerStatus());
-      return;
-    }
-    const std::vector<std::uint8_t>& bytes = body.data();
-    for (std::size_t at = 0; at < bytes.size(); at += 127) {
-      ads_binary chunk;
-      chunk.clen = static_cast<short>(std::min<std::size_t>(127, bytes.size() - at));
-      chunk.buf = reinterpret_cast<char*>(const_cast<std::uint8_t*>(bytes.data() + at));
-      filer.writeBinaryChunk(310, chunk);
-    }
-    for (const vlt::host::DwgReference& ref : body.references())
-      filer.writeObjectId(BEAreaFiling::referenceCode(ref.kind), ref.id);
-  }
-  bool dxfIn(VLT_BEArea& a, AcDbDxfFiler& filer, int version) const {
-    std::vector<std::uint8_t> bytes;
-    std::vector<vlt::host::DwgReference> refs;
-    resbuf item{};
-    while (filer.readResBuf(&item) == Acad::eOk) {
-      vlt::host::ReferenceKind kind{};
-      if (item.restype == 310) {
-        const auto* data = reinterpret_cast<const std::uint8_t*>(item.resval.rbinary.buf);
-        if (item.resval.rbinary.clen > 0) bytes.insert(bytes.end(), data, data + item.resval.rbinary.clen);
-      } else if (BEAreaFiling::referenceKind(item.restype, kind)) {
-        AcDbObjectId id;
-        acdbGetObjectId(id, item.resval.rlname);
-        refs.push_back({kind, id});
-      } else {
-        filer.pushBackItem();
-        break;
-      }
-    }
-    vlt::host::BinaryDwgFiler body(std::move(bytes), std::move(refs), AcDb::kFileFiler, a.database());
-    if (!BEAreaFiling::readBody(a, body, version)) {
-      filer.setError(Acad::eInvalidInput, L"Error: the area's fields are malformed");
-      if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(Acad::eInvalidInput);
-      return false;
-    }
-    return true;
-  }
-
-  std::vector<vlt::kit::ListedField> listed(const VLT_BEArea& a) const { return BEAreaFiling::listed(a); }
-  void references(VLT_BEArea& a, std::vector<vlt::host::FieldReference>& out, const std::wstring&) const {
-    BEAreaFiling::references(a, out);
-  }
-};
-
-}  // namespace
-
 void VLT_BEArea::describe(vlt::kit::Record<VLT_BEArea>& r) {
   using vlt::kit::Item;
   using T = VLT_BEArea;
@@ -284,7 +293,9 @@ void VLT_BEArea::describe(vlt::kit::Record<VLT_BEArea>& r) {
   r.listsBase<VLT_BESegmentedCurve>();
   r.missingSubclass(Acad::eOk);
   r.custom(L"element", filing::ElementBlock<T>{});
-  r.custom(L"area", AreaFields{});
+  auto body = vlt::kit::dwgInChunks<T>(&BEAreaFiling::describeBody, L"Error: the area's fields are malformed");
+  body.listing = &BEAreaFiling::listed;
+  r.custom(L"area", std::move(body));
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
 }
 
