@@ -2,7 +2,7 @@
 // evaluation through the assoc variable's geometry dependency and unlinking.
 #include "vltstructelem/refexternalsurface.h"
 
-#include "element/report.h"
+#include "vlt_assert/report.h"
 
 #include "db/dbapserv.h"
 #include "db/dbassocdependency.h"
@@ -199,9 +199,9 @@ void AssocAction_RefToExternalSurface::describe(vlt::kit::Fields<AssocAction_Ref
       const Acad::ErrorStatus es = AcDbAssocPersSubentId::createObjectAndDwgInFields(a.m_sourceId.database(), &filer, made);
       a.m_subentId.reset(made);
       if (a.m_subentId == nullptr) {
-        VLT_BE_REPORT("m_subentId");
+        VLT_REPORT("m_subentId");
       } else if (a.m_subentId->isNull()) {
-        VLT_BE_REPORT("!m_subentId->isNull()");
+        VLT_REPORT("!m_subentId->isNull()");
       }
       if (es != Acad::eOk) {
         if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);

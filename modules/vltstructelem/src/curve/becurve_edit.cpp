@@ -5,7 +5,7 @@
 #include "db/dbents.h"
 #include "element/clonegate.h"
 #include "element/properties.h"
-#include "element/report.h"
+#include "vlt_assert/report.h"
 #include "ge/context.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/movedelements.h"
@@ -180,12 +180,12 @@ Acad::ErrorStatus VLT_BECurve::copyFrom(const AcRxObject* other) {
   if (!VLT_DOZTransactionManager::getUndoRedoActive()) assertWriteEnabled();
   const auto* otherElem = dynamic_cast<const vlt::elem::ElementBase*>(other);
   if (otherElem == nullptr) {
-    VLT_BE_REPORT("other");
+    VLT_REPORT("other");
     return Acad::eNotImplementedYet;
   }
   const auto* otherEnt = AcDbEntity::cast(other);
   if (otherEnt == nullptr) {
-    VLT_BE_REPORT("otherEnt");
+    VLT_REPORT("otherEnt");
     return Acad::eNotImplementedYet;
   }
   const Acad::ErrorStatus es = VLT_BESegmentedCurve::copyFrom(other);

@@ -2,7 +2,7 @@
 // stationed axis or of an area boundary, the end moves on the boundary, and
 // the coordinate-system symbol's place.
 #include "element/display.h"
-#include "element/report.h"
+#include "vlt_assert/report.h"
 #include "db/dbcurve.h"
 #include "ge/context.h"
 #include "vltbase/transactionmanager.h"
@@ -146,9 +146,9 @@ void VLT_BECurve::updateGeometryFromArea() {
   double param1 = 0.0;
   double param2 = 0.0;
   if (area->getParamAtDist(distanceOf(m_refData.param1), param1) != Acad::eOk)
-    VLT_BE_REPORT("area->getParamAtDist(m_refData.param1,param1)");
+    VLT_REPORT("area->getParamAtDist(m_refData.param1,param1)");
   if (area->getParamAtDist(distanceOf(m_refData.param2), param2) != Acad::eOk)
-    VLT_BE_REPORT("area->getParamAtDist(m_refData.param2,param2)");
+    VLT_REPORT("area->getParamAtDist(m_refData.param2,param2)");
   const bool wrap = param2 < param1;
   clear();
   appendBoundaryPiece(*area, param1, wrap ? length : param2);
@@ -201,7 +201,7 @@ bool VLT_BECurve::getCSParameter(AcGePoint3d& origin, AcGeVector3d& x, AcGeVecto
   vlt::UseSystem system(this);
   if (!system) return false;
   size = system->visSettings().getSize(kSystemSize);
-  if (getFirstDeriv(origin, x) != Acad::eOk) VLT_BE_REPORT("this->getFirstDeriv( pt, x )");
+  if (getFirstDeriv(origin, x) != Acad::eOk) VLT_REPORT("this->getFirstDeriv( pt, x )");
   x.normalize(AcGeContext::gTol);
   y = m_normal.crossProduct(x).normalize(AcGeContext::gTol);
   z = m_normal;

@@ -1,6 +1,6 @@
 #include "vltstructelem/curveframes.h"
 
-#include "element/report.h"
+#include "vlt_assert/report.h"
 #include "ge/context.h"
 #include "vltgeometry/segmentedcurve.h"
 
@@ -18,9 +18,9 @@ std::deque<CurveFrame> sampleCurveFrames(const vlt::geom::VLT_SegmentedCurve& el
       dist = length - margin;
     }
     CurveFrame atPt;
-    if (elem.getPointAtDist(dist, atPt.point) != Acad::eOk) VLT_BE_REPORT("elem.getPointAtDist(dist,atPt.point)");
+    if (elem.getPointAtDist(dist, atPt.point) != Acad::eOk) VLT_REPORT("elem.getPointAtDist(dist,atPt.point)");
     if (elem.getFirstDeriv(atPt.point, atPt.localX) != Acad::eOk)
-      VLT_BE_REPORT("elem.getFirstDeriv(atPt.point,atPt.localX)");
+      VLT_REPORT("elem.getFirstDeriv(atPt.point,atPt.localX)");
     atPt.localX.normalize(AcGeContext::gTol);
     atPt.localY = reference.crossProduct(atPt.localX).normalize(AcGeContext::gTol);
     atPt.localZ = atPt.localX.crossProduct(atPt.localY).normalize(AcGeContext::gTol);

@@ -4,7 +4,7 @@
 #include "vltstructelem/loads/freeareaload.h"
 
 #include "element/display.h"
-#include "element/report.h"
+#include "vlt_assert/report.h"
 #include "loads/loadinfo.h"
 #include "vltbase/archive.h"
 #include "vltmodulekit/pluginfilers.h"
@@ -182,7 +182,7 @@ bool FreeAreaLoad::setupValuePlane(const vlt::System& system, int type, const Ve
     const double ref = *reference;
     // All three 0: they stay 0.
     if (ref == 0.0) {
-      VLT_BE_REPORT(zero);
+      VLT_REPORT(zero);
     } else {
       const double scaled = scaleValues ? scaleLoadValueForDisplay(system, type, ref) : ref;
       const double ratio = scaled / ref;
@@ -197,8 +197,8 @@ bool FreeAreaLoad::setupValuePlane(const vlt::System& system, int type, const Ve
   }
   const double duLength = u.length();
   const double dvLength = v.length();
-  if (duLength == 0.0) VLT_BE_REPORT("du_length != 0.");
-  if (dvLength == 0.0) VLT_BE_REPORT("dv_length != 0.");
+  if (duLength == 0.0) VLT_REPORT("du_length != 0.");
+  if (dvLength == 0.0) VLT_REPORT("dv_length != 0.");
   const double slopeU = (valueU - value0) / duLength;
   const double slopeV = (valueV - value0) / dvLength;
   const AcGeVector3d n = geomPlane.normal();
@@ -264,7 +264,7 @@ void FreeAreaLoad::postprocessInterpolationData(VisData& data) const {
     vtx.side = vtx.value >= 0.0 ? -1 : 1;
     const Acad::ErrorStatus es = curve.getDistAtPoint(vtx.point, vtx.dist);
     if (es != Acad::eOk) {
-      VLT_BE_REPORT("visData.visCurve->getDistAtPoint(seg->endPoint(),vtx.dist)");
+      VLT_REPORT("visData.visCurve->getDistAtPoint(seg->endPoint(),vtx.dist)");
       vtx.dist = 0.0;
     }
     insertVisVertexByDistance(data, vtx);
@@ -321,7 +321,7 @@ void FreeAreaLoad::updateAreaLoadVertexGeometry(const VLT_SegmentedCurve& curve)
   data.scaleValues = false;
   configureLoadInterpolation(system.get(), data);
   if (!data.getValueAtPosFn) {
-    VLT_BE_REPORT("visData.getValueAtPosFn");
+    VLT_REPORT("visData.getValueAtPosFn");
     return;
   }
   for (std::size_t i = 3; i < m_vertices.size(); ++i) {

@@ -3,7 +3,7 @@
 // value texts and element information.
 #include "vltstructelem/loads/freelineload.h"
 
-#include "element/report.h"
+#include "vlt_assert/report.h"
 #include "loads/loadinfo.h"
 #include "vltbase/archive.h"
 #include "vltmodulekit/pluginfilers.h"
@@ -154,7 +154,7 @@ bool FreeLineLoad::configureLoadInterpolation(const vlt::System& system, VisData
   double P = m_vertices[0].value;
   if (data.scaleValues) P = scaleLineLoadValueForDisplay(L, P, system, m_type);
   if (std::fabs(L) <= kLoadTolerance) {
-    VLT_BE_REPORT("!EQUAL(L,0.,GL_EPS)");
+    VLT_REPORT("!EQUAL(L,0.,GL_EPS)");
     // Nothing to run along: the start value everywhere.
     data.getValueAtDistFn = boost::bind(&constantValue, P, _1);
     return true;
@@ -193,9 +193,9 @@ void FreeLineLoad::updateLineLoadVertexGeometry(VertexList& vertices, const VLT_
   for (LoadVertex& vtx : vertices) {
     if (vtx.posSource != LoadVertex::PS_PARAM) continue;
     if (vtx.param.mode == 1) {
-      if (curve.getPointAtDist(vtx.param.s, vtx.pt) != Acad::eOk) VLT_BE_REPORT("crv.getPointAtDist(vtx.param.s,vtx.pt)");
+      if (curve.getPointAtDist(vtx.param.s, vtx.pt) != Acad::eOk) VLT_REPORT("crv.getPointAtDist(vtx.param.s,vtx.pt)");
     } else if (curve.getPointAtDist(vtx.param.s * L, vtx.pt) != Acad::eOk) {
-      VLT_BE_REPORT("crv.getPointAtDist(vtx.param.s*L,vtx.pt)");
+      VLT_REPORT("crv.getPointAtDist(vtx.param.s*L,vtx.pt)");
     }
   }
 }
@@ -242,7 +242,7 @@ bool FreeLineLoad::onUpdateVisualisationGeometry() {
   const double param1 = std::clamp(distanceOf(m_vertices.front(), L), lo, hi);
   const double param2 = std::clamp(distanceOf(m_vertices.back(), L), lo, hi);
   VLT_SegmentedCurve* made = nullptr;
-  if (elem->createCurve(param1, param2, made) != Acad::eOk) VLT_BE_REPORT("elem->createCurve(param1,param2,crv)");
+  if (elem->createCurve(param1, param2, made) != Acad::eOk) VLT_REPORT("elem->createCurve(param1,param2,crv)");
   std::unique_ptr<VLT_SegmentedCurve> piece(made);
   if (!piece) return true;
   if (isProjected(m_type)) {

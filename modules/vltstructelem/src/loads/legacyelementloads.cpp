@@ -2,8 +2,9 @@
 // drawing and their element information.
 #include "vltstructelem/loads/legacyloads.h"
 
-#include "element/report.h"
+#include "element/database.h"
 #include "loads/loadinfo.h"
+#include "vlt_assert/report.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/elementinfo.h"
@@ -29,15 +30,6 @@
 #include <sstream>
 #include <stdexcept>
 
-// A report of a check on the owner's data, named as the check reads.
-#define VLT_LOAD_REPORT(text) \
-  ::vlt::smartassert::SmartAssert(text).setFileContext(__FILE__, __LINE__).VLT_ASSERT_A
-
-#define VLT_LOAD_REPORT_IF(condition, text) \
-  if (condition) {                        \
-  } else                                  \
-    VLT_LOAD_REPORT(text)
-
 namespace vlt::be::legacy {
 namespace {
 
@@ -53,11 +45,6 @@ template <class List>
 const LoadVertex& vertexAt(const List& vertices, std::size_t i) {
   if (i >= vertices.size()) outOfRange();
   return vertices[i];
-}
-
-AcDbDatabase* databaseOf(const vlt::elem::ElementBase* owner) {
-  if (owner != nullptr && owner->owner().database() != nullptr) return owner->owner().database();
-  return acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
 }
 
 template <class T>
@@ -121,9 +108,9 @@ bool SELineLoad::onUpdateVisualisationGeometry() {
       continue;
     }
     if (vtx.param.mode == 1) {
-      if (elem->getPointAtDist(vtx.param.s, vtx.pt) != Acad::eOk) VLT_BE_REPORT("elem->getPointAtDist(vtx.param.s,vtx.pt)");
+      if (elem->getPointAtDist(vtx.param.s, vtx.pt) != Acad::eOk) VLT_REPORT("elem->getPointAtDist(vtx.param.s,vtx.pt)");
     } else if (elem->getPointAtDist(vtx.param.s * L, vtx.pt) != Acad::eOk) {
-      VLT_BE_REPORT("elem->getPointAtDist(vtx.param.s*L,vtx.pt)");
+      VLT_REPORT("elem->getPointAtDist(vtx.param.s*L,vtx.pt)");
     }
   }
   requestRefreshGraphics();
@@ -133,7 +120,7 @@ bool SELineLoad::onUpdateVisualisationGeometry() {
   const double param1 = std::clamp(distanceOf(m_vertices.front(), L), lo, hi);
   const double param2 = std::clamp(distanceOf(m_vertices.back(), L), lo, hi);
   vlt::geom::VLT_SegmentedCurve* piece = nullptr;
-  if (elem->createCurve(param1, param2, piece) != Acad::eOk) VLT_BE_REPORT("elem->createCurve(param1,param2,crv)");
+  if (elem->createCurve(param1, param2, piece) != Acad::eOk) VLT_REPORT("elem->createCurve(param1,param2,crv)");
   if (piece == nullptr) return true;
   std::shared_ptr<vlt::geom::VLT_SegmentedCurve> curve(piece);
   if (auto* line = VLT_BECurve::cast(piece); line != nullptr && owner() != nullptr)
@@ -223,13 +210,13 @@ vlt::elem::LoadBase* loadOf(vlt::elem::ElementBase* owner) {
 class DrawnPointLoad {
  public:
   DrawnPointLoad(vlt::elem::ElementBase* owner, vlt::AcadCommonDraw& draw, const vlt::System& system) {
-    VLT_LOAD_REPORT_IF(owner != nullptr, "owner()");
+    VLT_REPORT_IF(owner != nullptr, "owner()");
     load = loadOf(owner);
     if (load == nullptr) return;
     draw.color(system.visSettings().getColour(kPointLoadColour));
     if (load->getVertices().size() != 1) {
       const std::size_t count = load->getVertices().size();
-      VLT_LOAD_REPORT("load.getVertices().size() == 1")(count);
+      VLT_REPORT("load.getVertices().size() == 1")(count);
     }
     vertex = &vertexAt(load->getVertices(), 0);
     AcDbDatabase* db = databaseOf(owner);
@@ -330,7 +317,7 @@ void SEPointLoad::onAppendElementInfo(vlt::ElementInfoContext& context) const {
     out << L"\n" << L"  Type: ?" << L"\n" << L"  Load Case(s): " << cases << L"\n";
     if (load->getVertices().size() != 1) {
       const std::size_t count = load->getVertices().size();
-      VLT_LOAD_REPORT("load.getVertices().size() == 1")(count);
+      VLT_REPORT("load.getVertices().size() == 1")(count);
     }
     const LoadVertex& v = vertexAt(load->getVertices(), 0);
     out << L"  " << load->getTextAtStart() << L" at " << loads::pointText(v.pt) << L"\n";

@@ -5,6 +5,7 @@
 #include "element/display.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/archive.h"
+#include "vltbase/databaseof.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/versionwarning.h"
 #include "vltdocument/legacyload.h"
@@ -111,11 +112,6 @@ bool SEAreaLoad::configureLoadInterpolation(const vlt::System&, vlt::elem::detai
 
 namespace {
 
-// The load entity's drawing, else the working one.
-AcDbDatabase* databaseOf(const vlt::elem::legacy::VLT_Load& load) {
-  return load.database() != nullptr ? load.database() : acdbHostApplicationServices()->workingDatabase();
-}
-
 const vlt::geom::VLT_SegmentedCurve* openCurve(VLT_DOZTransactionManager& tm, const AcDbObjectId& id) {
   AcDbObject* object = nullptr;
   if (id.isNull() || tm.getObject(object, id, AcDb::kForRead, false, true) != Acad::eOk) return nullptr;
@@ -129,7 +125,7 @@ bool SEAreaLoad::onUpdateVisualisationGeometry() {
   assertWriteEnabled();
   auto* load = dynamic_cast<vlt::elem::legacy::VLT_Load*>(owner());
   if (load == nullptr) return false;
-  VLT_DOZTransactionManager tm(databaseOf(*load), false);
+  VLT_DOZTransactionManager tm(vlt::base::databaseOf(load), false);
   const vlt::geom::VLT_SegmentedCurve* elem = openCurve(tm, load->getElement());
   if (elem == nullptr) {
     VLT_ASSERT(elem);
@@ -176,7 +172,7 @@ void SEAreaLoad::onViewportDraw(vlt::AcadViewportDraw& draw, vlt::System& system
   const AcDbObjectId elementId = load.getElement();
   if (elementId.isNull() || !elementId.isValid()) return;
   const int type = load.getType();
-  VLT_DOZTransactionManager tm(databaseOf(load), false);
+  VLT_DOZTransactionManager tm(vlt::base::databaseOf(&load), false);
   const vlt::geom::VLT_SegmentedCurve* elem = openCurve(tm, elementId);
   if (elem == nullptr || elem->empty()) return;
 

@@ -4,6 +4,7 @@
 
 #include "db/dbapserv.h"
 #include "db/dbproxy.h"
+#include "element/database.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/elementinfo.h"
@@ -23,11 +24,6 @@ AcRxClass* areaClass() { return VLT_BEArea::desc(); }
 AcRxClass* lineClass() { return VLT_BECurve::desc(); }
 AcRxClass* pointClass() { return VLT_BEPoint::desc(); }
 
-// The load's drawing, else the working one.
-AcDbDatabase* databaseOf(const vlt::elem::GenericLoad& load) {
-  if (load.owner() != nullptr && load.owner()->owner().database() != nullptr) return load.owner()->owner().database();
-  return acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
-}
 
 }  // namespace
 
@@ -69,7 +65,7 @@ std::wstring boundHeading(VLT_DOZTransactionManager& tm, const AcDbObjectId& id,
 void appendFreeLoadInfo(const vlt::elem::GenericLoad& load, vlt::ElementInfoContext& context, const InfoTexts& texts) {
   VLT_ASSERT(load.owner());
   std::wostringstream out;
-  AcDbDatabase* db = databaseOf(load);
+  AcDbDatabase* db = databaseOf(load.owner());
   const AcDbObjectId element = load.getElement();
   if (element.isNull() || texts.bound == nullptr) {
     out << texts.free;

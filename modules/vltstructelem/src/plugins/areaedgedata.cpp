@@ -3,7 +3,7 @@
 #include "vltstructelem/plugins/areaedgedata.h"
 
 #include "db/dbsubent.h"
-#include "element/report.h"
+#include "vlt_assert/report.h"
 #include "vlt_assert/smartassert.h"
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
@@ -115,7 +115,7 @@ void BEPlugin_AreaEdgeData::set_at(std::size_t index, const EdgeData& data) {
 void BEPlugin_AreaEdgeData::remove_at(std::size_t index) {
   assertWriteEnabled();
   if (index >= m_edges.size()) {
-    VLT_BE_REPORT("0");
+    VLT_REPORT("0");
     return;
   }
   m_edges.erase(m_edges.begin() + static_cast<std::ptrdiff_t>(index));

@@ -2,6 +2,7 @@
 // the linked lines, its element information and its records.
 #include "vltstructelem/plugins/elasticlink.h"
 
+#include "element/database.h"
 #include "element/display.h"
 #include "plugins/linkaccess.h"
 #include "symbols/linkfans.h"
@@ -101,12 +102,6 @@ tagFeder linkSpringRecord(double size) {
   return symbol;
 }
 
-// The drawing the link belongs to, else the working one.
-AcDbDatabase* databaseOf(const vlt::elem::ElementBase::IPlugin& plugin) {
-  if (plugin.owner() != nullptr && plugin.owner()->owner().database() != nullptr)
-    return plugin.owner()->owner().database();
-  return acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
-}
 
 
 }  // namespace
@@ -236,7 +231,7 @@ void BEPlugin_ElasticLink::drawLineToLine(vlt::AcadWorldDraw& wd, vlt::System& s
   const AcDbObjectId source = getSourceReference();
   const AcDbObjectId target = getTargetReference();
   if (!links::usable(source) || !links::usable(target)) return;
-  VLT_DOZTransactionManager tm(databaseOf(*this), false);
+  VLT_DOZTransactionManager tm(databaseOf(owner()), false);
   AcDbObject* object = nullptr;
   const VLT_BECurve* fromSLN = tm.getObject(object, source, AcDb::kForRead, false, false) == Acad::eOk
                                    ? VLT_BECurve::cast(object)
@@ -306,7 +301,7 @@ void BEPlugin_ElasticLink::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System
     VLT_ASSERT(referencesOk);
     return;
   }
-  VLT_DOZTransactionManager tm(databaseOf(*this), false);
+  VLT_DOZTransactionManager tm(databaseOf(owner()), false);
   AcDbObject* from = nullptr;
   AcDbObject* to = nullptr;
   const VLT_BECurve* fromSLN =

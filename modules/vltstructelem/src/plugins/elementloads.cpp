@@ -5,21 +5,22 @@
 #include "db/dbentity.h"
 #include "db/dbmain.h"
 #include "db/dwgfiler.h"
+#include "element/database.h"
 #include "element/display.h"
-#include "element/report.h"
+#include "vlt_assert/report.h"
+#include "vlt_assert/smartassert.h"
 #include "vltbase/archive.h"
-#include "vltmodulekit/pluginfilers.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
 #include "vltgeometry/settings.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/loads/freeareaload.h"
 #include "vltstructelem/loads/freelineload.h"
 #include "vltstructelem/loads/freepointload.h"
 #include "vltstructelem/loads/loaddata.h"
-#include "vlt_assert/smartassert.h"
 
 #include <vector>
 
@@ -69,7 +70,7 @@ void BEPlugin_ElementLoads1::recordGraphicsModifiedForAll() {
 Acad::ErrorStatus BEPlugin_ElementLoads1::_write(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (filer == nullptr) {
-    VLT_BE_REPORT("pFiler");
+    VLT_REPORT("pFiler");
     return Acad::eNullPtr;
   }
   if (const Acad::ErrorStatus es = filer->writeUInt32(static_cast<Adesk::UInt32>(m_ids.size())); es != Acad::eOk)
@@ -83,7 +84,7 @@ Acad::ErrorStatus BEPlugin_ElementLoads1::_write(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus BEPlugin_ElementLoads1::_read(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (filer == nullptr) {
-    VLT_BE_REPORT("pFiler");
+    VLT_REPORT("pFiler");
     return Acad::eNullPtr;
   }
   m_ids.clear();
@@ -130,12 +131,6 @@ void BEPlugin_ElementLoads2::describe(vlt::kit::PluginRecord<BEPlugin_ElementLoa
 VLT_KIT_DEFINE_PLUGIN_FILERS(BEPlugin_ElementLoads2, Plugin_ConnectedElements);
 
 namespace {
-
-// The drawing of the list's element, else the working one.
-AcDbDatabase* databaseOf(const vlt::elem::ElementBase* element) {
-  if (element != nullptr && element->owner().database() != nullptr) return element->owner().database();
-  return acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
-}
 
 vlt::elem::ElementBase* openElement(VLT_DOZTransactionManager& tm, const AcDbObjectId& id, AcDb::OpenMode mode) {
   AcDbObject* object = nullptr;

@@ -5,7 +5,7 @@
 
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
-#include "element/report.h"
+#include "vlt_assert/report.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/smartassert.h"
 #include "vltdocument/keyvaluestorage.h"
@@ -90,7 +90,7 @@ struct StructuralAreaDataRecord {
           keys.set(prefix + "value", 0.0);
           keys.set(prefix + "factor", b->value);
         } else {
-          VLT_BE_REPORT("0");
+          VLT_REPORT("0");
         }
       }
     }
@@ -105,7 +105,7 @@ struct StructuralAreaDataRecord {
         } else if (read.mode == 1) {
           read.value = keyOr<double>(keys, prefix + "value", 0.0);
         } else {
-          VLT_BE_REPORT("0");
+          VLT_REPORT("0");
           read.value = 0.0;
         }
         storeBedding(*b, read);

@@ -2,7 +2,7 @@
 // and whether and where its local system is shown.
 #include "element/display.h"
 #include "element/properties.h"
-#include "element/report.h"
+#include "vlt_assert/report.h"
 #include "ge/context.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/usesystem.h"
@@ -118,7 +118,7 @@ void VLT_BEPoint::setRefStation(double station) {
 }
 
 const vlt::geom::VLT_GeomAxis* VLT_BEPoint::acquireAxis() const {
-  if (m_refAxis.isNull()) VLT_BE_REPORT("m_refAxis");
+  if (m_refAxis.isNull()) VLT_REPORT("m_refAxis");
   if (!m_refAxis.isValid()) return nullptr;
   if (m_refMode != REF_AXIS) {
     VLT_ASSERT_MSG(m_refMode == REF_AXIS, "reference mode mismatch")(m_refMode);
