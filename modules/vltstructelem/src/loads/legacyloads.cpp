@@ -1,3 +1,4 @@
+// Filed by hand: a plug-in record frame whose checks report in texts, value names and levels of its own (PluginRecord reports its own).
 // The legacy element loads: their record frame, the direction of a load
 // type, and the area load's vertices, own curve and viewport drawing.
 #include "vltstructelem/loads/legacyloads.h"

@@ -1,3 +1,4 @@
+// Filed by hand: a plug-in record that frames its base plug-in's part (version, base part, end word) and reports in texts and levels of its own.
 // The area's edge lines: their record frame and their update when the area
 // changes.
 #include "vltstructelem/plugins/areaedgeproperties.h"

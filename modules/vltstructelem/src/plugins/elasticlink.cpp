@@ -1,3 +1,4 @@
+// Filed by hand: a plug-in record whose base part is held from version 4 and whose older forms (stand-alone references, an older spring) a newer record replaces, refused unreported.
 // The elastic link: its springs, their symbols along the link or between
 // the linked lines, its element information and its records.
 #include "vltstructelem/plugins/elasticlink.h"
