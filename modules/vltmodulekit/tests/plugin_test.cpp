@@ -441,6 +441,42 @@ TEST_F(PluginRecordTest, APlugInOnABaseFilesTheBasePartThenItsOwnRecord) {
   EXPECT_FALSE(differs.onLoad(otherIn, 1));
 }
 
+// The same record, filed by owners only from their version 2 on.
+struct OnBaseSince : BasePlugin {
+  static constexpr unsigned kVersion = 1;
+  std::wstring name;
+  static void describe(PluginRecord<OnBaseSince>& r) {
+    r.version(kVersion).endWord(0xba5eba12u).appName(L"TEST.ARX");
+    r.field(L"name", &OnBaseSince::name, Item::String);
+  }
+  bool onSave(vlt::serialization::IOutArchive& archive) const override;
+  bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
+};
+VLT_KIT_DEFINE_PLUGIN_FILERS_SINCE(OnBaseSince, 2, version, BasePlugin);
+
+TEST_F(PluginRecordTest, AnOwnerBelowTheRecordsVersionFiledNoRecord) {
+  OnBaseSince p;
+  p.baseWord = 5;
+  p.name = L"S";
+  for (unsigned owner : {1u, 2u}) {
+    SCOPED_TRACE(owner);
+    Tape tape;
+    tape.write(5u);
+    if (owner >= 2) {
+      vlt::serialization::IOutArchive out{&tape};
+      tape.items.clear();
+      ASSERT_TRUE(p.onSave(out));
+    }
+    OnBaseSince back;
+    back.name = L"kept";
+    vlt::serialization::IInArchive in{&tape};
+    ASSERT_TRUE(back.onLoad(in, owner));
+    EXPECT_EQ(tape.next, tape.items.size()) << "every item read";
+    EXPECT_EQ(back.baseWord, 5u);
+    EXPECT_EQ(back.name, owner >= 2 ? L"S" : L"kept");
+  }
+}
+
 TEST_F(PluginRecordTest, APlugInRecordWithoutAnItemStreamFails) {
   OnBase p;
   EXPECT_FALSE(savePluginRecord(p, nullptr));

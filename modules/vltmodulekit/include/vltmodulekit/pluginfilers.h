@@ -12,6 +12,8 @@
 // module's archives (vltbase/archive.h), whose itemsOf gives the stream.
 #include "vltmodulekit/plugin.h"
 
+#include <cstdint>
+
 namespace vlt::kit {
 
 // The record of `plugin` through `items`; false without a stream.
@@ -29,16 +31,40 @@ bool loadPluginRecord(P& plugin, ItemReader* items) {
   return items != nullptr && pluginRecordOf<P>().load(plugin, *items);
 }
 
+// Whether an owner of version `owner` filed a record held from `since` on.
+template <class V>
+bool ownerHoldsRecord(V owner, std::int64_t since) {
+  return static_cast<std::int64_t>(owner) >= since;
+}
+
 }  // namespace vlt::kit
 
 // (the base as variadic arguments, so that a template's commas pass)
-#define VLT_KIT_DEFINE_PLUGIN_FILERS(CLASS, ...)                                                         \
+#define VLT_KIT_DEFINE_PLUGIN_SAVE_(CLASS, ...)                                                          \
   bool CLASS::onSave(::vlt::serialization::IOutArchive& archive) const {                                \
     return __VA_ARGS__::onSave(archive) &&                                                               \
            ::vlt::kit::savePluginRecord(*this, ::vlt::serialization::itemsOf(archive));                  \
-  }                                                                                                      \
+  }
+
+#define VLT_KIT_DEFINE_PLUGIN_FILERS(CLASS, ...)                                                         \
+  VLT_KIT_DEFINE_PLUGIN_SAVE_(CLASS, __VA_ARGS__)                                                        \
   bool CLASS::onLoad(::vlt::serialization::IInArchive& archive, unsigned version) {                      \
     return __VA_ARGS__::onLoad(archive, version) &&                                                      \
            ::vlt::kit::loadPluginRecord(*this, ::vlt::serialization::itemsOf(archive));                  \
+  }                                                                                                      \
+  static_assert(true, "")
+
+// The same for a record its owner files only from version SINCE on: where
+// OWNER (an expression of onLoad's `version`, the owner's archive version,
+// or of what the base part read) is below SINCE the load reads no record
+// and succeeds after the base part.
+//
+//   VLT_KIT_DEFINE_PLUGIN_FILERS_SINCE(BEBase, 5, version, vlt::elem::ElementBase);
+#define VLT_KIT_DEFINE_PLUGIN_FILERS_SINCE(CLASS, SINCE, OWNER, ...)                                     \
+  VLT_KIT_DEFINE_PLUGIN_SAVE_(CLASS, __VA_ARGS__)                                                        \
+  bool CLASS::onLoad(::vlt::serialization::IInArchive& archive, unsigned version) {                      \
+    return __VA_ARGS__::onLoad(archive, version) &&                                                      \
+           (!::vlt::kit::ownerHoldsRecord((OWNER), (SINCE)) ||                                           \
+            ::vlt::kit::loadPluginRecord(*this, ::vlt::serialization::itemsOf(archive)));                \
   }                                                                                                      \
   static_assert(true, "")

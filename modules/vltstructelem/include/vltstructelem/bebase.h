@@ -15,6 +15,11 @@
 
 class AcDbIdMapping;
 
+namespace vlt::kit {
+template <class P>
+class PluginRecord;
+}  // namespace vlt::kit
+
 // The host-object access of the element part, which each entity class
 // forwards to its own entity (element/forwarding.h defines them).
 #define VLT_BE_HOST_ACCESS_OVERRIDES                          \
@@ -31,6 +36,8 @@ class BEBasePE;
 
 class BEBase : public vlt::elem::ElementBase {
  public:
+  // The element part's own record inside the element block (element/bebase.cpp).
+  static void describe(vlt::kit::PluginRecord<BEBase>& record);
   static constexpr unsigned int kVersion = 3;
   static constexpr unsigned int kMagic = 0x736456afu;
   // Element property: whether the base geometry is drawn (absent: true).

@@ -5,7 +5,7 @@
 #include "vltbase/archive.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/properties.h"
-#include "vltmodulekit/plugin.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vlt_assert/smartassert.h"
 
 #include <memory>
@@ -37,18 +37,14 @@ struct BEBaseRecord {
     }
   };
 
-  static const vlt::kit::PluginRecord<BEBase>& record() {
-    static const vlt::kit::PluginRecord<BEBase> r = [] {
-      using vlt::kit::Item;
-      vlt::kit::PluginRecord<BEBase> d;
-      d.version(BEBase::kVersion).appName(L"VOZODUR.AVA");
-      d.field(L"enabled", &BEBase::m_enabled, Item::Bool).olderItems(3, &OlderSwitch::read);
-      d.custom(L"end marker", EndWord{});
-      return d;
-    }();
-    return r;
-  }
 };
+
+void BEBase::describe(vlt::kit::PluginRecord<BEBase>& r) {
+  using vlt::kit::Item;
+  r.version(kVersion).appName(L"VOZODUR.AVA");
+  r.field(L"enabled", &BEBase::m_enabled, Item::Bool).olderItems(3, &BEBaseRecord::OlderSwitch::read);
+  r.custom(L"end marker", BEBaseRecord::EndWord{});
+}
 
 BEBase::BEBase(AcDbObject& host) : vlt::elem::ElementBase(host) {}
 
@@ -82,21 +78,7 @@ bool BEBase::canBeClonedImpl(AcDbIdMapping* mapping) const {
   return canElementBeCloned(context);
 }
 
-bool BEBase::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!ElementBase::onSave(archive)) return false;
-  vlt::kit::ItemWriter* items = vlt::serialization::itemsOf(archive);
-  if (items == nullptr) return false;
-  BEBaseRecord::record().save(*this, *items);
-  return true;
-}
-
-bool BEBase::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!ElementBase::onLoad(archive, version)) return false;
-  // Element blocks before version 5 hold no record of the element part.
-  if (version <= 4) return true;
-  vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);
-  if (items == nullptr) return false;
-  return BEBaseRecord::record().load(*this, *items);
-}
+// Element blocks before version 5 hold no record of the element part.
+VLT_KIT_DEFINE_PLUGIN_FILERS_SINCE(BEBase, 5, version, vlt::elem::ElementBase);
 
 }  // namespace vlt::be

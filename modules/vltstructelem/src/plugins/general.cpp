@@ -6,9 +6,11 @@
 #include "ge/context.h"
 #include "gi/gidraw.h"
 #include "mfc/cstring.h"
+#include "vltbase/archive.h"
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
 #include "vltgeometry/curvequeries.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
@@ -52,22 +54,8 @@ void BEPlugin_General::describe(vlt::kit::PluginRecord<BEPlugin_General>& r) {
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
 }
 
-bool BEPlugin_General::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!Plugin_General::onSave(archive)) return false;
-  vlt::kit::ItemWriter* items = vlt::serialization::itemsOf(archive);
-  if (items == nullptr) return false;
-  vlt::kit::pluginRecordOf<BEPlugin_General>().save(*this, *items);
-  return true;
-}
-
-bool BEPlugin_General::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  if (!Plugin_General::onLoad(archive, version)) return false;
-  // A general part of its first version was filed without this record.
-  if (lastLoadVersion() == 1) return true;
-  vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);
-  if (items == nullptr) return false;
-  return vlt::kit::pluginRecordOf<BEPlugin_General>().load(*this, *items);
-}
+// A general part of its first version was filed without this record.
+VLT_KIT_DEFINE_PLUGIN_FILERS_SINCE(BEPlugin_General, 2, lastLoadVersion(), Plugin_General);
 
 bool BEPlugin_General::onSave(vlt::KeyValueStorage& storage) const { return Plugin_General::onSave(storage); }
 
