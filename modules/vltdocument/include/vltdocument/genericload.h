@@ -212,6 +212,8 @@ class FreeLoadBase : public GenericLoad {
 
   bool save(vlt::KeyValueStorage& storage) const { return onSave(storage); }
 
+  static void describe(vlt::kit::PluginRecord<FreeLoadBase>& r);
+
  protected:
   FreeLoadBase();
   void setFreeLoadType(LoadNature type);

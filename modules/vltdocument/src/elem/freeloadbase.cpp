@@ -67,36 +67,38 @@ void FreeLoadBase::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system
   GenericLoad::onViewportDraw(vd, system);
 }
 
-bool FreeLoadBase::onSave(vlt::serialization::IOutArchive& a) const {
-  a & kVersion;
-  if (!GenericLoad::onSave(a)) return false;
-  a & static_cast<unsigned int>(m_freeLoadType) & static_cast<unsigned int>(m_projectionType) & m_depth &
-      static_cast<unsigned int>(m_referenceType);
-  loads::writeNumbers(a, m_affectedNos);
-  a & kMagic;
-  return true;
+namespace {
+
+// The generic load's record, held by version 4 records inside the free
+// load's (earlier ones hold none).
+struct GenericRecord {
+  void itemOut(const FreeLoadBase& load, vlt::kit::ItemWriter& out) const {
+    vlt::kit::pluginRecordOf<GenericLoad>().save(load, out);
+  }
+  bool itemIn(FreeLoadBase& load, vlt::kit::ItemReader& in, int) const {
+    return vlt::kit::pluginRecordOf<GenericLoad>().load(load, in);
+  }
+};
+
+}  // namespace
+
+void FreeLoadBase::describe(vlt::kit::PluginRecord<FreeLoadBase>& r) {
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::kAppName);
+  r.custom(L"generic load", GenericRecord{}, 4);
+  r.field(L"free-load type", &FreeLoadBase::m_freeLoadType, Item::UInt32);
+  r.field(L"projection", &FreeLoadBase::m_projectionType, Item::UInt32).since(2, FreeLoadProjection::FLP_DEFAULT);
+  r.field(L"depth", &FreeLoadBase::m_depth, Item::Double).since(2, 0.0);
+  r.field(L"reference", &FreeLoadBase::m_referenceType, Item::UInt32).since(2, FreeLoadReference::FLR_OTHER);
+  r.custom(L"affected numbers", loads::NumberSetStep<FreeLoadBase>{&FreeLoadBase::m_affectedNos});
 }
 
-bool FreeLoadBase::onLoad(vlt::serialization::IInArchive& a, unsigned version) {
-  unsigned int v = 0;
-  if (!loads::versionGate(a, kVersion, v)) return false;
-  if (v == 4 && !GenericLoad::onLoad(a, version)) return false;
-  unsigned int word = 0;
-  a & word;
-  m_freeLoadType = static_cast<LoadNature>(word);
-  if (v == 1) {
-    m_referenceType = FreeLoadReference::FLR_OTHER;
-    m_depth = 0.0;
-    m_projectionType = FreeLoadProjection::FLP_DEFAULT;
-  } else {
-    a & word;
-    m_projectionType = static_cast<FreeLoadProjection::Type>(word);
-    a & m_depth;
-    a & word;
-    m_referenceType = static_cast<FreeLoadReference::Type>(word);
-  }
-  loads::readNumbers(a, m_affectedNos);
-  return loads::endCheck(a, kMagic);
+bool FreeLoadBase::onSave(vlt::serialization::IOutArchive& a) const {
+  return vlt::kit::savePluginRecord(*this, vlt::serialization::itemsOf(a));
+}
+
+bool FreeLoadBase::onLoad(vlt::serialization::IInArchive& a, unsigned) {
+  return vlt::kit::loadPluginRecord(*this, vlt::serialization::itemsOf(a));
 }
 
 bool FreeLoadBase::onSave(vlt::KeyValueStorage& storage) const {

@@ -188,7 +188,7 @@ std::wstring GenericLoad::namePrefix() const {
 // ---- archive form ----
 
 // The record's steps: what a read sets, the load's kind, the element as
-// version 2 leaves it, the vertices with their texts and the load cases.
+// version 2 leaves it and the vertices with their texts.
 struct GenericLoad::Steps {
   // Every record read makes the graphics anew.
   struct Refresh {
@@ -263,24 +263,6 @@ struct GenericLoad::Steps {
       return true;
     }
   };
-  // A count and the load cases in ascending order; a reader empties the set first.
-  struct LoadCases {
-    void itemOut(const GenericLoad& load, vlt::kit::ItemWriter& out) const {
-      out.write(static_cast<unsigned int>(load.m_loadCases.size()));
-      for (unsigned int n : load.m_loadCases) out.write(n);
-    }
-    bool itemIn(GenericLoad& load, vlt::kit::ItemReader& in, int) const {
-      load.m_loadCases.clear();
-      unsigned int count = 0;
-      in.read(count);
-      for (unsigned int i = 0; i < count && in.status() == Acad::eOk; ++i) {
-        unsigned int n = 0;
-        in.read(n);
-        load.m_loadCases.insert(n);
-      }
-      return true;
-    }
-  };
 };
 
 // Records before version 2 hold no kind, vertices nor load cases: they read
@@ -293,7 +275,8 @@ void GenericLoad::describe(vlt::kit::PluginRecord<GenericLoad>& r) {
   r.custom(L"no element", Steps::NoElement{}, 2).before(3);
   r.field(L"element", &GenericLoad::m_element, Item::SoftPointer).since(3);
   r.custom(L"vertices", Steps::Vertices{}, 2).olderSets([](GenericLoad& load) { load.m_vertices.clear(); });
-  r.custom(L"load cases", Steps::LoadCases{}, 2).olderSets([](GenericLoad& load) { load.m_loadCases.clear(); });
+  r.custom(L"load cases", loads::NumberSetStep<GenericLoad>{&GenericLoad::m_loadCases}, 2)
+      .olderSets([](GenericLoad& load) { load.m_loadCases.clear(); });
 }
 
 bool GenericLoad::onSave(vlt::serialization::IOutArchive& a) const {

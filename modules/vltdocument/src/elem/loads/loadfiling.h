@@ -4,6 +4,7 @@
 // of local loads.
 #include "vltbase/archive.h"
 #include "vltdocument/loadtypes.h"
+#include "vltmodulekit/itemstream.h"
 
 #include "db/dbid.h"
 #include "ge/matrix3d.h"
@@ -32,6 +33,29 @@ LoadVertex readVertex(vlt::serialization::IInArchive& a, bool withText);
 // first.
 void writeNumbers(vlt::serialization::IOutArchive& a, const std::set<unsigned int>& numbers);
 void readNumbers(vlt::serialization::IInArchive& a, std::set<unsigned int>& numbers);
+// The same as a step of a described record (vltmodulekit/plugin.h): the set
+// `member` of T, read while the data holds.
+template <class T>
+struct NumberSetStep {
+  std::set<unsigned int> T::*member;
+  void itemOut(const T& o, vlt::kit::ItemWriter& out) const {
+    const std::set<unsigned int>& numbers = o.*member;
+    out.write(static_cast<unsigned int>(numbers.size()));
+    for (unsigned int n : numbers) out.write(n);
+  }
+  bool itemIn(T& o, vlt::kit::ItemReader& in, int) const {
+    std::set<unsigned int>& numbers = o.*member;
+    numbers.clear();
+    unsigned int count = 0;
+    in.read(count);
+    for (unsigned int i = 0; i < count && in.status() == Acad::eOk; ++i) {
+      unsigned int n = 0;
+      in.read(n);
+      numbers.insert(n);
+    }
+    return true;
+  }
+};
 
 // The coordinate system of the element of `id` (the first general
 // plug-in's), opened for read in its own drawing; empty when it does not
