@@ -284,7 +284,7 @@ class VLT_CRcSLView : public VLT_CLayingBase {
 
  private:
   // The old laying types 4, 6 and 8 of records before 400.
-  void convertOldLayingType(long version);
+  void convertOldLayingType();
   void afterRead(AcDbDatabase* db, bool fileFiler);
   // The one text-block angle of records before 800.
   void takeOldBlockAngle(double angle);

@@ -72,8 +72,7 @@ void VLT_CRcSLView::takeOldBlockAngle(double angle) {
   m_SLSoBData.getById(perViewport() ? vltGetCurViewportObjectIdDBX() : AcDbObjectId::kNull).m_Angle4Block = angle;
 }
 
-void VLT_CRcSLView::convertOldLayingType(long version) {
-  if (version >= 400) return;
+void VLT_CRcSLView::convertOldLayingType() {
   switch (static_cast<int>(m_LayingType)) {
     case 4:
       m_LayingType = VLT_CRcEnums::kLT_BV1;
@@ -192,13 +191,14 @@ void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
   r.field(L"text", &F::m_Text, Item::String, text).since(200);
   r.field(L"laying type", [](F& f) -> VLT_CRcEnums::LayingType& { return f.m_LayingType; }, Item::Int32, word)
       .since(200);
+  // Records from 200 below 400 name the laying types of old.
   Step<F> oldLaying;
-  oldLaying.dwgIn = [](F& f, AcDbDwgFiler&, int v) { f.convertOldLayingType(v); };
-  oldLaying.dxfIn = [](F& f, AcDbDxfFiler&, int v) {
-    f.convertOldLayingType(v);
+  oldLaying.dwgIn = [](F& f, AcDbDwgFiler&, int) { f.convertOldLayingType(); };
+  oldLaying.dxfIn = [](F& f, AcDbDxfFiler&, int) {
+    f.convertOldLayingType();
     return true;
   };
-  r.custom(L"old laying type", oldLaying, 200);
+  r.custom(L"old laying type", oldLaying, 200).before(400);
   r.field(L"text block", &F::m_DrawTextBlock, Item::Int32, integer).since(200);
   r.field(L"as extract", &F::m_DrawAsExtract, Item::Int32, integer).since(300);
   r.field(L"extract type", &F::m_DrawAsExtractType, Item::Int32, integer).since(1200);
