@@ -428,8 +428,12 @@ class VLT_CRcBMView : public VLT_CViewObject {
                                unsigned int n, double d, AcGeVector3d& startDir, bool half, bool unused) const;
   // The bar ends added by the display (rounded or schematic).
   void addBarEnds(AcDbPolyline& poly, VLT_CNBEnums::ExtractDisplay display, VLT_CBarEndAddDraw* barEnds) const;
-  // The readers' common tail: the block angle and the conversions.
-  void convertAfterReading(long version, AcDb::FilerType type, AcDbDatabase* db);
+  // The readers' common tail: the conversions of records before 113 (the
+  // old dimensions awaited) and before 1102 (hook dimensions, read from a
+  // file), then the block angle of every record.
+  void awaitOldDims(AcDbDatabase* db);
+  void convertOldHooks(AcDb::FilerType type);
+  void takeBlockAngle();
   // Moves the hook dimensions of an older record into the bar-end
   // dimensions.
   void correctDimValuesForHooks(const VLT_CBarMark& mark);

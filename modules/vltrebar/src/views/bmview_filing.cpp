@@ -322,20 +322,43 @@ void VLT_CRcBMView::describe(vlt::kit::Record<VLT_CRcBMView>& r) {
   // A purge keeps what the view references.
   r.custom(L"purge", vlt::rebar::views::purgeStep<F>());
 
-  // A whole record is converted; DXF places the view at the bar's start.
-  Step<F> read;
-  read.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
-    if (filer.filerStatus() == Acad::eOk)
-      f.convertAfterReading(v, filer.filerType(), vlt::rebar::recordDatabase(f, filer.database()));
-  };
-  read.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+  // A whole record is converted; DXF places the view at the bar's start
+  // first.
+  Step<F> start;
+  start.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
     if (filer.filerStatus() != Acad::eOk) return false;
-    AcGePoint3d start;
-    if (f.getStartPoint(start) == Acad::eOk) f.m_ptInsert = start;
-    f.convertAfterReading(v, filer.filerType(), vlt::rebar::recordDatabase(f, filer.database()));
+    AcGePoint3d point;
+    if (f.getStartPoint(point) == Acad::eOk) f.m_ptInsert = point;
     return true;
   };
-  r.custom(L"conversion", read);
+  r.custom(L"insertion point", start);
+  Step<F> oldDims;
+  oldDims.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
+    if (filer.filerStatus() == Acad::eOk) f.awaitOldDims(vlt::rebar::recordDatabase(f, filer.database()));
+  };
+  oldDims.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
+    f.awaitOldDims(vlt::rebar::recordDatabase(f, filer.database()));
+    return true;
+  };
+  r.custom(L"old dimensions", oldDims).before(113);
+  Step<F> oldHooks;
+  oldHooks.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
+    if (filer.filerStatus() == Acad::eOk) f.convertOldHooks(filer.filerType());
+  };
+  oldHooks.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
+    f.convertOldHooks(filer.filerType());
+    return true;
+  };
+  r.custom(L"old hook dimensions", oldHooks).before(1102);
+  Step<F> angle;
+  angle.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
+    if (filer.filerStatus() == Acad::eOk) f.takeBlockAngle();
+  };
+  angle.dxfIn = [](F& f, AcDbDxfFiler&, int) {
+    f.takeBlockAngle();
+    return true;
+  };
+  r.custom(L"block angle", angle);
 }
 
 Acad::ErrorStatus VLT_CRcBMView::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -367,9 +390,12 @@ Acad::ErrorStatus VLT_CRcBMView::dxfInFields(AcDbDxfFiler* filer) {
 
 // Conversions after reading.
 
-void VLT_CRcBMView::convertAfterReading(long version, AcDb::FilerType type, AcDbDatabase* db) {
-  if (version < 113 && (m_ViewType == kOrig_BM || m_ViewType == kCopy_BM)) waitForOldDims(db);
-  if (version < 1102 && getExInFwReestablish() != 0 && type == AcDb::kFileFiler) {
+void VLT_CRcBMView::awaitOldDims(AcDbDatabase* db) {
+  if (m_ViewType == kOrig_BM || m_ViewType == kCopy_BM) waitForOldDims(db);
+}
+
+void VLT_CRcBMView::convertOldHooks(AcDb::FilerType type) {
+  if (getExInFwReestablish() != 0 && type == AcDb::kFileFiler) {
     if (const VLT_CBarMark* mark = getBarMark()) {
       correctDimValuesForHooks(*mark);
       if (numVerts() > 2) {
@@ -379,6 +405,9 @@ void VLT_CRcBMView::convertAfterReading(long version, AcDb::FilerType type, AcDb
       }
     }
   }
+}
+
+void VLT_CRcBMView::takeBlockAngle() {
   if (m_BMViewData.size() == 1 && m_BMViewData.contains(AcDbObjectId::kNull) && !perViewport()) {
     VLT_CBMViewData& entry = m_BMViewData.getById(AcDbObjectId::kNull);
     if (std::fabs(entry.m_Angle4Block) > kZero) {
