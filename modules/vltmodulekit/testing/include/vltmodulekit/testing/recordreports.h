@@ -7,7 +7,9 @@
 // makes of the bytes; `raisedText` gives the assertions a read raised in
 // the table's form. The DXF rows of a record are dxfReportsOf's, and
 // dxfAnswerOf the usual answer for them.
+#include "vlt_assert/mfc_handler.h"
 #include "vlt_assert/recorder.h"
+#include "vlt_assert/smartassert.h"
 
 #include "core/textcodec.h"
 #include "db/memorydxffiler.h"
@@ -37,6 +39,26 @@ inline std::string raisedText(const vlt::smartassert::testing::AssertRecorder& r
   return out.str();
 }
 
+// While it lives, the host's message-box report handler is off (when it was
+// on). A table's reads raise assertions by the thousand and take them from
+// their recorders; each would also have its report text made and a dialog
+// recorded that no row shows (an eighth of a table's time).
+class MessageBoxesOff {
+ public:
+  MessageBoxesOff()
+      : m_was(vlt::smartassert::SmartAssert::isHandlerRegistered(&vlt_assert_mfc_handler)) {
+    if (m_was) vlt::smartassert::SmartAssert::unregHandlerFn(&vlt_assert_mfc_handler);
+  }
+  ~MessageBoxesOff() {
+    if (m_was) vlt::smartassert::SmartAssert::regHandlerFn(&vlt_assert_mfc_handler);
+  }
+  MessageBoxesOff(const MessageBoxesOff&) = delete;
+  MessageBoxesOff& operator=(const MessageBoxesOff&) = delete;
+
+ private:
+  bool m_was;
+};
+
 struct KeptRecord {
   std::string name;
   std::vector<std::uint8_t> bytes;
@@ -53,6 +75,7 @@ struct KeptRecord {
 };
 
 inline std::string reportsOf(const KeptRecord& c) {
+  const MessageBoxesOff quiet;
   const std::vector<std::uint8_t>& bytes = c.bytes;
   std::ostringstream out;
   out << "== " << c.name << "\n";
@@ -128,6 +151,7 @@ std::string dxfAnswerOf(AcDbDatabase* database, const std::vector<vlt::host::Dxf
 }
 
 inline std::string dxfReportsOf(const KeptDxfRecord& c) {
+  const MessageBoxesOff quiet;
   using vlt::host::DxfItem;
   const std::vector<DxfItem>& items = c.items;
   std::ostringstream rows;
