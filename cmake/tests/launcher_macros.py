@@ -16,11 +16,12 @@ class MacroOnlyChange(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.root = self.tmp.name
-        self.env = dict(os.environ, CCACHE_DIR=os.path.join(self.root, 'cache'), CCACHE_BASEDIR=self.root,
+        # A cache of its own, whatever the caller's ccache settings (read-only, a
+        # statistics log, disabled) say.
+        self.env = {k: v for k, v in os.environ.items() if not k.startswith('CCACHE_')}
+        self.env.update(CCACHE_DIR=os.path.join(self.root, 'cache'), CCACHE_BASEDIR=self.root,
                         CCACHE_NOHASHDIR='1', CCACHE_SLOPPINESS='pch_defines,time_macros',
                         CCACHE_PCH_EXTERNAL_CHECKSUM='1')
-        self.env.pop('CCACHE_DISABLE', None)
-        self.env.pop('CCACHE_RECACHE', None)
         os.makedirs(os.path.join(self.root, 'build'))
 
     def tearDown(self):
