@@ -109,4 +109,34 @@ TEST(ResItems, ObjectDataRefusesCodesItsDxfCannotHold) {
   }
 }
 
+// Extended data read from a drawing is what setXData takes: application
+// parts of 1000-1071 codes. Groups of an object's own (a damaged count can
+// run the list into the record's data) fail, and leave no items: written to
+// DXF they would read as the object's groups or start a record of their own.
+TEST(ResItems, ExtendedDataRefusesItemsThatAreNone) {
+  const ResItem app{1001, std::wstring(L"APP")};
+  const struct {
+    const char* what;
+    ResItems items;
+    bool readable;
+  } cases[] = {
+      {"none", {}, true},
+      {"an application's part", {app, {1070, Adesk::Int16(7)}, {1000, std::wstring(L"text")}}, true},
+      {"the last extended-data code", {app, {1071, Adesk::Int32(9)}}, true},
+      {"no application name first", {{1000, std::wstring(L"text")}, app}, false},
+      {"an object's group", {app, {2, std::wstring(L"none_device")}}, false},
+      {"a record start", {app, {0, std::wstring()}}, false},
+      {"above the extended-data codes", {app, {1072, Adesk::Int32(1)}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BinaryDwgFiler out(AcDb::kFileFiler);
+    ASSERT_EQ(vlt::db::writeResItems(&out, c.items), Acad::eOk);
+    BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler);
+    ResItems items{ResItem{1001, std::wstring(L"stale")}};
+    EXPECT_EQ(vlt::db::readExtendedDataItems(&in, items) == Acad::eOk, c.readable);
+    EXPECT_EQ(items, c.readable ? c.items : ResItems());
+  }
+}
+
 }  // namespace

@@ -44,6 +44,11 @@ Acad::ErrorStatus readResItems(AcDbDwgFiler* filer, ResItems& items);
 // up; other negative codes; and, where the data ends at the next subclass
 // marker, 100), since the DXF written of them would not read back.
 Acad::ErrorStatus readObjectDataItems(AcDbDwgFiler* filer, ResItems& items, bool endsAtMarker);
+// Reads an object's extended data: as readResItems, and items that are no
+// extended data fail too (a list that does not start with an application
+// name, 1001, or holds a code outside 1000-1071), as setXData refuses them:
+// a DXF group under 1000 would be written as the object's own.
+Acad::ErrorStatus readExtendedDataItems(AcDbDwgFiler* filer, ResItems& items);
 
 // Result-buffer lists. Entity names (types 330-369, 1005 handles in xdata)
 // are ids; toResbuf gives a new list the caller releases with acutRelRb.

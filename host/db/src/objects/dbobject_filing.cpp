@@ -91,7 +91,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   filer->readHardOwnershipId(&extDict);
   if (!extDict.isNull() || mState) ObjectAccess::own(this).setExtDict(extDict);
   vlt::db::ResItems xdata;
-  vlt::db::readResItems(filer, xdata);
+  vlt::db::readExtendedDataItems(filer, xdata);
   if (!xdata.empty() || mState) ObjectAccess::own(this).setXdata(std::move(xdata));
   return filer->filerStatus();
 }

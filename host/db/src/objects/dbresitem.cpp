@@ -151,6 +151,19 @@ Acad::ErrorStatus readObjectDataItems(AcDbDwgFiler* filer, ResItems& items, bool
   return Acad::eOk;
 }
 
+Acad::ErrorStatus readExtendedDataItems(AcDbDwgFiler* filer, ResItems& items) {
+  const Acad::ErrorStatus es = readResItems(filer, items);
+  if (es != Acad::eOk) return es;
+  const bool named = items.empty() || items.front().code == 1001;
+  if (named && std::all_of(items.begin(), items.end(), [](const ResItem& item) {
+        return item.code >= 1000 && item.code <= 1071;
+      }))
+    return Acad::eOk;
+  items.clear();
+  filer->setFilerStatus(Acad::eDwgReadFailed);
+  return Acad::eDwgReadFailed;
+}
+
 resbuf* toResbuf(const ResItems& items) {
   resbuf* head = nullptr;
   resbuf* tail = nullptr;
