@@ -2,6 +2,7 @@
 // A working drawing with the setup classes registered, a clean registry of
 // the product family and an assertion recorder.
 #include "core/dialogs.h"
+#include "db/binarydwgfiler.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "rx/rxclass.h"
@@ -42,6 +43,59 @@ inline void fillNonDefaults(VLT_CObjSetup& s) {
   s.setByLayerOnly(1L);
   s.setDispCoorZval(1L);
   s.setLastPosition(CString(L"POS17"));
+}
+
+// The line weights an older record holds: values of AcDb::LineWeight, none
+// of them the weight a newer setup gives.
+inline constexpr int kOldWeights[7] = {0, 5, 9, 13, 15, 20, 30};
+
+// A binary record of `version` with the items that version holds, each
+// with a value that differs from both the new object's and the older
+// versions' value.
+inline vlt::host::BinaryDwgFiler versionRecord(int version, const int (&weights)[7] = kOldWeights) {
+  vlt::host::BinaryDwgFiler out;
+  VLT_CObjSetup blank;
+  blank.AcDbObject::dwgOutFields(&out);
+  const int first = version >= 2 ? 0 : 1;
+  const int last = version >= 11 ? 6 : version >= 2 ? 4 : 5;
+  char byte = 'q';
+  out.writeInt16(Adesk::Int16(version));
+  if (version >= 11) out.writeInt16(6);
+  for (int i = first; i <= last; ++i) out.writeInt16(Adesk::Int16(40 + i));
+  out.writeDouble(0.5);
+  out.writeString(L"old.ldf");
+  out.writeDouble(20.0);
+  out.writeString(L"1.0");
+  if (version < 100) out.writeInt16(99);
+  if (version >= 2)
+    for (int i = first; i <= last; ++i) out.writeInt16(Adesk::Int16(weights[i]));
+  if (version >= 3) {
+    out.writeInt16(1);  // VportSecScale
+    out.writeInt16(2);  // DimRoundMode
+  }
+  if (version >= 4) {
+    out.writeBChunk(ads_binary{1, &byte});
+    out.writeInt32(VLT_CObjSetup::ms_rEvezOdade);
+  }
+  if (version >= 5) out.writeInt16(1);  // SmallMm
+  if (version >= 6) {
+    out.writeDouble(1000.0);
+    out.writeVector3d(AcGeVector3d(1, 0, 0));
+    out.writeDouble(0.75);
+  }
+  if (version >= 6 && version <= 10) out.writeBChunk(ads_binary{1, &byte});
+  if (version >= 7) {
+    out.writeInt32(1);
+    out.writeInt32(1);
+  }
+  if (version >= 8) out.writeInt32(0);
+  if (version >= 9) out.writeString(L"POS9");
+  if (version >= 11) {
+    for (int i = 0; i <= 6; ++i) out.writeDouble(20.0 + i);
+    for (int i = 0; i <= 6; ++i) out.writeString((CString(L"D") + CString(wchar_t(L'0' + i))).GetString());
+    out.writeInt16(1);  // UseAnnotativeMode
+  }
+  return vlt::host::BinaryDwgFiler(out.data(), out.references());
 }
 
 // EXPECTs the same fields.
