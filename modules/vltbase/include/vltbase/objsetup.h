@@ -13,6 +13,11 @@
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
 class VLT_CObjSetup : public AcDbObject {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CObjSetup);
@@ -90,16 +95,16 @@ class VLT_CObjSetup : public AcDbObject {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CObjSetup>& record);
 
  private:
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
-  Acad::ErrorStatus readOldDxf(AcDbDxfFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
+  struct SaveProxyStep;
+  struct UnitsStep;
+  static Acad::ErrorStatus readOldDxf(VLT_CObjSetup& setup, AcDbDxfFiler& filer, int version);
   AcDbDatabase* unitsDatabase() const;
 
   Adesk::Int16 m_SetupObjDwgVersion = kCurrentVersion;
+  // The highest entry index the record last read stated (6 before any).
   Adesk::Int16 m_highestIndex = kEntries - 1;
   Adesk::Int16 m_Color[kEntries] = {7, 1, 2, 3, 4, 5, 6};
   AcDb::LineWeight m_LineWeight[kEntries] = {

@@ -454,6 +454,24 @@ TEST_F(SetupRecords, TruncatedBinaryRecordsFailWithoutHarm) {
   EXPECT_NE(read.dwgInFields(&in), Acad::eOk);
 }
 
+TEST_F(SetupRecords, ARecordThatEndsBeforeItsVersionLeavesTheDrawingsUnits) {
+  // Without a version the record is none of any layout: nothing of it
+  // reaches the drawing (a version 0 record would set the units to metres).
+  VLT_CObjSetup source;
+  BinaryDwgFiler out;
+  ASSERT_EQ(source.dwgOutFields(&out), Acad::eOk);
+  BinaryDwgFiler base;
+  source.AcDbObject::dwgOutFields(&base);
+  const std::vector<std::uint8_t>& full = out.data();
+  for (std::size_t cut : {base.data().size(), base.data().size() + 1}) {
+    ASSERT_EQ(db->setInsunits(AcDb::kUnitsFeet), Acad::eOk);
+    BinaryDwgFiler in(std::vector<std::uint8_t>(full.begin(), full.begin() + long(cut)), out.references());
+    VLT_CObjSetup read;
+    EXPECT_NE(read.dwgInFields(&in), Acad::eOk) << cut;
+    EXPECT_EQ(db->insunits(), AcDb::kUnitsFeet) << cut;
+  }
+}
+
 TEST_F(SetupRecords, DxfRecordRoundTripsForNewAndOldDrawingVersions) {
   VLT_CObjSetup written;
   fillNonDefaults(written);

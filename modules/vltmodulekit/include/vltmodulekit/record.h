@@ -611,6 +611,12 @@ class Record : public BinaryRecordForms<Fields<T>> {
   std::optional<Acad::ErrorStatus> readDxfVersion(T& object, DxfRead& in) const {
     resbuf item{};
     std::int64_t stored = 0;
+    // By kind: the next group's integer, 0 when there is none (a record
+    // that ends after its marker reads as of version 0).
+    if (in.form == DxfForm::ByKind) {
+      readByKind(in.filer, versionGroup_.item, stored);
+      return storedVersion(object, in, stored);
+    }
     if (in.rules != nullptr) {
       if (!PositionalDxfReader(in.filer, *in.rules).value(versionGroup_.item, stored)) return in.filer.filerStatus();
       return storedVersion(object, in, stored);

@@ -4,6 +4,7 @@
 // streams, key/value stores, listings, audit), and the steps the forms
 // build their fields from. The forms themselves stand in their own headers
 // (values.h, parts.h, lists.h, ...), gathered into Fields<T> by fields.h.
+#include "vltmodulekit/bykind.h"
 #include "vltmodulekit/fields/field.h"
 #include "vltmodulekit/fields/options.h"
 #include "vltmodulekit/hooks.h"
@@ -351,6 +352,10 @@ class FieldsCore {
   // says.
   template <class M>
   static bool readDxfValue(DxfRead& in, const Group& dxf, M& member) {
+    if (in.form == DxfForm::ByKind) {
+      readByKind(in.filer, dxf.item, member);
+      return true;
+    }
     if (in.rules != nullptr) return ruledReader(in, dxf.code).value(dxf.item, member);
     resbuf item{};
     if (!in.next(item, dxf.code)) return false;

@@ -70,6 +70,8 @@ enum class DxfForm {
   ByCode,      // groups to the end of the object, each taken by its code, others skipped
   DwgRecord,   // after the subclass marker and the version, the binary record's fields as a byte count
                // (91) and 310 chunks, then its references (92 count, one group each): read as in binary
+  ByKind,      // each item the next group whatever its code, taking what the group holds as its own kind;
+               // a missing group keeps the member and the record goes on (bykind.h)
 };
 
 // The status of a record this class cannot read (newer, or of a layout it

@@ -136,8 +136,8 @@ class MarkForms : public Base {
   // An item records from version `since` up to `before` held and later
   // ones dropped (the field's since and before): read over in them
   // (binary: a number or a text of `item`; DXF: the next group of `dxf`, by
-  // position any group, under the record's rules as their reader skips
-  // one), never written nor listed.
+  // position or by kind any group, under the record's rules as their reader
+  // skips one), never written nor listed.
   Fields<T>& dropped(const wchar_t* name, Item item, Group dxf, int before, int since = 0) {
     Field<T> f;
     f.name = name;
@@ -156,6 +156,10 @@ class MarkForms : public Base {
       return true;
     };
     f.dxfIn = [dxf](T&, DxfRead& in) {
+      if (in.form == DxfForm::ByKind) {
+        skipByKind(in.filer);
+        return true;
+      }
       if (in.rules != nullptr) return PositionalDxfReader(in.filer, *in.rules).skip();
       resbuf group{};
       return in.next(group, dxf.code);
