@@ -125,8 +125,8 @@ class EntryListForms : public Base {
       return true;
     };
     f.older = [index, last](T& o) { index.store(o, last); };
-    f.listed = [index, n = std::wstring(name)](const T& o) {
-      return std::vector<ListedField>{{n, listingText(index.stored(o))}};
+    f.listed = [last, n = std::wstring(name)](const T&) {
+      return std::vector<ListedField>{{n, listingText(last)}};
     };
     fields_.push_back(std::move(f));
     return FieldOptions<T, T>(*this, fields_.size() - 1, [](T& o) -> T& { return o; });
