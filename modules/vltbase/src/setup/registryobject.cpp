@@ -3,7 +3,6 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "dxfvalues.h"
 #include "setupinternal.h"
 #include "vltmodulekit/filing.h"
 
@@ -17,13 +16,6 @@ constexpr const ACHAR* kRegistrySubclass = L"VLT_CREGISTRY";
 constexpr const wchar_t* kRegistryAppName = L"VeltBASE.ARX";
 
 void checkRegistry(Acad::ErrorStatus es) { VLT_ASSERT_STATUS(es); }
-
-bool nextRegistryItem(AcDbDxfFiler* filer, resbuf& item) {
-  item = resbuf{};
-  const Acad::ErrorStatus es = filer->readResBuf(&item);
-  checkRegistry(es);
-  return es == Acad::eOk;
-}
 
 }  // namespace
 
@@ -135,28 +127,27 @@ void writeValuesDxf(const VLT_CRegistry::Map& values, AcDbDxfFiler& filer) {
   }
 }
 
-// The values are taken by the kind each item holds, whatever its group code.
+// The values are taken by the kind each group holds, whatever its code.
 void readValuesDxf(VLT_CRegistry::Map& values, AcDbDxfFiler& filer) {
-  using vlt::base::setup::int16Of;
-  using vlt::base::setup::int32Of;
+  using vlt::kit::Item;
+  using vlt::kit::readByKind;
   using Value = VLT_CRegistry::Value;
-  resbuf item{};
-  nextRegistryItem(&filer, item);
-  const Adesk::Int32 count = int32Of(item);
+  Adesk::Int32 count = 0;
+  readByKind(filer, Item::Int32, count);
   values.clear();
   for (Adesk::Int32 i = 0; i < count; ++i) {
-    if (!nextRegistryItem(&filer, item)) break;
-    const CString key = vlt::base::setup::textOf(item);
-    if (!nextRegistryItem(&filer, item)) break;
+    CString key;
+    if (!readByKind(filer, Item::String, key)) break;
     Value record;
-    record.m_nType = int16Of(item);
+    if (!readByKind(filer, Item::Int16, record.m_nType)) break;
     if (record.m_nType < Value::kInteger || record.m_nType > Value::kText) continue;
-    if (!nextRegistryItem(&filer, item)) break;
+    bool read = false;
     switch (record.m_nType) {
-      case Value::kInteger: record.m_nValue = int32Of(item); break;
-      case Value::kReal: record.m_dValue = vlt::base::setup::realOf(item); break;
-      default: record.m_strValue = vlt::base::setup::textOf(item); break;
+      case Value::kInteger: read = readByKind(filer, Item::Int32, record.m_nValue); break;
+      case Value::kReal: read = readByKind(filer, Item::Double, record.m_dValue); break;
+      default: read = readByKind(filer, Item::String, record.m_strValue); break;
     }
+    if (!read) break;
     values.emplace(key, record);
   }
 }
