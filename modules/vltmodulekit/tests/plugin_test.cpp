@@ -535,5 +535,81 @@ TEST_F(PluginRecordTest, AListOfPartsIsItsCountAndEachPartReadIntoAnEmptiedList)
   EXPECT_EQ(short_.edges[0].value, 0.5);
 }
 
+// A record whose version stands before its base class's part, with a set
+// of numbers through the item stream.
+struct VersionFirst {
+  static constexpr unsigned kVersion = 2;
+  std::set<unsigned> cases{1};
+  std::wstring unit = L"old";
+  static void describe(PluginRecord<VersionFirst>& r) {
+    r.version(kVersion).endWord(0xf1257u).appName(L"TEST.ARX");
+    r.custom(L"cases", itemList(&VersionFirst::cases, Item::UInt32));
+    r.field(L"unit", &VersionFirst::unit, Item::String).since(2, std::wstring());
+  }
+};
+
+TEST_F(PluginRecordTest, AVersionBeforeTheBasePartIsReadFirstAndANewerRecordEndsBeforeIt) {
+  const PluginRecord<VersionFirst>& r = pluginRecordOf<VersionFirst>();
+  VersionFirst v;
+  v.cases = {9, 4};
+  v.unit = L"kN";
+  Tape tape;
+  int based = 0;
+  ASSERT_TRUE(r.saveAroundBase(v, tape, [&] {
+    tape.write(77);
+    ++based;
+    return true;
+  }));
+  ASSERT_EQ(tape.items.size(), 7u) << "version, base, count, two numbers, unit, end word";
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[0]), 2u);
+  EXPECT_EQ(std::any_cast<int>(tape.items[1]), 77);
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[3]), 4u) << "a set in its order";
+
+  VersionFirst back;
+  int base = 0;
+  ASSERT_TRUE(r.loadAroundBase(back, tape, [&] {
+    tape.read(base);
+    return true;
+  }));
+  EXPECT_EQ(base, 77);
+  EXPECT_EQ(back.cases, (std::set<unsigned>{4, 9})) << "emptied first";
+  EXPECT_EQ(back.unit, L"kN");
+
+  // A newer record: refused after its version, the base part not read.
+  Tape newer;
+  r.save(v, newer, 3);
+  bool baseRead = false;
+  VersionFirst refused;
+  EXPECT_FALSE(r.loadAroundBase(refused, newer, [&] { return baseRead = true; }));
+  EXPECT_FALSE(baseRead);
+  // A base part that fails ends the read before the fields.
+  Tape older;
+  older.write(1u);
+  older.write(1u);
+  older.write(5u);
+  older.write(0xf1257u);
+  VersionFirst failed;
+  EXPECT_FALSE(r.loadAroundBase(failed, older, [] { return false; }));
+  EXPECT_EQ(failed.cases, (std::set<unsigned>{1}));
+  // Version 1: no unit.
+  Tape one;
+  one.write(1u);
+  one.write(1u);
+  one.write(5u);
+  one.write(0xf1257u);
+  VersionFirst first;
+  EXPECT_TRUE(r.loadAroundBase(first, one, [] { return true; }));
+  EXPECT_EQ(first.cases, (std::set<unsigned>{5}));
+  EXPECT_EQ(first.unit, L"");
+  // A count beyond the data fails with the numbers read whole.
+  Tape beyond;
+  beyond.write(2u);
+  beyond.write(3u);
+  beyond.write(5u);
+  VersionFirst cut;
+  EXPECT_FALSE(r.loadAroundBase(cut, beyond, [] { return true; }));
+  EXPECT_EQ(cut.cases, (std::set<unsigned>{5}));
+}
+
 }  // namespace
 }  // namespace vlt::kit::test

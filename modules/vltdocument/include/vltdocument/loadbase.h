@@ -17,6 +17,11 @@
 #include <set>
 #include <string>
 
+namespace vlt::kit {
+template <class P>
+class PluginRecord;
+}
+
 namespace vlt::elem {
 
 class LoadBase : public ElementBase {
@@ -74,6 +79,10 @@ class LoadBase : public ElementBase {
   // "element_based/".
   static void createSaveString(LoadDistribution distribution, bool free, std::string& out);
 
+  // The archive form: the version, the element's part, the fields, the end
+  // word.
+  static void describe(vlt::kit::PluginRecord<LoadBase>& record);
+
  protected:
   explicit LoadBase(AcDbObject& owner);
 
@@ -83,6 +92,9 @@ class LoadBase : public ElementBase {
   bool onLoad(const vlt::KeyValueStorage&) override { return true; }
   // Back to the values of a new load (load case 1, no vertices).
   void resetLoadData();
+
+  struct EndTexts;
+  struct CountedTexts;
 
   AcDbObjectId m_element;
   bool m_udl = false;

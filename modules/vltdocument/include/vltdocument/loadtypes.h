@@ -16,6 +16,11 @@ namespace vlt {
 class KeyValueTreeReaderWriter;
 }
 
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
+
 namespace vlt::elem {
 
 // How a load is distributed.
@@ -64,6 +69,8 @@ struct LoadVertex {
     int mode = 0;
     double s = 0.0;
     unsigned int index = 0;
+    // Filed as the index, the mode (one byte) and s.
+    static void describe(vlt::kit::Fields<Param>& f);
   };
 
   PosSource posSource = PS_POINT;
@@ -72,6 +79,9 @@ struct LoadVertex {
   AcGePoint3d pt;
   double value = 10.0;
   std::wstring text;
+  // Filed as the position source (one byte), the source number, the point,
+  // the value, the parameter and, in records from version 8 on, the text.
+  static void describe(vlt::kit::Fields<LoadVertex>& f);
 };
 
 struct EditTwoVerticesData {

@@ -1,4 +1,4 @@
-#include "elem/loads/loadfiling.h"
+#include "vltmodulekit/fields/itemlist.h"
 #include "vltdocument/genericload.h"
 #include "vltdocument/loadbase.h"
 #include "common/appname.h"
@@ -90,7 +90,7 @@ void FreeLoadBase::describe(vlt::kit::PluginRecord<FreeLoadBase>& r) {
   r.field(L"projection", &FreeLoadBase::m_projectionType, Item::UInt32).since(2, FreeLoadProjection::FLP_DEFAULT);
   r.field(L"depth", &FreeLoadBase::m_depth, Item::Double).since(2, 0.0);
   r.field(L"reference", &FreeLoadBase::m_referenceType, Item::UInt32).since(2, FreeLoadReference::FLR_OTHER);
-  r.custom(L"affected numbers", loads::NumberSetStep<FreeLoadBase>{&FreeLoadBase::m_affectedNos});
+  r.custom(L"affected numbers", vlt::kit::itemList(&FreeLoadBase::m_affectedNos, Item::UInt32));
 }
 
 bool FreeLoadBase::onSave(vlt::serialization::IOutArchive& a) const {

@@ -1,7 +1,8 @@
 #include "vltdocument/genericload.h"
 
 #include "vlt_assert/report.h"
-#include "elem/loads/loadfiling.h"
+#include "elem/loads/loadelement.h"
+#include "vltmodulekit/fields/itemlist.h"
 #include "entry/statics.h"
 #include "vltdocument/loadbase.h"
 #include "vltdocument/loadvisualization.h"
@@ -275,7 +276,7 @@ void GenericLoad::describe(vlt::kit::PluginRecord<GenericLoad>& r) {
   r.custom(L"no element", Steps::NoElement{}, 2).before(3);
   r.field(L"element", &GenericLoad::m_element, Item::SoftPointer).since(3);
   r.custom(L"vertices", Steps::Vertices{}, 2).olderSets([](GenericLoad& load) { load.m_vertices.clear(); });
-  r.custom(L"load cases", loads::NumberSetStep<GenericLoad>{&GenericLoad::m_loadCases}, 2)
+  r.custom(L"load cases", vlt::kit::itemList(&GenericLoad::m_loadCases, Item::UInt32), 2)
       .olderSets([](GenericLoad& load) { load.m_loadCases.clear(); });
 }
 

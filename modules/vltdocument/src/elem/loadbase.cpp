@@ -1,8 +1,15 @@
 #include "vltdocument/loadbase.h"
 
+#include "common/appname.h"
 #include "vlt_assert/report.h"
-#include "elem/loads/loadfiling.h"
+#include "vlt_assert/smartassert.h"
+#include "vltbase/archive.h"
+#include "vltbase/kithooks.h"
 #include "vltdocument/genericload.h"
+#include "vltmodulekit/fields/itemlist.h"
+#include "vltmodulekit/pluginfilers.h"
+
+#include <cstring>
 
 namespace vlt::elem {
 namespace {
@@ -179,72 +186,78 @@ void LoadBase::createSaveString(LoadDistribution distribution, bool free, std::s
 
 // ---- archive form ----
 
-bool LoadBase::onSave(vlt::serialization::IOutArchive& a) const {
-  a & kVersion;
-  if (!ElementBase::onSave(a)) return false;
-  a & static_cast<unsigned short>(m_type) & static_cast<unsigned short>(m_class) &
-      static_cast<unsigned short>(m_category) & static_cast<unsigned short>(m_distribution);
-  a & m_udl;
-  a & static_cast<unsigned int>(m_vertices.size());
-  for (const Vertex& v : m_vertices) loads::writeVertex(a, v, true);
-  loads::writeNumbers(a, m_loadCases);
-  a & m_unitText;
-  a & m_polygonal;
-  a & kMagic;
-  return true;
+namespace {
+
+// The load base states its checks with the names of its own values.
+void reportCheck(const char* condition, const char* note, std::int64_t found, std::int64_t expected) {
+  const bool version = std::strcmp(condition, "version <= kVersion") == 0;
+  vlt::smartassert::SmartAssert report(condition);
+  report.setFileContext(__FILE__, __LINE__);
+  if (note != nullptr) report.level(vlt::smartassert::kDefaultLevel, note);
+  report.addValue(found, version ? "version" : "magic").addValue(expected, version ? "kVersion" : "kMagic");
 }
 
-bool LoadBase::onLoad(vlt::serialization::IInArchive& a, unsigned version) {
-  unsigned int v = 0;
-  if (!loads::versionGate(a, kVersion, v)) return false;
-  if (!ElementBase::onLoad(a, version)) return false;
-  m_type = static_cast<int>(loads::readUShort(a));
-  m_class = static_cast<LOAD_KIND>(loads::readUShort(a));
-  if (v >= 3) {
-    m_category = static_cast<LoadTypeCategory>(loads::readUShort(a));
-    m_distribution = static_cast<LoadDistribution>(loads::readUShort(a));
-  }
-  if (v >= 4) {
-    a & m_udl;
-  } else {
-    m_udl = false;
-  }
-  m_vertices.clear();
-  unsigned int count = 0;
-  a & count;
-  for (unsigned int i = 0; i < count; ++i) m_vertices.push_back(loads::readVertex(a, v >= 8));
-  const int last = static_cast<int>(m_vertices.size()) - 1;
-  if (v >= 2 && v <= 4) {
+vlt::kit::Hooks loadReports() {
+  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
+  hooks.recordCheck = &reportCheck;
+  return hooks;
+}
+
+}  // namespace
+
+// Records of versions 2 to 4 hold the first and the last vertex's texts
+// after the vertices.
+struct LoadBase::EndTexts {
+  bool itemIn(LoadBase& load, vlt::kit::ItemReader& in, int) const {
     std::wstring first;
     std::wstring end;
-    a & first & end;
-    setTextAt(0, first);
-    setTextAt(last, end);
+    in.read(first);
+    in.read(end);
+    load.setTextAt(0, first);
+    load.setTextAt(static_cast<int>(load.m_vertices.size()) - 1, end);
+    return true;
   }
-  m_loadCases.clear();
-  if (v >= 5) loads::readNumbers(a, m_loadCases);
-  if (v <= 7 && v >= 5) {
+};
+
+// Records of versions 5 to 7 hold a count of texts after the load cases:
+// the first vertex's, then the last one's (a third is reported and taken as
+// the last one's).
+struct LoadBase::CountedTexts {
+  bool itemIn(LoadBase& load, vlt::kit::ItemReader& in, int) const {
+    const int last = static_cast<int>(load.m_vertices.size()) - 1;
     unsigned int texts = 0;
-    a & texts;
-    for (unsigned int i = 0; i < texts; ++i) {
+    in.read(texts);
+    for (unsigned int i = 0; i < texts && in.status() == Acad::eOk; ++i) {
       VLT_ASSERT(i <= 1)(i)(texts);
       std::wstring text;
-      a & text;
-      setTextAt(i == 0 ? 0 : last, text);
+      in.read(text);
+      load.setTextAt(i == 0 ? 0 : last, text);
     }
+    return true;
   }
-  if (v >= 6) {
-    a & m_unitText;
-  } else {
-    m_unitText.clear();
-  }
-  if (v >= 7) {
-    a & m_polygonal;
-  } else {
-    m_polygonal = m_vertices.size() != 4;
-  }
-  return loads::endCheck(a, kMagic);
+};
+
+void LoadBase::describe(vlt::kit::PluginRecord<LoadBase>& r) {
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::kAppName).reports(loadReports());
+  r.field(L"type", &LoadBase::m_type, Item::UInt16);
+  r.field(L"class", &LoadBase::m_class, Item::UInt16);
+  r.field(L"category", &LoadBase::m_category, Item::UInt16).since(3);
+  r.field(L"distribution", &LoadBase::m_distribution, Item::UInt16).since(3);
+  r.field(L"uniform", &LoadBase::m_udl, Item::Bool).since(4, false);
+  r.custom(L"vertices", vlt::kit::itemList(&LoadBase::m_vertices));
+  r.custom(L"end texts", EndTexts{}).since(2).before(5);
+  r.custom(L"load cases", vlt::kit::itemList(&LoadBase::m_loadCases, Item::UInt32))
+      .since(5)
+      .olderSets([](LoadBase& load) { load.m_loadCases.clear(); });
+  r.custom(L"texts", CountedTexts{}).since(5).before(8);
+  r.field(L"unit text", &LoadBase::m_unitText, Item::String).since(6, std::wstring());
+  r.field(L"polygonal", &LoadBase::m_polygonal, Item::Bool).sinceDerived(7, [](const LoadBase& load) {
+    return load.m_vertices.size() != 4;
+  });
 }
+
+VLT_KIT_DEFINE_PLUGIN_FILERS_VERSION_FIRST(LoadBase, ElementBase);
 
 // ---- key/value form ----
 

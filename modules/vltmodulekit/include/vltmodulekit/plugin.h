@@ -19,7 +19,10 @@
 // notice given, and the record refused, or read as the current one where the
 // class reads newer records. An end word other than the class's is reported
 // ("magic == kMagic", "filing error") and fails the read, or, where the
-// class says so (EndCheck::Report), is only reported.
+// class says so (EndCheck::Report), is only reported. A record whose class
+// files its version before its base class's part files the base part
+// between them (saveAroundBase, loadAroundBase; pluginfilers.h). The
+// record's own reports (Fields::reports) give its checks.
 //
 // Key/value form: each field with a key stores its value under it; reading
 // sets every keyed field (its empty value when the key is absent). Element
@@ -96,32 +99,28 @@ class PluginRecord : public Fields<P> {
   // of the current one (tests of newer records).
   void save(const P& plugin, ItemWriter& out, int asVersion = 0) const {
     writeItem(out, versionItem_, asVersion != 0 ? asVersion : current_);
-    this->writeItems(plugin, out);
-    if (hasEndWord_) writeItem(out, endItem_, endWord_);
+    saveFields(plugin, out);
   }
   // False when the record is refused, ended early, its end word differs or
   // the medium failed.
   bool load(P& plugin, ItemReader& in) const {
-    unsigned stored = 0;
-    readItem(in, versionItem_, stored);
-    if (in.status() != Acad::eOk) return false;
-    const int version = static_cast<int>(stored);
-    if (afterVersion_) afterVersion_(plugin, version);
-    if (stored > static_cast<unsigned>(current_))
-      check("version <= kVersion", newer_ == NewerRecord::ReadOn ? "version mismatch" : nullptr, stored, current_);
-    if (moduleHooks().versionRead != nullptr) moduleHooks().versionRead(version, current_, appName_);
-    if (stored > static_cast<unsigned>(current_) && newer_ == NewerRecord::Refused) return false;
-    if (!this->readItems(plugin, in, stored > static_cast<unsigned>(current_) ? current_ : version)) return false;
-    if (in.status() != Acad::eOk) return false;  // the medium failed: no end word to look at
-    if (hasEndWord_) {
-      unsigned word = 0;
-      readItem(in, endItem_, word);
-      if (endCheck_ != EndCheck::Skip && word != endWord_) {
-        check("magic == kMagic", "filing error", word, endWord_);
-        if (endCheck_ == EndCheck::Compare) return false;
-      }
-    }
-    return in.status() == Acad::eOk;
+    int version = 0;
+    return loadVersion(plugin, in, version) && loadFields(plugin, in, version);
+  }
+  // The same with the base part between the version and the fields (a
+  // record whose class files its version before its base class's part):
+  // `base()` files that part, false ending the filing.
+  template <class Base>
+  bool saveAroundBase(const P& plugin, ItemWriter& out, Base&& base) const {
+    writeItem(out, versionItem_, current_);
+    if (!base()) return false;
+    saveFields(plugin, out);
+    return true;
+  }
+  template <class Base>
+  bool loadAroundBase(P& plugin, ItemReader& in, Base&& base) const {
+    int version = 0;
+    return loadVersion(plugin, in, version) && base() && loadFields(plugin, in, version);
   }
 
   void saveKeys(const P& plugin, KeyWriter& out) const { this->writeKeys(plugin, out); }
@@ -135,6 +134,42 @@ class PluginRecord : public Fields<P> {
   }
 
  private:
+  // The fields and the end word.
+  void saveFields(const P& plugin, ItemWriter& out) const {
+    this->writeItems(plugin, out);
+    if (hasEndWord_) writeItem(out, endItem_, endWord_);
+  }
+  // The version: false for a record refused or a medium that failed;
+  // `version` the one the fields are read as.
+  bool loadVersion(P& plugin, ItemReader& in, int& version) const {
+    const ReportsScope scope(this->reports_.get());
+    unsigned stored = 0;
+    readItem(in, versionItem_, stored);
+    if (in.status() != Acad::eOk) return false;
+    version = static_cast<int>(stored);
+    if (afterVersion_) afterVersion_(plugin, version);
+    if (stored > static_cast<unsigned>(current_))
+      check("version <= kVersion", newer_ == NewerRecord::ReadOn ? "version mismatch" : nullptr, stored, current_);
+    if (moduleHooks().versionRead != nullptr) moduleHooks().versionRead(version, current_, appName_);
+    if (stored > static_cast<unsigned>(current_) && newer_ == NewerRecord::Refused) return false;
+    if (stored > static_cast<unsigned>(current_)) version = current_;
+    return true;
+  }
+  bool loadFields(P& plugin, ItemReader& in, int version) const {
+    const ReportsScope scope(this->reports_.get());
+    if (!this->readItems(plugin, in, version)) return false;
+    if (in.status() != Acad::eOk) return false;  // the medium failed: no end word to look at
+    if (hasEndWord_) {
+      unsigned word = 0;
+      readItem(in, endItem_, word);
+      if (endCheck_ != EndCheck::Skip && word != endWord_) {
+        check("magic == kMagic", "filing error", word, endWord_);
+        if (endCheck_ == EndCheck::Compare) return false;
+      }
+    }
+    return in.status() == Acad::eOk;
+  }
+
   static void check(const char* condition, const char* note, std::int64_t found, std::int64_t expected) {
     if (moduleHooks().recordCheck != nullptr) moduleHooks().recordCheck(condition, note, found, expected);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The archive form of a described plug-in whose base plug-in files a part of
+// The archive form of a described plug-in (or element) whose base class files a part of
 // its own first (a load on its load base, a link on the connected elements):
 // its two archive filers defined once, in its source,
 //
@@ -29,6 +29,17 @@ bool savePluginRecord(const P& plugin, ItemWriter* items) {
 template <DescribedPlugin P>
 bool loadPluginRecord(P& plugin, ItemReader* items) {
   return items != nullptr && pluginRecordOf<P>().load(plugin, *items);
+}
+
+// The same with the base part, filed by `base`, after the record's version
+// and before its fields (VLT_KIT_DEFINE_PLUGIN_FILERS_VERSION_FIRST).
+template <DescribedPlugin P, class Base>
+bool savePluginRecordAroundBase(const P& plugin, ItemWriter* items, Base&& base) {
+  return items != nullptr && pluginRecordOf<P>().saveAroundBase(plugin, *items, base);
+}
+template <DescribedPlugin P, class Base>
+bool loadPluginRecordAroundBase(P& plugin, ItemReader* items, Base&& base) {
+  return items != nullptr && pluginRecordOf<P>().loadAroundBase(plugin, *items, base);
 }
 
 // Whether an owner of version `owner` filed a record held from `since` on.
@@ -66,5 +77,21 @@ bool ownerHoldsRecord(V owner, std::int64_t since) {
     return __VA_ARGS__::onLoad(archive, version) &&                                                      \
            (!::vlt::kit::ownerHoldsRecord((OWNER), (SINCE)) ||                                           \
             ::vlt::kit::loadPluginRecord(*this, ::vlt::serialization::itemsOf(archive)));                \
+  }                                                                                                      \
+  static_assert(true, "")
+
+// The same for a record whose version stands before its base class's part:
+// the version (a newer one refused before the base part is read), the base
+// part, then the fields and the end word (the document module's load base).
+//
+//   VLT_KIT_DEFINE_PLUGIN_FILERS_VERSION_FIRST(LoadBase, ElementBase);
+#define VLT_KIT_DEFINE_PLUGIN_FILERS_VERSION_FIRST(CLASS, ...)                                           \
+  bool CLASS::onSave(::vlt::serialization::IOutArchive& archive) const {                                \
+    return ::vlt::kit::savePluginRecordAroundBase(*this, ::vlt::serialization::itemsOf(archive),         \
+                                                  [&] { return __VA_ARGS__::onSave(archive); });         \
+  }                                                                                                      \
+  bool CLASS::onLoad(::vlt::serialization::IInArchive& archive, unsigned version) {                      \
+    return ::vlt::kit::loadPluginRecordAroundBase(*this, ::vlt::serialization::itemsOf(archive),         \
+                                                  [&] { return __VA_ARGS__::onLoad(archive, version); }); \
   }                                                                                                      \
   static_assert(true, "")

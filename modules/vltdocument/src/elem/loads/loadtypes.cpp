@@ -1,8 +1,28 @@
 #include "vltdocument/loadtypes.h"
 
+#include "vltmodulekit/fields.h"
+
 #include <cmath>
 
 namespace vlt::elem {
+
+void LoadVertex::Param::describe(vlt::kit::Fields<Param>& f) {
+  using vlt::kit::Item;
+  f.field(L"index", &Param::index, Item::UInt32);
+  f.field(L"mode", &Param::mode, Item::UInt8);
+  f.field(L"s", &Param::s, Item::Double);
+}
+
+void LoadVertex::describe(vlt::kit::Fields<LoadVertex>& f) {
+  using vlt::kit::Item;
+  f.field(L"position source", &LoadVertex::posSource, Item::UInt8);
+  f.field(L"source number", &LoadVertex::sourceNo, Item::UInt32);
+  f.field(L"point", &LoadVertex::pt, Item::Point3d);
+  f.field(L"value", &LoadVertex::value, Item::Double);
+  f.part(L"parameter", &LoadVertex::param);
+  f.field(L"text", &LoadVertex::text, Item::String).since(8);
+}
+
 namespace {
 
 bool within(int v, int from, int to) { return v >= from && v <= to; }

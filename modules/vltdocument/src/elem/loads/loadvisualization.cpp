@@ -1,7 +1,7 @@
 #include "vltdocument/loadvisualization.h"
 
 #include "vlt_assert/report.h"
-#include "elem/loads/loadfiling.h"
+#include "elem/loads/loadelement.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/genericload.h"
 #include "vltdocument/loadvalues.h"
