@@ -81,7 +81,7 @@ void VLT_CObjSetup::describe(vlt::kit::Record<VLT_CObjSetup>& r) {
   r.dxfForm(vlt::kit::DxfForm::ByKind).missingSubclass(Acad::eBadDxfSequence);
   r.olderLayout(10, nullptr, &Setup::readOldDxf);
   r.lastIndex(L"highest entry index", grades, Item::Int16, {70, Item::Int16}).binaryOnly();
-  r.lastIndex(L"highest entry index", grades, Item::Int16, {70, Item::Int16}).dxfOnly().since(10).unlisted();
+  r.lastIndex(L"highest entry index", grades, Item::Int16, {70, Item::Int16}).since(10).dxfOnly().unlisted();
   r.entries(L"colours", grades, &Setup::m_Color, Item::Int16, {70, Item::Int16});
   r.field(L"thp", &Setup::m_Thp, Item::Double, 40);
   r.field(L"layer definition file", &Setup::m_LayDefFile, Item::String, 1);
@@ -106,17 +106,16 @@ void VLT_CObjSetup::describe(vlt::kit::Record<VLT_CObjSetup>& r) {
   r.field(L"z values", &Setup::m_DispCoorZval, Item::Int32, 90).since(7, Adesk::Int32(0)).dxfReadsAs(Item::Int16);
   r.custom(L"save proxy", SaveProxyStep{}).since(8).olderSets([](Setup& o) { o.m_SaveProxy = 1; });
   r.field(L"last position", &Setup::m_LastPosition, Item::String, 1).since(9, CString(L"POS0"));
-  // Binary records hold the last three from version 11 on, DXF ones from 10.
-  for (const bool dxf : {false, true}) {
-    const int since = dxf ? 10 : 11;
-    auto format = [dxf](auto&& options) -> decltype(auto) {
-      return dxf ? options.dxfOnly().unlisted() : options.binaryOnly();
-    };
-    format(r.entries(L"text heights", grades, &Setup::m_TxtHeight, Item::Double, {40, Item::Double}).since(since));
-    format(r.entries(L"dimension styles", grades, &Setup::m_DimStyle, Item::String, {1, Item::String}).since(since));
-    format(r.field(L"annotative", &Setup::m_UseAnnotativeMode, Item::Int16, {90, Item::Int16})
-               .since(since, Adesk::Int16(0)));
-  }
+  // Binary records hold the last three from version 11 on, DXF ones (read
+  // by kind from version 10 on) always.
+  r.entries(L"text heights", grades, &Setup::m_TxtHeight, Item::Double, {40, Item::Double}).since(11).binaryOnly();
+  r.entries(L"dimension styles", grades, &Setup::m_DimStyle, Item::String, {1, Item::String}).since(11).binaryOnly();
+  r.field(L"annotative", &Setup::m_UseAnnotativeMode, Item::Int16, {90, Item::Int16})
+      .since(11, Adesk::Int16(0))
+      .binaryOnly();
+  r.entries(L"text heights", grades, &Setup::m_TxtHeight, Item::Double, {40, Item::Double}).dxfOnly().unlisted();
+  r.entries(L"dimension styles", grades, &Setup::m_DimStyle, Item::String, {1, Item::String}).dxfOnly().unlisted();
+  r.field(L"annotative", &Setup::m_UseAnnotativeMode, Item::Int16, {90, Item::Int16}).dxfOnly().unlisted();
   r.custom(L"units", UnitsStep{}).dxfOnly().unlisted();
 }
 
