@@ -50,7 +50,7 @@ std::vector<std::uint8_t> bytesOf(const BinaryOutArchive& a) { return {a.data(),
 void vertex(IOutArchive& a, unsigned i, bool withText) {
   a & static_cast<unsigned char>(i % 2) & (10u + i) & AcGePoint3d(i, 2.0 * i, 0.5) & (i + 1.5) & (20u + i) &
       static_cast<unsigned char>(1) & (0.25 * i);
-  if (withText) a & std::wstring(L"t") + std::to_wstring(i);
+  if (withText) a & (std::wstring(L"t") + std::to_wstring(i));
 }
 
 // A record of `version` with `n` vertices, the texts its version holds and
