@@ -27,10 +27,13 @@
 #include "db/dbaudit.h"
 #include "db/dwgrecorddxf.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -242,13 +245,51 @@ class Record : public BinaryRecordForms<Fields<T>> {
     return *this;
   }
   // Stored versions below `version` are read by the class's own readers
-  // (the rest of the record after the version, end word included).
+  // (the rest of the record after the version, end word included). Given
+  // for several versions, one layout each: a layout's readers read the
+  // versions from the next lower layout's `version` up to its own, chosen
+  // by the stored version (a null reader: that format reads those versions
+  // on as usual).
   Record& olderLayout(int version, std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)> dwg,
                       std::function<Acad::ErrorStatus(T&, AcDbDxfFiler&, int)> dxf) {
-    olderBelow_ = version;
-    olderDwg_ = std::move(dwg);
-    olderDxf_ = std::move(dxf);
-    return *this;
+    OlderLayout layout{version, std::move(dwg), {}};
+    if (dxf) layout.dxf = [read = std::move(dxf)](T& o, DxfRead& in) { return read(o, in.filer, in.version); };
+    return addLayout(std::move(layout));
+  }
+  // An older layout described on a record of its own, P (its static
+  // describe(Fields<P>&): the rest of the record after the version, end
+  // word included, each field gated by the stored version as any field's
+  // since/before/heldIn/setBelow). A reader reads it whole into a fresh P,
+  // as the record's own fields are read (binary: the first failed item ends
+  // it, its status the answer, no failed call reported; DXF in the record's
+  // form), then `take` puts it into the object's current fields; a P not
+  // read whole leaves the object as it was. The versions it reads as
+  // olderLayout's readers do.
+  template <class P>
+  Record& olderLayoutOf(int version, std::function<void(T&, P&, int)> take) {
+    auto shared = std::make_shared<std::function<void(T&, P&, int)>>(std::move(take));
+    OlderLayout layout{version, {}, {}};
+    layout.dwg = [shared](T& o, AcDbDwgFiler& filer, int stored) {
+      P older{};
+      DwgRead in{filer, stored, false};
+      Hooks quiet = moduleHooks();
+      quiet.failedCall = nullptr;
+      {
+        const ReportsScope scope(&quiet);
+        if (!partOf<P>().readDwg(older, in) || filer.filerStatus() != Acad::eOk) return filer.filerStatus();
+      }
+      (*shared)(o, older, stored);
+      return Acad::eOk;
+    };
+    layout.dxf = [shared](T& o, DxfRead& in) {
+      P older{};
+      DxfRead sub{in.filer, in.version, in.form, in.lenient, false, in.expected, in.rules};
+      if (!partOf<P>().readDxf(older, sub, nullptr) || in.filer.filerStatus() != Acad::eOk)
+        return in.filer.filerStatus() != Acad::eOk ? in.filer.filerStatus() : Acad::eInvalidInput;
+      (*shared)(o, older, in.version);
+      return Acad::eOk;
+    };
+    return addLayout(std::move(layout));
   }
   // Stored versions below `dwg` (binary) and `dxf` (DXF) are not read: the
   // reader answers the newer status (the object stays a proxy) before the
@@ -498,7 +539,7 @@ class Record : public BinaryRecordForms<Fields<T>> {
                                 bool head) const {
     bool whole = true;
     bool olderLayout = false;
-    bool runOlder = !head && in.version < olderBelow_ && olderDwg_;
+    bool runOlder = !head && olderDwgOf(in.version) != nullptr;
     bool ok = false;  // the filer known to stand at eOk (after a field's read)
     for (const F& f : this->fields_) {
       if (f.role != Role::Field) ok = false;
@@ -527,7 +568,7 @@ class Record : public BinaryRecordForms<Fields<T>> {
           in.version = static_cast<int>(stored);
           versionKnown = true;
           versionRead(in.version);
-          runOlder = in.version < olderBelow_ && olderDwg_;
+          runOlder = olderDwgOf(in.version) != nullptr;
           break;
         }
         case Role::Layout: {
@@ -654,18 +695,19 @@ class Record : public BinaryRecordForms<Fields<T>> {
     if (stored < oldestDxf_) return newerDxf();
     in.version = static_cast<int>(stored);
     versionRead(in.version);
-    in.olderLayout = in.version < olderBelow_ && olderDxf_;
+    const OlderLayout* layout = layoutOf(in.version);
+    in.olderLayout = layout != nullptr && layout->dxf;
     return std::nullopt;
   }
 
   // An older layout's record, by the class's own readers.
   Acad::ErrorStatus readOlderDwg(T& object, AcDbDwgFiler& filer, int version) const {
-    const Acad::ErrorStatus es = olderDwg_(object, filer, version);
+    const Acad::ErrorStatus es = (*olderDwgOf(version))(object, filer, version);
     if (afterRead_) afterRead_(object, es);
     return es;
   }
   Acad::ErrorStatus readOlderDxf(T& object, DxfRead& in) const {
-    const Acad::ErrorStatus es = olderDxf_(object, in.filer, in.version);
+    const Acad::ErrorStatus es = layoutOf(in.version)->dxf(object, in);
     if (afterRead_) afterRead_(object, es);
     return es;
   }
@@ -873,11 +915,36 @@ class Record : public BinaryRecordForms<Fields<T>> {
   Adesk::Int32 layoutOlder_ = 123456789;
   Adesk::Int32 layoutNewer_ = 123456788;
   int layoutCode_ = 90;
-  int olderBelow_ = INT_MIN;
   std::int64_t oldestDwg_ = INT64_MIN;
   std::int64_t oldestDxf_ = INT64_MIN;
-  std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)> olderDwg_;
-  std::function<Acad::ErrorStatus(T&, AcDbDxfFiler&, int)> olderDxf_;
+  // The older layouts, by the version each reads below (ascending).
+  struct OlderLayout {
+    int below = INT_MIN;
+    std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)> dwg;
+    std::function<Acad::ErrorStatus(T&, DxfRead&)> dxf;
+  };
+  std::vector<OlderLayout> layouts_;
+  Record& addLayout(OlderLayout layout) {
+    const auto at = std::find_if(layouts_.begin(), layouts_.end(),
+                                 [&](const OlderLayout& l) { return l.below >= layout.below; });
+    if (at != layouts_.end() && at->below == layout.below) {
+      *at = std::move(layout);
+    } else {
+      layouts_.insert(at, std::move(layout));
+    }
+    return *this;
+  }
+  // The layout that holds records of `version` (none: the current one).
+  const OlderLayout* layoutOf(int version) const {
+    for (const OlderLayout& l : layouts_) {
+      if (version < l.below) return &l;
+    }
+    return nullptr;
+  }
+  const std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)>* olderDwgOf(int version) const {
+    const OlderLayout* l = layoutOf(version);
+    return l != nullptr && l->dwg ? &l->dwg : nullptr;
+  }
   std::vector<std::pair<int, std::function<void(T&, int)>>> conversions_;
   std::function<void(T&, std::int64_t)> keepVersion_;
   std::function<void(T&)> beforeRead_;
