@@ -102,8 +102,11 @@ class VLT_CBeam : public VLT_CPLFELinear {
   struct LinearRecord;
   struct WorkLawRecord;
   struct CacheReset;
-  static Acad::ErrorStatus readOlderDwg(VLT_CBeam& beam, AcDbDwgFiler& filer, int version);
-  static Acad::ErrorStatus readOlderDxf(VLT_CBeam& beam, AcDbDxfFiler& filer, int version);
+  // The older layouts' readers: version 0 (no beam fields) and 1.
+  static Acad::ErrorStatus readVersion0Dwg(VLT_CBeam& beam, AcDbDwgFiler& filer, int version);
+  static Acad::ErrorStatus readVersion0Dxf(VLT_CBeam& beam, AcDbDxfFiler& filer, int version);
+  static Acad::ErrorStatus readVersion1Dwg(VLT_CBeam& beam, AcDbDwgFiler& filer, int version);
+  static Acad::ErrorStatus readVersion1Dxf(VLT_CBeam& beam, AcDbDxfFiler& filer, int version);
   // What a record of version 1 derives from its bedding and sections.
   void deriveFromOlderRecord(Adesk::Int16 bedding);
   void setHinge(Adesk::Int32& hinge, Adesk::Int32 word, bool atStart);

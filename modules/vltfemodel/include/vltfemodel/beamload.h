@@ -47,10 +47,10 @@ class VLT_CBeamLoad : public VLT_CPLFELoad {
   struct CommonRecord;
   struct OlderCommonRecord;
 
-  // Older layouts (versions 0 to 2) hold the FE load's fields inline; false
-  // when the record could not be read (nothing taken).
-  bool readOlderDwg(AcDbDwgFiler& filer, int version);
-  bool readOlderDxf(AcDbDxfFiler& filer, int version);
+  // Older layouts (versions 0 to 2) hold the FE load's fields inline, 2 with
+  // the load case; false when the record could not be read (nothing taken).
+  bool readOlderDwg(AcDbDwgFiler& filer, bool withLoadCase);
+  bool readOlderDxf(AcDbDxfFiler& filer, bool withLoadCase);
   // A beam load whatever its record held; the distribution of category 7
   // loads before version 6, strains and curvatures of version 3 and before
   // in thousandths and millionths.

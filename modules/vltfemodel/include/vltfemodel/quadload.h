@@ -31,7 +31,11 @@ class VLT_CPLQuadLoad : public VLT_CPLFELoad {
 
  private:
   struct FeLoadRecord;
+  // The older layouts' readers: versions 0 and 1, and 2 (with the load case).
   static Acad::ErrorStatus readOlderDwg(VLT_CPLQuadLoad& q, AcDbDwgFiler& f, int version);
+  static Acad::ErrorStatus readVersion2Dwg(VLT_CPLQuadLoad& q, AcDbDwgFiler& f, int version);
+  static void readOlderValues(VLT_CPLQuadLoad& q, AcDbDwgFiler& f);
+  static Acad::ErrorStatus readOlderTail(VLT_CPLQuadLoad& q, AcDbDwgFiler& f);
   double value(int i) const;
   Acad::ErrorStatus setValue(int i, double value);
 

@@ -118,7 +118,8 @@ void VLT_CBeam::describe(vlt::kit::Record<VLT_CBeam>& r) {
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
       .listsBase<VLT_CPLFELinear>()
       .endWord({.value = static_cast<std::uint32_t>(kEndWord), .item = Item::Int32, .check = vlt::kit::EndCheck::Skip})
-      .olderLayout(2, readOlderDwg, readOlderDxf);
+      .olderLayout(1, readVersion0Dwg, readVersion0Dxf)
+      .olderLayout(2, readVersion1Dwg, readVersion1Dxf);
   r.custom(L"line element", LinearRecord{});
   r.field(L"bedding", &B::m_beddingProfileIndex, Item::Int16, 271).dxfAfter().optional();
   r.field(L"structural line", &B::m_numberStructEdge, Item::Int16, 272).dxfAfter().optional();
@@ -152,84 +153,87 @@ void VLT_CBeam::deriveFromOlderRecord(Adesk::Int16 bedding) {
   m_beddingProfileIndex = bedding > 0 ? bedding : Adesk::Int16{0};
 }
 
-// Versions 0 (no beam fields) and 1 (the older layout) to the end word.
-Acad::ErrorStatus VLT_CBeam::readOlderDwg(VLT_CBeam& b, AcDbDwgFiler& f, int version) {
-  if (version >= 1) {
-    Adesk::Int32 number = 0;
-    Adesk::Int16 group = 0, bedding = 0, count = 0;
-    AcDbHardPointerId start, end;
-    f.readInt32(&number);
-    f.readInt16(&group);
-    f.readInt16(&bedding);
-    f.readHardPointerId(&start);
-    f.readHardPointerId(&end);
-    f.readInt16(&b.m_numberStructEdge);
-    f.readInt16(&count);
-    if (f.filerStatus() != Acad::eOk) return f.filerStatus();
-    b.numberField() = static_cast<Adesk::UInt32>(number);
-    b.groupField() = group;
-    b.startNodeField() = start;
-    b.endNodeField() = end;
-    if (!countFits(f, count, vlt::kit::partOf<VLT_CBeamSection>().leastBytes())) return f.filerStatus();
-    b.m_userDefinedSections.clear();
-    b.m_cachedSections.clear();
-    for (Adesk::Int16 i = 0; i < count && f.filerStatus() == Acad::eOk; ++i) {
-      VLT_CBeamSection s;
-      s.dwgInFields(&f);
-      b.m_userDefinedSections.push_back(s);
-    }
-    b.deriveFromOlderRecord(bedding);
-    Adesk::Int16 loads = 0;
-    f.readInt16(&loads);
-    if (f.filerStatus() != Acad::eOk || !countFits(f, loads, vlt::kit::leastBytes(Item::HardPointer)))
-      return f.filerStatus();
-    b.getElementLoadsRef().clear();
-    for (Adesk::Int16 i = 0; i < loads && f.filerStatus() == Acad::eOk; ++i) {
-      AcDbHardPointerId load;
-      f.readHardPointerId(&load);
-      if (f.filerStatus() == Acad::eOk && !load.isNull()) b.getElementLoadsRef().insert(load);
-    }
+// Version 0: no beam fields, the chunk and the end word.
+Acad::ErrorStatus VLT_CBeam::readVersion0Dwg(VLT_CBeam& b, AcDbDwgFiler& f, int) { return readTail(f, b.m_reserved); }
+
+// Version 1: the older layout to the end word.
+Acad::ErrorStatus VLT_CBeam::readVersion1Dwg(VLT_CBeam& b, AcDbDwgFiler& f, int version) {
+  Adesk::Int32 number = 0;
+  Adesk::Int16 group = 0, bedding = 0, count = 0;
+  AcDbHardPointerId start, end;
+  f.readInt32(&number);
+  f.readInt16(&group);
+  f.readInt16(&bedding);
+  f.readHardPointerId(&start);
+  f.readHardPointerId(&end);
+  f.readInt16(&b.m_numberStructEdge);
+  f.readInt16(&count);
+  if (f.filerStatus() != Acad::eOk) return f.filerStatus();
+  b.numberField() = static_cast<Adesk::UInt32>(number);
+  b.groupField() = group;
+  b.startNodeField() = start;
+  b.endNodeField() = end;
+  if (!countFits(f, count, vlt::kit::partOf<VLT_CBeamSection>().leastBytes())) return f.filerStatus();
+  b.m_userDefinedSections.clear();
+  b.m_cachedSections.clear();
+  for (Adesk::Int16 i = 0; i < count && f.filerStatus() == Acad::eOk; ++i) {
+    VLT_CBeamSection s;
+    s.dwgInFields(&f);
+    b.m_userDefinedSections.push_back(s);
   }
-  return readTail(f, b.m_reserved);
+  b.deriveFromOlderRecord(bedding);
+  Adesk::Int16 loads = 0;
+  f.readInt16(&loads);
+  if (f.filerStatus() != Acad::eOk || !countFits(f, loads, vlt::kit::leastBytes(Item::HardPointer)))
+    return f.filerStatus();
+  b.getElementLoadsRef().clear();
+  for (Adesk::Int16 i = 0; i < loads && f.filerStatus() == Acad::eOk; ++i) {
+    AcDbHardPointerId load;
+    f.readHardPointerId(&load);
+    if (f.filerStatus() == Acad::eOk && !load.isNull()) b.getElementLoadsRef().insert(load);
+  }
+  return readVersion0Dwg(b, f, version);
 }
 
-// The same for DXF; version 1 keeps its group, sections and what they give
-// as the binary reader does.
-Acad::ErrorStatus VLT_CBeam::readOlderDxf(VLT_CBeam& b, AcDbDxfFiler& f, int version) {
-  if (version >= 1) {
-    Adesk::Int16 number = 0, group = 0, bedding = 0;
-    Adesk::Int32 count = 0, loads = 0;
-    AcDbObjectId start, end;
-    if (!nextItem(f, Item::Int16, number) || !nextItem(f, Item::Int16, group) ||
-        !nextItem(f, Item::Int16, bedding) || !nextItem(f, Item::HardPointer, start) ||
-        !nextItem(f, Item::HardPointer, end) || !nextItem(f, Item::Int16, b.m_numberStructEdge) ||
-        !nextItem(f, Item::Int32, count))
-      return f.filerStatus();
-    b.numberField() = static_cast<Adesk::UInt32>(static_cast<Adesk::Int32>(number));
-    b.groupField() = group;
-    b.startNodeField() = start;
-    b.endNodeField() = end;
-    if (count < 0 || count > 0xFFFF) return f.setError(Acad::eInvalidInput, L"section count %d", count);
-    b.m_userDefinedSections.clear();
-    b.m_cachedSections.clear();
-    for (Adesk::Int32 i = 0; i < count; ++i) {
-      VLT_CBeamSection s;
-      if (s.dxfInFields(&f) != Acad::eOk) return f.filerStatus();
-      b.m_userDefinedSections.push_back(s);
-    }
-    b.deriveFromOlderRecord(bedding);
-    if (!nextItem(f, Item::UInt16, loads)) return f.filerStatus();
-    b.getElementLoadsRef().clear();
-    for (Adesk::Int32 i = 0; i < loads; ++i) {
-      AcDbObjectId load;
-      if (!nextItem(f, Item::SoftPointer, load)) return f.filerStatus();
-      if (!load.isNull()) b.getElementLoadsRef().insert(load);
-    }
-  }
+// The same for DXF: version 0 the chunk and the end word.
+Acad::ErrorStatus VLT_CBeam::readVersion0Dxf(VLT_CBeam& b, AcDbDxfFiler& f, int) {
   if (!nextItem(f, Item::BinaryChunk, b.m_reserved)) return f.filerStatus();
   Adesk::Int32 end = 0;
   nextItem(f, Item::Int32, end);
   return f.filerStatus();
+}
+
+// Version 1 keeps its group, sections and what they give as the binary
+// reader does.
+Acad::ErrorStatus VLT_CBeam::readVersion1Dxf(VLT_CBeam& b, AcDbDxfFiler& f, int version) {
+  Adesk::Int16 number = 0, group = 0, bedding = 0;
+  Adesk::Int32 count = 0, loads = 0;
+  AcDbObjectId start, end;
+  if (!nextItem(f, Item::Int16, number) || !nextItem(f, Item::Int16, group) || !nextItem(f, Item::Int16, bedding) ||
+      !nextItem(f, Item::HardPointer, start) || !nextItem(f, Item::HardPointer, end) ||
+      !nextItem(f, Item::Int16, b.m_numberStructEdge) || !nextItem(f, Item::Int32, count))
+    return f.filerStatus();
+  b.numberField() = static_cast<Adesk::UInt32>(static_cast<Adesk::Int32>(number));
+  b.groupField() = group;
+  b.startNodeField() = start;
+  b.endNodeField() = end;
+  if (count < 0 || count > 0xFFFF) return f.setError(Acad::eInvalidInput, L"section count %d", count);
+  b.m_userDefinedSections.clear();
+  b.m_cachedSections.clear();
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    VLT_CBeamSection s;
+    if (s.dxfInFields(&f) != Acad::eOk) return f.filerStatus();
+    b.m_userDefinedSections.push_back(s);
+  }
+  b.deriveFromOlderRecord(bedding);
+  if (!nextItem(f, Item::UInt16, loads)) return f.filerStatus();
+  b.getElementLoadsRef().clear();
+  for (Adesk::Int32 i = 0; i < loads; ++i) {
+    AcDbObjectId load;
+    if (!nextItem(f, Item::SoftPointer, load)) return f.filerStatus();
+    if (!load.isNull()) b.getElementLoadsRef().insert(load);
+  }
+  return readVersion0Dxf(b, f, version);
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CBeam, AcDbEntity);

@@ -25,8 +25,9 @@ VLT_CDocData<VLT_CBeamLoad::PreVer2Loads> VLT_CBeamLoad::ms_preVer2Loads;
 
 namespace {
 
-// The first version whose record holds the FE load's whole record, and the
-// first with the eccentricities.
+// The version whose inline fields hold the load case, the first whose record
+// holds the FE load's whole record, and the first with the eccentricities.
+constexpr int kLoadCaseInline = 2;
 constexpr int kWholeCommonRecord = 3;
 constexpr int kExcentricities = 5;
 
@@ -89,10 +90,10 @@ void VLT_CBeamLoad::onPostDwgDfxIn(unsigned long version) {
 }
 
 // Versions 0 to 2: element number, end value, load length, load type, start
-// parameter, start value, a flag and (2) the load case. The load type's
-// thousands digit tells a line load from a single one (of no length); the
-// load joins the queue of the drawing it is read into.
-bool VLT_CBeamLoad::readOlderDwg(AcDbDwgFiler& f, int version) {
+// parameter, start value, a flag and (`loadCase`: version 2) the load case.
+// The load type's thousands digit tells a line load from a single one (of no
+// length); the load joins the queue of the drawing it is read into.
+bool VLT_CBeamLoad::readOlderDwg(AcDbDwgFiler& f, bool withLoadCase) {
   Adesk::Int32 number = 0, type = 0, loadCase = 0;
   double end = 0.0, length = 0.0, startParam = 0.0, start = 0.0;
   Adesk::Boolean unused = 0;
@@ -103,13 +104,13 @@ bool VLT_CBeamLoad::readOlderDwg(AcDbDwgFiler& f, int version) {
   f.readDouble(&startParam);
   f.readDouble(&start);
   f.readBoolean(&unused);
-  if (version == 2) f.readInt32(&loadCase);
+  if (withLoadCase) f.readInt32(&loadCase);
   if (f.filerStatus() != Acad::eOk) return false;
   const bool line = distributedType(type);
   takeInlineRead(start, end, startParam, line ? length : 0.0, type);
   setElementKind(getElementType(), 6);
   takeDistributionRead(line ? kLine : kSingle);
-  if (version == 2) takeLoadCaseRead(loadCase);
+  if (withLoadCase) takeLoadCaseRead(loadCase);
   AcDbDatabase* into = f.database() != nullptr ? f.database() : drawing();
   ms_preVer2Loads.get(into).emplace_back(number, objectId());
   takeUniformRead(start == end);
@@ -118,15 +119,15 @@ bool VLT_CBeamLoad::readOlderDwg(AcDbDwgFiler& f, int version) {
 
 // The same items in DXF (16-bit load type and load case); the distribution
 // is not derived and the load not queued.
-bool VLT_CBeamLoad::readOlderDxf(AcDbDxfFiler& f, int version) {
+bool VLT_CBeamLoad::readOlderDxf(AcDbDxfFiler& f, bool withLoadCase) {
   vlt::kit::PositionalDxfReader in(f);
   Adesk::Int16 type = 0, loadCase = 0;
   double end = 0.0, length = 0.0, startParam = 0.0, start = 0.0;
   if (!in.skip() || !in.real(end) || !in.real(length) || !in.int16(type) || !in.real(startParam) ||
-      !in.real(start) || !in.skip() || (version == 2 && !in.int16(loadCase)))
+      !in.real(start) || !in.skip() || (withLoadCase && !in.int16(loadCase)))
     return false;
   takeInlineRead(start, end, startParam, length, type);
-  if (version == 2) takeLoadCaseRead(loadCase);
+  if (withLoadCase) takeLoadCaseRead(loadCase);
   takeUniformRead(start == end);
   return true;
 }
@@ -150,9 +151,11 @@ struct VLT_CBeamLoad::CommonRecord {
     return kept(es, f.filerStatus(), [&] { f.setFilerStatus(es); });
   }
 };
+// Version 2's layout holds the load case after them.
 struct VLT_CBeamLoad::OlderCommonRecord {
-  bool dwgIn(VLT_CBeamLoad& l, AcDbDwgFiler& f, int version) const { return l.readOlderDwg(f, version); }
-  bool dxfIn(VLT_CBeamLoad& l, AcDbDxfFiler& f, int version) const { return l.readOlderDxf(f, version); }
+  bool withLoadCase = false;
+  bool dwgIn(VLT_CBeamLoad& l, AcDbDwgFiler& f, int) const { return l.readOlderDwg(f, withLoadCase); }
+  bool dxfIn(VLT_CBeamLoad& l, AcDbDxfFiler& f, int) const { return l.readOlderDxf(f, withLoadCase); }
 };
 
 void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
@@ -164,7 +167,8 @@ void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
       .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
           .check = vlt::kit::EndCheck::Skip});
   r.custom(L"", CommonRecord{}).since(kWholeCommonRecord);
-  r.custom(L"", OlderCommonRecord{}).before(kWholeCommonRecord);
+  r.custom(L"", OlderCommonRecord{}).before(kLoadCaseInline);
+  r.custom(L"", OlderCommonRecord{.withLoadCase = true}).since(kLoadCaseInline).before(kWholeCommonRecord);
   // Binary: a plane vector each; DXF: x and y as reals.
   r.field(L"start eccentricity", &B::m_startExcentricity, Item::Vector2d, {40, Item::Double})
       .since(kExcentricities)

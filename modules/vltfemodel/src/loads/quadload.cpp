@@ -83,24 +83,38 @@ struct VLT_CPLQuadLoad::FeLoadRecord {
   }
 };
 
-// Versions 0 to 2 to the end word.
-Acad::ErrorStatus VLT_CPLQuadLoad::readOlderDwg(VLT_CPLQuadLoad& q, AcDbDwgFiler& f, int version) {
+// What versions 0 to 2 start with: the owner and the four values.
+void VLT_CPLQuadLoad::readOlderValues(VLT_CPLQuadLoad& q, AcDbDwgFiler& f) {
   AcDbHardPointerId owner;
   f.readHardPointerId(&owner);
   if (f.filerStatus() == Acad::eOk) q.takeOwnerRead(owner);
   for (double& v : q.m_values) vlt::kit::readDwg(f, Item::Double, v);
-  if (version == 2) {
-    Adesk::Int32 loadCase = 0;
-    Adesk::Int32 unused = 0;
-    f.readInt32(&loadCase);
-    if (f.filerStatus() == Acad::eOk) q.takeLoadCaseRead(loadCase);
-    f.readInt32(&unused);
-  }
+}
+
+// ... and end with: the chunk and the end word.
+Acad::ErrorStatus VLT_CPLQuadLoad::readOlderTail(VLT_CPLQuadLoad& q, AcDbDwgFiler& f) {
   vlt::kit::readDwg(f, Item::BinaryChunk, q.m_reserved);
   Adesk::Int32 end = 0;
   f.readInt32(&end);
   q.setElementKind(kQuad, 5);
   return f.filerStatus();
+}
+
+// Versions 0 and 1 to the end word.
+Acad::ErrorStatus VLT_CPLQuadLoad::readOlderDwg(VLT_CPLQuadLoad& q, AcDbDwgFiler& f, int) {
+  readOlderValues(q, f);
+  return readOlderTail(q, f);
+}
+
+// Version 2: the load case and an unused word after the values.
+Acad::ErrorStatus VLT_CPLQuadLoad::readVersion2Dwg(VLT_CPLQuadLoad& q, AcDbDwgFiler& f, int) {
+  readOlderValues(q, f);
+  Adesk::Int32 loadCase = 0;
+  Adesk::Int32 unused = 0;
+  f.readInt32(&loadCase);
+  if (f.filerStatus() == Acad::eOk) q.takeLoadCaseRead(loadCase);
+  f.readInt32(&unused);
+  return readOlderTail(q, f);
 }
 
 void VLT_CPLQuadLoad::describe(vlt::kit::Record<VLT_CPLQuadLoad>& r) {
@@ -111,7 +125,8 @@ void VLT_CPLQuadLoad::describe(vlt::kit::Record<VLT_CPLQuadLoad>& r) {
       .listsBase<VLT_CPLFELoad>()
       .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
           .check = vlt::kit::EndCheck::Skip, .binaryOnly = true})
-      .olderLayout(3, readOlderDwg, nullptr);
+      .olderLayout(2, readOlderDwg, nullptr)
+      .olderLayout(3, readVersion2Dwg, nullptr);
   r.beforeRead(kind);
   r.custom(L"", FeLoadRecord{}).binaryOnly();
   for (int i = 0; i < 4; ++i) {
