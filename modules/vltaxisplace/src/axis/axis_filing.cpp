@@ -8,12 +8,18 @@
 #include "core/acstring.h"
 #include "db/dwgfiler.h"
 #include "vltassoc/assocobjectreactor.h"
+#include "vltbase/kithooks.h"
 #include "vltaxisplace/axis.h"
 #include "vltmodulekit/fields.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
 
+#include <list>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace vlt {
 
@@ -245,86 +251,179 @@ struct AxisFiling {
     }
   };
 
-  // The older layout (versions 0 to 12), after the structural line's part.
-  static Acad::ErrorStatus readOlder(T& a, AcDbDwgFiler& f, int version) {
-    a.releaseTypeData();
-    for (int i = 0; i < 2; ++i) {
-      vlt::geom::VLT_GeomCurve discarded;
-      const Acad::ErrorStatus es = discarded.dwgInFields(&f);
-      if (es != Acad::eOk) return es;
-    }
-    for (int i = 0; i < 3; ++i) {
-      double ignored = 0.0;
-      f.readDouble(&ignored);
-    }
-    f.readVector3d(&a.m_common.zAxis);
+  // The older layout (versions 0 to 12), after the structural line's part,
+  // read whole before the axis takes it (take). Its DXF groups are never
+  // read: the axis's DXF form holds the binary record.
+  struct Older {
+    struct Record {
+      vlt::Blob bytes;
+      static void describe(vlt::kit::Fields<Record>& f) {
+        f.block(L"bytes", &Record::bytes, {vlt::kit::Item::UInt32, {90, vlt::kit::Item::Int32}});
+      }
+    };
+    struct Point {
+      AcGePoint3d point;
+      double value = 0.0;
+      static void describe(vlt::kit::Fields<Point>& f) {
+        f.field(L"point", &Point::point, vlt::kit::Item::Point3d, 10);
+        f.field(L"value", &Point::value, vlt::kit::Item::Double, 40);
+      }
+    };
+    struct Placement {
+      std::string key;
+      AcDbObjectId id;
+      static void describe(vlt::kit::Fields<Placement>& f) {
+        f.field(L"key", &Placement::key, vlt::kit::Item::String, 1);
+        f.field(L"id", &Placement::id, vlt::kit::Item::HardPointer, 340);
+      }
+    };
+
+    AcGeVector3d zAxis;
     std::string name;
-    if (failed(f) || !readString(f, name)) return f.filerStatus();
-    Adesk::Int32 number = 0;
-    if (version < 11) {
-      Adesk::Boolean b = 0;
-      f.readBoolean(&b);
-      number = b;
-    } else {
-      f.readInt32(&number);
+    Adesk::Int32 number = 0;  // above 0: the secondary axis's letter, 1 for "A"
+    AcDbObjectId primary;
+    std::vector<Record> blobs;
+    std::vector<Point> points;
+    std::vector<Placement> placements;
+    bool placementsHeld = true;
+    bool graphHeld = false;
+    vlt::AssocGraph graph;
+    AcDbObjectId graphId;
+    Adesk::Int32 geometryType = 1;
+    Adesk::Int32 parametrization = 1;
+    std::optional<AcGePlane> plane;
+    bool geometryHeld = true;
+    bool filterBlobs = false;
+
+    // Two curves and three reals that nothing takes any more. The steps
+    // read nothing once the record failed.
+    struct FormerCurves {
+      bool dwgIn(Older&, AcDbDwgFiler& f, int) const {
+        if (failed(f)) return false;
+        for (int i = 0; i < 2; ++i) {
+          vlt::geom::VLT_GeomCurve discarded;
+          const Acad::ErrorStatus es = discarded.dwgInFields(&f);
+          if (es != Acad::eOk) {
+            fail(f, es);
+            return false;
+          }
+        }
+        return true;
+      }
+    };
+    // The graph of versions 5 to 9, read by its own reader; what it throws
+    // is the answer.
+    struct Graph {
+      bool dwgIn(Older& o, AcDbDwgFiler& f, int) const {
+        if (failed(f)) return false;
+        try {
+          o.graph.dwgIn(f);
+        } catch (const Acad::ErrorStatus es) {
+          f.setFilerStatus(es);
+          return false;
+        }
+        o.graphHeld = true;
+        return !failed(f);
+      }
+    };
+    // The graph's id from 7 on: a failing read is reported.
+    struct GraphId {
+      bool dwgIn(Older& o, AcDbDwgFiler& f, int) const {
+        if (failed(f)) return false;
+        AcDbSoftPointerId graph;
+        if (f.readSoftPointerId(&graph) != Acad::eOk || failed(f)) {
+          VLT_REPORT("filer->readItem(&m_refGraphId_DEPRECATED)");
+          fail(f, Acad::eDwgReadFailed);
+          return false;
+        }
+        o.graphId = graph;
+        return true;
+      }
+    };
+    struct Plane {
+      bool dwgIn(Older& o, AcDbDwgFiler& f, int) const { return !failed(f) && readPlane(f, o.plane); }
+    };
+
+    // The module's reports, but a failed item ends the layout unreported
+    // and another end word names its words "magic" and "kMagic".
+    static vlt::kit::Hooks reports() {
+      vlt::kit::Hooks hooks = vlt::kit::baseHooks();
+      hooks.failedCall = nullptr;
+      hooks.endWordMismatch = [](unsigned found, unsigned expected, const char* condition, const char*) {
+        const Adesk::UInt32 magic = found;
+        const Adesk::UInt32 kMagic = expected;
+        VLT_REPORT(condition).addValue(magic, "magic").addValue(kMagic, "kMagic");
+      };
+      return hooks;
     }
-    AcDbSoftPointerId primary;
-    if (version >= 9) f.readSoftPointerId(&primary);
-    if (failed(f)) return f.filerStatus();
-    if (number <= 0) {
+
+    static void describe(vlt::kit::Fields<Older>& f) {
+      using vlt::kit::Item;
+      f.reports(reports());
+      f.custom(L"former curves", FormerCurves{});
+      for (int i = 0; i < 3; ++i) f.readOver(L"former real", Item::Double, {40, Item::Double});
+      const vlt::kit::Count count{Item::UInt32, {90, Item::Int32}};
+      f.field(L"z axis", &Older::zAxis, Item::Vector3d, 210);
+      f.field(L"name", &Older::name, Item::String, 1);
+      f.field(L"secondary", &Older::number, Item::Boolean, {290, Item::Boolean}).before(11);
+      f.field(L"number", &Older::number, Item::Int32, 91).since(11);
+      f.field(L"primary axis", &Older::primary, Item::SoftPointer, 330).since(9);
+      f.list(L"records", &Older::blobs, count);
+      f.setBelow(L"unfiltered records", 12, [](Older& o) { o.filterBlobs = true; });
+      f.list(L"points", &Older::points, count);
+      f.list(L"placements", &Older::placements, count).since(6).olderSets([](Older& o) {
+        o.placementsHeld = false;
+      });
+      f.custom(L"graph", Graph{}).since(5).before(10);
+      f.custom(L"graph id", GraphId{}).since(7);
+      f.field(L"geometry type", &Older::geometryType, Item::Int32, 92).since(8).olderSets([](Older& o) {
+        o.geometryHeld = false;
+      });
+      f.field(L"parametrization", &Older::parametrization, Item::Int32, 93).since(8);
+      f.custom(L"plane", Plane{}).since(8);
+      f.word(L"end word", vlt::kit::EndWord{T::kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported(
+                              {"magic == kMagic"}));
+    }
+  };
+
+  // What an older record holds, into the axis's current fields.
+  static void take(T& a, Older& o, int) {
+    a.releaseTypeData();
+    a.m_common.zAxis = o.zAxis;
+    if (o.number <= 0) {
       a.setType(T::T_PRIMARY);
-      a.m_primary_axis_data->name = name;
+      a.m_primary_axis_data->name = o.name;
     } else {
       a.setType(T::T_SECONDARY);
-      a.m_secondary_axis_data->name = static_cast<char>(number + 64);
-      a.m_secondary_axis_data->primaryAxisId = primary;
+      a.m_secondary_axis_data->name = static_cast<char>(o.number + 64);
+      a.m_secondary_axis_data->primaryAxisId = o.primary;
     }
     std::list<vlt::Blob> blobs;
-    if (!readBlobs(f, blobs) || !readPoints(f, a.m_common.points)) return f.filerStatus();
-    if (version < 12) T::_filterBlobs(blobs);
+    for (Older::Record& r : o.blobs) blobs.push_back(std::move(r.bytes));
+    a.m_common.points.clear();
+    for (const Older::Point& p : o.points) {
+      adbaxis::GeomPoint point;
+      point.point = p.point;
+      point.value = p.value;
+      a.m_common.points.push_back(point);
+    }
+    if (o.filterBlobs) T::_filterBlobs(blobs);
     if (a.m_primary_axis_data) a.m_primary_axis_data->blobs = std::move(blobs);
-    if (version >= 6) {
+    if (o.placementsHeld && a.m_primary_axis_data) {
+      // A key given twice keeps its last element.
       std::map<std::string, AcDbObjectId> placements;
-      if (!readPlacements(f, placements, false)) return f.filerStatus();
-      if (a.m_primary_axis_data) a.m_primary_axis_data->placements = std::move(placements);
+      for (const Older::Placement& p : o.placements) placements[p.key] = p.id;
+      a.m_primary_axis_data->placements = std::move(placements);
     }
-    if (version >= 5 && version <= 9) {
-      try {
-        a.m_refGraph_DEPRECATED.dwgIn(f);
-      } catch (const Acad::ErrorStatus es) {
-        fail(f, es);
-        return es;
-      }
-      if (failed(f)) return f.filerStatus();
-    }
-    a.m_refGraphId_DEPRECATED = AcDbObjectId::kNull;
-    if (version >= 7) {
-      AcDbSoftPointerId graph;
-      // Like every other field, a failing read ends the record.
-      if (f.readSoftPointerId(&graph) != Acad::eOk || failed(f)) {
-        VLT_REPORT("filer->readItem(&m_refGraphId_DEPRECATED)");
-        return f.filerStatus() != Acad::eOk ? f.filerStatus() : Acad::eDwgReadFailed;
-      }
-      a.m_refGraphId_DEPRECATED = graph;
-    }
-    if (version >= 8) {
-      Adesk::Int32 geometryType = 1, parametrization = 1;
-      f.readInt32(&geometryType);
-      f.readInt32(&parametrization);
-      if (failed(f) || !readPlane(f, a.m_plane)) return f.filerStatus();
-      a.m_geometryType = static_cast<T::GeometryType>(geometryType);
-      a.m_parametrization = static_cast<T::Parametrization>(parametrization);
+    if (o.graphHeld) a.m_refGraph_DEPRECATED = std::move(o.graph);
+    a.m_refGraphId_DEPRECATED = o.graphId;
+    if (o.geometryHeld) {
+      a.m_plane = o.plane;
+      a.m_geometryType = static_cast<T::GeometryType>(o.geometryType);
+      a.m_parametrization = static_cast<T::Parametrization>(o.parametrization);
     } else if (a.m_primary_axis_data) {
       a.determineGeometryTypeFromBlobs();
     }
-    Adesk::UInt32 magic = 0;
-    f.readUInt32(&magic);
-    if (failed(f)) return f.filerStatus();
-    if (magic != T::kMagic) {
-      VLT_REPORT("magic == kMagic").addValue(magic, "magic").addValue(T::kMagic, "kMagic");
-      return Acad::eMakeMeProxy;
-    }
-    return Acad::eOk;
   }
 
   // The filers run with m_filing set, cleared on every way out.
@@ -353,7 +452,7 @@ void VLT_TRASAL_Axis::describe(vlt::kit::Record<VLT_TRASAL_Axis>& r) {
         a.m_plane.reset();
         a.m_refGraphId_DEPRECATED = AcDbObjectId::kNull;
       })
-      .olderLayout(static_cast<int>(kVersion), &AxisFiling::readOlder, nullptr)
+      .olderLayoutOf<AxisFiling::Older>(static_cast<int>(kVersion), &AxisFiling::take)
       .listsBase<vlt::be::VLT_BECurve>();
   r.custom(L"type data", AxisFiling::TypeData{});
   r.field(L"geometry type", &T::m_geometryType, Item::Int32);
