@@ -14,6 +14,10 @@
 namespace vlt::host {
 struct FieldReference;
 }
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 namespace vlt {
 
@@ -36,9 +40,11 @@ class VLT_AssocObjectReactor : public AcDbObject {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // The DXF form: the subclass marker, the version, then the rest of the
   // DWG record as binary chunks with its references beside them. A record
-  // without the marker reads as an empty graph.
+  // without the marker, or from a file without subclass markers, reads as
+  // an empty graph.
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_AssocObjectReactor>& r);
   void copied(const AcDbObject* obj, const AcDbObject* newObj) override;
   void erased(const AcDbObject* obj, Adesk::Boolean erasing = true) override;
   void modified(const AcDbObject* obj) override;
@@ -51,8 +57,8 @@ class VLT_AssocObjectReactor : public AcDbObject {
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
  private:
-  Acad::ErrorStatus writeRecord(AcDbDwgFiler& filer) const;
-  Acad::ErrorStatus readRecord(AcDbDwgFiler& filer, Adesk::UInt32 version);
+  struct GraphRecord;
+  struct WblockOwner;
 
   AssocGraph* m_refGraph;
 };

@@ -1,6 +1,7 @@
-// Filed by hand: a failed version or base-part read reported in the record's own texts, and a DXF record without any subclass marker read as empty.
 // The object reactor: its notifications, the scheduled graph update and
-// its record around the graph record.
+// its record around the graph record: the version (before the object's
+// part), the graph's own record (from 2), the owner in a wblock clone's
+// record and the end word; DXF holds the binary record.
 #include "vltassoc/assocobjectreactor.h"
 
 #include "report.h"
@@ -10,13 +11,14 @@
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/versionwarning.h"
+#include "vltbase/kithooks.h"
 #include "vltdocument/movedelements.h"
 #include "vlt_assert/smartassert.h"
-#include "vltmodulekit/handdwgrecord.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/record.h"
 
 #include <boost/bind/bind.hpp>
 
-#include <climits>
 
 namespace vlt {
 
@@ -27,22 +29,19 @@ namespace {
 
 constexpr const wchar_t* kDxfMarker = L"VLT_AssocObjectReactor";
 
-Acad::ErrorStatus checked(AcDbDwgFiler& filer, Acad::ErrorStatus es) {
-  if (es == Acad::eOk) es = filer.filerStatus();
-  if (es != Acad::eOk) VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
-  return es;
-}
-
-#define VLT_REACTOR_CHECK(call)                                                                 \
-  do {                                                                                          \
-    if (const Acad::ErrorStatus vlt_rx_es_ = checked(filer, (call)); vlt_rx_es_ != Acad::eOk)   \
-      return vlt_rx_es_;                                                                        \
-  } while (false)
-
-bool versionReadable(Adesk::UInt32 version) {
-  const int stored = version > static_cast<Adesk::UInt32>(INT_MAX) ? INT_MAX : static_cast<int>(version);
-  vlt_warnOnNewVersion(stored, static_cast<int>(VLT_AssocObjectReactor::kVersion), CString(L"VELTDOC_ARX"));
-  return version <= VLT_AssocObjectReactor::kVersion;
+// The record reports in its own texts: a failed filer call with its status,
+// another end word with both words.
+vlt::kit::Hooks reactorReports() {
+  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
+  hooks.failedCall = [](Acad::ErrorStatus es) {
+    VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
+  };
+  hooks.endWordMismatch = [](unsigned found, unsigned expected, const char*, const char*) {
+    const Adesk::UInt32 magic = found;
+    const Adesk::UInt32 kMagic = expected;
+    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
+  };
+  return hooks;
 }
 
 }  // namespace
@@ -121,74 +120,59 @@ void updateAssocGraph(const AcDbObjectId& assocGraphId, const AcDbObjectId& objI
       });
 }
 
-Acad::ErrorStatus VLT_AssocObjectReactor::writeRecord(AcDbDwgFiler& filer) const {
-  try {
-    refGraph().dwgOut(filer);
-  } catch (const Acad::ErrorStatus es) {
-    return es;
-  }
-  if (filer.filerType() == AcDb::kWblockCloneFiler) VLT_REACTOR_CHECK(filer.writeHardPointerId(ownerId()));
-  VLT_REACTOR_CHECK(filer.writeUInt32(kMagic));
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus VLT_AssocObjectReactor::readRecord(AcDbDwgFiler& filer, Adesk::UInt32 version) {
-  refGraph().clear();
-  if (version >= 2) {
+// The graph's own record: what it throws is the answer (it reported the
+// failure itself).
+struct VLT_AssocObjectReactor::GraphRecord {
+  void dwgOut(const VLT_AssocObjectReactor& r, AcDbDwgFiler& f) const {
     try {
-      refGraph().dwgIn(filer);
+      r.refGraph().dwgOut(f);
     } catch (const Acad::ErrorStatus es) {
-      return es;
+      f.setFilerStatus(es);
     }
   }
-  if (filer.filerType() == AcDb::kWblockCloneFiler) {
+  bool dwgIn(VLT_AssocObjectReactor& r, AcDbDwgFiler& f, int) const {
+    try {
+      r.refGraph().dwgIn(f);
+    } catch (const Acad::ErrorStatus es) {
+      f.setFilerStatus(es);
+      return false;
+    }
+    return f.filerStatus() == Acad::eOk;
+  }
+};
+
+// A wblock clone's record holds the owner after the graph.
+struct VLT_AssocObjectReactor::WblockOwner {
+  void dwgOut(const VLT_AssocObjectReactor& r, AcDbDwgFiler& f) const {
+    if (f.filerType() == AcDb::kWblockCloneFiler) f.writeHardPointerId(r.ownerId());
+  }
+  bool dwgIn(VLT_AssocObjectReactor&, AcDbDwgFiler& f, int) const {
+    if (f.filerType() != AcDb::kWblockCloneFiler) return true;
     AcDbHardPointerId owner;
-    VLT_REACTOR_CHECK(filer.readHardPointerId(&owner));
+    f.readHardPointerId(&owner);
+    return f.filerStatus() == Acad::eOk;
   }
-  Adesk::UInt32 magic = 0;
-  VLT_REACTOR_CHECK(filer.readUInt32(&magic));
-  if (magic != kMagic) {
-    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
-    return Acad::eMakeMeProxy;
-  }
-  return Acad::eOk;
+};
+
+void VLT_AssocObjectReactor::describe(vlt::kit::Record<VLT_AssocObjectReactor>& r) {
+  using vlt::kit::Item;
+  using R = VLT_AssocObjectReactor;
+  auto empty = [](R& o) { o.refGraph().clear(); };
+  r.subclass(kDxfMarker)
+      .version(Item::UInt32, static_cast<int>(kVersion), {90, Item::Int32})
+      .versionAt(vlt::kit::VersionAt::BeforeBase)
+      .warnsBeforeRefusing()
+      .warnAs(L"VELTDOC_ARX")
+      .dxfForm(vlt::kit::DxfForm::DwgRecord)
+      .missingSubclass(Acad::eOk, empty)
+      .markerlessFileAsMissing()
+      .reportsFailedHead()
+      .reports(reactorReports());
+  r.custom(L"graph", GraphRecord{}).since(2).olderSets(empty).reportsItself();
+  r.custom(L"wblock owner", WblockOwner{});
+  r.endWord(vlt::kit::EndWord{kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported({"magic == kMagic"}));
 }
 
-Acad::ErrorStatus VLT_AssocObjectReactor::dwgOutFields(AcDbDwgFiler* pFiler) const {
-  assertReadEnabled();
-  if (pFiler == nullptr) return Acad::eInvalidInput;
-  AcDbDwgFiler& filer = *pFiler;
-  VLT_REACTOR_CHECK(filer.writeUInt32(kVersion));
-  VLT_REACTOR_CHECK(AcDbObject::dwgOutFields(pFiler));
-  return writeRecord(filer);
-}
-
-Acad::ErrorStatus VLT_AssocObjectReactor::dwgInFields(AcDbDwgFiler* pFiler) {
-  assertWriteEnabled();
-  if (pFiler == nullptr) return Acad::eInvalidInput;
-  AcDbDwgFiler& filer = *pFiler;
-  Adesk::UInt32 version = 0;
-  VLT_REACTOR_CHECK(filer.readUInt32(&version));
-  if (!versionReadable(version)) return Acad::eMakeMeProxy;
-  VLT_REACTOR_CHECK(AcDbObject::dwgInFields(pFiler));
-  return readRecord(filer, version);
-}
-
-Acad::ErrorStatus VLT_AssocObjectReactor::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (filer == nullptr) return Acad::eInvalidInput;
-  if (const Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  return vlt::kit::writeHandDwgRecordDxf(*filer, kDxfMarker, kVersion,
-                                         [this](AcDbDwgFiler& f) { return writeRecord(f); });
-}
-
-Acad::ErrorStatus VLT_AssocObjectReactor::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (filer == nullptr) return Acad::eInvalidInput;
-  if (const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return vlt::kit::readHandDwgRecordDxf(
-      *filer, kDxfMarker, versionReadable, [this](AcDbDwgFiler& f, Adesk::UInt32 v) { return readRecord(f, v); },
-      [this] { refGraph().clear(); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_AssocObjectReactor, AcDbObject);
 
 }  // namespace vlt

@@ -1,8 +1,10 @@
 // The axis's record, described once: the version before the structural
 // line's part, the type with the data it decides, the geometry type, the
-// parametrization with its plane and the end word; versions 0 to 12 by the
-// older layout's own reader. DXF holds the same record after the structural
-// line's groups.
+// parametrization with its plane and the end word; versions 0 to 12 in the
+// older layout, described on a record of its own and taken into the axis.
+// DXF holds the same record after the structural line's groups. The type's
+// data stay a step of the axis's own: a map of placements by key, a list of
+// records and an auxiliary curve behind the data the type replaces.
 #include "axis/blobs.h"
 #include "vlt_assert/report.h"
 #include "core/acstring.h"
@@ -83,9 +85,8 @@ struct AxisFiling {
     }
     return true;
   }
-  // `keepFirst`: a key given twice keeps its first element (the current
-  // layout), else its last (the older one).
-  static bool readPlacements(AcDbDwgFiler& f, std::map<std::string, AcDbObjectId>& out, bool keepFirst) {
+  // A key given twice keeps its first element.
+  static bool readPlacements(AcDbDwgFiler& f, std::map<std::string, AcDbObjectId>& out) {
     out.clear();
     Adesk::UInt32 k = 0;
     if (!readCount(f, k, 2)) return false;
@@ -95,11 +96,7 @@ struct AxisFiling {
       if (!readString(f, key)) return false;
       f.readHardPointerId(&id);
       if (failed(f)) return false;
-      if (keepFirst) {
-        out.emplace(key, id);
-      } else {
-        out[key] = id;
-      }
+      out.emplace(key, id);
     }
     return true;
   }
@@ -185,7 +182,7 @@ struct AxisFiling {
         }
         T::PrimaryAxisData& d = *a.m_primary_axis_data;
         d.blobs.clear();
-        if (!readString(f, d.name) || !readBlobs(f, d.blobs) || !readPlacements(f, d.placements, true)) return false;
+        if (!readString(f, d.name) || !readBlobs(f, d.blobs) || !readPlacements(f, d.placements)) return false;
         const Acad::ErrorStatus es = d.auxiliaryCurve.dwgIn(&f);
         if (es != Acad::eOk) {
           fail(f, es);

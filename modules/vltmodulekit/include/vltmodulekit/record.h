@@ -26,6 +26,7 @@
 #include "db/binarydwgfiler.h"
 #include "db/dbaudit.h"
 #include "db/dwgrecorddxf.h"
+#include "db/dxfcode.h"
 
 #include <algorithm>
 #include <array>
@@ -178,6 +179,21 @@ class Record : public BinaryRecordForms<Fields<T>> {
   Record& missingSubclass(std::function<void(T&)> reset) {
     missingSubclass_.reset();
     missingReset_ = std::move(reset);
+    return *this;
+  }
+  // The DXF form that holds the binary record (DwgRecord), read from a file
+  // without any subclass marker (the host hands over the whole record
+  // again: the object's handle where the version group stands): read as a
+  // record without this class's marker (missingSubclass).
+  Record& markerlessFileAsMissing() {
+    markerlessFile_ = true;
+    return *this;
+  }
+  // A binary read that fails at the version or in the base part is
+  // reported through the hooks in force (a failed call with its status; the
+  // record's own texts when it states them, Fields::reports).
+  Record& reportsFailedHead() {
+    reportsHead_ = true;
     return *this;
   }
   // The texts of the filer's error for a missing version group and for
@@ -551,14 +567,14 @@ class Record : public BinaryRecordForms<Fields<T>> {
         return readOlderDwg(object, filer, in.version);
       switch (f.role) {
         case Role::Base:
-          if (const Acad::ErrorStatus es = basePart(parent, head); es != Acad::eOk) return es;
+          if (const Acad::ErrorStatus es = basePart(parent, head); es != Acad::eOk) return failedHead(es);
           break;
         case Role::Version: {
           if (!head) break;
           std::int64_t stored = 0;
           kit::readDwg(filer, versionItem_, stored);
           // A record that ends before its version is no record of any version.
-          if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
+          if (filer.filerStatus() != Acad::eOk) return failedHead(filer.filerStatus());
           if (keepVersion_) keepVersion_(object, stored);
           if (stored > current_ && !readsNewer_) {
             if (warnFirst_ && filer.filerStatus() == Acad::eOk) versionRead(static_cast<int>(stored));
@@ -619,6 +635,13 @@ class Record : public BinaryRecordForms<Fields<T>> {
     const Acad::ErrorStatus es = parent();
     if (es != Acad::eOk) return es;
     if (marked(object) && !filer.atSubclassData(subclassFor(object))) return noSubclass(object, filer);
+    if (markerlessFile_) {
+      resbuf item{};
+      if (filer.readResBuf(&item) == Acad::eOk) {
+        filer.pushBackItem();
+        if (item.restype == AcDb::kDxfHandle) return noSubclass(object, filer);
+      }
+    }
     DxfRead head{filer, current_, DxfForm::Checked, lenient_};
     if (versionAt_ != VersionAt::None) {
       if (const auto answer = readDxfVersion(object, head); answer) return *answer;
@@ -841,6 +864,11 @@ class Record : public BinaryRecordForms<Fields<T>> {
     return std::nullopt;
   }
 
+  Acad::ErrorStatus failedHead(Acad::ErrorStatus status) const {
+    if (reportsHead_ && moduleHooks().failedCall != nullptr) moduleHooks().failedCall(status);
+    return status;
+  }
+
   Acad::ErrorStatus noSubclass(T& object, AcDbDxfFiler& filer) const {
     if (missingReset_) missingReset_(object);
     return missingSubclass_ ? *missingSubclass_ : filer.filerStatus();
@@ -906,6 +934,8 @@ class Record : public BinaryRecordForms<Fields<T>> {
   const wchar_t* expectedGroup_ = nullptr;
   std::optional<EndWord> endWord_;
   std::optional<Acad::ErrorStatus> missingSubclass_;
+  bool markerlessFile_ = false;
+  bool reportsHead_ = false;
   std::function<void(T&)> missingReset_;
   Acad::ErrorStatus newer_ = kNewerRecord;
   std::optional<Acad::ErrorStatus> newerDxf_;  // the DXF reader's, when it differs
