@@ -16,6 +16,10 @@
 namespace vlt::host {
 struct FieldReference;
 }
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 namespace vlt::assoc::arx {
 
@@ -50,9 +54,11 @@ class VLT_AssocNetwork : public AcDbObject {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // The DXF form: the subclass marker, the version, then the rest of the
   // DWG record as binary chunks with its references beside them. A record
-  // without the marker reads as an empty network.
+  // without the marker, or from a file without subclass markers, reads as
+  // an empty network.
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_AssocNetwork>& r);
 
   // The objects the network names (dependencies' nodes, values of the
   // actions' and dependencies' properties, the modified set), each named by
@@ -64,8 +70,9 @@ class VLT_AssocNetwork : public AcDbObject {
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
  private:
-  Acad::ErrorStatus writeRecord(AcDbDwgFiler& filer) const;
-  Acad::ErrorStatus readRecord(AcDbDwgFiler& filer, Adesk::UInt32 version);
+  struct ActionsRecord;
+  struct ModifiedRecord;
+  struct WblockOwner;
   void becomeEmpty();
   // The references of the dependencies and of the modified set alone.
   void nodeReferences(std::vector<vlt::host::FieldReference>& out);

@@ -1,6 +1,7 @@
-// Filed by hand: a failed version or base-part read reported in the record's own texts, and a DXF record without any subclass marker read as empty.
 // The network object: notifications, the evaluation step, the DWG record
-// and its DXF form.
+// and its DXF form: the version (before the object's part), the actions
+// with their dependencies, properties and tags, the modified set, the owner
+// in a wblock clone's record and the end word; DXF holds the binary record.
 #include "vltassoc/assocnetwork.h"
 
 #include "report.h"
@@ -10,11 +11,11 @@
 #include "vltbase/property_tree.h"
 #include "vltbase/versionwarning.h"
 #include "vltdocument/shield.h"
+#include "vltbase/kithooks.h"
 #include "vlt_assert/smartassert.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/handbytes.h"
-#include "vltmodulekit/handdwgrecord.h"
-
-#include <climits>
+#include "vltmodulekit/record.h"
 
 namespace vlt::assoc::arx {
 
@@ -100,115 +101,132 @@ void VLT_AssocNetwork::becomeEmpty() {
   m_modified.clear();
 }
 
-Acad::ErrorStatus VLT_AssocNetwork::writeRecord(AcDbDwgFiler& filer) const {
-  const Network::Actions& actions = m_mgr.topLevelNetwork.actions();
-  VLT_NET_CHECK(filer.writeInt32(static_cast<Adesk::Int32>(actions.size())));
-  for (const ActionPtr& action : actions) {
-    VLT_NET_CHECK(vlt::kit::writeDwgCountedBytes(filer, action->isA()));
-    VLT_NET_CHECK(writeDependencies(filer, action->m_readDependencies));
-    VLT_NET_CHECK(writeDependencies(filer, action->m_writeDependencies));
-    VLT_NET_CHECK(vlt::property_tree::dwgOut(filer, action->properties()));
-    VLT_NET_CHECK(filer.writeInt32(static_cast<Adesk::Int32>(action->m_tags.size())));
-    for (const std::string& tag : action->m_tags) VLT_NET_CHECK(vlt::kit::writeDwgCountedBytes(filer, tag));
-  }
-  VLT_NET_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(m_modified.size())));
-  for (const boost::any& node : m_modified) VLT_NET_CHECK(vlt::property_tree::dwgOutValue(filer, node));
-  if (filer.filerType() == AcDb::kWblockCloneFiler) VLT_NET_CHECK(filer.writeHardPointerId(ownerId()));
-  VLT_NET_CHECK(filer.writeUInt32(kMagic));
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus VLT_AssocNetwork::readRecord(AcDbDwgFiler& filer, Adesk::UInt32) {
-  becomeEmpty();
-  Adesk::Int32 count = 0;
-  VLT_NET_CHECK(filer.readInt32(&count));
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    std::string type;
-    VLT_NET_CHECK(vlt::kit::readDwgCountedBytes(filer, type));
-    const ActionPtr action = Action::factory().create(type);
-    if (!action) {
-      VLT_REPORT("action").addValue(type, "type");
-      return Acad::eMakeMeProxy;
-    }
-    VLT_NET_CHECK(readDependencies(filer, action, &Action::add_read_dependency));
-    VLT_NET_CHECK(readDependencies(filer, action, &Action::add_write_dependency));
-    VLT_NET_CHECK(vlt::property_tree::dwgIn(filer, action->properties()));
-    Adesk::Int32 tags = 0;
-    VLT_NET_CHECK(filer.readInt32(&tags));
-    action->m_tags.clear();
-    for (Adesk::Int32 t = 0; t < tags; ++t) {
-      std::string tag;
-      VLT_NET_CHECK(vlt::kit::readDwgCountedBytes(filer, tag));
-      action->m_tags.insert(tag);
-    }
-    m_mgr.topLevelNetwork.add(action);
-  }
-  Adesk::UInt32 modified = 0;
-  VLT_NET_CHECK(filer.readUInt32(&modified));
-  for (Adesk::UInt32 i = 0; i < modified; ++i) {
-    boost::any node;
-    VLT_NET_CHECK(vlt::property_tree::dwgInValue(filer, node));
-    m_modified.insert(node);
-  }
-  if (filer.filerType() == AcDb::kWblockCloneFiler) {
-    AcDbHardPointerId owner;
-    VLT_NET_CHECK(filer.readHardPointerId(&owner));
-  }
-  Adesk::UInt32 magic = 0;
-  VLT_NET_CHECK(filer.readUInt32(&magic));
-  if (magic != kMagic) {
-    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
-    return Acad::eMakeMeProxy;
-  }
-  return Acad::eOk;
-}
-
 namespace {
 
-// The stored version: the notice, then whether it can be read.
-bool versionReadable(Adesk::UInt32 version) {
-  const int stored = version > static_cast<Adesk::UInt32>(INT_MAX) ? INT_MAX : static_cast<int>(version);
-  vlt_warnOnNewVersion(stored, static_cast<int>(VLT_AssocNetwork::kVersion), CString(kAppName));
-  return version <= VLT_AssocNetwork::kVersion;
+// The record reports in its own texts: a failed filer call with its status,
+// another end word with both words. The actions and the modified set report
+// each failed call of theirs themselves (a failed dependency twice: where
+// it failed and where the action's read ended).
+vlt::kit::Hooks networkReports() {
+  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
+  hooks.failedCall = [](Acad::ErrorStatus es) {
+    VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
+  };
+  hooks.endWordMismatch = [](unsigned found, unsigned expected, const char*, const char*) {
+    const Adesk::UInt32 magic = found;
+    const Adesk::UInt32 kMagic = expected;
+    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
+  };
+  return hooks;
+}
+
+// A step's failure: the filer fails with it (unless it failed already).
+bool failedWith(AcDbDwgFiler& filer, Acad::ErrorStatus es) {
+  if (es == Acad::eOk) return true;
+  if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+  return false;
 }
 
 }  // namespace
 
-Acad::ErrorStatus VLT_AssocNetwork::dwgOutFields(AcDbDwgFiler* pFiler) const {
-  assertReadEnabled();
-  if (pFiler == nullptr) return Acad::eInvalidInput;
-  AcDbDwgFiler& filer = *pFiler;
-  VLT_NET_CHECK(filer.writeUInt32(kVersion));
-  VLT_NET_CHECK(AcDbObject::dwgOutFields(pFiler));
-  return writeRecord(filer);
+// The top-level network's actions, an action of an unknown type refused.
+struct VLT_AssocNetwork::ActionsRecord {
+  static Acad::ErrorStatus write(const VLT_AssocNetwork& n, AcDbDwgFiler& filer) {
+    const Network::Actions& actions = n.m_mgr.topLevelNetwork.actions();
+    VLT_NET_CHECK(filer.writeInt32(static_cast<Adesk::Int32>(actions.size())));
+    for (const ActionPtr& action : actions) {
+      VLT_NET_CHECK(vlt::kit::writeDwgCountedBytes(filer, action->isA()));
+      VLT_NET_CHECK(writeDependencies(filer, action->m_readDependencies));
+      VLT_NET_CHECK(writeDependencies(filer, action->m_writeDependencies));
+      VLT_NET_CHECK(vlt::property_tree::dwgOut(filer, action->properties()));
+      VLT_NET_CHECK(filer.writeInt32(static_cast<Adesk::Int32>(action->m_tags.size())));
+      for (const std::string& tag : action->m_tags) VLT_NET_CHECK(vlt::kit::writeDwgCountedBytes(filer, tag));
+    }
+    return Acad::eOk;
+  }
+  static Acad::ErrorStatus read(VLT_AssocNetwork& n, AcDbDwgFiler& filer) {
+    n.becomeEmpty();
+    Adesk::Int32 count = 0;
+    VLT_NET_CHECK(filer.readInt32(&count));
+    for (Adesk::Int32 i = 0; i < count; ++i) {
+      std::string type;
+      VLT_NET_CHECK(vlt::kit::readDwgCountedBytes(filer, type));
+      const ActionPtr action = Action::factory().create(type);
+      if (!action) {
+        VLT_REPORT("action").addValue(type, "type");
+        return Acad::eMakeMeProxy;
+      }
+      VLT_NET_CHECK(readDependencies(filer, action, &Action::add_read_dependency));
+      VLT_NET_CHECK(readDependencies(filer, action, &Action::add_write_dependency));
+      VLT_NET_CHECK(vlt::property_tree::dwgIn(filer, action->properties()));
+      Adesk::Int32 tags = 0;
+      VLT_NET_CHECK(filer.readInt32(&tags));
+      action->m_tags.clear();
+      for (Adesk::Int32 t = 0; t < tags; ++t) {
+        std::string tag;
+        VLT_NET_CHECK(vlt::kit::readDwgCountedBytes(filer, tag));
+        action->m_tags.insert(tag);
+      }
+      n.m_mgr.topLevelNetwork.add(action);
+    }
+    return Acad::eOk;
+  }
+  void dwgOut(const VLT_AssocNetwork& n, AcDbDwgFiler& filer) const { failedWith(filer, write(n, filer)); }
+  bool dwgIn(VLT_AssocNetwork& n, AcDbDwgFiler& filer, int) const { return failedWith(filer, read(n, filer)); }
+};
+
+// The nodes whose objects changed since the last step.
+struct VLT_AssocNetwork::ModifiedRecord {
+  static Acad::ErrorStatus write(const VLT_AssocNetwork& n, AcDbDwgFiler& filer) {
+    VLT_NET_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(n.m_modified.size())));
+    for (const boost::any& node : n.m_modified) VLT_NET_CHECK(vlt::property_tree::dwgOutValue(filer, node));
+    return Acad::eOk;
+  }
+  static Acad::ErrorStatus read(VLT_AssocNetwork& n, AcDbDwgFiler& filer) {
+    Adesk::UInt32 modified = 0;
+    VLT_NET_CHECK(filer.readUInt32(&modified));
+    for (Adesk::UInt32 i = 0; i < modified; ++i) {
+      boost::any node;
+      VLT_NET_CHECK(vlt::property_tree::dwgInValue(filer, node));
+      n.m_modified.insert(node);
+    }
+    return Acad::eOk;
+  }
+  void dwgOut(const VLT_AssocNetwork& n, AcDbDwgFiler& filer) const { failedWith(filer, write(n, filer)); }
+  bool dwgIn(VLT_AssocNetwork& n, AcDbDwgFiler& filer, int) const { return failedWith(filer, read(n, filer)); }
+};
+
+// A wblock clone's record holds the owner before the end word.
+struct VLT_AssocNetwork::WblockOwner {
+  void dwgOut(const VLT_AssocNetwork& n, AcDbDwgFiler& f) const {
+    if (f.filerType() == AcDb::kWblockCloneFiler) f.writeHardPointerId(n.ownerId());
+  }
+  bool dwgIn(VLT_AssocNetwork&, AcDbDwgFiler& f, int) const {
+    if (f.filerType() != AcDb::kWblockCloneFiler) return true;
+    AcDbHardPointerId owner;
+    f.readHardPointerId(&owner);
+    return f.filerStatus() == Acad::eOk;
+  }
+};
+
+void VLT_AssocNetwork::describe(vlt::kit::Record<VLT_AssocNetwork>& r) {
+  using vlt::kit::Item;
+  r.subclass(kDxfMarker)
+      .version(Item::UInt32, static_cast<int>(kVersion), {90, Item::Int32})
+      .versionAt(vlt::kit::VersionAt::BeforeBase)
+      .warnsBeforeRefusing()
+      .warnAs(kAppName)
+      .dxfForm(vlt::kit::DxfForm::DwgRecord)
+      .missingSubclass(Acad::eOk, [](VLT_AssocNetwork& n) { n.becomeEmpty(); })
+      .markerlessFileAsMissing()
+      .reportsFailedHead()
+      .reports(networkReports());
+  r.custom(L"actions", ActionsRecord{}).reportsItself();
+  r.custom(L"modified", ModifiedRecord{}).reportsItself();
+  r.custom(L"wblock owner", WblockOwner{});
+  r.endWord(vlt::kit::EndWord{kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported({"magic == kMagic"}));
 }
 
-Acad::ErrorStatus VLT_AssocNetwork::dwgInFields(AcDbDwgFiler* pFiler) {
-  assertWriteEnabled();
-  if (pFiler == nullptr) return Acad::eInvalidInput;
-  AcDbDwgFiler& filer = *pFiler;
-  Adesk::UInt32 version = 0;
-  VLT_NET_CHECK(filer.readUInt32(&version));
-  if (!versionReadable(version)) return Acad::eMakeMeProxy;
-  VLT_NET_CHECK(AcDbObject::dwgInFields(pFiler));
-  return readRecord(filer, version);
-}
-
-Acad::ErrorStatus VLT_AssocNetwork::dxfOutFields(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (filer == nullptr) return Acad::eInvalidInput;
-  if (const Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
-  return vlt::kit::writeHandDwgRecordDxf(*filer, kDxfMarker, kVersion,
-                                         [this](AcDbDwgFiler& f) { return writeRecord(f); });
-}
-
-Acad::ErrorStatus VLT_AssocNetwork::dxfInFields(AcDbDxfFiler* filer) {
-  assertWriteEnabled();
-  if (filer == nullptr) return Acad::eInvalidInput;
-  if (const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
-  return vlt::kit::readHandDwgRecordDxf(
-      *filer, kDxfMarker, versionReadable, [this](AcDbDwgFiler& f, Adesk::UInt32 v) { return readRecord(f, v); },
-      [this] { becomeEmpty(); });
-}
+VLT_KIT_DEFINE_FILERS(VLT_AssocNetwork, AcDbObject);
 
 }  // namespace vlt::assoc::arx
