@@ -723,6 +723,17 @@ TEST_F(DrawingFileTest, DxfHandlesAreRefusedWhenTheyCannotBeHandles) {
     EXPECT_EQ(result.status, Acad::eDxfReadFailed) << what;
     EXPECT_NE(result.message.find(vlt::host::utf8ToWide(reason)), std::wstring::npos) << what;
   }
+  // A file of entities only whose entity takes the handle before the last
+  // leaves no handle for the tables and objects it lacks: refused, and the
+  // standard objects that found no handle are not left behind (the leak
+  // checker of the sanitized build sees them).
+  {
+    const std::string line = "  0\nLINE\n  5\nFFFFFFFFFFFFFFFE\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n1\n 31\n0\n";
+    AcDbDatabase d(false, true);
+    const auto result = vlt::host::readDxf(d, "  0\nSECTION\n  2\nENTITIES\n" + line + "  0\nENDSEC\n  0\nEOF\n");
+    EXPECT_EQ(result.status, Acad::eDxfReadFailed);
+    EXPECT_NE(result.message.find(L"is missing"), std::wstring::npos) << vlt::host::wideToUtf8(result.message);
+  }
   // A reference to the last handle: the drawing reads, its seed stays
   // where it was, and it is written and read again.
   const std::string pointer = replaced(record, record + "330\nFFFFFFFFFFFFFFFF\n");

@@ -10,15 +10,27 @@
 #include "db/dbscale.h"
 #include "db/dbsymtb.h"
 
+#include <memory>
 #include <string>
 
 namespace vlt::db {
 
 namespace {
 
+// A new object of the drawing's own, placed; none where no handle is left
+// (a file that took the last ones), and the object goes.
+template <class T>
+AcDbObjectId placeNew(DatabaseImpl& d) {
+  auto obj = std::make_unique<T>();
+  AcDbStub* stub = d.place(obj.get());
+  if (stub == nullptr) return AcDbObjectId::kNull;
+  obj.release();
+  return AcDbObjectId(stub);
+}
+
 template <class Table>
 void addTable(DatabaseImpl& d, AcDbObjectId& slot) {
-  if (slot.isNull()) slot = AcDbObjectId(d.place(new Table()));
+  if (slot.isNull()) slot = placeNew<Table>(d);
 }
 
 // The record of that name (no case), made when the table lacks it.
@@ -157,7 +169,7 @@ void addMissingTables(AcDbDatabase& db) {
 
 void addMissingObjects(AcDbDatabase& db) {
   DatabaseImpl& d = db.impl();
-  if (d.namedObjects.isNull()) d.namedObjects = AcDbObjectId(d.place(new AcDbDictionary()));
+  if (d.namedObjects.isNull()) d.namedObjects = placeNew<AcDbDictionary>(d);
   subDictionary(d.namedObjects, ACAD_GROUP);
   const AcDbObjectId layouts = subDictionary(d.namedObjects, ACAD_LAYOUT);
   subDictionary(d.namedObjects, ACAD_MLINESTYLE);
