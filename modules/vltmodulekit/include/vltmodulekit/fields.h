@@ -19,11 +19,12 @@
 // (fields/binaryrecord.h).
 //
 // Each form stands in its own header under fields/ (values, parts, lists,
-// kinds, blocks, marks, steps, spans) on the fields' core (fields/core.h); a
+// kinds, blocks, marks, steps, spans, grown lists) on the fields' core (fields/core.h); a
 // new form is a class of its own there, one more layer of Fields<T> below.
 #include "vltmodulekit/fields/blocks.h"
 #include "vltmodulekit/fields/core.h"
 #include "vltmodulekit/fields/field.h"
+#include "vltmodulekit/fields/grownlists.h"
 #include "vltmodulekit/fields/kinds.h"
 #include "vltmodulekit/fields/lists.h"
 #include "vltmodulekit/fields/marks.h"
@@ -40,8 +41,8 @@ namespace vlt::kit {
 // The description of a record or part: the core and every form.
 template <class T>
 class Fields
-    : public SpanForms<
-          StepForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>> {};
+    : public GrownListForms<SpanForms<
+          StepForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>>> {};
 
 template <class E>
 const Fields<E>& partOf() {
