@@ -6,6 +6,7 @@
 #include "carpetparts.h"
 #include "fixture.h"
 #include "oldarearecord.h"
+#include "reportrows.h"
 #include "settingsrecords.h"
 
 #include "core/textcodec.h"
@@ -33,43 +34,10 @@ using vlt::kit::testing::raisedText;
 
 std::string utf8(const std::wstring& s) { return vlt::host::wideToUtf8(s); }
 
-// A short digest of the values a cut record left, so that a row shows how
-// far its read took the object (FNV-1a of their text).
-std::string digestOf(const std::string& values) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : values) h = (h ^ c) * 16777619u;
-  std::ostringstream out;
-  out << " values #" << std::hex << h;
-  return out.str();
-}
-
 std::string settingsValues(const VLT_CROLMAT_Properties& s) {
   std::string out;
   for (const auto& item : s.filedItems()) out += "\n  " + utf8(item.name) + ": " + utf8(item.value);
   return out;
-}
-
-// The rows of a DXF record without a subclass marker of its own: whole and
-// cut at every group.
-std::string dxfCutRows(const std::string& name, const std::vector<DxfItem>& items,
-                       const std::function<std::string(const std::vector<DxfItem>&, bool)>& read) {
-  const vlt::kit::testing::MessageBoxesOff quiet;
-  std::ostringstream rows;
-  rows << "== " << name << " (DXF, " << items.size() << " groups)\n";
-  rows << "whole: " << read(items, true) << "\n";
-  std::string run;
-  std::size_t first = 0;
-  for (std::size_t n = 0; n <= items.size(); ++n) {
-    std::string answer = read(std::vector<DxfItem>(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n)), false);
-    if (n == items.size()) answer += " (whole)";
-    if (n > 0 && answer != run) {
-      rows << "cut " << first << (n - 1 > first ? "-" + std::to_string(n - 1) : "") << ": " << run << "\n";
-      first = n;
-    }
-    run = answer;
-  }
-  rows << "cut " << first << (items.size() > first ? "-" + std::to_string(items.size()) : "") << ": " << run << "\n";
-  return rows.str();
 }
 
 // An area whose members the rows show.
