@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace vlt::kit::test::grownlists_test {
@@ -179,6 +181,40 @@ TEST(KitGrownLists, ACountBeyondTheDataKeepsTheWholeElementsAndEndsTheRecord) {
       EXPECT_EQ(back.outer.size(), c.kept);
       EXPECT_TRUE(back.holes.empty());
       EXPECT_EQ(back.tail, -2.0) << "the record ended in the list";
+    }
+  }
+}
+
+// Pairs whose second word records hold from version 3 on.
+struct Pairs {
+  std::set<std::pair<std::uint32_t, std::uint32_t>> pairs;
+  static void describe(Fields<Pairs>& f) {
+    using Pair = std::pair<std::uint32_t, std::uint32_t>;
+    f.boundedList(L"pairs", &Pairs::pairs, {Item::UInt32, {90, Item::UInt32}}, [](Fields<Pair>& p) {
+      p.field(L"first", &Pair::first, Item::UInt32, 90);
+      p.field(L"second", &Pair::second, Item::UInt32, 90).since(3);
+    });
+  }
+};
+
+TEST(KitGrownLists, ABoundedCountIsRefusedWhenTheDataLeftCannotHoldItsElements) {
+  // Three words after a count of two: two pairs of version 2 (one word
+  // each) fit, two of version 3 (two words each) do not.
+  BinaryDwgFiler out;
+  out.writeUInt32(2);
+  for (std::uint32_t w : {4u, 5u, 6u}) out.writeUInt32(w);
+  for (int version : {2, 3}) {
+    SCOPED_TRACE(version);
+    Pairs back;
+    back.pairs = {{9, 9}};
+    BinaryDwgFiler in(out.data(), {});
+    const Acad::ErrorStatus es = readPartDwg(back, in, version);
+    if (version == 2) {
+      EXPECT_EQ(es, Acad::eOk);
+      EXPECT_EQ(back.pairs, (std::set<std::pair<std::uint32_t, std::uint32_t>>{{4, 0}, {5, 0}}));
+    } else {
+      EXPECT_EQ(es, Acad::eInvalidInput);
+      EXPECT_TRUE(back.pairs.empty()) << "refused before an element is read";
     }
   }
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The form of counted lists read element by element while the record holds
-// data: the count sizes nothing ahead (a count beyond the data reads the
-// elements that are there), an element the record ends in is not kept and
-// ends the read, and the elements' fields are described by a function of
-// the list's own (two lists of one element type may file different fields),
-// filed with the owner's version so that their own since/before/heldWhen
-// gates hold.
+// The forms of counted lists read element by element: an element the
+// record ends in is not kept and ends the read, and the elements' fields are
+// described by a function of the list's own (two lists of one element type
+// may file different fields), filed with the owner's version so that their
+// own since/before/heldWhen gates hold. A grown list's count sizes nothing
+// ahead (a count beyond the data reads the elements that are there); a
+// bounded list's count is refused when the data left cannot hold that many
+// elements of the stored version.
 #include "vltmodulekit/fields/core.h"
 #include "vltmodulekit/fields/lists.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,19 @@ class GrownListForms : public Base {
     auto sub = std::make_shared<Fields<typename L::value_type>>();
     describe(*sub);
     addGrown<L>(name, [member](T& o) -> L& { return o.*member; }, count, std::move(sub));
+    return this->options(member);
+  }
+  // The same, the binary count bounded by the data left: a count of more
+  // elements than the rest of the record holds, each at the least its
+  // fields of the stored version take, fails the filer with eInvalidInput
+  // and ends the record, the list empty.
+  template <class L, class C = T>
+    requires std::same_as<C, T> && detail::ListMember<L>
+  FieldOptions<T, L> boundedList(const wchar_t* name, L C::*member, Count count,
+                                 const std::function<void(Fields<typename L::value_type>&)>& describe) {
+    auto sub = std::make_shared<Fields<typename L::value_type>>();
+    describe(*sub);
+    addGrown<L>(name, [member](T& o) -> L& { return o.*member; }, count, std::move(sub), true);
     return this->options(member);
   }
   // ... of described parts (E::describe).
@@ -71,7 +86,7 @@ class GrownListForms : public Base {
   static constexpr std::int64_t kReservedAhead = 256;
 
   template <class L, class Ref, class Sub>
-  void addGrown(const wchar_t* name, Ref ref, Count count, Sub sub) {
+  void addGrown(const wchar_t* name, Ref ref, Count count, Sub sub, bool bounded = false) {
     using E = typename L::value_type;
     Field<T> f;
     f.name = name;
@@ -82,13 +97,15 @@ class GrownListForms : public Base {
       kit::writeDwg(filer, count.item, static_cast<std::int64_t>(list.size()));
       for (const E& e : list) sub->writeDwg(e, filer);
     };
-    f.dwgIn = [ref, count, sub](T& o, DwgRead& in) {
+    f.dwgIn = [ref, count, sub, bounded](T& o, DwgRead& in) {
       L& list = ref(o);
       detail::clearList(list);
       std::int64_t n = 0;
       kit::readDwg(in.filer, count.item, n);
       if (in.filer.filerStatus() != Acad::eOk) return false;
-      if (n < 0) {
+      const bool beyond =
+          bounded && n > 0 && !mayHold(in.filer, static_cast<std::uint64_t>(n), leastBytesAt(*sub, in.version));
+      if (n < 0 || beyond) {
         in.filer.setFilerStatus(Acad::eInvalidInput);
         return false;
       }
@@ -135,11 +152,26 @@ class GrownListForms : public Base {
     f.listed = [ref, n = std::wstring(name)](const T& o) {
       return std::vector<ListedField>{{n, std::to_wstring(ref(const_cast<T&>(o)).size()) + L" items"}};
     };
+    // The elements' references, each named by its place (those of a list
+    // kept in order, a set, are not mended in place: none are given).
     f.references = [ref, sub](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& n) {
-      std::size_t i = 0;
-      for (E& e : ref(o)) sub->referencesOf(e, out, n + L" " + std::to_wstring(i++));
+      L& list = ref(o);
+      if constexpr (!std::is_const_v<std::remove_reference_t<decltype(*list.begin())>>) {
+        std::size_t i = 0;
+        for (E& e : list) sub->referencesOf(e, out, n + L" " + std::to_wstring(i++));
+      }
     };
     fields_.push_back(std::move(f));
+  }
+
+  // The least bytes an element's fields take in records of `version`.
+  template <class E>
+  static std::uint64_t leastBytesAt(const Fields<E>& sub, int version) {
+    std::uint64_t n = 0;
+    for (const Field<E>& f : sub.fields()) {
+      if (f.role == Field<E>::Role::Field && f.heldIn(version) && !f.when) n += f.bytes;
+    }
+    return n;
   }
 
   // A DXF group holds a 32-bit count as a signed value: an unsigned count
