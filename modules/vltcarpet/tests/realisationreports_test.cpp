@@ -30,7 +30,6 @@ namespace {
 using vlt::host::BinaryDwgFiler;
 using vlt::host::DxfItem;
 using vlt::host::MemoryDxfFiler;
-using vlt::kit::testing::raisedText;
 using PM = VLT_CROLMAT_PositionManagement;
 using Label = VLT_CROLMAT_PositionLabel;
 
@@ -57,36 +56,11 @@ std::string labelValues(const Label& l) {
   return out.str();
 }
 
-// The rows of one record of a part read with `version`.
 template <class Part>
 std::string partRows(const std::string& name, const BinaryDwgFiler& record, const std::vector<DxfItem>& items,
                      int version, bool cuts, std::string (*values)(const Part&)) {
-  auto read = [&](std::vector<std::uint8_t> bytes, bool whole) {
-    BinaryDwgFiler in(std::move(bytes), record.references());
-    Part got;
-    vlt::smartassert::testing::AssertRecorder raised;
-    const Acad::ErrorStatus es = got.dwgInFields(&in, version);
-    return std::to_string(static_cast<int>(es)) + raisedText(raised) +
-           (whole ? values(got) : digestOf(values(got)));
-  };
-  auto readDxf = [&](const std::vector<DxfItem>& groups, bool whole) {
-    MemoryDxfFiler in;
-    in.setItems(groups);
-    Part got;
-    vlt::smartassert::testing::AssertRecorder raised;
-    const Acad::ErrorStatus es = got.dxfInFields(&in, version);
-    return std::to_string(static_cast<int>(es)) + raisedText(raised) +
-           (whole ? values(got) : digestOf(values(got)));
-  };
-  if (!cuts) {
-    const vlt::kit::testing::MessageBoxesOff quiet;
-    return "== " + name + "\nwhole: " + read(record.data(), true) + "\nDXF whole: " + readDxf(items, true) + "\n";
-  }
-  vlt::kit::testing::KeptRecord kept;
-  kept.name = name;
-  kept.bytes = record.data();
-  kept.read = read;
-  return vlt::kit::testing::reportsOf(kept) + dxfCutRows(name, items, readDxf);
+  return vlt::carpet::test::partRows<Part>(name, record, items, version, cuts, nullptr, values,
+                                           [values](const Part& p) { return digestOf(values(p)); });
 }
 
 class RealisationRecordReportsTest : public CarpetTest {

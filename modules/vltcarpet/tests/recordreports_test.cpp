@@ -148,7 +148,7 @@ class CarpetRecordReportsTest : public CarpetTest {
           });
       return answer + dialogsText();
     };
-    all += dxfCutRows("VLT_CROLMAT_PropDictProxy", written, readDxf);
+    all += dxfRows("VLT_CROLMAT_PropDictProxy", written, readDxf);
     std::vector<DxfItem> newer = written;
     newer[marker + 13] = DxfItem::makeInteger(90, 51);
     all += "newer version: " + readDxf(newer, false) + "\n";
@@ -225,34 +225,7 @@ class CarpetRecordReportsTest : public CarpetTest {
 
   std::string areaCase(const std::string& name, const BinaryDwgFiler& record, const std::vector<DxfItem>& items,
                        int version, bool cuts) {
-    auto read = [&](std::vector<std::uint8_t> bytes, bool whole) {
-      BinaryDwgFiler in(std::move(bytes), record.references());
-      OpenArea got;
-      vlt::smartassert::testing::AssertRecorder raised;
-      const Acad::ErrorStatus es = got.dwgInFields(&in, version);
-      std::string answer = std::to_string(static_cast<int>(es)) + raisedText(raised);
-      answer += whole ? areaValues(got) : areaBrief(got);
-      return answer;
-    };
-    auto readDxf = [&](const std::vector<DxfItem>& groups, bool whole) {
-      MemoryDxfFiler in(AcDb::kFileFiler, &db());
-      in.setItems(groups);
-      OpenArea got;
-      vlt::smartassert::testing::AssertRecorder raised;
-      const Acad::ErrorStatus es = got.dxfInFields(&in, version);
-      std::string answer = std::to_string(static_cast<int>(es)) + raisedText(raised);
-      answer += whole ? areaValues(got) : areaBrief(got);
-      return answer;
-    };
-    if (!cuts) {
-      const vlt::kit::testing::MessageBoxesOff quiet;
-      return "== " + name + "\nwhole: " + read(record.data(), true) + "\nDXF whole: " + readDxf(items, true) + "\n";
-    }
-    vlt::kit::testing::KeptRecord kept;
-    kept.name = name;
-    kept.bytes = record.data();
-    kept.read = read;
-    return vlt::kit::testing::reportsOf(kept) + dxfCutRows(name, items, readDxf);
+    return partRows<OpenArea>(name, record, items, version, cuts, &db(), areaValues, areaBrief);
   }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // What the kept report tables of the module's records share: a digest of
-// the values a cut record left and the rows of a DXF record without a
-// subclass marker of its own.
+// the values a cut record left, the rows of a DXF record without a
+// subclass marker of its own and those of a part read with its owner's
+// version.
+#include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/testing/recordreports.h"
 
@@ -25,26 +27,50 @@ inline std::string digestOf(const std::string& values) {
 
 // The rows of a DXF record without a subclass marker of its own: whole and
 // cut at every group.
-inline std::string dxfCutRows(const std::string& name, const std::vector<vlt::host::DxfItem>& items,
-                              const std::function<std::string(const std::vector<vlt::host::DxfItem>&, bool)>& read) {
-  const vlt::kit::testing::MessageBoxesOff quiet;
-  std::ostringstream rows;
-  rows << "== " << name << " (DXF, " << items.size() << " groups)\n";
-  rows << "whole: " << read(items, true) << "\n";
-  std::string run;
-  std::size_t first = 0;
-  for (std::size_t n = 0; n <= items.size(); ++n) {
-    const auto end = items.begin() + static_cast<std::ptrdiff_t>(n);
-    std::string answer = read(std::vector<vlt::host::DxfItem>(items.begin(), end), false);
-    if (n == items.size()) answer += " (whole)";
-    if (n > 0 && answer != run) {
-      rows << "cut " << first << (n - 1 > first ? "-" + std::to_string(n - 1) : "") << ": " << run << "\n";
-      first = n;
-    }
-    run = answer;
+inline std::string dxfRows(const std::string& name, const std::vector<vlt::host::DxfItem>& items,
+                           const std::function<std::string(const std::vector<vlt::host::DxfItem>&, bool)>& read) {
+  vlt::kit::testing::KeptDxfRecord kept;
+  kept.name = name;
+  kept.items = items;
+  kept.read = [&read](const std::vector<vlt::host::DxfItem>& groups, bool whole, bool) { return read(groups, whole); };
+  return vlt::kit::testing::dxfReportsOf(kept);
+}
+
+// The rows of one record of a part read with its owner's `version`, in a
+// drawing (`database`, null for none): its answer whole, with `values`,
+// and, with `cuts`, cut at every length and group, with `brief` of what a
+// cut record left.
+template <class Part>
+std::string partRows(const std::string& name, const vlt::host::BinaryDwgFiler& record,
+                     const std::vector<vlt::host::DxfItem>& items, int version, bool cuts, AcDbDatabase* database,
+                     const std::function<std::string(const Part&)>& values,
+                     const std::function<std::string(const Part&)>& brief) {
+  auto read = [&](std::vector<std::uint8_t> bytes, bool whole) {
+    vlt::host::BinaryDwgFiler in(std::move(bytes), record.references());
+    Part got;
+    vlt::smartassert::testing::AssertRecorder raised;
+    const Acad::ErrorStatus es = got.dwgInFields(&in, version);
+    return std::to_string(static_cast<int>(es)) + vlt::kit::testing::raisedText(raised) +
+           (whole ? values(got) : brief(got));
+  };
+  auto readDxf = [&](const std::vector<vlt::host::DxfItem>& groups, bool whole) {
+    vlt::host::MemoryDxfFiler in(AcDb::kFileFiler, database);
+    in.setItems(groups);
+    Part got;
+    vlt::smartassert::testing::AssertRecorder raised;
+    const Acad::ErrorStatus es = got.dxfInFields(&in, version);
+    return std::to_string(static_cast<int>(es)) + vlt::kit::testing::raisedText(raised) +
+           (whole ? values(got) : brief(got));
+  };
+  if (!cuts) {
+    const vlt::kit::testing::MessageBoxesOff quiet;
+    return "== " + name + "\nwhole: " + read(record.data(), true) + "\nDXF whole: " + readDxf(items, true) + "\n";
   }
-  rows << "cut " << first << (items.size() > first ? "-" + std::to_string(items.size()) : "") << ": " << run << "\n";
-  return rows.str();
+  vlt::kit::testing::KeptRecord kept;
+  kept.name = name;
+  kept.bytes = record.data();
+  kept.read = read;
+  return vlt::kit::testing::reportsOf(kept) + dxfRows(name, items, readDxf);
 }
 
 }  // namespace vlt::carpet::test
