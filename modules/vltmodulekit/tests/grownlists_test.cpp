@@ -127,8 +127,10 @@ TEST(KitGrownLists, ElementsCarryTheFieldsOfTheirListGatedByTheOwnersVersion) {
   }
   // What is written reads back the same, in both formats.
   Outlines source;
-  source.outer = {{0.25, 3.0, 4}, {0.0, 2.0, 5}};
-  source.holes = {{{1.0, -1.0, 6}}, {}};
+  source.outer.push_back({0.25, 3.0, 4});
+  source.outer.push_back({0.0, 2.0, 5});
+  source.holes.emplace_back(1, Vertex{1.0, -1.0, 6});
+  source.holes.emplace_back();  // a hole without vertices
   source.tail = 1.5;
   BinaryDwgFiler out;
   ASSERT_EQ(writePartDwg(source, out), Acad::eOk);
