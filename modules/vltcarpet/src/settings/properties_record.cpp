@@ -142,6 +142,15 @@ struct VLT_CROLMAT_Properties::RecordSteps {
       return true;
     }
   };
+  // Every read drops the layers looked up for the names before, also one
+  // that ends before the names are read whole.
+  struct LayerLookups {
+    void dwgIn(P& o, AcDbDwgFiler&, int) const { o.m_layerIds.fill(AcDbObjectId::kNull); }
+    bool dxfIn(P& o, AcDbDxfFiler&, int) const {
+      o.m_layerIds.fill(AcDbObjectId::kNull);
+      return true;
+    }
+  };
   // The layer names as the settings file's are cleaned; the layers looked
   // up for the names before are looked up again.
   struct LayerNames {
@@ -164,6 +173,7 @@ void VLT_CROLMAT_Properties::describe(vlt::kit::Fields<VLT_CROLMAT_Properties>& 
   auto flag = [&f](const wchar_t* name, bool P::*member) { return f.custom(name, S::Flag{member}); };
   auto layer = [&](const wchar_t* name, CString P::*member) { text(name, member).since(5, kDefaultLayer); };
 
+  f.custom(L"layer lookups", S::LayerLookups{});
   // Items 1 to 12; in place of item 3, the basic blocking lengths of the
   // records without a version, the marker.
   real(L"join distance same diameter", &P::m_joinDistanceSameDiameter);
