@@ -12,6 +12,8 @@
 #include "core/textcodec.h"
 #include "vltcarpet/area.h"
 #include "vltcarpet/propdictproxy.h"
+#include "vltcarpet/reinforcement.h"
+#include "vltcarpet/steelbar.h"
 #include "vltmodulekit/testing/keptfile.h"
 #include "vltmodulekit/testing/recordreports.h"
 #include "vlt_testpath.h"
@@ -82,8 +84,83 @@ std::string areaBrief(const OpenArea& a) {
   return out.str();
 }
 
+std::string layerValues(const VLT_CROLMAT_Reinforcement& layer) {
+  std::ostringstream out;
+  out << "\n  distance " << layer.barDistance() << " diameter " << layer.barDiameter() << " area " << layer.erfAs()
+      << " entries " << layer.numberOfBarsContained() << " bars";
+  for (const auto& bar : layer.containedBars()) {
+    if (bar.get() == nullptr) {
+      out << " none";
+      continue;
+    }
+    out << " " << bar->diameter() << (bar->isSegmented() ? "s" : "") << "@" << bar->descriptor()
+        << (bar->owner() == &layer ? "" : "(other owner)");
+  }
+  return out.str();
+}
+
 class CarpetRecordReportsTest : public CarpetTest {
  protected:
+  // The manual layer's rows: five bars, two of them erased, each in a
+  // realised bar of its own; the record read with its version and as one
+  // of version 29 (no bar types), and one version 29 wrote.
+  std::string layerRows() {
+    TestCarpet t;
+    VLT_CROLMAT_ManualReinforcement source;
+    source.setCarpet(&t.carpet());
+    std::vector<VLT_CROLMAT_Steelbar*> bars;
+    for (int i = 0; i < 5; ++i)
+      bars.push_back(t.addBar(source, AcGePoint2d(0, i), AcGePoint2d(4, i), 10.0 + i, -1, i == 2));
+    source.eraseBar(bars[1]);
+    source.eraseBar(bars[3]);
+    auto rows = [&](const std::string& name, const BinaryDwgFiler& record, const std::vector<DxfItem>& items,
+                    int version, bool cuts) {
+      auto read = [&](std::vector<std::uint8_t> bytes, bool whole) {
+        BinaryDwgFiler in(std::move(bytes), record.references());
+        VLT_CROLMAT_ManualReinforcement got;
+        got.setCarpet(&t.carpet());
+        vlt::smartassert::testing::AssertRecorder raised;
+        const Acad::ErrorStatus es = got.dwgInFields(&in, version);
+        return std::to_string(static_cast<int>(es)) + raisedText(raised) +
+               (whole ? layerValues(got) : digestOf(layerValues(got)));
+      };
+      auto readDxf = [&](const std::vector<DxfItem>& groups, bool whole) {
+        MemoryDxfFiler in;
+        in.setItems(groups);
+        VLT_CROLMAT_ManualReinforcement got;
+        got.setCarpet(&t.carpet());
+        vlt::smartassert::testing::AssertRecorder raised;
+        const Acad::ErrorStatus es = got.dxfInFields(&in, version);
+        return std::to_string(static_cast<int>(es)) + raisedText(raised) +
+               (whole ? layerValues(got) : digestOf(layerValues(got)));
+      };
+      const vlt::kit::testing::MessageBoxesOff quiet;
+      if (!cuts) {
+        return "== " + name + "\nwhole: " + read(record.data(), true) + "\nDXF whole: " + readDxf(items, true) +
+               "\n";
+      }
+      vlt::kit::testing::KeptRecord kept;
+      kept.name = name;
+      kept.bytes = record.data();
+      kept.read = read;
+      return vlt::kit::testing::reportsOf(kept) + dxfRows(name, items, readDxf);
+    };
+    std::string all = rows("manual layer of version 50", dwgOfPart(source), dxfOfPart(source), 50, true);
+    all += rows("manual layer of version 50 read as 29", dwgOfPart(source), dxfOfPart(source), 29, false);
+    BinaryDwgFiler out;
+    for (double v : {0.15, 10.0, 5.0}) out.writeDouble(v);
+    out.writeInt32(2);
+    for (int i = 0; i < 2; ++i) {
+      out.writePoint2d(AcGePoint2d(0, i));
+      out.writePoint2d(AcGePoint2d(5, i));
+      out.writeDouble(10.0);
+      out.writeUInt32(i == 0 ? 0 : 9);  // the second names no realised bar
+      for (int f = 0; f < 4; ++f) out.writeBoolean(false);
+    }
+    all += rows("manual layer of version 29", BinaryDwgFiler(out.data(), out.references()), {}, 29, true);
+    return all;
+  }
+
   // The entry's rows: its record as written (binary and DXF) and the
   // settings records of older versions whole.
   std::string settingsRows() {
@@ -232,6 +309,7 @@ class CarpetRecordReportsTest : public CarpetTest {
 TEST_F(CarpetRecordReportsTest, ReadersAnswerAsKept) {
   std::string all = settingsRows();
   all += areaRows();
+  all += layerRows();
   vlt::kit::testing::expectAsKept(std::string(VLT_CARPET_TEST_DATA) + "/recordreports.txt", all,
                                   "VLT_WRITE_RECORD_REPORTS");
 }
