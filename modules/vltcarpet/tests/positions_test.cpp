@@ -156,6 +156,22 @@ TEST_F(Positions, RecordsByVersionInBothForms) {
   EXPECT_TRUE(bounded.positions().empty());
 }
 
+// A DXF count below zero is a malformed record: the read fails and the
+// list stays empty (it once read as an empty list with the positions'
+// groups left for the fields after it).
+TEST_F(Positions, ANegativeDxfCountFailsTheRead) {
+  pm().addPosition(12, 3.0, 1, 0);
+  std::vector<vlt::host::DxfItem> items = dxfOfPart(pm());
+  ASSERT_EQ(items.front().code, 90);
+  items.front().integer = -1;
+  vlt::host::MemoryDxfFiler in(AcDb::kFileFiler, nullptr);
+  in.setItems(items);
+  PM read;
+  read.addPosition(8, 1.0, 2, 0);
+  EXPECT_EQ(read.dxfInFields(&in, 50), Acad::eInvalidInput);
+  EXPECT_TRUE(read.positions().empty());
+}
+
 TEST_F(Positions, CompactionRenumbersByLength) {
   pm().addPosition(12, 3.0, 0, 0);
   pm().addPosition(10, 1.5, 1, 0);

@@ -2,6 +2,7 @@
 // colours, input units, recorded carpets), the title blocks and the
 // directory of machine-control files.
 #include "fixture.h"
+#include "settingsrecords.h"
 
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
@@ -73,6 +74,40 @@ TEST_F(Resources, ConfiguredLayersFallBackToTheModulesLayerUntilTheyExist) {
   EXPECT_EQ(s.labelLayer(), fallback);
   const AcDbObjectId again = addLayer(db(), L"LABELS");
   EXPECT_EQ(s.labelLayer(), again);
+}
+
+// A layer looked up for a name the settings record replaces is looked up
+// again: after a binary or DXF record, whole, and after a DXF one that ends
+// inside the layer names (the boundary layer the last item read).
+TEST_F(Resources, ReadingTheRecordDropsTheLayersLookedUp) {
+  const AcDbObjectId before = addLayer(db(), L"BEFORE");
+  const AcDbObjectId after = addLayer(db(), L"L24");
+  Record named = recordOfVersion(50);
+  ASSERT_EQ(named[23].text, L"L24");
+  named[23] = text(L"BEFORE");
+  const struct {
+    const char* name;
+    bool dxf;
+    std::size_t items;  // the record's first items, 0 for all
+  } cases[] = {{"binary", false, 0}, {"DXF", true, 0}, {"DXF ending in the layers", true, 24}};
+  Props& s = settings();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    vlt::host::BinaryDwgFiler first = dwgOf(named);
+    ASSERT_EQ(s.dwgInFields(&first), Acad::eOk);
+    ASSERT_EQ(s.boundaryLayer(), before);
+    Record r = recordOfVersion(50);
+    if (c.items > 0) r.resize(c.items);
+    if (c.dxf) {
+      vlt::host::MemoryDxfFiler in;
+      in.setItems(dxfOf(r));
+      EXPECT_EQ(s.dxfInFields(&in) == Acad::eOk, c.items == 0);
+    } else {
+      vlt::host::BinaryDwgFiler in = dwgOf(r);
+      EXPECT_EQ(s.dwgInFields(&in), Acad::eOk);
+    }
+    EXPECT_EQ(s.boundaryLayer(), after);
+  }
 }
 
 TEST_F(Resources, LinetypesAreLookedUpInEachDrawingByTheirGermanNameFirst) {

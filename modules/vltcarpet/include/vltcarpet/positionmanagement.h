@@ -28,6 +28,8 @@ class VLT_CROLMAT_PositionManagement : public VLT_CSubEntity {
     Position(double diameter, double length);
     // Numbers equal (or either -1), diameters within GL_EPS, lengths within 0.01.
     bool operator==(const Position& other) const;
+    // Its record inside the list's (positionmanagement_filing.cpp).
+    static void describe(vlt::kit::Fields<Position>& fields);
 
     std::int32_t m_nNumber = -1;
     double m_dDiameter = -1.0;

@@ -30,6 +30,10 @@ class AcDbDwgFiler;
 class AcDbDxfFiler;
 class VLT_CROLMAT_ARX_Interface;
 class VLT_CROLMAT_IniSettings;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 class VLT_CROLMAT_Properties {
  public:
@@ -66,14 +70,16 @@ class VLT_CROLMAT_Properties {
   // The drawing the settings belong to.
   AcDbDatabase* database() const { return m_db; }
 
-  // The settings record (called by the dictionary entry's filers).
-  // By hand: its version stands in place of a text behind a marker text, and fields come and go by version.
+  // The settings record (called by the dictionary entry's filers): its
+  // version behind a marker text, fields coming and going by version.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   // The filed items by name and value, in record order (listing, checks).
   std::vector<FiledItem> filedItems() const;
+  // The record's description (properties_record.cpp).
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_Properties>& fields);
 
   double maximalCarpetWidth(bool unlimited) const;
   bool noBelts() const;
@@ -292,11 +298,7 @@ class VLT_CROLMAT_Properties {
   static InputUnit unitToInputUnit(const CString& text);
   static void parseAcceptableDistances(const CString& text, std::vector<double>& out);
 
-  // Record items.
-  template <class Items>
-  void readRecord(Items& in, bool dwg);
-  template <class Out>
-  void writeRecord(Out& out) const;
+  struct RecordSteps;
   void convertStliTab();
 
   AcDbObjectId getLayerId(const CString& name, AcDbObjectId& cache) const;

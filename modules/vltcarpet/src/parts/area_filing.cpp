@@ -1,9 +1,7 @@
 // The carpet area's fields inside its owner's record, binary and DXF, read
-// with the owner's version. The lists grow item by item while the filer
-// holds data, so a count sizes nothing ahead of what was read beyond a
-// bounded room for an outline's vertices; an
+// with the owner's version. The lists grow element by element while the
+// filer holds data, so a count sizes nothing ahead of what was read; an
 // outline, sub-area or hole the record ends in ends the read.
-#include "classes/recordsteps.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltcarpet/area.h"
@@ -18,95 +16,142 @@ using vlt::kit::hand::DxfOut;
 
 namespace {
 
-using ControlPoints = std::vector<VLT_CROLMAT_Area::ControlPoint>;
+using ControlPoint = VLT_CROLMAT_Area::ControlPoint;
+using ReinforcementArea = VLT_CROLMAT_Area::ReinforcementArea;
 
-template <class Filer>
-bool holdsData(const Filer& filer) {
-  return filer.filerStatus() == Acad::eOk;
-}
+// The outlines' and the lists' counts.
+const vlt::kit::Count kCount{vlt::kit::Item::UInt32, {90, vlt::kit::Item::UInt32}};
 
-// An outline: the count, then per vertex bulge, staggering length (not for
-// holes; from version 17) and point. False when the record ended in it.
-template <class Items, class Filer>
-bool readPoints(Items& in, Filer& filer, int version, bool staggering, ControlPoints& points) {
-  points.clear();
-  std::uint32_t n = 0;
-  if (!in.uint32(90, n)) return false;
-  vlt::carpet::reserveFor(points, n);
-  for (std::uint32_t i = 0; i < n && holdsData(filer); ++i) {
-    VLT_CROLMAT_Area::ControlPoint vertex;
-    if (!in.real(40, vertex.m_dBulge)) return false;
-    if (staggering && version > 16 && !in.real(40, vertex.m_dStaggeringLength)) return false;
-    if (!in.point(vertex.m_pt)) return false;
-    points.push_back(vertex);
+// One item through the kit's hand items, as the area's writers gave it: a
+// 2d point in the geometry library's forms, a flag word that only 1 sets
+// (DXF: any value but 0). False when it did not read whole.
+template <class P, class M>
+struct HandItem {
+  M P::*member;
+  int code = 0;
+
+  static bool get(DwgIn& in, int, AcGePoint2d& v) { return in.point(v); }
+  static bool get(DxfIn& in, int, AcGePoint2d& v) { return in.point(v); }
+  static bool get(DwgIn& in, int code, bool& v) { return in.boolean(code, v); }
+  static bool get(DxfIn& in, int code, bool& v) { return in.boolean(code, v); }
+  template <class Out>
+  static void put(Out& out, int, const AcGePoint2d& v) {
+    out.point(v);
   }
-  return holdsData(filer);
-}
-
-template <class Items>
-void writePoints(Items& out, const ControlPoints& points, bool staggering) {
-  out.uint32(90, static_cast<std::uint32_t>(points.size()));
-  for (const VLT_CROLMAT_Area::ControlPoint& vertex : points) {
-    out.real(40, vertex.m_dBulge);
-    if (staggering) out.real(40, vertex.m_dStaggeringLength);
-    out.point(vertex.m_pt);
+  template <class Out>
+  static void put(Out& out, int code, bool v) {
+    out.boolean(code, v);
   }
-}
 
-// One sub-area of the stored version; false when the record ended in it.
-// The flags of versions 11 to 17 fold into the area type.
-template <class Items, class Filer>
-bool readSubArea(Items& in, Filer& filer, int version, VLT_CROLMAT_Area::ReinforcementArea& area) {
-  if (!readPoints(in, filer, version, true, area.m_vecOfPoints)) return false;
-  in.real(40, area.m_dErfAsUpperXsi);
-  in.real(40, area.m_dErfAsUpperEta);
-  in.real(40, area.m_dErfAsLowerXsi);
-  in.real(40, area.m_dErfAsLowerEta);
-  if (version > 8) in.uint32(90, area.m_ulUserData);
-  bool createdByFE = false;
-  bool usesErfAs = true;
-  if (version >= 11 && version <= 17) in.boolean(290, createdByFE);
-  if (version >= 15 && version <= 17) in.boolean(290, usesErfAs);
-  if (version > 14) {
-    in.real(40, area.m_dAddParam1);
-    in.real(40, area.m_dAddParam2);
-    in.boolean(290, area.m_bUpperLayer);
-    in.boolean(290, area.m_bXsiDirection);
-  } else {
-    area.m_bUpperLayer = true;
-    area.m_bXsiDirection = true;
+  void dwgOut(const P& o, AcDbDwgFiler& f) const {
+    DwgOut out(f);
+    put(out, code, o.*member);
   }
-  if (version > 17) {
+  bool dwgIn(P& o, AcDbDwgFiler& f, int) const {
+    DwgIn in(f);
+    return get(in, code, o.*member);
+  }
+  void dxfOut(const P& o, AcDbDxfFiler& f) const {
+    DxfOut out(f);
+    put(out, code, o.*member);
+  }
+  bool dxfIn(P& o, AcDbDxfFiler& f, int) const {
+    DxfIn in(f, Acad::eBadDxfSequence);
+    return get(in, code, o.*member);
+  }
+  std::wstring text(const P& o) const { return vlt::kit::listingTextOf(o.*member); }
+};
+
+// A vertex of an outline: bulge, staggering length (not for holes; from
+// version 17) and point.
+void describeVertex(vlt::kit::Fields<ControlPoint>& f, bool staggering) {
+  using vlt::kit::Item;
+  f.field(L"bulge", &ControlPoint::m_dBulge, Item::Double, 40);
+  if (staggering) f.field(L"staggering length", &ControlPoint::m_dStaggeringLength, Item::Double, 40).since(17);
+  f.custom(L"point", HandItem<ControlPoint, AcGePoint2d>{&ControlPoint::m_pt});
+}
+void describeStaggeredVertex(vlt::kit::Fields<ControlPoint>& f) { describeVertex(f, true); }
+void describeHoleVertex(vlt::kit::Fields<ControlPoint>& f) { describeVertex(f, false); }
+
+// The sub-area's type: filed as a 32-bit number (a type no kind has as 0);
+// one read beyond the kinds keeps the member.
+struct SubAreaType {
+  static std::uint32_t filed(VLT_CROLMAT_Area::AreaType type) {
+    return type >= VLT_CROLMAT_Area::kErfAs && type <= VLT_CROLMAT_Area::kInbetween ? static_cast<std::uint32_t>(type)
+                                                                                  : 0;
+  }
+  template <class In>
+  static bool take(In& in, ReinforcementArea& a) {
     std::uint32_t type = 0;
-    if (in.uint32(90, type) && type <= VLT_CROLMAT_Area::kInbetween) {
-      area.m_eType = static_cast<VLT_CROLMAT_Area::AreaType>(type);
-    }
-  } else {
-    area.m_eType = createdByFE ? VLT_CROLMAT_Area::kCreatedByFE
-                   : usesErfAs ? VLT_CROLMAT_Area::kErfAs
-                               : VLT_CROLMAT_Area::kTypeB;
+    if (!in.uint32(90, type)) return false;
+    if (type <= VLT_CROLMAT_Area::kInbetween) a.m_eType = static_cast<VLT_CROLMAT_Area::AreaType>(type);
+    return true;
   }
-  return holdsData(filer) && !in.ended();
+  void dwgOut(const ReinforcementArea& a, AcDbDwgFiler& f) const { DwgOut(f).uint32(90, filed(a.m_eType)); }
+  bool dwgIn(ReinforcementArea& a, AcDbDwgFiler& f, int) const {
+    DwgIn in(f);
+    return take(in, a);
+  }
+  void dxfOut(const ReinforcementArea& a, AcDbDxfFiler& f) const { DxfOut(f).uint32(90, filed(a.m_eType)); }
+  bool dxfIn(ReinforcementArea& a, AcDbDxfFiler& f, int) const {
+    DxfIn in(f, Acad::eBadDxfSequence);
+    return take(in, a);
+  }
+};
+
+// The flags of versions 11 to 17 that fold into the type: made by the FE
+// import (from 11), else from the required steel area unless its flag (from
+// 15) says otherwise (type B).
+template <bool kCreatedByFE>
+struct OlderTypeFlag {
+  template <class In>
+  static bool take(In& in, ReinforcementArea& a) {
+    bool flag = false;
+    if (!in.boolean(290, flag)) return false;
+    if constexpr (kCreatedByFE) {
+      a.m_eType = flag ? VLT_CROLMAT_Area::kCreatedByFE : VLT_CROLMAT_Area::kErfAs;
+    } else if (!flag && a.m_eType != VLT_CROLMAT_Area::kCreatedByFE) {
+      a.m_eType = VLT_CROLMAT_Area::kTypeB;
+    }
+    return true;
+  }
+  bool dwgIn(ReinforcementArea& a, AcDbDwgFiler& f, int) const {
+    DwgIn in(f);
+    return take(in, a);
+  }
+  bool dxfIn(ReinforcementArea& a, AcDbDxfFiler& f, int) const {
+    DxfIn in(f, Acad::eBadDxfSequence);
+    return take(in, a);
+  }
+};
+
+// A sub-area of the stored version.
+void describeSubArea(vlt::kit::Fields<ReinforcementArea>& f) {
+  using vlt::kit::Item;
+  using R = ReinforcementArea;
+  f.grownList(L"outline", &R::m_vecOfPoints, kCount, describeStaggeredVertex);
+  f.field(L"upper xsi", &R::m_dErfAsUpperXsi, Item::Double, 40);
+  f.field(L"upper eta", &R::m_dErfAsUpperEta, Item::Double, 40);
+  f.field(L"lower xsi", &R::m_dErfAsLowerXsi, Item::Double, 40);
+  f.field(L"lower eta", &R::m_dErfAsLowerEta, Item::Double, 40);
+  f.field(L"user data", &R::m_ulUserData, Item::UInt32, 90).since(9);
+  f.custom(L"created by FE", OlderTypeFlag<true>{}).since(11).before(18).olderSets([](R& a) {
+    a.m_eType = VLT_CROLMAT_Area::kErfAs;
+  });
+  f.custom(L"uses the required area", OlderTypeFlag<false>{}).since(15).before(18);
+  f.field(L"parameter 1", &R::m_dAddParam1, Item::Double, 40).since(15);
+  f.field(L"parameter 2", &R::m_dAddParam2, Item::Double, 40).since(15);
+  f.custom(L"upper layer", HandItem<R, bool>{&R::m_bUpperLayer, 290}).since(15).olderSets([](R& a) {
+    a.m_bUpperLayer = true;
+  });
+  f.custom(L"xsi direction", HandItem<R, bool>{&R::m_bXsiDirection, 290}).since(15).olderSets([](R& a) {
+    a.m_bXsiDirection = true;
+  });
+  f.custom(L"type", SubAreaType{}).since(18);
 }
 
-std::uint32_t filedType(VLT_CROLMAT_Area::AreaType type) {
-  return type >= VLT_CROLMAT_Area::kErfAs && type <= VLT_CROLMAT_Area::kInbetween ? static_cast<std::uint32_t>(type)
-                                                                                : 0;
-}
-
-template <class Items>
-void writeSubArea(Items& out, const VLT_CROLMAT_Area::ReinforcementArea& area) {
-  writePoints(out, area.m_vecOfPoints, true);
-  out.real(40, area.m_dErfAsUpperXsi);
-  out.real(40, area.m_dErfAsUpperEta);
-  out.real(40, area.m_dErfAsLowerXsi);
-  out.real(40, area.m_dErfAsLowerEta);
-  out.uint32(90, area.m_ulUserData);
-  out.real(40, area.m_dAddParam1);
-  out.real(40, area.m_dAddParam2);
-  out.boolean(290, area.m_bUpperLayer);
-  out.boolean(290, area.m_bXsiDirection);
-  out.uint32(90, filedType(area.m_eType));
+void describeHole(vlt::kit::Fields<std::vector<ControlPoint>>& f) {
+  f.grownElements(L"vertices", kCount, describeHoleVertex);
 }
 
 // A step of the area's own in both formats through the kit's hand items:
@@ -146,52 +191,6 @@ struct VLT_CROLMAT_Area::Pieces {
       out.line(a.m_lineStartingEdge);
     }
   };
-  struct Boundary {
-    template <class Items, class Filer>
-    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer& f, int version) {
-      return readPoints(in, f, version, true, a.m_vecOfBoundary);
-    }
-    template <class Items>
-    static void write(const VLT_CROLMAT_Area& a, Items& out) {
-      writePoints(out, a.m_vecOfBoundary, true);
-    }
-  };
-  struct SubAreas {
-    template <class Items, class Filer>
-    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer& f, int version) {
-      std::uint32_t count = 0;
-      if (!in.uint32(90, count)) return false;
-      for (std::uint32_t i = 0; i < count && holdsData(f); ++i) {
-        ReinforcementArea area;
-        if (!readSubArea(in, f, version, area)) return false;
-        a.m_lstOfAreas.push_back(std::move(area));
-      }
-      return true;
-    }
-    template <class Items>
-    static void write(const VLT_CROLMAT_Area& a, Items& out) {
-      out.uint32(90, static_cast<std::uint32_t>(a.m_lstOfAreas.size()));
-      for (const ReinforcementArea& area : a.m_lstOfAreas) writeSubArea(out, area);
-    }
-  };
-  struct Holes {
-    template <class Items, class Filer>
-    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer& f, int version) {
-      std::uint32_t count = 0;
-      if (!in.uint32(90, count)) return false;
-      for (std::uint32_t i = 0; i < count && holdsData(f); ++i) {
-        ControlPoints hole;
-        if (!readPoints(in, f, version, false, hole)) return false;
-        a.m_lstOfHoles.push_back(std::move(hole));
-      }
-      return true;
-    }
-    template <class Items>
-    static void write(const VLT_CROLMAT_Area& a, Items& out) {
-      out.uint32(90, static_cast<std::uint32_t>(a.m_lstOfHoles.size()));
-      for (const ControlPoints& hole : a.m_lstOfHoles) writePoints(out, hole, false);
-    }
-  };
   struct Material {
     template <class Items, class Filer>
     static bool read(VLT_CROLMAT_Area& a, Items& in, Filer&, int) {
@@ -215,13 +214,13 @@ void VLT_CROLMAT_Area::describe(vlt::kit::Fields<VLT_CROLMAT_Area>& f) {
   f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, 340).binaryOnly();
   f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, 340).binaryOnly();
   f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, 340).binaryOnly();
-  f.custom(L"boundary", HandStep<P::Boundary>{});
+  f.grownList(L"boundary", &T::m_vecOfBoundary, kCount, describeStaggeredVertex);
   f.field(L"basic upper xsi", &T::m_dBasicErfAsUpperXsi, Item::Double, 40);
   f.field(L"basic upper eta", &T::m_dBasicErfAsUpperEta, Item::Double, 40);
   f.field(L"basic lower xsi", &T::m_dBasicErfAsLowerXsi, Item::Double, 40);
   f.field(L"basic lower eta", &T::m_dBasicErfAsLowerEta, Item::Double, 40);
-  f.custom(L"sub-areas", HandStep<P::SubAreas>{});
-  f.custom(L"holes", HandStep<P::Holes>{});
+  f.grownList(L"sub-areas", &T::m_lstOfAreas, kCount, describeSubArea);
+  f.grownList(L"holes", &T::m_lstOfHoles, kCount, describeHole);
   f.field(L"area spec", &T::m_idAreaSpec, Item::HardPointer, 340).since(2, AcDbObjectId::kNull);
   // From version 3; the older binary and DXF forms stood for different grades.
   f.custom(L"concrete material", HandStep<P::Material>{})

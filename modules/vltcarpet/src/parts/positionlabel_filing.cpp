@@ -3,8 +3,8 @@
 // sub-descriptors from version 32 on) and the spacing; in binary, the text
 // cache too, but only through filers other than the file filer. The DXF
 // form holds the text direction after the anchor flag and the spacing
-// before the pieces. The count read is bounded by the data left; a reader
-// empties the pieces before it fills them.
+// before the pieces. The count read is bounded by the data left (pieces of
+// the stored version); a reader empties the pieces before it fills them.
 #include "vltcarpet/positionlabel.h"
 
 #include "classes/recordsteps.h"
@@ -12,7 +12,6 @@
 #include "db/dxffiler.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"
-#include "vltmodulekit/positionaldxf.h"
 
 #include <string>
 
@@ -21,11 +20,6 @@ namespace {
 using Label = VLT_CROLMAT_PositionLabel;
 
 constexpr int kSubDescriptorsFrom = 32;
-
-bool ok(AcDbDwgFiler& f, Acad::ErrorStatus es) {
-  VLT_ASSERT_STATUS(es);
-  return es == Acad::eOk && f.filerStatus() == Acad::eOk;
-}
 
 std::wstring piecesText(const Label::Entries& entries) {
   std::wstring text;
@@ -36,55 +30,12 @@ std::wstring piecesText(const Label::Entries& entries) {
   return text;
 }
 
-// The labelled pieces: the count, then per piece its descriptor and its
+// A labelled piece: its descriptor and, from version 32 on, its
 // sub-descriptor.
-vlt::kit::Step<Label> piecesStep() {
-  vlt::kit::Step<Label> s;
-  s.dwgOut = [](const Label& o, AcDbDwgFiler& f) {
-    VLT_ASSERT_STATUS(f.writeUInt32(static_cast<Adesk::UInt32>(o.bars().size())));
-    for (const auto& [descriptor, sub] : o.bars()) {
-      VLT_ASSERT_STATUS(f.writeUInt32(descriptor));
-      VLT_ASSERT_STATUS(f.writeUInt32(sub));
-    }
-  };
-  s.dwgIn = [](Label& o, AcDbDwgFiler& f, int version) {
-    Label::Entries& entries = o.bars();
-    entries.clear();
-    Adesk::UInt32 count = 0;
-    if (!ok(f, f.readUInt32(&count))) return;
-    const bool withSub = version >= kSubDescriptorsFrom;
-    if (!vlt::kit::mayHold(f, count, withSub ? 8 : 4)) {
-      f.setFilerStatus(Acad::eInvalidInput);
-      return;
-    }
-    for (Adesk::UInt32 i = 0; i < count; ++i) {
-      Adesk::UInt32 descriptor = 0, sub = 0;
-      if (!ok(f, f.readUInt32(&descriptor)) || (withSub && !ok(f, f.readUInt32(&sub)))) return;
-      entries.insert({descriptor, sub});
-    }
-  };
-  s.dxfOut = [](const Label& o, AcDbDxfFiler& f) {
-    f.writeUInt32(90, static_cast<Adesk::UInt32>(o.bars().size()));
-    for (const auto& [descriptor, sub] : o.bars()) {
-      f.writeUInt32(90, descriptor);
-      f.writeUInt32(90, sub);
-    }
-  };
-  s.dxfIn = [](Label& o, AcDbDxfFiler& f, int version) {
-    Label::Entries& entries = o.bars();
-    entries.clear();
-    vlt::kit::PositionalDxfReader in(f, {false, Acad::eInvalidDxfCode, true, false});
-    Adesk::UInt32 count = 0;
-    if (!in.uint32(count)) return false;
-    for (Adesk::UInt32 i = 0; i < count; ++i) {
-      Adesk::UInt32 descriptor = 0, sub = 0;
-      if (!in.uint32(descriptor) || (version >= kSubDescriptorsFrom && !in.uint32(sub))) return false;
-      entries.insert({descriptor, sub});
-    }
-    return true;
-  };
-  s.text = [](const Label& o) { return piecesText(o.bars()); };
-  return s;
+void describePiece(vlt::kit::Fields<Label::Entry>& f) {
+  using vlt::kit::Item;
+  f.field(L"descriptor", &Label::Entry::first, Item::UInt32, 90);
+  f.field(L"sub-descriptor", &Label::Entry::second, Item::UInt32, 90).since(kSubDescriptorsFrom);
 }
 
 // A binary item filed only through in-memory filers (undo, copy, clone): a
@@ -116,7 +67,8 @@ struct PositionLabelRecord {
         .unlisted();
     f.field(L"position", &Label::m_position, Item::Int32, 90);
     f.field(L"distance", &Label::m_distance, Item::Double, 40).dxfOnly().unlisted();
-    f.custom(L"pieces", piecesStep());
+    f.boundedList(L"pieces", &Label::m_labelledBars, {Item::UInt32, {90, Item::UInt32}}, describePiece)
+        .listedAs(piecesText);
     f.field(L"distance", &Label::m_distance, Item::Double, 40).binaryOnly();
     f.custom(L"text direction",
              inMemory([](const Label& o, AcDbDwgFiler& w) { AcGeDwgIO::outFields(&w, o.m_textDirection); },

@@ -1,139 +1,62 @@
 // The position list's record inside the carpet's: the count, then per
 // position its number, diameter, length, bar pairs (segments from version
 // 32 on), its label (from 28 on) and, in versions 28 to 49, a text read and
-// dropped. Counts read are bounded by the data left; the first failing read
-// ends the list with the filer's status. The writers take the labels the
-// registrations show first.
+// dropped. Counts read are bounded by the data left; a position that does
+// not read whole ends the list with the filer's status. The writers take
+// the labels the registrations show first.
 #include "vltcarpet/positionmanagement.h"
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"
+#include "vltmodulekit/mergedlist.h"
 #include "vltmodulekit/positionaldxf.h"
 
-#include <string>
+#include <functional>
 #include <utility>
 
 namespace {
 
 using PM = VLT_CROLMAT_PositionManagement;
 
-bool managementOk(AcDbDwgFiler& f, Acad::ErrorStatus es) {
-  VLT_ASSERT_STATUS(es);
-  return es == Acad::eOk && f.filerStatus() == Acad::eOk;
-}
-
-void writeDwg(const PM::PositionMap& positions, AcDbDwgFiler& f) {
-  VLT_ASSERT_STATUS(f.writeUInt32(static_cast<Adesk::UInt32>(positions.size())));
-  for (const auto& [number, p] : positions) {
-    VLT_ASSERT_STATUS(f.writeInt32(p.m_nNumber));
-    VLT_ASSERT_STATUS(f.writeDouble(p.m_dDiameter));
-    VLT_ASSERT_STATUS(f.writeDouble(p.m_dLength));
-    VLT_ASSERT_STATUS(f.writeUInt32(static_cast<Adesk::UInt32>(p.m_setOfBars.size())));
-    for (const auto& [descriptor, segment] : p.m_setOfBars) {
-      VLT_ASSERT_STATUS(f.writeUInt32(descriptor));
-      VLT_ASSERT_STATUS(f.writeUInt32(segment));
-    }
-    VLT_ASSERT_STATUS(f.writeString(p.m_strBLabel.GetString()));
-  }
-}
-
-void readDwg(PM::PositionMap& positions, AcDbDwgFiler& f, int version) {
-  positions.clear();
-  Adesk::UInt32 count = 0;
-  if (!managementOk(f, f.readUInt32(&count))) return;
-  const std::uint64_t pairBytes = version > 31 ? 8 : 4;
-  if (!vlt::kit::mayHold(f, count, 24)) {
-    f.setFilerStatus(Acad::eInvalidInput);
-    return;
-  }
-  for (Adesk::UInt32 i = 0; i < count; ++i) {
-    PM::Position p;
-    Adesk::Int32 number = -1;
-    Adesk::UInt32 bars = 0;
-    if (!managementOk(f, f.readInt32(&number)) || !managementOk(f, f.readDouble(&p.m_dDiameter)) ||
-        !managementOk(f, f.readDouble(&p.m_dLength)) || !managementOk(f, f.readUInt32(&bars))) {
-      return;
-    }
-    if (!vlt::kit::mayHold(f, bars, pairBytes)) {
-      f.setFilerStatus(Acad::eInvalidInput);
-      return;
-    }
-    p.m_nNumber = number;
-    for (Adesk::UInt32 k = 0; k < bars; ++k) {
-      Adesk::UInt32 descriptor = 0, segment = 0;
-      if (!managementOk(f, f.readUInt32(&descriptor)) || (version > 31 && !managementOk(f, f.readUInt32(&segment))))
-        return;
-      p.m_setOfBars.insert({descriptor, segment});
-    }
-    if (version > 27) {
-      AcString label;
-      if (!managementOk(f, f.readString(label))) return;
-      p.m_strBLabel = CString(label.kwszPtr());
-    }
-    if (version >= 28 && version <= 49) {
-      AcString dropped;
-      if (!managementOk(f, f.readString(dropped))) return;
-    }
-    positions.insert_or_assign(number, std::move(p));
-  }
-}
-
-void writeDxf(const PM::PositionMap& positions, AcDbDxfFiler& f) {
-  f.writeInt32(90, static_cast<Adesk::Int32>(positions.size()));
-  for (const auto& [number, p] : positions) {
-    f.writeInt32(90, p.m_nNumber);
-    f.writeDouble(140, p.m_dDiameter);
-    f.writeDouble(140, p.m_dLength);
-    f.writeUInt32(90, static_cast<Adesk::UInt32>(p.m_setOfBars.size()));
-    for (const auto& [descriptor, segment] : p.m_setOfBars) {
-      f.writeUInt32(90, descriptor);
-      f.writeUInt32(90, segment);
-    }
-    f.writeString(300, p.m_strBLabel.GetString());
-  }
-}
-
-bool readDxf(PM::PositionMap& positions, AcDbDxfFiler& f, int version) {
-  positions.clear();
-  vlt::kit::PositionalDxfReader in(f, {false, Acad::eInvalidDxfCode, true, false});
-  Adesk::Int32 count = 0;
-  if (!in.int32(count)) return false;
-  for (Adesk::Int32 i = 0; i < count; ++i) {
-    PM::Position p;
-    Adesk::Int32 number = -1;
-    Adesk::UInt32 bars = 0;
-    if (!in.int32(number) || !in.real(p.m_dDiameter) || !in.real(p.m_dLength) || !in.uint32(bars)) return false;
-    p.m_nNumber = number;
-    for (Adesk::UInt32 k = 0; k < bars; ++k) {
-      Adesk::UInt32 descriptor = 0, segment = 0;
-      if (!in.uint32(descriptor) || (version > 31 && !in.uint32(segment))) return false;
-      p.m_setOfBars.insert({descriptor, segment});
-    }
-    if (version > 27 && !in.text(p.m_strBLabel)) return false;
-    CString dropped;
-    if (version >= 28 && version <= 49 && !in.text(dropped)) return false;
-    positions.insert_or_assign(number, std::move(p));
-  }
-  return true;
-}
+// DXF by position, failed reads reported.
+constexpr vlt::kit::PositionalRules kRules{false, Acad::eInvalidDxfCode, true, false};
 
 }  // namespace
 
-void VLT_CROLMAT_PositionManagement::describe(vlt::kit::Fields<VLT_CROLMAT_PositionManagement>& f) {
-  vlt::kit::Step<PM> positions;
-  positions.dwgOut = [](const PM& o, AcDbDwgFiler& filer) { writeDwg(o.m_mapOfPositions, filer); };
-  positions.dwgIn = [](PM& o, AcDbDwgFiler& filer, int version) { readDwg(o.m_mapOfPositions, filer, version); };
-  positions.dxfOut = [](const PM& o, AcDbDxfFiler& filer) { writeDxf(o.m_mapOfPositions, filer); };
-  positions.dxfIn = [](PM& o, AcDbDxfFiler& filer, int version) {
-    return readDxf(o.m_mapOfPositions, filer, version);
-  };
-  positions.text = [](const PM& o) { return std::to_wstring(o.m_mapOfPositions.size()) + L" positions"; };
-  f.custom(L"positions", positions);
+void PM::Position::describe(vlt::kit::Fields<Position>& f) {
+  using vlt::kit::Item;
+  using Bar = std::pair<std::uint32_t, std::uint32_t>;
+  f.field(L"number", &Position::m_nNumber, Item::Int32, 90);
+  f.field(L"diameter", &Position::m_dDiameter, Item::Double, 140);
+  f.field(L"length", &Position::m_dLength, Item::Double, 140);
+  f.boundedList(L"bars", &Position::m_setOfBars, {Item::UInt32, {90, Item::UInt32}}, [](vlt::kit::Fields<Bar>& bar) {
+    bar.field(L"descriptor", &Bar::first, Item::UInt32, 90);
+    bar.field(L"segment", &Bar::second, Item::UInt32, 90).since(32);
+  });
+  f.field(L"label", &Position::m_strBLabel, Item::String, 300).since(28);
+  f.dropped(L"older text", Item::String, {300, Item::String}, 50, 28);
 }
 
+void VLT_CROLMAT_PositionManagement::describe(vlt::kit::Fields<VLT_CROLMAT_PositionManagement>& f) {
+  using vlt::kit::Item;
+  vlt::kit::MergedList<PM, Position> positions;
+  positions.count = {Item::UInt32, {90, Item::Int32}};
+  positions.each = [](const PM& o, const std::function<void(const Position&)>& fn) {
+    for (const auto& [number, p] : o.m_mapOfPositions) fn(p);
+  };
+  positions.clear = [](PM& o) { o.m_mapOfPositions.clear(); };
+  positions.merge = [](PM& o, const Position& p) { o.m_mapOfPositions.insert_or_assign(p.m_nNumber, p); };
+  positions.rules = kRules;
+  f.custom(L"positions", positions);
+  // The positions' description is made with the list's, so that no read of
+  // a list without positions makes it.
+  vlt::kit::partOf<Position>();
+}
+
+// A reader empties the list first, also when its count does not read.
 Acad::ErrorStatus VLT_CROLMAT_PositionManagement::dwgInFields(AcDbDwgFiler* filer, int version) {
+  m_mapOfPositions.clear();
   return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
@@ -143,6 +66,7 @@ Acad::ErrorStatus VLT_CROLMAT_PositionManagement::dwgOutFields(AcDbDwgFiler* fil
 }
 
 Acad::ErrorStatus VLT_CROLMAT_PositionManagement::dxfInFields(AcDbDxfFiler* filer, int version) {
+  m_mapOfPositions.clear();
   return vlt::kit::readPartDxf(*this, *filer, version, vlt::kit::DxfForm::ByPosition);
 }
 

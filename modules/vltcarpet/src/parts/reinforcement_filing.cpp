@@ -25,6 +25,32 @@ std::vector<const VLT_CROLMAT_Steelbar*> VLT_CROLMAT_Reinforcement::filedBars() 
   return bars;
 }
 
+namespace {
+
+// What stands before each bar's own record: its type, from version 30 on
+// (the bars of older records are plain ones, type 0).
+struct BarHead {
+  std::uint32_t type = 0;
+  static void describe(vlt::kit::Fields<BarHead>& f) {
+    f.field(L"type", &BarHead::type, vlt::kit::Item::UInt32, 90).since(30);
+  }
+};
+
+// DXF: the type's group under its code; a record that ends before it
+// keeps the filer's own status.
+constexpr vlt::kit::PositionalRules kHeadRules{.codesChecked = true};
+
+template <class Filer>
+bool readHead(BarHead& head, Filer& filer, int version) {
+  if constexpr (std::is_same_v<Filer, AcDbDwgFiler>) {
+    return vlt::kit::readPartDwg(head, filer, version) == Acad::eOk;
+  } else {
+    return vlt::kit::readPartDxf(head, filer, version, kHeadRules) == Acad::eOk;
+  }
+}
+
+}  // namespace
+
 // The layer's bars: each of the type it names, owned by the layer and
 // reconnected to its realised bar (one the realisation does not take
 // leaves an empty entry). The old list and its marks go first; as many as
@@ -37,9 +63,9 @@ struct VLT_CROLMAT_Reinforcement::Bars {
     if (!in.uint32(90, n)) return;
     vlt::carpet::reserveFor(layer.m_bars, n);
     for (std::uint32_t i = 0; i < n && filer.filerStatus() == Acad::eOk; ++i) {
-      std::uint32_t type = 0;
-      if (version >= 30 && !in.uint32(90, type)) return;
-      VLT_CROLMAT_Steelbar* bar = VLT_CROLMAT_Steelbar::createBarType(type);
+      BarHead head;
+      if (!readHead(head, filer, version)) return;
+      VLT_CROLMAT_Steelbar* bar = VLT_CROLMAT_Steelbar::createBarType(head.type);
       layer.m_bars.emplace_back(bar);
       bar->setCarpet(layer.getCarpet());
       bar->owner(&layer);
@@ -57,10 +83,12 @@ struct VLT_CROLMAT_Reinforcement::Bars {
     const std::vector<const VLT_CROLMAT_Steelbar*> bars = layer.filedBars();
     out.int32(90, static_cast<int>(bars.size()));
     for (const VLT_CROLMAT_Steelbar* bar : bars) {
-      out.uint32(90, bar->barType());
+      const BarHead head{bar->barType()};
       if constexpr (std::is_same_v<Filer, AcDbDwgFiler>) {
+        vlt::kit::writePartDwg(head, filer);
         bar->dwgOutFields(&filer);
       } else {
+        vlt::kit::writePartDxf(head, filer);
         bar->dxfOutFields(&filer);
       }
     }

@@ -1,7 +1,9 @@
-// Filed by hand: a version behind a marker text read at item 3, with conversions between the items.
 // The settings record, DWG and DXF alike: the 44 items in order, the
 // version behind the text "NEW VERSION" in place of the basic blocking
-// lengths, each later item from the version that holds it on.
+// lengths, each later item from the version that holds it on, and the
+// conversions older records need at their places. Binary reads go on past
+// an item that fails (its member kept); DXF is read by position, the first
+// item that fails ending the record.
 #include "vltcarpet/arxinterface.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/properties.h"
@@ -9,225 +11,235 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "vlt_assert/status_check.h"
 #include "vltbase/utilities.h"
-#include "vltbase/versionwarning.h"
-#include "vltmodulekit/handitems.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/positionaldxf.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 namespace {
+
+using vlt::kit::Item;
 
 const wchar_t kNewVersion[] = L"NEW VERSION";
 const wchar_t kDefaultLayer[] = L"VLT_ROLMAT";
 
-// Binary items: the kit's hand items (each failing call reported, its
-// member kept, reading goes on; a flag word true exactly when it is 1).
-struct DwgItems : vlt::kit::hand::DwgIn {
-  using DwgIn::DwgIn;
-  bool real(double& value) { return DwgIn::real(0, value); }
-  bool text(CString& value) { return DwgIn::text(0, value); }
-  bool int32(int& value) { return DwgIn::int32(0, value); }
-  bool flag(bool& value) { return DwgIn::boolean(0, value); }
-};
+// The groups of the items' kinds: reals, texts and integers (flags as 0 or 1).
+constexpr vlt::kit::Group kReal{40, Item::Double};
+constexpr vlt::kit::Group kText{300, Item::String};
+constexpr vlt::kit::Group kInteger{90, Item::Int32};
 
-// DXF items by position (the kit's reader): a group of another kind ends the record.
-using DxfItems = vlt::kit::PositionalDxfReader;
-
-// The pairs of items 30 and 32: a count, then the pairs in ascending order
-// of the diameter.
-template <class Out, class Map, class Value>
-void writePairs(Out& out, const Map& pairs, Value&& value) {
-  out.int32(nullptr, static_cast<int>(pairs.size()));
-  for (const auto& [diameter, v] : pairs) {
-    out.real(nullptr, diameter);
-    value(v);
-  }
+// A real as the listing shows it.
+std::wstring number(const double& value) {
+  CString text;
+  text.Format(L"%.15g", value);
+  return text.GetString();
 }
 
-// The items in each format: reals, texts and integers (flags as 0 or 1).
-void put(AcDbDwgFiler& f, double value) { VLT_ASSERT_STATUS(f.writeDouble(value)); }
-void put(AcDbDwgFiler& f, const CString& value) { VLT_ASSERT_STATUS(f.writeString(value.GetString())); }
-void put(AcDbDwgFiler& f, int value) { VLT_ASSERT_STATUS(f.writeInt32(value)); }
-void put(AcDbDxfFiler& f, double value) { VLT_ASSERT_STATUS(f.writeDouble(40, value)); }
-void put(AcDbDxfFiler& f, const CString& value) { VLT_ASSERT_STATUS(f.writeString(300, value.GetString())); }
-void put(AcDbDxfFiler& f, int value) { VLT_ASSERT_STATUS(f.writeInt32(90, value)); }
-
-template <class Filer>
-class RecordOut {
- public:
-  explicit RecordOut(Filer& filer) : filer_(filer) {}
-  void real(const wchar_t*, double value) { put(filer_, value); }
-  void text(const wchar_t*, const CString& value) { put(filer_, value); }
-  void int32(const wchar_t*, int value) { put(filer_, value); }
-  void flag(const wchar_t* name, bool value) { int32(name, value ? 1 : 0); }
-  void weights(const wchar_t*, const std::map<double, double>& pairs) {
-    writePairs(*this, pairs, [&](double w) { real(nullptr, w); });
-  }
-  void colors(const wchar_t*, const std::map<double, int>& pairs) {
-    writePairs(*this, pairs, [&](int c) { int32(nullptr, c); });
-  }
-
- private:
-  Filer& filer_;
-};
-
-// The items by name with their values as text.
-struct ListOut {
-  std::vector<VLT_CROLMAT_Properties::FiledItem> items;
-
-  static std::wstring number(double value) {
-    CString text;
-    text.Format(L"%.15g", value);
-    return text.GetString();
-  }
-  void real(const wchar_t* name, double value) { items.push_back({name, number(value)}); }
-  void text(const wchar_t* name, const CString& value) { items.push_back({name, value.GetString()}); }
-  void int32(const wchar_t* name, int value) { items.push_back({name, std::to_wstring(value)}); }
-  void flag(const wchar_t* name, bool value) { items.push_back({name, value ? L"yes" : L"no"}); }
-  template <class Map>
-  void pairs(const wchar_t* name, const Map& map) {
-    std::wstring text;
-    for (const auto& [diameter, value] : map) {
-      if (!text.empty()) text += L"; ";
-      text += number(diameter) + L"=" + number(static_cast<double>(value));
-    }
-    items.push_back({name, text});
-  }
-  void weights(const wchar_t* name, const std::map<double, double>& map) { pairs(name, map); }
-  void colors(const wchar_t* name, const std::map<double, int>& map) { pairs(name, map); }
-};
-
 // Item 34 is held by records of versions 10 to 25 and from 35 on.
-bool holdsLabelMaterial(int version) { return (version >= 10 && version <= 25) || version >= 35; }
+bool holdsLabelMaterial(const VLT_CROLMAT_Properties&, int version) { return version <= 25 || version >= 35; }
 
 }  // namespace
 
-template <class Items>
-void VLT_CROLMAT_Properties::readRecord(Items& in, bool dwg) {
-  // Items 1 to 12.
-  in.real(m_joinDistanceSameDiameter);
-  in.real(m_joinDistanceDifferingDiameter);
-  in.text(m_blockingLengthsBasicText);
-  in.text(m_blockingLengthsAdditionalText);
-  in.real(m_offsetFromBoundary);
-  in.real(m_offsetFromHole);
-  in.text(m_defaultSteelMaterial);
-  in.text(m_defaultConcreteMaterial);
-  in.text(m_productionPlanTemplateName);
-  in.text(m_templateDirectory);
-  in.real(m_internalScale);
-  in.text(m_standard);
-  if (in.ended()) return;
-  if (dwg && m_standard == L"DIN") m_standard = L"DIN 1045";
+// The record's steps of its own: flags, the pairs per diameter and the
+// conversions of older records (steps that read nothing).
+struct VLT_CROLMAT_Properties::RecordSteps {
+  using P = VLT_CROLMAT_Properties;
 
-  int version = 0;
-  if (m_blockingLengthsBasicText == kNewVersion) {
-    if (!in.int32(version)) return;
-    if (version > VLT_CROLMAT_Carpet::versionNumber())
-      vlt_warnOnNewVersion(version, VLT_CROLMAT_Carpet::versionNumber(), vlt::carpet::kRecordAppName);
-  }
-
-  // Each later item: read from the version that holds it on, else the
-  // value of records without it. A record that ended keeps what it has.
-  auto text = [&](int since, CString& member, const wchar_t* older) {
-    if (in.ended()) return;
-    if (version >= since) {
-      in.text(member);
-    } else {
-      member = older;
+  // A flag filed as a 32-bit number, 0 or 1; only 1 sets it. A failed read
+  // keeps the member.
+  struct Flag {
+    bool P::*member;
+    void dwgOut(const P& o, AcDbDwgFiler& f) const { f.writeInt32(o.*member ? 1 : 0); }
+    void dwgIn(P& o, AcDbDwgFiler& f, int) const {
+      Adesk::Int32 word = 0;
+      if (vlt::kit::readDwgKeeping(f, Item::Int32, word)) o.*member = word == 1;
     }
-  };
-  auto real = [&](int since, double& member, double older) {
-    if (in.ended()) return;
-    if (version >= since) {
-      in.real(member);
-    } else {
-      member = older;
-    }
+    void dxfOut(const P& o, AcDbDxfFiler& f) const { f.writeInt32(kInteger.code, o.*member ? 1 : 0); }
+    bool dxfIn(P& o, AcDbDxfFiler& f, int) const { return vlt::kit::PositionalDxfReader(f).flag(o.*member); }
+    std::wstring text(const P& o) const { return o.*member ? L"yes" : L"no"; }
   };
 
-  if (version >= 1) in.text(m_blockingLengthsBasicText);
-  text(1, m_machineControlFilesDirectory, L"");
-  text(2, m_lastUsedElementName, L"");
-  text(3, m_stliTabToUse, L"");
-  text(3, m_stliTabDirectory, L"");
-  if (in.ended()) return;
-  if (version >= 3) {
-    convertStliTab();
-    if (VLT_CROLMAT_ARX_Interface* app = VLT_CROLMAT_ARX_Interface::instance()) app->settingsChanged();
-  }
-  text(4, m_xsiName, L"XSI");
-  text(4, m_etaName, L"ETA");
-  if (in.ended()) return;
-  if (version >= 4) {
-    in.int32(m_labelFormat);
-    in.flag(m_showLabelInCheck);
-    in.flag(m_labelsInsideCarpet);
-  } else {
-    m_labelFormat = 0;
-    m_showLabelInCheck = true;
-    m_labelsInsideCarpet = false;
-  }
-  text(5, m_boundaryLayerName, kDefaultLayer);
-  text(5, m_boundaryHoleLayerName, kDefaultLayer);
-  text(8, m_boundaryAreaLayerName, version >= 5 ? m_boundaryLayerName.GetString() : kDefaultLayer);
-  text(5, m_definitionTextLayerName, kDefaultLayer);
-  text(5, m_interconnectsLayerName, kDefaultLayer);
-  text(5, m_labelLayerName, kDefaultLayer);
-  layersPostIniCleanup();
-  if (in.ended()) return;
+  // Values per bar diameter (items 30 and 32): a count, then the pairs in
+  // ascending order of the diameter. A reader whose count reads replaces
+  // the pairs with as many as the count says and the record holds (a
+  // diameter read twice keeps its last value).
+  template <class V>
+  struct Pairs {
+    std::map<double, V> P::*member;
+    std::function<std::map<double, V>(const P&)> filed;
+    Item item;  // the value's
 
-  // The pairs of items 30 and 32: as many as the count says and the
-  // record holds.
-  if (version >= 6) {
-    int count = 0;
-    if (in.int32(count)) {
-      m_cachedWeightPerMeter.clear();
-      for (int i = 0; i < count && in.ok(); ++i) {
-        double diameter = 0.0;
-        double weight = 0.0;
-        if (in.real(diameter) && in.real(weight)) m_cachedWeightPerMeter.insert_or_assign(diameter, weight);
+    void dwgOut(const P& o, AcDbDwgFiler& f) const {
+      const std::map<double, V> pairs = filed(o);
+      f.writeInt32(static_cast<Adesk::Int32>(pairs.size()));
+      for (const auto& [diameter, value] : pairs) {
+        f.writeDouble(diameter);
+        vlt::kit::writeDwg(f, item, value);
       }
     }
-  }
-  if (in.ended()) return;
-  if (version >= 7) {
-    in.flag(m_usePerDiameterColoring);
-    int count = 0;
-    if (in.int32(count)) {
-      m_colorPerDiameter.clear();
-      for (int i = 0; i < count && in.ok(); ++i) {
+    void dwgIn(P& o, AcDbDwgFiler& f, int) const {
+      Adesk::Int32 count = 0;
+      if (!vlt::kit::readDwgKeeping(f, Item::Int32, count)) return;
+      std::map<double, V>& pairs = o.*member;
+      pairs.clear();
+      for (Adesk::Int32 i = 0; i < count && f.filerStatus() == Acad::eOk; ++i) {
         double diameter = 0.0;
-        int color = 0;
-        if (in.real(diameter) && in.int32(color)) m_colorPerDiameter.insert_or_assign(diameter, color);
+        V value{};
+        if (vlt::kit::readDwgKeeping(f, Item::Double, diameter) && vlt::kit::readDwgKeeping(f, item, value))
+          pairs.insert_or_assign(diameter, value);
       }
     }
-  } else {
-    m_colorPerDiameter.clear();
-    m_usePerDiameterColoring = false;
-  }
-  real(9, m_beltDistance, 1.55);
-  if (in.ended()) return;
-  if (holdsLabelMaterial(version)) {
-    in.text(m_englishLabelMaterialText);
-  } else {
-    m_englishLabelMaterialText = L"T";
-  }
-  real(27, m_minimalBarDistance, 0.05);
-  real(27, m_maximalBarDistance, 0.25);
-  real(27, m_interconnectsStandardPosition, 0.525);
-  real(27, m_interconnectMinimalBarDistance, 0.06);
-  real(27, m_maxSteelbarLength, 15.0);
-  if (in.ended()) return;
-  if (version >= 36) {
-    in.int32(m_nameFormat);
-  } else {
-    m_nameFormat = 0;
-  }
-  text(38, m_nameAddLowerXsi, L"");
-  text(38, m_nameAddLowerEta, L"");
-  text(38, m_nameAddUpperXsi, L"");
-  text(38, m_nameAddUpperEta, L"");
+    void dxfOut(const P& o, AcDbDxfFiler& f) const {
+      const std::map<double, V> pairs = filed(o);
+      f.writeInt32(kInteger.code, static_cast<Adesk::Int32>(pairs.size()));
+      for (const auto& [diameter, value] : pairs) {
+        f.writeDouble(kReal.code, diameter);
+        vlt::kit::writeDxf(f, item == Item::Double ? kReal : kInteger, value);
+      }
+    }
+    bool dxfIn(P& o, AcDbDxfFiler& f, int) const {
+      vlt::kit::PositionalDxfReader in(f);
+      Adesk::Int32 count = 0;
+      if (!in.int32(count)) return false;
+      std::map<double, V>& pairs = o.*member;
+      pairs.clear();
+      for (Adesk::Int32 i = 0; i < count && in.ok(); ++i) {
+        double diameter = 0.0;
+        V value{};
+        if (in.real(diameter) && in.value(item, value)) pairs.insert_or_assign(diameter, value);
+      }
+      return in.ok();
+    }
+    std::wstring text(const P& o) const {
+      std::wstring text;
+      for (const auto& [diameter, value] : filed(o)) {
+        if (!text.empty()) text += L"; ";
+        text += number(diameter) + L"=" + number(static_cast<double>(value));
+      }
+      return text;
+    }
+  };
+
+  // Binary records name the standard of 1988 "DIN".
+  struct OlderStandardName {
+    void dwgIn(P& o, AcDbDwgFiler&, int) const {
+      if (o.m_standard == L"DIN") o.m_standard = L"DIN 1045";
+    }
+  };
+  // Steel-list tables of the older form become their settings files; the
+  // application hears of the settings read.
+  struct SteelListTables {
+    static void convert(P& o) {
+      o.convertStliTab();
+      if (VLT_CROLMAT_ARX_Interface* app = VLT_CROLMAT_ARX_Interface::instance()) app->settingsChanged();
+    }
+    void dwgIn(P& o, AcDbDwgFiler&, int) const { convert(o); }
+    bool dxfIn(P& o, AcDbDxfFiler&, int) const {
+      convert(o);
+      return true;
+    }
+  };
+  // Every read drops the layers looked up for the names before, also one
+  // that ends before the names are read whole.
+  struct LayerLookups {
+    void dwgIn(P& o, AcDbDwgFiler&, int) const { o.m_layerIds.fill(AcDbObjectId::kNull); }
+    bool dxfIn(P& o, AcDbDxfFiler&, int) const {
+      o.m_layerIds.fill(AcDbObjectId::kNull);
+      return true;
+    }
+  };
+  // The layer names as the settings file's are cleaned; the layers looked
+  // up for the names before are looked up again.
+  struct LayerNames {
+    void dwgIn(P& o, AcDbDwgFiler&, int) const { o.layersPostIniCleanup(); }
+    bool dxfIn(P& o, AcDbDxfFiler&, int) const {
+      o.layersPostIniCleanup();
+      return true;
+    }
+  };
+};
+
+void VLT_CROLMAT_Properties::describe(vlt::kit::Fields<VLT_CROLMAT_Properties>& f) {
+  using P = VLT_CROLMAT_Properties;
+  using S = RecordSteps;
+  auto real = [&f](const wchar_t* name, double P::*member) {
+    return f.field(name, member, Item::Double, kReal).listedAs(number);
+  };
+  auto text = [&f](const wchar_t* name, CString P::*member) { return f.field(name, member, Item::String, kText); };
+  auto integer = [&f](const wchar_t* name, int P::*member) { return f.field(name, member, Item::Int32, kInteger); };
+  auto flag = [&f](const wchar_t* name, bool P::*member) { return f.custom(name, S::Flag{member}); };
+  auto layer = [&](const wchar_t* name, CString P::*member) { text(name, member).since(5, kDefaultLayer); };
+
+  f.custom(L"layer lookups", S::LayerLookups{});
+  // Items 1 to 12; in place of item 3, the basic blocking lengths of the
+  // records without a version, the marker.
+  real(L"join distance same diameter", &P::m_joinDistanceSameDiameter);
+  real(L"join distance differing diameter", &P::m_joinDistanceDifferingDiameter);
+  f.versionMarker(L"marker", &P::m_blockingLengthsBasicText, kNewVersion, kText);
+  text(L"blocking lengths additional", &P::m_blockingLengthsAdditionalText);
+  real(L"offset from boundary", &P::m_offsetFromBoundary);
+  real(L"offset from hole", &P::m_offsetFromHole);
+  text(L"default steel material", &P::m_defaultSteelMaterial);
+  text(L"default concrete material", &P::m_defaultConcreteMaterial);
+  text(L"production plan template", &P::m_productionPlanTemplateName);
+  text(L"template directory", &P::m_templateDirectory);
+  real(L"internal scale", &P::m_internalScale);
+  text(L"standard", &P::m_standard);
+  f.custom(L"older standard name", S::OlderStandardName{});
+  // The version (a newer one is told and read on), then the later items.
+  f.markedVersion(L"version", &P::m_blockingLengthsBasicText, kNewVersion, Item::Int32,
+                  VLT_CROLMAT_Carpet::versionNumber(), kInteger, vlt::carpet::kRecordAppName);
+  text(L"blocking lengths basic", &P::m_blockingLengthsBasicText).since(1);
+  text(L"machine control files directory", &P::m_machineControlFilesDirectory).since(1, L"");
+  text(L"last used element", &P::m_lastUsedElementName).since(2, L"");
+  text(L"steel-list table", &P::m_stliTabToUse).since(3, L"");
+  text(L"steel-list table directory", &P::m_stliTabDirectory).since(3, L"");
+  f.custom(L"steel-list tables", S::SteelListTables{}).since(3);
+  text(L"xsi name", &P::m_xsiName).since(4, L"XSI");
+  text(L"eta name", &P::m_etaName).since(4, L"ETA");
+  integer(L"label format", &P::m_labelFormat).since(4, 0);
+  flag(L"show label in check plan", &P::m_showLabelInCheck).since(4).olderSets([](P& o) {
+    o.m_showLabelInCheck = true;
+  });
+  flag(L"labels inside carpet", &P::m_labelsInsideCarpet).since(4).olderSets([](P& o) {
+    o.m_labelsInsideCarpet = false;
+  });
+  layer(L"boundary layer", &P::m_boundaryLayerName);
+  layer(L"hole layer", &P::m_boundaryHoleLayerName);
+  // From version 8; records of 5 to 7 draw areas on the boundary layer.
+  text(L"area layer", &P::m_boundaryAreaLayerName).sinceDerived(8, [](const P& o) { return o.m_boundaryLayerName; });
+  layer(L"definition text layer", &P::m_definitionTextLayerName);
+  layer(L"interconnects layer", &P::m_interconnectsLayerName);
+  layer(L"label layer", &P::m_labelLayerName);
+  f.custom(L"layer names", S::LayerNames{});
+  f.custom(L"weights per metre", S::Pairs<double>{&P::m_cachedWeightPerMeter,
+                                                  [](const P& o) { return o.getWeightPerMeter(); }, Item::Double})
+      .since(6);
+  flag(L"colour per diameter", &P::m_usePerDiameterColoring).since(7).olderSets([](P& o) {
+    o.m_usePerDiameterColoring = false;
+  });
+  f.custom(L"colours per diameter",
+           S::Pairs<int>{&P::m_colorPerDiameter, [](const P& o) { return o.m_colorPerDiameter; }, Item::Int32})
+      .since(7)
+      .olderSets([](P& o) { o.m_colorPerDiameter.clear(); });
+  real(L"belt distance", &P::m_beltDistance).since(9, 1.55);
+  text(L"label material", &P::m_englishLabelMaterialText)
+      .since(10)
+      .heldWhen(holdsLabelMaterial)
+      .olderSets([](P& o) { o.m_englishLabelMaterialText = L"T"; });
+  real(L"minimal bar distance", &P::m_minimalBarDistance).since(27, 0.05);
+  real(L"maximal bar distance", &P::m_maximalBarDistance).since(27, 0.25);
+  real(L"first interconnect", &P::m_interconnectsStandardPosition).since(27, 0.525);
+  real(L"interconnect overhang", &P::m_interconnectMinimalBarDistance).since(27, 0.06);
+  real(L"maximal bar length", &P::m_maxSteelbarLength).since(27, 15.0);
+  integer(L"name format", &P::m_nameFormat).since(36, 0);
+  text(L"name lower xsi", &P::m_nameAddLowerXsi).since(38, L"");
+  text(L"name lower eta", &P::m_nameAddLowerEta).since(38, L"");
+  text(L"name upper xsi", &P::m_nameAddUpperXsi).since(38, L"");
+  text(L"name upper eta", &P::m_nameAddUpperEta).since(38, L"");
 }
 
 void VLT_CROLMAT_Properties::convertStliTab() {
@@ -241,80 +253,26 @@ void VLT_CROLMAT_Properties::convertStliTab() {
   vltStliMapIni(m_defaultStliTabFile);
 }
 
-template <class Out>
-void VLT_CROLMAT_Properties::writeRecord(Out& out) const {
-  out.real(L"join distance same diameter", m_joinDistanceSameDiameter);
-  out.real(L"join distance differing diameter", m_joinDistanceDifferingDiameter);
-  out.text(L"marker", kNewVersion);
-  out.text(L"blocking lengths additional", m_blockingLengthsAdditionalText);
-  out.real(L"offset from boundary", m_offsetFromBoundary);
-  out.real(L"offset from hole", m_offsetFromHole);
-  out.text(L"default steel material", m_defaultSteelMaterial);
-  out.text(L"default concrete material", m_defaultConcreteMaterial);
-  out.text(L"production plan template", m_productionPlanTemplateName);
-  out.text(L"template directory", m_templateDirectory);
-  out.real(L"internal scale", m_internalScale);
-  out.text(L"standard", m_standard);
-  out.int32(L"version", VLT_CROLMAT_Carpet::versionNumber());
-  out.text(L"blocking lengths basic", m_blockingLengthsBasicText);
-  out.text(L"machine control files directory", m_machineControlFilesDirectory);
-  out.text(L"last used element", m_lastUsedElementName);
-  out.text(L"steel-list table", m_stliTabToUse);
-  out.text(L"steel-list table directory", m_stliTabDirectory);
-  out.text(L"xsi name", m_xsiName);
-  out.text(L"eta name", m_etaName);
-  out.int32(L"label format", m_labelFormat);
-  out.flag(L"show label in check plan", m_showLabelInCheck);
-  out.flag(L"labels inside carpet", m_labelsInsideCarpet);
-  out.text(L"boundary layer", m_boundaryLayerName);
-  out.text(L"hole layer", m_boundaryHoleLayerName);
-  out.text(L"area layer", m_boundaryAreaLayerName);
-  out.text(L"definition text layer", m_definitionTextLayerName);
-  out.text(L"interconnects layer", m_interconnectsLayerName);
-  out.text(L"label layer", m_labelLayerName);
-  out.weights(L"weights per metre", getWeightPerMeter());
-  out.flag(L"colour per diameter", m_usePerDiameterColoring);
-  out.colors(L"colours per diameter", m_colorPerDiameter);
-  out.real(L"belt distance", m_beltDistance);
-  out.text(L"label material", m_englishLabelMaterialText);
-  out.real(L"minimal bar distance", m_minimalBarDistance);
-  out.real(L"maximal bar distance", m_maximalBarDistance);
-  out.real(L"first interconnect", m_interconnectsStandardPosition);
-  out.real(L"interconnect overhang", m_interconnectMinimalBarDistance);
-  out.real(L"maximal bar length", m_maxSteelbarLength);
-  out.int32(L"name format", m_nameFormat);
-  out.text(L"name lower xsi", m_nameAddLowerXsi);
-  out.text(L"name lower eta", m_nameAddLowerEta);
-  out.text(L"name upper xsi", m_nameAddUpperXsi);
-  out.text(L"name upper eta", m_nameAddUpperEta);
-}
-
 std::vector<VLT_CROLMAT_Properties::FiledItem> VLT_CROLMAT_Properties::filedItems() const {
-  ListOut out;
-  writeRecord(out);
-  return out.items;
+  std::vector<FiledItem> items;
+  for (vlt::kit::ListedField& listed : vlt::kit::partOf<VLT_CROLMAT_Properties>().listFields(*this))
+    items.push_back({std::move(listed.name), std::move(listed.value)});
+  return items;
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Properties::dwgOutFields(AcDbDwgFiler* filer) const {
-  RecordOut<AcDbDwgFiler> out(*filer);
-  writeRecord(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Properties::dxfOutFields(AcDbDxfFiler* filer) const {
-  RecordOut<AcDbDxfFiler> out(*filer);
-  writeRecord(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
+// Records without the marker are of version 0.
 Acad::ErrorStatus VLT_CROLMAT_Properties::dwgInFields(AcDbDwgFiler* filer) {
-  DwgItems in(*filer);
-  readRecord(in, true);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, 0);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Properties::dxfInFields(AcDbDxfFiler* filer) {
-  DxfItems in(*filer);
-  readRecord(in, false);
-  return filer->filerStatus();
+  return vlt::kit::readPartDxf(*this, *filer, 0, vlt::kit::PositionalRules{});
 }

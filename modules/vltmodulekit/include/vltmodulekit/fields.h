@@ -19,15 +19,18 @@
 // (fields/binaryrecord.h).
 //
 // Each form stands in its own header under fields/ (values, parts, lists,
-// kinds, blocks, marks, entry lists, steps, spans) on the fields' core (fields/core.h); a
-// new form is a class of its own there, one more layer of Fields<T> below.
+// kinds, blocks, marks, entry lists, steps, spans, grown lists, marked
+// versions) on the fields' core (fields/core.h); a new form is a class of its
+// own there, one more layer of Fields<T> below.
 #include "vltmodulekit/fields/blocks.h"
 #include "vltmodulekit/fields/core.h"
 #include "vltmodulekit/fields/entrylists.h"
 #include "vltmodulekit/fields/field.h"
+#include "vltmodulekit/fields/grownlists.h"
 #include "vltmodulekit/fields/kinds.h"
 #include "vltmodulekit/fields/lists.h"
 #include "vltmodulekit/fields/marks.h"
+#include "vltmodulekit/fields/markedversion.h"
 #include "vltmodulekit/fields/options.h"
 #include "vltmodulekit/fields/parts.h"
 #include "vltmodulekit/fields/spans.h"
@@ -41,8 +44,8 @@ namespace vlt::kit {
 // The description of a record or part: the core and every form.
 template <class T>
 class Fields
-    : public SpanForms<StepForms<
-          EntryListForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>>> {};
+    : public MarkedVersionForms<GrownListForms<SpanForms<StepForms<
+          EntryListForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>>>>> {};
 
 template <class E>
 const Fields<E>& partOf() {

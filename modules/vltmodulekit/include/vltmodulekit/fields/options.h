@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vlt::kit {
 
@@ -236,6 +237,17 @@ class FieldOptions {
     if (!f.dxfIn) return *this;
     f.dxfIn = [ref = ref_, group = Group{f.code, item}](T& object, DxfRead& in) {
       return FieldsCore<T>::readDxfValue(in, group, ref(object));
+    };
+    return *this;
+  }
+
+  // Listed by `text` of its value (a flag as the class words it, a real to
+  // the digits the class shows) in place of the kit's listing text.
+  FieldOptions& listedAs(std::function<std::wstring(const M&)> text) {
+    Field<T>& f = field();
+    if (!f.listed) return *this;
+    f.listed = [ref = ref_, text = std::move(text), n = f.name](const T& object) {
+      return std::vector<ListedField>{{n, text(ref(const_cast<T&>(object)))}};
     };
     return *this;
   }

@@ -120,11 +120,12 @@ inline std::string reportsOf(const KeptRecord& c) {
 // The DXF rows: the record whole, cut at every group, its version group
 // (the one after its subclass marker) newer, another subclass marker, no
 // subclass markers at all (the host hands over every group from the handle
-// on) and the record without its part.
+// on) and the record without its part; of a part without a marker of its
+// own (an empty `marker`), the record whole and cut.
 struct KeptDxfRecord {
   std::string name;
   std::vector<vlt::host::DxfItem> items;
-  std::wstring marker;
+  std::wstring marker;  // empty: a part without a marker of its own
   // Whether the version group follows the marker (no newer-version row
   // otherwise).
   bool versionAfterMarker = true;
@@ -170,6 +171,7 @@ inline std::string dxfReportsOf(const KeptDxfRecord& c) {
     run = answer;
   }
   rows << "cut " << first << (items.size() > first ? "-" + std::to_string(items.size()) : "") << ": " << run << "\n";
+  if (c.marker.empty()) return rows.str();
   std::size_t at = items.size();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].code == 100 && items[i].text == c.marker) at = i;
