@@ -112,8 +112,7 @@ void outlineOfBar(const VLT_CRcBMView& view, AcDbPolyline& outline) {
 // line: made as each addition would make it, and kept for the bar view
 // while it and its drawing are unchanged (and the grid it is drawn in).
 const AdditionBar& keptAdditionBar(const VLT_CRcBMView& view, bool outlineMode) {
-  constexpr std::size_t kKeptBars = 4096;
-  thread_local vlt::rebar::viewdraw::KeptViewValues<AdditionBar> kept(kKeptBars);
+  thread_local vlt::rebar::viewdraw::KeptViewValues<AdditionBar> kept(vlt::rebar::viewdraw::kKeptPerKind);
   const auto grid = reinterpret_cast<std::uintptr_t>(VLT_CBMGrid::getBMGrid(&view));
   return kept.get(view, outlineMode ? 1 : 0, grid, [&](AdditionBar& made) {
     ++additionBarsMade();

@@ -14,11 +14,8 @@
 namespace vlt::rebar::viewdraw {
 namespace {
 
-// Bounded: past that many bar views the lines are made again.
-constexpr std::size_t kKeptLines = 4096;
-
 KeptViewValues<AcDbPolyline>& keptLines() {
-  thread_local KeptViewValues<AcDbPolyline> kept(kKeptLines);
+  thread_local KeptViewValues<AcDbPolyline> kept(kKeptPerKind);
   return kept;
 }
 

@@ -38,6 +38,11 @@ struct KeptViewSource {
   bool operator==(const KeptViewSource&) const = default;
 };
 
+// How many values of one kind are kept: one for each view of a large
+// drawing (some ten thousand of them); past that, those kept stay taken
+// and the others are made at each draw.
+inline constexpr std::size_t kKeptPerKind = std::size_t{1} << 16;
+
 // While one lives on its thread, kept values are neither taken nor kept:
 // each is made afresh (to compare a kept value with a fresh one).
 class KeepNothing {
@@ -56,12 +61,18 @@ class KeepNothing {
 };
 
 // The kept values of one kind of thing, per view, `kind` and `context`
-// (what else the value is made from), at most `bound` of them (past that
-// they are made again).
+// (what else the value is made from), at most `bound` of them. Once that
+// many are kept, the values no look can take any more (made before a
+// change of their drawing, or of another drawing) make room; while none
+// can go, a new value is made for its caller alone and the kept ones stay,
+// so that views drawn in turn past the bound leave those kept taken.
 template <class Value>
 class KeptViewValues {
  public:
   explicit KeptViewValues(std::size_t bound) : m_bound(bound) {}
+
+  // How many values are kept.
+  std::size_t size() const { return m_kept.size(); }
 
   // The value of `kind` for `view` in `context`: the one kept, else filled
   // in afresh by make(Value&) and kept unless anything changed meanwhile.
@@ -89,7 +100,8 @@ class KeptViewValues {
     auto value = std::make_unique<Value>();
     make(*value);
     if (!(KeptViewSource::of(view, db) == before)) return unkept(std::move(value));
-    if (m_kept.size() >= m_bound) m_kept.clear();
+    if (m_kept.size() >= m_bound && m_kept.find(key) == m_kept.end() && !makeRoom(key.database, before.changes))
+      return unkept(std::move(value));
     Entry& entry = m_kept[key];
     entry.source = before;
     entry.value = std::move(value);
@@ -120,9 +132,29 @@ class KeptViewValues {
     return *m_unkept;
   }
 
+  // Drops what no look at the drawing `database`, whose changes are now
+  // `changes`, can take: its values made before (its counts only rise) and
+  // those of other drawings. False when that leaves no room. The kept
+  // values are looked through once per state of the drawing (a drawing of
+  // more views than the bound makes the rest afresh without a search each).
+  bool makeRoom(std::uint64_t database, const DrawingChanges& changes) {
+    if (m_searched && m_searchedDatabase == database && m_searchedChanges == changes) return false;
+    m_searched = true;
+    m_searchedDatabase = database;
+    m_searchedChanges = changes;
+    std::erase_if(m_kept, [&](const auto& kept) {
+      return kept.first.database != database || !(kept.second.source.changes == changes);
+    });
+    return m_kept.size() < m_bound;
+  }
+
   std::unordered_map<Key, Entry, KeyHash> m_kept;
   std::unique_ptr<Value> m_unkept;  // the last value that could not be kept
   std::size_t m_bound;
+  // The state of the drawing when the kept values were last looked through.
+  bool m_searched = false;
+  std::uint64_t m_searchedDatabase = 0;
+  DrawingChanges m_searchedChanges;
 };
 
 }  // namespace vlt::rebar::viewdraw

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -237,13 +238,29 @@ struct BarCountKeyHash {
   }
 };
 
-// Bounded: a drawing has a few thousand layings at the most; past that the
-// counts are made again.
-constexpr std::size_t kKeptBarCounts = 4096;
+// Bounded: one count for each laying of a large drawing; past that, those
+// kept stay and the others are counted at each ask.
+constexpr std::size_t kKeptBarCounts = std::size_t{1} << 16;
 
-std::unordered_map<BarCountKey, KeptBarCount, BarCountKeyHash>& keptBarCounts() {
-  thread_local std::unordered_map<BarCountKey, KeptBarCount, BarCountKeyHash> kept;
+using KeptBarCounts = std::unordered_map<BarCountKey, KeptBarCount, BarCountKeyHash>;
+
+KeptBarCounts& keptBarCounts() {
+  thread_local KeptBarCounts kept;
   return kept;
+}
+
+// Room for one more count at the bound: the counts no ask can take any
+// more go (those of the drawing `database` made before its `changes`, its
+// counts only rising, and those of other drawings), looked through once
+// per state of the drawing. False when no room is left.
+bool roomForBarCount(KeptBarCounts& kept, std::uint64_t database, std::uint64_t changes) {
+  thread_local std::pair<std::uint64_t, std::uint64_t> searched{0, 0};
+  if (searched == std::make_pair(database, changes)) return false;
+  searched = {database, changes};
+  std::erase_if(kept, [&](const auto& count) {
+    return count.first.database != database || count.second.changes != changes;
+  });
+  return kept.size() < kKeptBarCounts;
 }
 
 std::size_t& barCountWalks() {
@@ -395,7 +412,9 @@ double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString
   const double count = walkBars(*this, first, second, &made.root, keepable);
   // A change meanwhile (a class that writes while it counts) keeps nothing.
   if (!keepable || vlt::db::databaseChangeCount(db) != changes) return count;
-  if (kept.size() >= kKeptBarCounts) kept.clear();
+  if (kept.size() >= kKeptBarCounts && kept.find(key) == kept.end() &&
+      !roomForBarCount(kept, key.database, changes))
+    return count;
   made.changes = changes;
   made.laying = this;
   kept.insert_or_assign(key, std::move(made));

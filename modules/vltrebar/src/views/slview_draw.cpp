@@ -85,8 +85,7 @@ std::size_t& crossingsMade() {
 // under a scaler already or not, the module's load and world-draw states,
 // the working drawing's space and its current viewport.
 const AcGePoint3dArray& groupLineCrossings(VLT_CRcSLView& view, const AcDbLine& line) {
-  constexpr std::size_t kKeptCrossings = 4096;
-  thread_local vlt::rebar::viewdraw::KeptViewValues<AcGePoint3dArray> kept(kKeptCrossings);
+  thread_local vlt::rebar::viewdraw::KeptViewValues<AcGePoint3dArray> kept(vlt::rebar::viewdraw::kKeptPerKind);
   AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
   const int state = (VLT_CDrawScaler::ms_InstanceCounter.get() > 0 ? 1 : 0) |
                     (VLT_CAcMeshField::getLoadComplete() != 0 ? 2 : 0) |

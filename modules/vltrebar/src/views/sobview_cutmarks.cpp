@@ -123,8 +123,8 @@ std::size_t& crossingsMadeHere() {
 }
 
 KeptViewValues<CutCrossings>& keptCrossings() {
-  constexpr std::size_t kKeptCrossings = 16384;
-  thread_local KeptViewValues<CutCrossings> kept(kKeptCrossings);
+  // One for each bar a set of bars marks.
+  thread_local KeptViewValues<CutCrossings> kept(4 * kKeptPerKind);
   return kept;
 }
 
