@@ -268,6 +268,10 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // thread: tests count a drawing's work with them.
   static std::size_t outlineFacesBuilt();
   static std::size_t outlineFacesPrepared();
+  // How often the outline a drawing of a view draws from its own polyline
+  // (corrected line and faces, kept per view between draws) was made, not
+  // taken from those kept, on this thread.
+  static std::size_t drawnOutlinesMade();
   // The inner face's real line of the bar without bar ends.
   void getInnerOutLinePoly(AcDbPolyline& inner) const;
   // The face one diameter from `source` on the inner side of its bends

@@ -14,17 +14,43 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapeadds.h"
+#include "views/keptviewvalues.h"
+#include "views/polylinecopy.h"
 #include "constants.h"
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace {
 
 using vlt::rebar::constants::kPi;
 using vlt::rebar::constants::kTolerance3Digits;
+using vlt::rebar::viewdraw::PolylineCopy;
+
+// The outline of a bar-mark view as its drawing makes it from the view's
+// own polyline: that polyline corrected and both faces before the bar
+// ends, kept per view between draws.
+struct KeptOutline {
+  PolylineCopy corrected;
+  PolylineCopy first;
+  PolylineCopy other;
+  bool exact = false;  // else made afresh at each draw
+};
+
+vlt::rebar::viewdraw::KeptViewValues<KeptOutline>& keptOutlines() {
+  thread_local vlt::rebar::viewdraw::KeptViewValues<KeptOutline> kept(vlt::rebar::viewdraw::kKeptPerKind);
+  return kept;
+}
+
+std::size_t& outlinesMade() {
+  thread_local std::size_t made = 0;
+  return made;
+}
 
 }  // namespace
+
+std::size_t VLT_CRcBMView::drawnOutlinesMade() { return outlinesMade(); }
 
 void VLT_CRcBMView::addBarEnds(AcDbPolyline& poly, VLT_CNBEnums::ExtractDisplay display,
                                VLT_CBarEndAddDraw* barEnds) const {
@@ -58,15 +84,38 @@ int VLT_CRcBMView::commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyli
   // Of the whole outline only the corrections of the caller's polyline
   // are kept; the faces drawn are made below. An empty polyline is filled
   // with the view's own, the one the faces start from too (but for a bar
-  // bent in space): its preparation then serves both.
+  // bent in space): its preparation then serves both, and what it makes is
+  // kept for the view between draws.
   const bool shared = polyline.numVerts() == 0 && isA3DBar() == 0;
+  const KeptOutline* kept = nullptr;
+  if (shared) {
+    kept = &keptOutlines().get(*this, 0, 0, [&](KeptOutline& made) {
+      ++outlinesMade();
+      AcDbPolyline corrected;
+      AcDbPolyline first;
+      AcDbPolyline other;
+      PreparedFaces prepared;
+      correctOutlineLine(corrected, true, &prepared);
+      outlineFacesFrom(corrected, prepared, first, other);
+      made.exact = made.corrected.take(corrected) && made.first.take(first) && made.other.take(other);
+    });
+    if (!kept->exact) kept = nullptr;
+  }
   PreparedFaces prepared;
-  correctOutlineLine(polyline, true, shared ? &prepared : nullptr);
+  if (kept != nullptr)
+    kept->corrected.into(polyline);
+  else
+    correctOutlineLine(polyline, true, shared ? &prepared : nullptr);
+  // (No other view is drawn before the faces are given out.)
   const auto faces = [&](AcDbPolyline& first, AcDbPolyline& other) {
-    if (shared)
+    if (kept != nullptr) {
+      kept->first.into(first);
+      kept->other.into(other);
+    } else if (shared) {
       outlineFacesFrom(polyline, prepared, first, other);
-    else
+    } else {
       getOutLinePolys(first, other);
+    }
   };
   if (isASideCapped() != 0) {
     AcDbPolyline first;
