@@ -39,9 +39,10 @@ struct KeptViewSource {
 };
 
 // How many values of one kind are kept: one for each view of a large
-// drawing (some ten thousand of them); past that, those kept stay taken
-// and the others are made at each draw.
-inline constexpr std::size_t kKeptPerKind = std::size_t{1} << 16;
+// drawing (some thousands of them); past that, those kept stay taken and
+// the others are made at each draw, the memory held bounded (a kilobyte or
+// so a value).
+inline constexpr std::size_t kKeptPerKind = std::size_t{1} << 14;
 
 // While one lives on its thread, kept values are neither taken nor kept:
 // each is made afresh (to compare a kept value with a fresh one).

@@ -240,7 +240,7 @@ struct BarCountKeyHash {
 
 // Bounded: one count for each laying of a large drawing; past that, those
 // kept stay and the others are counted at each ask.
-constexpr std::size_t kKeptBarCounts = std::size_t{1} << 16;
+constexpr std::size_t kKeptBarCounts = std::size_t{1} << 14;
 
 using KeptBarCounts = std::unordered_map<BarCountKey, KeptBarCount, BarCountKeyHash>;
 

@@ -123,8 +123,7 @@ std::size_t& crossingsMadeHere() {
 }
 
 KeptViewValues<CutCrossings>& keptCrossings() {
-  // One for each bar a set of bars marks.
-  thread_local KeptViewValues<CutCrossings> kept(4 * kKeptPerKind);
+  thread_local KeptViewValues<CutCrossings> kept(kKeptPerKind);
   return kept;
 }
 
