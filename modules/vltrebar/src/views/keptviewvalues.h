@@ -133,9 +133,10 @@ class KeptViewValues {
     return *m_unkept;
   }
 
-  // Drops what no look at the drawing `database`, whose changes are now
-  // `changes`, can take: its values made before (its counts only rise) and
-  // those of other drawings. False when that leaves no room. The kept
+  // Drops what a look at the drawing `database`, whose changes are now
+  // `changes`, cannot take: its values made under other counts (before a
+  // change, its counts only rising, or while another drawing was the
+  // working one) and those of other drawings. False when that leaves no room. The kept
   // values are looked through once per state of the drawing (a drawing of
   // more views than the bound makes the rest afresh without a search each).
   bool makeRoom(std::uint64_t database, const DrawingChanges& changes) {
