@@ -2,6 +2,7 @@
 #include "vltmacrostore/macrodictobj.h"
 
 #include "dxfitemfiler.h"
+#include "vltmodulekit/handrecord.h"
 #include "vltmacrostore/macrocontent.h"
 
 #include "db/dwgfiler.h"
@@ -12,19 +13,18 @@ ACRX_DXF_DEFINE_MEMBERS(VLT_CMacroDictObj, AcDbObject, 31, 7, 129, L"VLT_MACRO_D
 
 namespace {
 
-constexpr const ACHAR* kSubclass = L"VLT_CMacroDictObj";
-constexpr int kVersionCode = 70;
-
-// Anything thrown inside a filer ends the filing with this status.
-constexpr Acad::ErrorStatus kFilerFailure = Acad::eNotApplicable;
-
-template <class Body>
-Acad::ErrorStatus shielded(Body body) {
-  try {
-    return body();
-  } catch (...) {
-    return kFilerFailure;
-  }
+// The subclass marker and the format version (UInt16, in DXF under 70); a
+// newer record is refused with eMakeMeProxy, a DXF record that ends before
+// its version answers the failed read. The module gives no version notice.
+const vlt::kit::HandRecordHead& head() {
+  static const vlt::kit::HandRecordHead kHead =
+      vlt::kit::HandRecordHead(L"VLT_CMacroDictObj", vlt::macrostore::kMacroFormatVersion, nullptr,
+                               vlt::kit::Item::UInt16, {70, vlt::kit::Item::UInt16}, vlt::kit::DxfForm::Checked,
+                               Acad::eMakeMeProxy)
+          .expectedText(L"Error: expected object version group code %d")
+          .unreadVersionAsRead()
+          .givesRefusedVersion();
+  return kHead;
 }
 
 }  // namespace
@@ -58,69 +58,53 @@ Acad::ErrorStatus VLT_CMacroDictObj::audit(AcDbAuditInfo* info) {
 }
 
 Acad::ErrorStatus VLT_CMacroDictObj::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded([&] {
+  return vlt::kit::handFiler(filer, [this](AcDbDwgFiler& f) {
     assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
+    const Acad::ErrorStatus es = head().dwgOut(f, [&] { return AcDbObject::dwgOutFields(&f); });
     if (es != Acad::eOk) return es;
-    filer->writeUInt16(vlt::macrostore::kMacroFormatVersion);
-    return vlt::macrostore::writeMacroInput(filer, *this);
+    return vlt::macrostore::writeMacroInput(&f, *this);
   });
 }
 
 Acad::ErrorStatus VLT_CMacroDictObj::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded([&] {
+  return vlt::kit::handFiler(filer, [this](AcDbDwgFiler& f) {
     assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    // The version read is kept, a refused one's too.
+    int version = m_geoInput.nVersion;
+    const Acad::ErrorStatus es = head().dwgIn(f, [&] { return AcDbObject::dwgInFields(&f); }, version);
     m_geoInput.nVersion = version;
-    if (version > vlt::macrostore::kMacroFormatVersion) return Acad::eMakeMeProxy;
-    return vlt::macrostore::readMacroInput(filer, *this);
+    if (es != Acad::eOk) return es;
+    return vlt::macrostore::readMacroInput(&f, *this);
   });
 }
 
 Acad::ErrorStatus VLT_CMacroDictObj::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded([&] {
+  return vlt::kit::handFiler(filer, [this](AcDbDxfFiler& f) {
     assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
+    const Acad::ErrorStatus es = head().dxfOut(f, [&] { return AcDbObject::dxfOutFields(&f); });
     if (es != Acad::eOk) return es;
-    filer->writeString(AcDb::kDxfSubclass, kSubclass);
-    filer->writeUInt16(kVersionCode, vlt::macrostore::kMacroFormatVersion);
-    vlt::macrostore::DxfItemFiler items(filer);
+    vlt::macrostore::DxfItemFiler items(&f);
     vlt::macrostore::writeMacroInput(&items, *this);
     if (items.filerStatus() != Acad::eOk) return items.filerStatus();
-    return filer->filerStatus();
+    return f.filerStatus();
   });
 }
 
 Acad::ErrorStatus VLT_CMacroDictObj::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded([&] {
+  return vlt::kit::handFiler(filer, [this](AcDbDxfFiler& f) {
     assertWriteEnabled();
-    Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    int version = 0;
+    bool withPart = false;
+    const Acad::ErrorStatus es = head().dxfIn(f, [&] { return AcDbObject::dxfInFields(&f); }, version, withPart);
+    // Every record of the class carries its subclass data.
+    if (!withPart && es == Acad::eOk) return Acad::eBadDxfSequence;
     if (es != Acad::eOk) return es;
-    if (!filer->atSubclassData(kSubclass)) {
-      // Every record of the class carries its subclass data.
-      return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : Acad::eBadDxfSequence;
-    }
-    resbuf item{};
-    es = filer->readResBuf(&item);
-    if (es != Acad::eOk) return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : es;
-    if (item.restype != kVersionCode) {
-      filer->pushBackItem();
-      filer->setError(Acad::eInvalidDxfCode, L"Error: expected object version group code %d",
-                      kVersionCode);
-      return filer->filerStatus();
-    }
-    const auto version = static_cast<Adesk::UInt16>(item.resval.rint);
-    if (version > vlt::macrostore::kMacroFormatVersion) return Acad::eMakeMeProxy;
     m_geoInput.nVersion = version;
     // A record that ends after the version holds no macro input.
-    if (filer->atEndOfObject()) return filer->filerStatus();
-    vlt::macrostore::DxfItemFiler items(filer);
+    if (f.atEndOfObject()) return f.filerStatus();
+    vlt::macrostore::DxfItemFiler items(&f);
     vlt::macrostore::readMacroInput(&items, *this);
     if (items.filerStatus() != Acad::eOk) return items.filerStatus();
-    return filer->filerStatus();
+    return f.filerStatus();
   });
 }

@@ -19,6 +19,11 @@ Acad::ErrorStatus HandRecordHead::dxfVersion(AcDbDxfFiler& filer, int& version) 
       return filer.filerStatus();
     }
   } else {
+    if (unreadAsRead_) {
+      const Acad::ErrorStatus read = filer.readResBuf(&item);
+      if (read != Acad::eOk) return filer.filerStatus() != Acad::eOk ? filer.filerStatus() : read;
+      filer.pushBackItem();
+    }
     if (!expectGroup(filer, item, dxf_.code, true, expected_)) return missingVersion_.value_or(filer.filerStatus());
     if (!takeDxf(filer, item, stored)) {
       refuseGroup(filer, dxf_.code);
@@ -34,7 +39,10 @@ Acad::ErrorStatus HandRecordHead::dxfVersion(AcDbDxfFiler& filer, int& version) 
     case Item::UInt32: value = static_cast<std::uint32_t>(stored); break;
     default: break;
   }
-  if (value > static_cast<std::uint64_t>(current_)) return newer_;
+  if (value > static_cast<std::uint64_t>(current_)) {
+    if (givesRefused_) version = static_cast<int>(stored);
+    return newer_;
+  }
   version = static_cast<int>(stored);
   notice(version);
   return Acad::eOk;

@@ -81,6 +81,21 @@ class HandRecordHead {
     return *this;
   }
 
+  // A DXF record whose version group cannot be read (the record ends
+  // there) answers that read's status, the filer's when it failed, and the
+  // filer's error is left as it stands (a group of another code still fails
+  // as missingVersion says).
+  HandRecordHead& unreadVersionAsRead() {
+    unreadAsRead_ = true;
+    return *this;
+  }
+  // Readers hand back the stored version also when they refuse it as newer
+  // (a member that keeps the version last read).
+  HandRecordHead& givesRefusedVersion() {
+    givesRefused_ = true;
+    return *this;
+  }
+
   int current() const { return current_; }
 
   // The base part, then the version.
@@ -100,7 +115,10 @@ class HandRecordHead {
     std::int64_t stored = 0;
     readDwg(filer, item_, stored);
     if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
-    if (stored > current_) return newer_;
+    if (stored > current_) {
+      if (givesRefused_) version = static_cast<int>(stored);
+      return newer_;
+    }
     version = static_cast<int>(stored);
     notice(version);
     return Acad::eOk;
@@ -145,6 +163,8 @@ class HandRecordHead {
   const wchar_t* expected_ = nullptr;
   std::optional<Acad::ErrorStatus> missingVersion_;
   bool missingSet_ = false;
+  bool unreadAsRead_ = false;
+  bool givesRefused_ = false;
 };
 
 // The DXF items of a hand record, in order: checked (each under its code)

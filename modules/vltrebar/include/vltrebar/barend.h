@@ -31,6 +31,10 @@ namespace vlt::serialization {
 struct IInArchive;
 struct IOutArchive;
 }  // namespace vlt::serialization
+namespace vlt::kit {
+template <class T>
+class Fields;
+}  // namespace vlt::kit
 
 // The dimension drawn at one bar end (hook length or coupler marking): shown
 // or not, its text offset (along and across the dimensioned line) and its
@@ -47,6 +51,7 @@ class VLT_CDimSpec {
   void writeData(vlt::serialization::IOutArchive& archive) const;
   // The rotation is read from version 1200 on.
   void readData(vlt::serialization::IInArchive& archive, int version);
+  static void describe(vlt::kit::Fields<VLT_CDimSpec>& fields);
 
  private:
   bool m_show = true;

@@ -1,10 +1,6 @@
 // The mesh style's record (version 1200; records from 22 on are read, older
 // ones refused) and its four filers. The binary record holds the flags as
 // 32-bit words, DXF the same items by position, some in another order.
-#include "db/dbapserv.h"
-#include "db/dbdatabase.h"
-#include "db/dbgitextstyle.h"
-#include "db/dbsymtb.h"
 #include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"
@@ -16,37 +12,6 @@
 namespace ms = vlt::rebar::meshstyle;
 
 namespace {
-
-AcDbDatabase* tableDatabase(const AcDbObject& style, AcDbDwgFiler& filer) {
-  if (style.database() != nullptr) return style.database();
-  if (filer.database() != nullptr) return filer.database();
-  return acdbHostApplicationServices()->workingDatabase();
-}
-
-// The name of the drawing's current linetype; "ByLayer" when it cannot be
-// had.
-CString currentLinetypeName(AcDbDatabase* db, const AcDbLinetypeTable* table) {
-  if (db == nullptr || table == nullptr || db->celtype().isNull()) return L"ByLayer";
-  AcDbObject* object = nullptr;
-  if (acdbOpenAcDbObject(object, db->celtype(), AcDb::kForRead) != Acad::eOk || object == nullptr)
-    return L"ByLayer";
-  CString name = L"ByLayer";
-  if (auto* record = AcDbLinetypeTableRecord::cast(object)) {
-    const ACHAR* stored = nullptr;
-    if (record->getName(stored) == Acad::eOk && stored != nullptr) name = stored;
-  }
-  VLT_ASSERT_STATUS(object->close());
-  return name;
-}
-
-// The style name of the working drawing's current text style.
-CString currentTextStyleName() {
-  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-  if (working == nullptr || working->textstyle().isNull()) return CString();
-  AcGiTextStyle style(working);
-  VLT_ASSERT_STATUS(fromAcDbTextStyle(style, working->textstyle()));
-  return CString(style.styleName());
-}
 
 Acad::ErrorStatus tooOldDwg(VLT_CMeshStyle&, AcDbDwgFiler&, int) { return Acad::eVersionTooOld; }
 Acad::ErrorStatus tooOldDxf(VLT_CMeshStyle&, AcDbDxfFiler&, int) { return Acad::eVersionTooOld; }
@@ -72,66 +37,12 @@ void VLT_CMeshStyle::describe(vlt::kit::Record<VLT_CMeshStyle>& r) {
 
   // The entries, those older records lack built; binary reads check the
   // names against the drawing's tables.
-  vlt::kit::Step<S> lines;
-  lines.dwgOut = [](const S& s, AcDbDwgFiler& f) {
-    for (const VLT_CStyleLine& line : s.m_MSLines) VLT_ASSERT_STATUS(line.dwgOutFields(&f));
-  };
-  lines.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
-    AcDbDatabase* db = tableDatabase(s, f);
-    AcDbLinetypeTable* linetypes = nullptr;
-    if (db == nullptr || db->getLinetypeTable(linetypes, AcDb::kForRead) != Acad::eOk) linetypes = nullptr;
-    const CString replacement = currentLinetypeName(db, linetypes);
-    CString lastMissing;
-    int repeat = 0;
-    ms::readLines(v, s.m_MSLines, [&](VLT_CStyleLine& entry) {
-      VLT_ASSERT_STATUS(entry.dwgInFields(&f, v, linetypes, replacement, lastMissing, repeat));
-      return f.filerStatus() == Acad::eOk;
-    });
-    if (linetypes != nullptr) {
-      VLT_ASSERT_STATUS(linetypes->close());
-    }
-  };
-  lines.dxfOut = [](const S& s, AcDbDxfFiler& f) {
-    for (const VLT_CStyleLine& line : s.m_MSLines) VLT_ASSERT_STATUS(line.dxfOutFields(&f));
-  };
-  lines.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
-    ms::readLines(v, s.m_MSLines, [&](VLT_CStyleLine& entry) {
-      VLT_ASSERT_STATUS(entry.dxfInFields(&f, v));
-      return f.filerStatus() == Acad::eOk;
-    });
-    return f.filerStatus() == Acad::eOk;
-  };
+  ms::LineEntries lines(&S::m_MSLines);
+  ms::describeLines(lines);
   r.custom(L"lines", lines);
-  vlt::kit::Step<S> texts;
-  texts.dwgOut = [](const S& s, AcDbDwgFiler& f) {
-    for (const VLT_CStyleText& entry : s.m_MSTexts) VLT_ASSERT_STATUS(entry.dwgOutFields(&f));
-  };
-  texts.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
-    AcDbDatabase* db = tableDatabase(s, f);
-    const CString replacement = currentTextStyleName();
-    CString lastMissing;
-    int repeat = 0;
-    ms::readTexts(v, s.m_MSTexts, [&](VLT_CStyleText& entry) {
-      AcDbTextStyleTable* textStyles = nullptr;
-      if (db == nullptr || db->getTextStyleTable(textStyles, AcDb::kForRead) != Acad::eOk) textStyles = nullptr;
-      // The entry's reader closes the table.
-      VLT_ASSERT_STATUS(entry.dwgInFields(&f, v, textStyles, replacement, lastMissing, repeat));
-      return f.filerStatus() == Acad::eOk;
-    });
-    ms::convertAfterEntries(v, s.m_MSLines, s.m_MSTexts);
-  };
-  texts.dxfOut = [](const S& s, AcDbDxfFiler& f) {
-    for (const VLT_CStyleText& entry : s.m_MSTexts) VLT_ASSERT_STATUS(entry.dxfOutFields(&f));
-  };
-  texts.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
-    ms::readTexts(v, s.m_MSTexts, [&](VLT_CStyleText& entry) {
-      VLT_ASSERT_STATUS(entry.dxfInFields(&f, v));
-      return f.filerStatus() == Acad::eOk;
-    });
-    if (f.filerStatus() != Acad::eOk) return false;
-    ms::convertAfterEntries(v, s.m_MSLines, s.m_MSTexts);
-    return true;
-  };
+  ms::TextEntries texts(&S::m_MSTexts);
+  ms::describeTexts(texts);
+  texts.after = [](S& s, int v) { ms::convertAfterEntries(v, s.m_MSLines, s.m_MSTexts); };
   r.custom(L"texts", texts);
 
   r.field(L"frame form", &S::m_FrameForm, Item::Int16, integer);

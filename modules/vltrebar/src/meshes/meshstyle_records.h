@@ -1,7 +1,13 @@
 #pragma once
 // What the two mesh style readers share: the entries older records lack or
-// hold otherwise, and the version gates of the record.
+// hold otherwise, the drawing's tables their binary reads check names
+// against, and the version gates of the record.
+#include "vltmodulekit/entryarray.h"
 #include "vltrebar/meshstyle.h"
+
+class AcDbDatabase;
+class AcDbLinetypeTable;
+class AcDbObject;
 
 namespace vlt::rebar::meshstyle {
 
@@ -20,39 +26,40 @@ inline constexpr int kMultiAtNumVersion = 801;
 inline constexpr int kStirrupTextsVersion = 803;
 inline constexpr int kWipeOutVersion = 900;
 
-// Reads the 25 line entries of a record of version v, each through
-// `read(entry)`, and builds the ones the record lacks.
-template <class Read>
-void readLines(int v, VLT_CStyleLine* lines, Read&& read);
-// The same for the 35 text entries.
-template <class Read>
-void readTexts(int v, VLT_CStyleText* texts, Read&& read);
+// What the binary reads of one record's line entries share: the drawing's
+// linetype table (open for read while they read, or null: no check), the
+// name a missing linetype is replaced by and the run of missing ones told.
+struct LineReads {
+  LineReads() = default;
+  LineReads(const LineReads&) = delete;
+  LineReads& operator=(const LineReads&) = delete;
+  ~LineReads();
+  AcDbLinetypeTable* linetypes = nullptr;
+  CString replacement;
+  CString lastMissing;
+  int repeat = 0;
+};
+
+// The same for the text entries, whose reader is given the text style table
+// opened anew for each entry (and closes it).
+struct TextReads {
+  AcDbDatabase* db = nullptr;
+  CString replacement;
+  CString lastMissing;
+  int repeat = 0;
+};
+
+using LineEntries = vlt::kit::EntryArray<VLT_CMeshStyle, VLT_CStyleLine, VLT_CMSEnums::kLineCount, LineReads>;
+using TextEntries = vlt::kit::EntryArray<VLT_CMeshStyle, VLT_CStyleText, VLT_CMSEnums::kTextCount, TextReads>;
+
+// The 25 line entries: each entry's filers, the versions that hold them,
+// what readers of older records build and the sizes they correct.
+void describeLines(LineEntries& lines);
+// The 35 text entries likewise.
+void describeTexts(TextEntries& texts);
+
 // After both: the end marker line of records before 711 takes the colour of
 // the end marker text.
 void convertAfterEntries(int v, VLT_CStyleLine* lines, const VLT_CStyleText* texts);
-
-// Builds line entry i of a record of version v that lacks it; false when
-// the record holds it.
-bool buildMissingLine(int v, int i, VLT_CStyleLine* lines);
-// Corrects line entry i read from a record of version v.
-void correctReadLine(int v, int i, VLT_CStyleLine& line);
-bool buildMissingText(int v, int i, VLT_CStyleText* texts);
-
-template <class Read>
-void readLines(int v, VLT_CStyleLine* lines, Read&& read) {
-  for (int i = 0; i < VLT_CMSEnums::kLineCount; ++i) {
-    if (buildMissingLine(v, i, lines)) continue;
-    if (!read(lines[i])) return;
-    correctReadLine(v, i, lines[i]);
-  }
-}
-
-template <class Read>
-void readTexts(int v, VLT_CStyleText* texts, Read&& read) {
-  for (int i = 0; i < VLT_CMSEnums::kTextCount; ++i) {
-    if (buildMissingText(v, i, texts)) continue;
-    if (!read(texts[i])) return;
-  }
-}
 
 }  // namespace vlt::rebar::meshstyle

@@ -6,6 +6,7 @@
 #include "db/dbid.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "vltmodulekit/handrecord.h"
 #include "vltmodulekit/items.h"
 #include "filing/dxfrules.h"
 #include "vlt_assert/status_check.h"
@@ -53,6 +54,16 @@ void cleanChildren(AcArray<AcDbObjectId>& ids, bool dropDuplicates) {
   if (kept != n) ids.setLogicalLength(kept);
 }
 
+// The binary record's version (a 32-bit word after the base part), a newer
+// one refused with eMakeMeProxy.
+const vlt::kit::HandRecordHead& dwgHead() {
+  static const vlt::kit::HandRecordHead kHead =
+      vlt::kit::HandRecordHead(L"", VLT_CRcBase::kVersion, vlt::rebar::kRecordAppName, vlt::kit::Item::Int32,
+                               {90, vlt::kit::Item::Int32}, vlt::kit::DxfForm::ByPosition, Acad::eMakeMeProxy)
+          .givesRefusedVersion();
+  return kHead;
+}
+
 Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
   if (filer->filerStatus() == Acad::eOk) filer->setFilerStatus(Acad::eInvalidInput);
   return filer->filerStatus();
@@ -91,10 +102,18 @@ Acad::ErrorStatus VLT_CRcBase::dwgInFieldsRc(AcDbDwgFiler* filer, Adesk::Int32& 
 }
 
 Acad::ErrorStatus VLT_CRcBase::readDwgRc(AcDbDwgFiler* filer, Adesk::Int32& version) {
-  VLT_ASSERT_STATUS(AcDbEntity::dwgInFields(filer));
-  if (!vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, version)) return filer->filerStatus();
-  if (version > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(version, kVersion, vlt::rebar::kRecordAppName);
+  // A failing base part is asserted and the record read on; `version` keeps
+  // what was stored, a refused one too.
+  int read = version;
+  const Acad::ErrorStatus es = dwgHead().dwgIn(
+      *filer,
+      [&] {
+        VLT_ASSERT_STATUS(AcDbEntity::dwgInFields(filer));
+        return Acad::eOk;
+      },
+      read);
+  version = read;
+  if (es != Acad::eOk) return es;
   return readHeadDwg(*filer, version);
 }
 

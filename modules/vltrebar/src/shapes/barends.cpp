@@ -5,6 +5,7 @@
 #include "ge/line2d.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/archive.h"
+#include "vltmodulekit/fields.h"
 #include "vltrebar/barend.h"
 #include "ge/matrix3d.h"
 #include "vltrebar/arxinterface.h"
@@ -14,6 +15,9 @@
 #include <cmath>
 
 namespace {
+
+// The bar-end archives from which a dimension holds its rotation.
+constexpr int kDimRotationVersion = 1200;
 
 // The hook direction as filed: 1 for any direction but 0.
 int filedDirection(VLT_CBarEnd::HookDir direction) { return direction != 0 ? 1 : 0; }
@@ -33,13 +37,21 @@ bool countDimension(const VLT_CDimSpec& dimSpec, unsigned int index, unsigned in
 
 // Dimension switches.
 
+void VLT_CDimSpec::describe(vlt::kit::Fields<VLT_CDimSpec>& f) {
+  using vlt::kit::Item;
+  f.field(L"show", &VLT_CDimSpec::m_show, Item::Bool);
+  f.field(L"offset", &VLT_CDimSpec::m_offset, Item::Vector2d);
+  f.field(L"rotation angle", &VLT_CDimSpec::m_rotationAngle, Item::Double).since(kDimRotationVersion);
+}
+
 void VLT_CDimSpec::writeData(vlt::serialization::IOutArchive& archive) const {
-  archive & m_show & m_offset & m_rotationAngle;
+  if (vlt::kit::ItemWriter* items = vlt::serialization::itemsOf(archive))
+    vlt::kit::partOf<VLT_CDimSpec>().writeItems(*this, *items);
 }
 
 void VLT_CDimSpec::readData(vlt::serialization::IInArchive& archive, int version) {
-  archive & m_show & m_offset;
-  if (version >= 1200) archive & m_rotationAngle;
+  if (vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive))
+    vlt::kit::partOf<VLT_CDimSpec>().readItems(*this, *items, version);
 }
 
 void VLT_CDimSpecStartEnd::writeData(vlt::serialization::IOutArchive& archive) const {

@@ -23,14 +23,10 @@ constexpr int kOldestDwgVersion = 110;
 constexpr int kOldestDxfVersion = 200;
 constexpr int kFlagsVersion = 900;
 
-bool malformedCount(Adesk::Int32 count) { return count < 0 || count > kMostEntries; }
+// Records before 713 numbered the varying leg of shape form 7 as 1.
+constexpr int kLegRenumberedBefore = 713;
 
-// Shape form 7 of versions up to 712 numbered its varying leg 1 where it
-// is leg 2 now.
-void renumberE2(VLT_CStVarLeg& column, long version, const VLT_CBarMark* mark) {
-  if (version <= 712 && mark != nullptr && mark->getShape() == VLT_CNBEnums::kE2 && column.getLegsVar() == 1)
-    column.setLegsVar(2);
-}
+bool malformedCount(Adesk::Int32 count) { return count < 0 || count > kMostEntries; }
 
 }  // namespace
 
@@ -43,13 +39,11 @@ struct VLT_CRcBMStVar::Filing {
       for (const VLT_CStVarLeg& column : t.m_Columns) column.dwgOutFields(&f);
     }
     bool dwgIn(VLT_CRcBMStVar& t, AcDbDwgFiler& f, int version) const {
-      const VLT_CBarMark* barMark = t.getBarMark();
       Adesk::Int32 n = 0;
       if (!count(f, n)) return false;
       t.m_Columns.resize(static_cast<std::size_t>(n));
       for (VLT_CStVarLeg& column : t.m_Columns) {
         column.dwgInFields(&f, version);
-        renumberE2(column, version, barMark);
         if (f.filerStatus() != Acad::eOk) return false;
       }
       return true;
@@ -61,11 +55,9 @@ struct VLT_CRcBMStVar::Filing {
     bool dxfIn(VLT_CRcBMStVar& t, AcDbDxfFiler& f, int version) const {
       Adesk::Int32 n = 0;
       if (!count(f, n)) return false;
-      const VLT_CBarMark* barMark = t.getBarMark();
       t.m_Columns.resize(static_cast<std::size_t>(n));
       for (VLT_CStVarLeg& column : t.m_Columns) {
         column.dxfInFields(&f, version);
-        renumberE2(column, version, barMark);
         if (f.filerStatus() != Acad::eOk) return false;
       }
       return true;
@@ -153,6 +145,13 @@ void VLT_CRcBMStVar::describe(vlt::kit::Record<VLT_CRcBMStVar>& r) {
   r.field(L"reserved", &V::m_Reserved, Item::BinaryChunk, 310);
   r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
   r.custom(L"orphan", Filing::Orphan{});
+  // The varying leg of shape form 7 is leg 2 now.
+  r.older(kLegRenumberedBefore, [](V& t, int) {
+    const VLT_CBarMark* mark = t.getBarMark();
+    if (mark == nullptr || mark->getShape() != VLT_CNBEnums::kE2) return;
+    for (VLT_CStVarLeg& column : t.m_Columns)
+      if (column.getLegsVar() == 1) column.setLegsVar(2);
+  });
 }
 
 Acad::ErrorStatus VLT_CRcBMStVar::dwgOutFields(AcDbDwgFiler* filer) const {
