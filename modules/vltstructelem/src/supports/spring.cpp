@@ -1,4 +1,4 @@
-// Filed by hand: a list element's own version and end word through item streams, reported in texts of its own (the kit's part version is binary and DXF only).
+// Filed by hand: the older spring, whose code is converted after its end word is read and before it is compared (a step between the two).
 // The spring connection and the older spring record: limits, decoding,
 // conversions from the analysis database's records, item and key/value
 // forms.
