@@ -36,21 +36,25 @@ struct InlineSpring {
       in.read(o.iri);
       if (o.iri >= 0) ++o.iri;
     });
-    f.custom(L"values", vlt::kit::Step<InlineSpring>{.itemIn = readValues});
-    f.custom(L"limits in the analysis form", vlt::kit::Step<InlineSpring>{.itemIn = limitsFromAnalysis}).before(7);
+    f.custom(L"values", Values{});
+    f.custom(L"limits in the analysis form", LimitsFromAnalysis{}).before(7);
     f.field(L"reference", &InlineSpring::refId, Item::SoftPointer).since(6);
   }
 
-  static bool readValues(InlineSpring& o, vlt::kit::ItemReader& in, int) {
-    SPT::Spring& s = o.spring;
-    for (float* v : {&s.cp, &s.cq, &s.cm, &s.pre, &s.gap, &s.riss, &s.flie, &s.mue, &s.coh, &s.dil}) in.read(*v);
-    return true;
-  }
-  static bool limitsFromAnalysis(InlineSpring& o, vlt::kit::ItemReader&, int) {
-    o.spring.riss = static_cast<float>(SPT::rissflie_fromUItoADB(o.spring.riss));
-    o.spring.flie = static_cast<float>(SPT::rissflie_fromUItoADB(o.spring.flie));
-    return true;
-  }
+  struct Values {
+    bool itemIn(InlineSpring& o, vlt::kit::ItemReader& in, int) const {
+      SPT::Spring& s = o.spring;
+      for (float* v : {&s.cp, &s.cq, &s.cm, &s.pre, &s.gap, &s.riss, &s.flie, &s.mue, &s.coh, &s.dil}) in.read(*v);
+      return true;
+    }
+  };
+  struct LimitsFromAnalysis {
+    bool itemIn(InlineSpring& o, vlt::kit::ItemReader&, int) const {
+      o.spring.riss = static_cast<float>(SPT::rissflie_fromUItoADB(o.spring.riss));
+      o.spring.flie = static_cast<float>(SPT::rissflie_fromUItoADB(o.spring.flie));
+      return true;
+    }
+  };
 };
 
 }  // namespace
