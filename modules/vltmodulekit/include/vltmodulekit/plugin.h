@@ -19,10 +19,12 @@
 // notice given, and the record refused, or read as the current one where the
 // class reads newer records. An end word other than the class's is reported
 // ("magic == kMagic", "filing error") and fails the read, or, where the
-// class says so (EndCheck::Report), is only reported. A record whose class
-// files its version before its base class's part files the base part
-// between them (saveAroundBase, loadAroundBase; pluginfilers.h). The
-// record's own reports (Fields::reports) give its checks.
+// class says so (EndCheck::Report), is only reported; a class that reports
+// in texts of its own gives them (reportsNewer, reportsOlder,
+// reportsEndWord). A record whose class files its version before its base
+// class's part files the base part between them (saveAroundBase,
+// loadAroundBase; pluginfilers.h). The record's own reports
+// (Fields::reports) give its checks.
 //
 // Key/value form: each field with a key stores its value under it; reading
 // sets every keyed field (its empty value when the key is absent). Element
@@ -73,6 +75,28 @@ class PluginRecord : public Fields<P> {
   // Called with each stored version as it is read (before it is checked).
   PluginRecord& afterVersion(std::function<void(P&, int)> step) {
     afterVersion_ = std::move(step);
+    return *this;
+  }
+
+  // Reports in the class's own texts (its assertion, value names, level),
+  // each in place of the kit's check. A stored version above the current
+  // one: `report` with the version found, then the notice and the newer
+  // rule as ever; an empty `report` gives the notice alone.
+  PluginRecord& reportsNewer(std::function<void(unsigned stored)> report) {
+    newerReport_ = std::move(report);
+    ownNewerReport_ = true;
+    return *this;
+  }
+  // A stored version below the current one: `report` with the version
+  // found, before the notice (the kit reports none).
+  PluginRecord& reportsOlder(std::function<void(unsigned stored)> report) {
+    olderReport_ = std::move(report);
+    return *this;
+  }
+  // An end word other than the class's: `report` with the word found; the
+  // end word's check (Compare, Report) rules the read as ever.
+  PluginRecord& reportsEndWord(std::function<void(unsigned found)> report) {
+    endWordReport_ = std::move(report);
     return *this;
   }
 
@@ -148,8 +172,14 @@ class PluginRecord : public Fields<P> {
     if (in.status() != Acad::eOk) return false;
     version = static_cast<int>(stored);
     if (afterVersion_) afterVersion_(plugin, version);
-    if (stored > static_cast<unsigned>(current_))
-      check("version <= kVersion", newer_ == NewerRecord::ReadOn ? "version mismatch" : nullptr, stored, current_);
+    if (stored < static_cast<unsigned>(current_) && olderReport_) olderReport_(stored);
+    if (stored > static_cast<unsigned>(current_)) {
+      if (!ownNewerReport_) {
+        check("version <= kVersion", newer_ == NewerRecord::ReadOn ? "version mismatch" : nullptr, stored, current_);
+      } else if (newerReport_) {
+        newerReport_(stored);
+      }
+    }
     if (moduleHooks().versionRead != nullptr) moduleHooks().versionRead(version, current_, appName_);
     if (stored > static_cast<unsigned>(current_) && newer_ == NewerRecord::Refused) return false;
     if (stored > static_cast<unsigned>(current_)) version = current_;
@@ -163,7 +193,11 @@ class PluginRecord : public Fields<P> {
       unsigned word = 0;
       readItem(in, endItem_, word);
       if (endCheck_ != EndCheck::Skip && word != endWord_) {
-        check("magic == kMagic", "filing error", word, endWord_);
+        if (endWordReport_) {
+          endWordReport_(word);
+        } else {
+          check("magic == kMagic", "filing error", word, endWord_);
+        }
         if (endCheck_ == EndCheck::Compare) return false;
       }
     }
@@ -183,6 +217,10 @@ class PluginRecord : public Fields<P> {
   NewerRecord newer_ = NewerRecord::Refused;
   const wchar_t* appName_ = L"";
   std::function<void(P&, int)> afterVersion_;
+  std::function<void(unsigned)> newerReport_;
+  bool ownNewerReport_ = false;
+  std::function<void(unsigned)> olderReport_;
+  std::function<void(unsigned)> endWordReport_;
 };
 
 // A plug-in class described by its static describe(PluginRecord<P>&).

@@ -1,9 +1,22 @@
-// The key/value form of a constraint description.
+// The record and key/value form of a constraint description.
 #include "vltstructelem/constraints/constraintinfo.h"
 
 #include "vltdocument/keyvaluestorage.h"
+#include "vltmodulekit/fields.h"
+#include "vltmodulekit/fields/itemoptional.h"
 
 namespace vlt::be {
+
+void ConstraintInfo::describe(vlt::kit::Fields<ConstraintInfo>& f) {
+  using vlt::kit::Item;
+  f.field(L"type", &ConstraintInfo::type, Item::UInt32);
+  f.field(L"type2", &ConstraintInfo::type2, Item::UInt32).since(5);
+  f.field(L"group", &ConstraintInfo::group, Item::UInt32);
+  f.field(L"element type", &ConstraintInfo::elemType, Item::UInt32);
+  f.field(L"element", &ConstraintInfo::elemId, Item::SoftPointer);
+  f.custom(L"direction", vlt::kit::itemOptional(&ConstraintInfo::direction, Item::Vector3d));
+  f.custom(L"reference point", vlt::kit::itemOptional(&ConstraintInfo::refPoint, Item::Point3d));
+}
 
 void saveConstraintKeys(const ConstraintInfo& info, const std::string& prefix, vlt::KeyValueStorage& storage) {
   storage.set(prefix + "type", static_cast<int>(info.type));

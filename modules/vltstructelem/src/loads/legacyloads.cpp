@@ -1,4 +1,3 @@
-// Filed by hand: a plug-in record frame whose checks report in texts, value names and levels of its own (PluginRecord reports its own).
 // The legacy element loads: their record frame, the direction of a load
 // type, and the area load's vertices, own curve and viewport drawing.
 #include "vltstructelem/loads/legacyloads.h"
@@ -8,7 +7,6 @@
 #include "vltbase/archive.h"
 #include "vltbase/databaseof.h"
 #include "vltbase/transactionmanager.h"
-#include "vltbase/versionwarning.h"
 #include "vltdocument/legacyload.h"
 #include "vltdocument/loadtypes.h"
 #include "vltdocument/loadvalues.h"
@@ -17,6 +15,7 @@
 #include "vltgeometry/acaddraw.h"
 #include "vltgeometry/segmentedcurve.h"
 #include "vltgeometry/settings.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
@@ -69,29 +68,13 @@ AcGeVector3d loadDirection(const vlt::System& system, int type, const AcDbEntity
 LegacyElementLoad::LegacyElementLoad() = default;
 LegacyElementLoad::~LegacyElementLoad() = default;
 
-bool LegacyElementLoad::onSave(vlt::serialization::IOutArchive& archive) const {
-  if (!ElementLoad::onSave(archive)) return false;
-  archive & kVersion & kMagic;
-  return true;
+void LegacyElementLoad::describe(vlt::kit::PluginRecord<LegacyElementLoad>& r) {
+  r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
+  r.reportsNewer([](unsigned version) { VLT_ASSERT(version <= kVersion)(version)(kVersion).error("version mismatch"); });
+  r.reportsEndWord([](unsigned magic) { VLT_ASSERT(magic == kMagic)(magic)(kMagic).error("filing error"); });
 }
 
-bool LegacyElementLoad::onLoad(vlt::serialization::IInArchive& archive, unsigned filingVersion) {
-  if (!ElementLoad::onLoad(archive, filingVersion)) return false;
-  unsigned int version = 0;
-  archive & version;
-  if (version > kVersion) {
-    VLT_ASSERT(version <= kVersion)(version)(kVersion).error("version mismatch");
-  }
-  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(kVersion), CString(L"VOZODUR.AVA"));
-  if (version > kVersion) return false;
-  unsigned int magic = 0;
-  archive & magic;
-  if (magic != kMagic) {
-    VLT_ASSERT(magic == kMagic)(magic)(kMagic).error("filing error");
-    return false;
-  }
-  return true;
-}
+VLT_KIT_DEFINE_PLUGIN_FILERS(LegacyElementLoad, ElementLoad);
 
 // ---- the area load ----
 

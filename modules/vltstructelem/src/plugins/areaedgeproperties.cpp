@@ -1,4 +1,3 @@
-// Filed by hand: a plug-in record that frames its base plug-in's part (version, base part, end word) and reports in texts and levels of its own.
 // The area's edge lines: their record frame and their update when the area
 // changes.
 #include "vltstructelem/plugins/areaedgeproperties.h"
@@ -6,8 +5,8 @@
 #include "vlt_assert/smartassert.h"
 #include "vltbase/archive.h"
 #include "vltbase/transactionmanager.h"
-#include "vltbase/versionwarning.h"
 #include "vltdocument/tools.h"
+#include "vltmodulekit/pluginfilers.h"
 #include "vltstructelem/becurve.h"
 
 #include <vector>
@@ -28,37 +27,14 @@ const std::string& BEPlugin_AreaEdgeProperties::static_pluginId() {
 
 const std::string& BEPlugin_AreaEdgeProperties::pluginId() const { return static_pluginId(); }
 
-bool BEPlugin_AreaEdgeProperties::onSave(vlt::serialization::IOutArchive& archive) const {
-  vlt::kit::ItemWriter* items = vlt::serialization::itemsOf(archive);
-  if (items == nullptr) return false;
-  items->write(kVersion);
-  if (!Plugin_ConnectedElements::onSave(archive)) return false;
-  items->write(kMagic);
-  return true;
+void BEPlugin_AreaEdgeProperties::describe(vlt::kit::PluginRecord<BEPlugin_AreaEdgeProperties>& r) {
+  r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
+  r.reportsNewer([](unsigned version) { VLT_ASSERT(version <= kVersion)(version)(kVersion).error("version mismatch"); });
+  r.reportsEndWord([](unsigned magic) { VLT_ASSERT(magic == kMagic)(magic)(kMagic).error("filing error"); });
 }
 
-bool BEPlugin_AreaEdgeProperties::onLoad(vlt::serialization::IInArchive& archive, unsigned filingVersion) {
-  vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);
-  if (items == nullptr) return false;
-  unsigned int version = 0;
-  items->read(version);
-  if (items->status() != Acad::eOk) return false;
-  if (version > kVersion) {
-    VLT_ASSERT(version <= kVersion)(version)(kVersion).error("version mismatch");
-  }
-  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(kVersion), L"VOZODUR.AVA");
-  // A newer record is refused, as the module treats newer records.
-  if (version > kVersion) return false;
-  if (!Plugin_ConnectedElements::onLoad(archive, filingVersion)) return false;
-  unsigned int magic = 0;
-  items->read(magic);
-  if (items->status() != Acad::eOk) return false;
-  if (magic != kMagic) {
-    VLT_ASSERT(magic == kMagic)(magic)(kMagic).error("filing error");
-    return false;
-  }
-  return true;
-}
+// The version stands before the connected elements' part.
+VLT_KIT_DEFINE_PLUGIN_FILERS_VERSION_FIRST(BEPlugin_AreaEdgeProperties, Plugin_ConnectedElements);
 
 // The lines open through the area's own drawing, sharing the caller's
 // scoped access.

@@ -12,6 +12,7 @@
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
 #include "vltloads/vltczeichne.h"
+#include "vltmodulekit/fields/itemoptional.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/constraints/specialconstraint.h"
@@ -25,125 +26,123 @@ namespace {
 
 using Info = ConstraintInfo;
 
-
-template <class V>
-void readOptional(vlt::kit::ItemReader& in, boost::optional<V>& value) {
-  bool present = false;
-  in.read(present);
-  if (!present) return;
-  V v;
-  in.read(v);
-  value = v;
-}
-
-template <class V>
-void writeOptional(vlt::kit::ItemWriter& out, const boost::optional<V>& value) {
-  out.write(value.has_value());
-  if (value) out.write(*value);
-}
-
-AcDbObjectId readId(vlt::kit::ItemReader& in) {
-  AcDbSoftPointerId id;
-  in.read(id);
-  return id;
-}
-
-// An entry of versions 4 to 6 (type2 from 5).
-Info readEntry(vlt::kit::ItemReader& in, int version) {
-  Info e;
-  in.read(e.type);
-  if (version >= 5) in.read(e.type2);
-  in.read(e.group);
-  in.read(e.elemType);
-  e.elemId = readId(in);
-  readOptional(in, e.direction);
-  readOptional(in, e.refPoint);
-  return e;
-}
-
-// The single entry of versions 1 to 3; `toPoint` tells whether its
-// reference kind names a point.
-Info readSingleEntry(vlt::kit::ItemReader& in, int version, bool& toPoint) {
-  Info e;
-  unsigned int unused = 0;
-  in.read(e.group);
-  in.read(unused);
-  in.read(unused);
+// The single entry of versions 1 to 3 as they stored it: a custom
+// direction unless its flag says none, and a reference kind (1 a point).
+struct SingleEntry {
+  std::uint32_t group = 0;
+  std::uint32_t unused1 = 0;
+  std::uint32_t unused2 = 0;
   bool noCustomDirection = true;
-  in.read(noCustomDirection);
   AcGeVector3d direction;
-  in.read(direction);
-  if (!noCustomDirection) e.direction = direction;
-  in.read(e.type);
-  unsigned int referenceKind = 0;
-  in.read(referenceKind);
-  toPoint = referenceKind == 1;
-  e.elemId = readId(in);
-  if (version >= 3) readOptional(in, e.refPoint);
-  return e;
-}
+  std::uint32_t type = 0;
+  std::uint32_t referenceKind = 0;
+  AcDbObjectId elemId;
+  boost::optional<AcGePoint3d> refPoint;
+
+  static void describe(vlt::kit::Fields<SingleEntry>& f) {
+    using vlt::kit::Item;
+    f.field(L"group", &SingleEntry::group, Item::UInt32);
+    f.field(L"unused", &SingleEntry::unused1, Item::UInt32);
+    f.field(L"unused", &SingleEntry::unused2, Item::UInt32);
+    f.field(L"no custom direction", &SingleEntry::noCustomDirection, Item::Bool);
+    f.field(L"direction", &SingleEntry::direction, Item::Vector3d);
+    f.field(L"type", &SingleEntry::type, Item::UInt32);
+    f.field(L"reference kind", &SingleEntry::referenceKind, Item::UInt32);
+    f.field(L"element", &SingleEntry::elemId, Item::SoftPointer);
+    f.custom(L"reference point", vlt::kit::itemOptional(&SingleEntry::refPoint, Item::Point3d)).since(3);
+  }
+
+  Info entry() const {
+    Info e;
+    e.group = group;
+    if (!noCustomDirection) e.direction = direction;
+    e.type = type;
+    e.elemId = elemId;
+    e.refPoint = refPoint;
+    return e;
+  }
+};
 
 bool holdsNothing(const Info& e) {
   return e.type == 0 && e.type2 == 0 && e.group == 0 && e.elemType == 0 && e.elemId.isNull() && !e.direction &&
          !e.refPoint;
 }
 
+const AcDbObject* hostOf(const BEPlugin_ConstraintData& p) {
+  const vlt::elem::ElementBase* owner = p.owner();
+  return owner != nullptr ? &owner->owner() : nullptr;
+}
+bool onLine(const BEPlugin_ConstraintData& p) {
+  const AcDbObject* host = hostOf(p);
+  return host != nullptr && VLT_BECurve::cast(host) != nullptr;
+}
+bool onPoint(const BEPlugin_ConstraintData& p) {
+  const AcDbObject* host = hostOf(p);
+  return host != nullptr && host->isA() == VLT_BEPoint::desc();
+}
+
+// Older records of a point held constraint kinds 1 to 6 to a point where
+// the current ones hold 500 to 505.
+void toPointKind(Info& e) {
+  if (e.type >= 1 && e.type <= 6) e.type += 499;
+}
+
 }  // namespace
 
-// The list in every stored form: from version 4 its entries, before it a
-// single one (`single`); older entries converted as the owner's kind asks.
+// The list from version 4: the count, each entry appended once read whole.
+// Each entry holds one id: a count beyond the ids stored is no list.
 struct ConstraintListRecord {
-  bool single = false;
-
   void itemOut(const BEPlugin_ConstraintData& p, vlt::kit::ItemWriter& out) const {
     out.write(static_cast<unsigned int>(p.m_constraints.size()));
-    for (const Info& e : p.m_constraints) {
-      out.write(e.type);
-      out.write(e.type2);
-      out.write(e.group);
-      out.write(e.elemType);
-      out.write(AcDbSoftPointerId(e.elemId));
-      writeOptional(out, e.direction);
-      writeOptional(out, e.refPoint);
-    }
+    for (const Info& e : p.m_constraints) vlt::kit::partOf<Info>().writeItems(e, out);
   }
-
   bool itemIn(BEPlugin_ConstraintData& p, vlt::kit::ItemReader& in, int version) const {
     p.m_constraints.clear();
-    const vlt::elem::ElementBase* owner = p.owner();
-    const AcDbObject* host = owner != nullptr ? &owner->owner() : nullptr;
-    const bool onLine = host != nullptr && VLT_BECurve::cast(host) != nullptr;
-    const bool onPoint = host != nullptr && host->isA() == VLT_BEPoint::desc();
-    std::deque<bool> toPoint;
-    if (single) {
-      bool point = false;
-      Info e = readSingleEntry(in, version, point);
-      if (in.status() == Acad::eOk && !holdsNothing(e)) {
-        toPoint.push_back(point);
-        p.m_constraints.push_back(e);
-      }
-    } else {
-      unsigned int count = 0;
-      in.read(count);
-      if (in.status() != Acad::eOk) return false;
-      // Each entry holds one id: a count beyond the ids stored is no list.
-      if (count > in.idsLeft(vlt::kit::Item::SoftPointer)) return false;
-      for (unsigned int i = 0; i < count && in.status() == Acad::eOk; ++i) {
-        Info e = readEntry(in, version);
-        if (version == 4 && onLine) {
-          e.type2 = static_cast<std::uint32_t>(vlt::SE::toADB_SLN(static_cast<vlt::SE::SpecialConstraint>(e.type)));
-          e.type = 0;
-        }
-        toPoint.push_back(e.elemType == vlt::SE::CRET_SPT);
-        p.m_constraints.push_back(e);
-      }
-    }
+    unsigned int count = 0;
+    in.read(count);
     if (in.status() != Acad::eOk) return false;
-    if (version < 6 && onPoint) {
-      for (std::size_t i = 0; i < p.m_constraints.size(); ++i) {
-        Info& e = p.m_constraints[i];
-        if (e.type >= 1 && e.type <= 6 && toPoint[i]) e.type += 499;
-      }
+    if (count > in.idsLeft(vlt::kit::Item::SoftPointer)) return false;
+    for (unsigned int i = 0; i < count; ++i) {
+      Info e;
+      if (!vlt::kit::partOf<Info>().readItems(e, in, version) || in.status() != Acad::eOk) return false;
+      p.m_constraints.push_back(e);
+    }
+    return true;
+  }
+};
+
+// The single entry before version 4: one that holds nothing is no entry.
+struct SingleConstraintRecord {
+  bool itemIn(BEPlugin_ConstraintData& p, vlt::kit::ItemReader& in, int version) const {
+    p.m_constraints.clear();
+    SingleEntry stored;
+    if (!vlt::kit::partOf<SingleEntry>().readItems(stored, in, version) || in.status() != Acad::eOk) return false;
+    Info e = stored.entry();
+    if (holdsNothing(e)) return true;
+    if (stored.referenceKind == 1 && onPoint(p)) toPointKind(e);
+    p.m_constraints.push_back(e);
+    return true;
+  }
+};
+
+// Lists of version 4 on a line held its special constraint in `type`.
+struct LineConstraintKinds {
+  bool itemIn(BEPlugin_ConstraintData& p, vlt::kit::ItemReader&, int) const {
+    if (!onLine(p)) return true;
+    for (Info& e : p.m_constraints) {
+      e.type2 = static_cast<std::uint32_t>(vlt::SE::toADB_SLN(static_cast<vlt::SE::SpecialConstraint>(e.type)));
+      e.type = 0;
+    }
+    return true;
+  }
+};
+
+// Lists of versions 4 and 5 on a point: the older kinds of entries to a point.
+struct PointConstraintKinds {
+  bool itemIn(BEPlugin_ConstraintData& p, vlt::kit::ItemReader&, int) const {
+    if (!onPoint(p)) return true;
+    for (Info& e : p.m_constraints) {
+      if (e.elemType == vlt::SE::CRET_SPT) toPointKind(e);
     }
     return true;
   }
@@ -180,7 +179,9 @@ const std::string& BEPlugin_ConstraintData::pluginId() const { return static_plu
 void BEPlugin_ConstraintData::describe(vlt::kit::PluginRecord<BEPlugin_ConstraintData>& r) {
   r.version(kVersion).appName(L"VOZODUR.AVA");
   r.custom(L"constraints", ConstraintListRecord{}).since(4);
-  r.custom(L"single constraint", ConstraintListRecord{true}).before(4);
+  r.custom(L"single constraint", SingleConstraintRecord{}).before(4);
+  r.custom(L"line constraint kinds", LineConstraintKinds{}).since(4).before(5);
+  r.custom(L"point constraint kinds", PointConstraintKinds{}).since(4).before(6);
   r.custom(L"end word", ConstraintListEnd{}, 2);
 }
 

@@ -29,13 +29,8 @@ const vlt::kit::PluginRecord<BEDataPlugin_Base>& BEDataPlugin_Base::record() {
 void BEDataPlugin_Base::describe(vlt::kit::PluginRecord<BEDataPlugin_Base>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA").newer(vlt::kit::NewerRecord::ReadOn);
-  r.afterVersion([](BEDataPlugin_Base& p, int stored) {
-    p.m_storedVersion = stored;
-    const unsigned int version = static_cast<unsigned int>(stored);
-    if (stored < static_cast<int>(kVersion)) {
-      VLT_ASSERT(version == kVersion)(version)(kVersion);
-    }
-  });
+  r.afterVersion([](BEDataPlugin_Base& p, int stored) { p.m_storedVersion = stored; });
+  r.reportsOlder([](unsigned int version) { VLT_ASSERT(version == kVersion)(version)(kVersion); });
   r.field(L"enabled", &BEDataPlugin_Base::m_enabled, Item::Bool);
 }
 

@@ -8,9 +8,11 @@
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
+#include "vltmodulekit/fields.h"
 #include "vltmodulekit/itemstream.h"
 #include "vltstructelem/bepoint.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -18,25 +20,55 @@ namespace vlt::be {
 
 using SupportPointPlugin = BEPlugin_SupportPoint;
 
+namespace {
+
+// An older spring as supports of versions 4 to 7 filed it inline: its code
+// (counted from 0 in version 4), its ten values (the limits in the form of
+// the analysis database before version 7) and from version 6 its reference.
+struct InlineSpring {
+  std::int32_t iri = 0;
+  SPT::Spring spring;
+  AcDbObjectId refId;
+
+  static void describe(vlt::kit::Fields<InlineSpring>& f) {
+    using vlt::kit::Item;
+    f.field(L"code", &InlineSpring::iri, Item::Int32).olderItems(5, [](InlineSpring& o, vlt::kit::ItemReader& in, int) {
+      in.read(o.iri);
+      if (o.iri >= 0) ++o.iri;
+    });
+    f.custom(L"values", Values{});
+    f.custom(L"limits in the analysis form", LimitsFromAnalysis{}).before(7);
+    f.field(L"reference", &InlineSpring::refId, Item::SoftPointer).since(6);
+  }
+
+  struct Values {
+    bool itemIn(InlineSpring& o, vlt::kit::ItemReader& in, int) const {
+      SPT::Spring& s = o.spring;
+      for (float* v : {&s.cp, &s.cq, &s.cm, &s.pre, &s.gap, &s.riss, &s.flie, &s.mue, &s.coh, &s.dil}) in.read(*v);
+      return true;
+    }
+  };
+  struct LimitsFromAnalysis {
+    bool itemIn(InlineSpring& o, vlt::kit::ItemReader&, int) const {
+      o.spring.riss = static_cast<float>(SPT::rissflie_fromUItoADB(o.spring.riss));
+      o.spring.flie = static_cast<float>(SPT::rissflie_fromUItoADB(o.spring.flie));
+      return true;
+    }
+  };
+};
+
+}  // namespace
+
 struct SupportPointRecord {
   // An older spring record of a support of `version` (4 to 7) as the
   // support filed it.
   static bool readInlineSpring(vlt::kit::ItemReader& in, int version, SPT::Spring& s) {
-    int iri = 0;
-    in.read(iri);
-    if (version == 4 && iri >= 0) ++iri;
-    s.iri = iri;
-    for (float* v : {&s.cp, &s.cq, &s.cm, &s.pre, &s.gap, &s.riss, &s.flie, &s.mue, &s.coh, &s.dil}) in.read(*v);
-    if (version < 7) {
-      s.riss = static_cast<float>(SPT::rissflie_fromUItoADB(s.riss));
-      s.flie = static_cast<float>(SPT::rissflie_fromUItoADB(s.flie));
-    }
-    if (version >= 6) {
-      AcDbSoftPointerId ref;
-      in.read(ref);
-      s.refId = ref;
-    }
-    if (in.status() != Acad::eOk) return false;
+    InlineSpring read;
+    read.spring = s;
+    if (!vlt::kit::partOf<InlineSpring>().readItems(read, in, version) || in.status() != Acad::eOk) return false;
+    s = read.spring;
+    s.iri = read.iri;
+    s.refId = read.refId;
     s.fixIRI();
     return true;
   }

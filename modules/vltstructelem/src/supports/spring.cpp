@@ -1,4 +1,4 @@
-// Filed by hand: a list element's own version and end word through item streams, reported in texts of its own (the kit's part version is binary and DXF only).
+// Filed by hand: the older spring, whose code is converted after its end word is read and before it is compared (a step between the two).
 // The spring connection and the older spring record: limits, decoding,
 // conversions from the analysis database's records, item and key/value
 // forms.
@@ -11,7 +11,9 @@
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
+#include "vltmodulekit/fields/itemoptional.h"
 #include "vltmodulekit/itemstream.h"
+#include "vltmodulekit/plugin.h"
 #include "vltstructelem/layers.h"
 #include "gi/gidraw.h"
 
@@ -20,6 +22,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace vlt::SPT {
 namespace {
@@ -142,78 +146,72 @@ void SpringConnection::setFromSPTSpring(const Spring& s) {
   setNonlinearFromValues();
 }
 
-void SpringConnection::saveItems(vlt::kit::ItemWriter& out) const {
-  out.write(kVersion);
-  out.write(static_cast<unsigned int>(elementNumber));
-  out.write(static_cast<unsigned int>(group));
-  out.write(nonlinear);
-  out.write(static_cast<int>(worklaw));
-  for (float v : {cp, cq, cm, pre, gap}) out.write(v);
-  for (const std::optional<float>* limit : {&riss, &flie}) {
-    out.write(limit->has_value());
-    if (*limit) out.write(**limit);
+namespace {
+
+// Float members of a spring connection, each one item in turn.
+struct FloatValues {
+  std::vector<float SpringConnection::*> members;
+  void itemOut(const SpringConnection& o, vlt::kit::ItemWriter& out) const {
+    for (float SpringConnection::*m : members) out.write(o.*m);
   }
-  for (float v : {mue, coh, dil}) out.write(v);
-  out.write(static_cast<int>(direction));
-  out.write(directionVector.has_value());
-  if (directionVector) out.write(*directionVector);
-  out.write(aref);
-  out.write(kMagic);
+  bool itemIn(SpringConnection& o, vlt::kit::ItemReader& in, int) const {
+    for (float SpringConnection::*m : members) in.read(o.*m);
+    return true;
+  }
+};
+
+// An optional limit: a flag, then the value when it holds one.
+struct Limit {
+  std::optional<float> SpringConnection::*member;
+  void itemOut(const SpringConnection& o, vlt::kit::ItemWriter& out) const {
+    const std::optional<float>& limit = o.*member;
+    out.write(limit.has_value());
+    if (limit) out.write(*limit);
+  }
+  bool itemIn(SpringConnection& o, vlt::kit::ItemReader& in, int) const {
+    std::optional<float>& limit = o.*member;
+    bool present = false;
+    in.read(present);
+    if (!present) {
+      limit.reset();
+      return true;
+    }
+    float value = 0.0f;
+    in.read(value);
+    limit = value;
+    return true;
+  }
+};
+
+}  // namespace
+
+// A newer record is refused after the notice alone; another end word is
+// reported and fails the read.
+void SpringConnection::describe(vlt::kit::PluginRecord<SpringConnection>& r) {
+  using vlt::kit::Item;
+  using C = SpringConnection;
+  r.version(kVersion).endWord(kMagic).appName(kAppName).reportsNewer({});
+  r.reportsEndWord(
+      [](unsigned magic) { VLT_ASSERT(magic == SpringConnection::kMagic)(magic)(kMagic).debug("filing error"); });
+  r.field(L"number", &C::elementNumber, Item::UInt32);
+  r.field(L"group", &C::group, Item::UInt32);
+  r.field(L"nonlinear", &C::nonlinear, Item::Bool);
+  r.field(L"work law", &C::worklaw, Item::Int32).since(2, 0);
+  r.custom(L"stiffnesses", FloatValues{{&C::cp, &C::cq, &C::cm, &C::pre, &C::gap}});
+  r.custom(L"rupture limit", Limit{&C::riss});
+  r.custom(L"yield limit", Limit{&C::flie});
+  r.custom(L"friction", FloatValues{{&C::mue, &C::coh, &C::dil}});
+  r.field(L"direction", &C::direction, Item::Int32);
+  r.custom(L"direction vector", vlt::kit::itemOptional(&C::directionVector, Item::Vector3d));
+  r.custom(L"reference area", FloatValues{{&C::aref}}).since(3);
+}
+
+void SpringConnection::saveItems(vlt::kit::ItemWriter& out) const {
+  vlt::kit::pluginRecordOf<SpringConnection>().save(*this, out);
 }
 
 bool SpringConnection::loadItems(vlt::kit::ItemReader& in) {
-  unsigned int version = 0;
-  in.read(version);
-  if (in.status() != Acad::eOk) return false;
-  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(kVersion), kAppName);
-  if (version > kVersion) return false;
-  unsigned int number = static_cast<unsigned int>(elementNumber);
-  unsigned int grp = static_cast<unsigned int>(group);
-  in.read(number);
-  in.read(grp);
-  elementNumber = static_cast<std::int32_t>(number);
-  group = static_cast<std::int32_t>(grp);
-  in.read(nonlinear);
-  worklaw = 0;
-  if (version >= 2) {
-    int law = 0;
-    in.read(law);
-    worklaw = law;
-  }
-  for (float* v : {&cp, &cq, &cm, &pre, &gap}) in.read(*v);
-  for (std::optional<float>* limit : {&riss, &flie}) {
-    bool present = false;
-    in.read(present);
-    if (present) {
-      float value = 0.0f;
-      in.read(value);
-      *limit = value;
-    } else {
-      limit->reset();
-    }
-  }
-  for (float* v : {&mue, &coh, &dil}) in.read(*v);
-  int dir = static_cast<int>(direction);
-  in.read(dir);
-  direction = static_cast<Direction>(dir);
-  bool hasVector = false;
-  in.read(hasVector);
-  if (hasVector) {
-    AcGeVector3d v;
-    in.read(v);
-    directionVector = v;
-  } else {
-    directionVector.reset();
-  }
-  if (version >= 3) in.read(aref);
-  unsigned int magic = 0;
-  in.read(magic);
-  if (in.status() != Acad::eOk) return false;
-  if (magic != kMagic) {
-    VLT_ASSERT(magic == SpringConnection::kMagic)(magic)(kMagic).debug("filing error");
-    return false;
-  }
-  return true;
+  return vlt::kit::pluginRecordOf<SpringConnection>().load(*this, in);
 }
 
 bool SpringConnection::save(vlt::serialization::IOutArchive& archive) const {

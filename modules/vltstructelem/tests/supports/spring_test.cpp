@@ -249,7 +249,9 @@ TEST_F(SpringTest, NewerDamagedAndShortConnectionRecordsAreRefused) {
     for (unsigned char b : rest) out & b;
     auto in = readerOf(out);
     SpringConnection back;
+    AssertRecorder asserts;
     EXPECT_FALSE(back.load(in));
+    EXPECT_TRUE(asserts.empty()) << "a newer record refused after the notice alone";
   }
   {
     std::vector<unsigned char> bytes(whole.data(), whole.data() + whole.marker());

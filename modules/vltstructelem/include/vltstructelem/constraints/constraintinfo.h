@@ -15,6 +15,10 @@
 namespace vlt {
 class KeyValueStorage;
 }
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 namespace vlt::be {
 
@@ -26,6 +30,9 @@ struct ConstraintInfo {
   AcDbObjectId elemId;
   boost::optional<AcGeVector3d> direction;
   boost::optional<AcGePoint3d> refPoint;
+
+  // The entry as constraint lists file it (type2 from their version 5).
+  static void describe(vlt::kit::Fields<ConstraintInfo>& f);
 };
 
 // The key/value form of a description under `prefix` (written only):

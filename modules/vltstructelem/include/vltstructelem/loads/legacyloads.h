@@ -28,6 +28,7 @@
 // property 30001 and a colon when set) beside it; nothing with display
 // switch 115.
 #include "vltdocument/genericload.h"
+#include "vltmodulekit/plugin.h"
 
 #include <string>
 
@@ -53,6 +54,8 @@ class LegacyElementLoad : public vlt::elem::ElementLoad {
   static constexpr unsigned int kMagic = 0x81A7A7C1u;
 
   ~LegacyElementLoad() override;
+
+  static void describe(vlt::kit::PluginRecord<LegacyElementLoad>& r);
 
  protected:
   LegacyElementLoad();

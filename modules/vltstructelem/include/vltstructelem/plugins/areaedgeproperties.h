@@ -14,6 +14,7 @@
 // kVersion", "version mismatch"), the version notice given, and refused; an
 // end word other than 0xBD5CA77A is reported and fails the read.
 #include "vltdocument/plugin_connectedelements.h"
+#include "vltmodulekit/plugin.h"
 
 #include <string>
 
@@ -30,6 +31,8 @@ class BEPlugin_AreaEdgeProperties : public vlt::elem::Plugin_ConnectedElements {
   static vlt::elem::ElementBase::PluginPtr createPlugin();
   static const std::string& static_pluginId();
   const std::string& pluginId() const override;
+
+  static void describe(vlt::kit::PluginRecord<BEPlugin_AreaEdgeProperties>& r);
 
  protected:
   bool onSave(vlt::serialization::IOutArchive& archive) const override;

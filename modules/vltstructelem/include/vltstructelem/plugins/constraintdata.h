@@ -69,6 +69,9 @@ class BEPlugin_ConstraintData final : public BEDataPlugin_Base {
 
  private:
   friend struct ConstraintListRecord;
+  friend struct SingleConstraintRecord;
+  friend struct LineConstraintKinds;
+  friend struct PointConstraintKinds;
   void checkIndex(unsigned i) const;
   // The entry's target point: the position of its point or its reference
   // position.

@@ -88,6 +88,11 @@ struct tagADB_SLN_SUPP {
 static_assert(sizeof(tagADB_SLN_SUPP) == 92 && offsetof(tagADB_SLN_SUPP, group) == 12 &&
               offsetof(tagADB_SLN_SUPP, aref) == 28 && offsetof(tagADB_SLN_SUPP, cm) == 40);
 
+namespace vlt::kit {
+template <class P>
+class PluginRecord;
+}
+
 namespace vlt::SPT {
 
 using Direction = vlt::be::SEBedding::Direction;
@@ -157,7 +162,9 @@ class SpringConnection {
   void setFromAdbData(const tagADB_GPT_SPR& record, const vlt::Converter& converter);
   void setFromSPTSpring(const Spring& spring);
 
-  // The item form (the archives' below file it through their item streams).
+  // The item form (the archives' below file it through their item streams):
+  // its record as `describe` gives it.
+  static void describe(vlt::kit::PluginRecord<SpringConnection>& r);
   void saveItems(vlt::kit::ItemWriter& out) const;
   bool loadItems(vlt::kit::ItemReader& in);
   bool save(vlt::serialization::IOutArchive& archive) const;
