@@ -30,14 +30,14 @@ struct Shared {
 // Four entries: 1 held from version 2 on (older records leave it), 3 from 3
 // on (older records take entry 0's value and 100); values read from records
 // before 2 are doubled; `after` sums them into the total.
-struct Holder {
+struct ArrayHolder {
   Entry entries[4];
   int contexts = 0;
   Adesk::Int32 total = 0;
   Adesk::Int32 tail = 0;
 
-  static void describe(Fields<Holder>& f) {
-    EntryArray<Holder, Entry, 4, Shared> array(&Holder::entries);
+  static void describe(Fields<ArrayHolder>& f) {
+    EntryArray<ArrayHolder, Entry, 4, Shared> array(&ArrayHolder::entries);
     array.since(1, 2).since(3, 3, [](Entry (&all)[4], std::size_t i) { all[i].value = all[0].value + 100; });
     array.dwgOutEntry = [](const Entry& e, AcDbDwgFiler& filer) { filer.writeInt32(e.value); };
     array.dwgInEntry = [](Entry& e, AcDbDwgFiler& filer, int, Shared& shared) {
@@ -55,26 +55,26 @@ struct Holder {
       }
       e.value = item.resval.rlong;
     };
-    array.openContext = [](Shared&, Holder& h, AcDbDwgFiler&) { ++h.contexts; };
+    array.openContext = [](Shared&, ArrayHolder& h, AcDbDwgFiler&) { ++h.contexts; };
     array.corrected = [](Entry& e, std::size_t, int version) {
       if (version < 2) e.value *= 2;
     };
-    array.after = [](Holder& h, int) {
+    array.after = [](ArrayHolder& h, int) {
       h.total = 0;
       for (const Entry& e : h.entries) h.total += e.value;
     };
     f.custom(L"entries", array);
-    f.field(L"tail", &Holder::tail, Item::Int32, {91, Item::Int32});
+    f.field(L"tail", &ArrayHolder::tail, Item::Int32, {91, Item::Int32});
   }
 };
 
-Holder old() {
-  Holder h;
+ArrayHolder old() {
+  ArrayHolder h;
   for (int i = 0; i < 4; ++i) h.entries[i].value = 70 + i;
   return h;
 }
 
-std::array<Adesk::Int32, 4> valuesOf(const Holder& h) {
+std::array<Adesk::Int32, 4> valuesOf(const ArrayHolder& h) {
   return {h.entries[0].value, h.entries[1].value, h.entries[2].value, h.entries[3].value};
 }
 
@@ -92,18 +92,18 @@ std::vector<DxfItem> dxfRecord(const std::vector<Adesk::Int32>& values, bool wit
   return f.items();
 }
 
-Acad::ErrorStatus readDwg(Holder& h, const std::vector<std::uint8_t>& bytes, int version) {
+Acad::ErrorStatus readDwg(ArrayHolder& h, const std::vector<std::uint8_t>& bytes, int version) {
   BinaryDwgFiler in(bytes, {}, AcDb::kFileFiler, nullptr);
   return readPartDwg(h, in, version);
 }
-Acad::ErrorStatus readDxf(Holder& h, const std::vector<DxfItem>& items, int version) {
+Acad::ErrorStatus readDxf(ArrayHolder& h, const std::vector<DxfItem>& items, int version) {
   MemoryDxfFiler in(AcDb::kFileFiler, nullptr);
   in.setItems(items);
   return readPartDxf(h, in, version);
 }
 
 TEST(KitEntryArray, TheWriterFilesEveryEntryInOrder) {
-  Holder h = old();
+  ArrayHolder h = old();
   h.tail = 7;
   BinaryDwgFiler dwg;
   ASSERT_EQ(writePartDwg(h, dwg), Acad::eOk);
@@ -132,7 +132,7 @@ TEST(KitEntryArray, EachEntryIsReadFromTheVersionThatHoldsIt) {
            Case{"entry 1 left, the read ones corrected", 1, {1, 3}, {2, 71, 6, 102}, {0, -1, 1, -1}},
        }) {
     SCOPED_TRACE(c.what);
-    Holder fromDwg = old();
+    ArrayHolder fromDwg = old();
     ASSERT_EQ(readDwg(fromDwg, dwgRecord(c.stored), c.version), Acad::eOk);
     EXPECT_EQ(valuesOf(fromDwg), c.read);
     EXPECT_EQ(fromDwg.tail, 7) << "the fields after the entries follow them";
@@ -140,7 +140,7 @@ TEST(KitEntryArray, EachEntryIsReadFromTheVersionThatHoldsIt) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(fromDwg.entries[i].order, c.order[i]) << "entry " << i;
     EXPECT_EQ(fromDwg.total, c.read[0] + c.read[1] + c.read[2] + c.read[3]);
 
-    Holder fromDxf = old();
+    ArrayHolder fromDxf = old();
     ASSERT_EQ(readDxf(fromDxf, dxfRecord(c.stored), c.version), Acad::eOk);
     EXPECT_EQ(valuesOf(fromDxf), c.read);
     EXPECT_EQ(fromDxf.tail, 7);
@@ -151,12 +151,12 @@ TEST(KitEntryArray, EachEntryIsReadFromTheVersionThatHoldsIt) {
 
 TEST(KitEntryArray, AnEntryThatFailsEndsTheEntries) {
   // Two of the four entries, nothing after them.
-  Holder fromDwg = old();
+  ArrayHolder fromDwg = old();
   EXPECT_NE(readDwg(fromDwg, dwgRecord({1, 2}, false), 3), Acad::eOk);
   EXPECT_EQ(valuesOf(fromDwg), (std::array<Adesk::Int32, 4>{1, 2, 72, 73})) << "the entries after it left";
   EXPECT_EQ(fromDwg.total, 1 + 2 + 72 + 73) << "binary: `after` runs, the record reads on";
 
-  Holder fromDxf = old();
+  ArrayHolder fromDxf = old();
   EXPECT_NE(readDxf(fromDxf, dxfRecord({1, 2}, false), 3), Acad::eOk);
   EXPECT_EQ(valuesOf(fromDxf), (std::array<Adesk::Int32, 4>{1, 2, 72, 73}));
   EXPECT_EQ(fromDxf.total, 0) << "DXF: the read ends, `after` not run";

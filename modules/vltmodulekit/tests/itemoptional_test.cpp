@@ -29,22 +29,22 @@ struct Anchor {
   }
 };
 
-struct Holder {
+struct OptionalHolder {
   static constexpr unsigned kVersion = 2;
   std::optional<double> size;
   boost::optional<std::wstring> label;
   std::deque<Anchor> anchors;
-  static void describe(PluginRecord<Holder>& r) {
+  static void describe(PluginRecord<OptionalHolder>& r) {
     r.version(kVersion).endWord(0x0b7e1u).appName(L"TEST.ARX");
-    r.custom(L"size", itemOptional(&Holder::size, Item::Double));
-    r.custom(L"label", itemOptional(&Holder::label, Item::String, Item::Int32));
-    r.custom(L"anchors", itemList(&Holder::anchors));
+    r.custom(L"size", itemOptional(&OptionalHolder::size, Item::Double));
+    r.custom(L"label", itemOptional(&OptionalHolder::label, Item::String, Item::Int32));
+    r.custom(L"anchors", itemList(&OptionalHolder::anchors));
   }
 };
 
 TEST(ItemOptionalTest, TheFlagThenTheValueWhenHeld) {
-  const PluginRecord<Holder>& r = pluginRecordOf<Holder>();
-  Holder h;
+  const PluginRecord<OptionalHolder>& r = pluginRecordOf<OptionalHolder>();
+  OptionalHolder h;
   h.size = 2.5;
   h.anchors = {{7, AcGePoint3d(1, 2, 3)}, {8, boost::none}};
   Tape tape;
@@ -59,7 +59,7 @@ TEST(ItemOptionalTest, TheFlagThenTheValueWhenHeld) {
   EXPECT_EQ(std::any_cast<bool>(tape.items[9]), false) << "no value after a false flag";
   EXPECT_EQ(r.lines(h), (std::vector<std::wstring>{L"size: 2.5", L"label: (none)"}));
 
-  Holder back;
+  OptionalHolder back;
   back.label = L"old";
   ASSERT_TRUE(r.load(back, tape));
   EXPECT_EQ(back.size, 2.5);
@@ -70,7 +70,7 @@ TEST(ItemOptionalTest, TheFlagThenTheValueWhenHeld) {
 }
 
 TEST(ItemOptionalTest, OlderAndCutRecords) {
-  const PluginRecord<Holder>& r = pluginRecordOf<Holder>();
+  const PluginRecord<OptionalHolder>& r = pluginRecordOf<OptionalHolder>();
   struct Case {
     const char* name;
     std::function<void(Tape&)> write;
@@ -95,7 +95,7 @@ TEST(ItemOptionalTest, OlderAndCutRecords) {
     SCOPED_TRACE(c.name);
     Tape tape;
     c.write(tape);
-    Holder back;
+    OptionalHolder back;
     back.size = 9.0;
     EXPECT_EQ(r.load(back, tape), c.read);
     EXPECT_EQ(back.size.has_value(), c.sizeHeld) << "kept only from a whole read";
