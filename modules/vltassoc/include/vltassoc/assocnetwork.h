@@ -72,7 +72,6 @@ class VLT_AssocNetwork : public AcDbObject {
  private:
   struct ActionsRecord;
   struct ModifiedRecord;
-  struct WblockOwner;
   void becomeEmpty();
   // The references of the dependencies and of the modified set alone.
   void nodeReferences(std::vector<vlt::host::FieldReference>& out);

@@ -58,7 +58,6 @@ class VLT_AssocObjectReactor : public AcDbObject {
 
  private:
   struct GraphRecord;
-  struct WblockOwner;
 
   AssocGraph* m_refGraph;
 };

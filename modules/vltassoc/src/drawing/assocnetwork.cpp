@@ -16,6 +16,7 @@
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/handbytes.h"
 #include "vltmodulekit/record.h"
+#include "vltmodulekit/wblockowner.h"
 
 namespace vlt::assoc::arx {
 
@@ -196,19 +197,6 @@ struct VLT_AssocNetwork::ModifiedRecord {
   bool dwgIn(VLT_AssocNetwork& n, AcDbDwgFiler& filer, int) const { return failedWith(filer, read(n, filer)); }
 };
 
-// A wblock clone's record holds the owner before the end word.
-struct VLT_AssocNetwork::WblockOwner {
-  void dwgOut(const VLT_AssocNetwork& n, AcDbDwgFiler& f) const {
-    if (f.filerType() == AcDb::kWblockCloneFiler) f.writeHardPointerId(n.ownerId());
-  }
-  bool dwgIn(VLT_AssocNetwork&, AcDbDwgFiler& f, int) const {
-    if (f.filerType() != AcDb::kWblockCloneFiler) return true;
-    AcDbHardPointerId owner;
-    f.readHardPointerId(&owner);
-    return f.filerStatus() == Acad::eOk;
-  }
-};
-
 void VLT_AssocNetwork::describe(vlt::kit::Record<VLT_AssocNetwork>& r) {
   using vlt::kit::Item;
   r.subclass(kDxfMarker)
@@ -223,7 +211,8 @@ void VLT_AssocNetwork::describe(vlt::kit::Record<VLT_AssocNetwork>& r) {
       .reports(networkReports());
   r.custom(L"actions", ActionsRecord{}).reportsItself();
   r.custom(L"modified", ModifiedRecord{}).reportsItself();
-  r.custom(L"wblock owner", WblockOwner{});
+  // A wblock clone's record holds the owner before the end word.
+  r.custom(L"wblock owner", vlt::kit::WblockCloneOwner<VLT_AssocNetwork>{});
   r.endWord(vlt::kit::EndWord{kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported({"magic == kMagic"}));
 }
 

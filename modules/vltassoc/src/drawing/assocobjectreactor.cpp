@@ -16,6 +16,7 @@
 #include "vlt_assert/smartassert.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
+#include "vltmodulekit/wblockowner.h"
 
 #include <boost/bind/bind.hpp>
 
@@ -141,19 +142,6 @@ struct VLT_AssocObjectReactor::GraphRecord {
   }
 };
 
-// A wblock clone's record holds the owner after the graph.
-struct VLT_AssocObjectReactor::WblockOwner {
-  void dwgOut(const VLT_AssocObjectReactor& r, AcDbDwgFiler& f) const {
-    if (f.filerType() == AcDb::kWblockCloneFiler) f.writeHardPointerId(r.ownerId());
-  }
-  bool dwgIn(VLT_AssocObjectReactor&, AcDbDwgFiler& f, int) const {
-    if (f.filerType() != AcDb::kWblockCloneFiler) return true;
-    AcDbHardPointerId owner;
-    f.readHardPointerId(&owner);
-    return f.filerStatus() == Acad::eOk;
-  }
-};
-
 void VLT_AssocObjectReactor::describe(vlt::kit::Record<VLT_AssocObjectReactor>& r) {
   using vlt::kit::Item;
   using R = VLT_AssocObjectReactor;
@@ -169,7 +157,8 @@ void VLT_AssocObjectReactor::describe(vlt::kit::Record<VLT_AssocObjectReactor>& 
       .reportsFailedHead()
       .reports(reactorReports());
   r.custom(L"graph", GraphRecord{}).since(2).olderSets(empty).reportsItself();
-  r.custom(L"wblock owner", WblockOwner{});
+  // A wblock clone's record holds the owner after the graph.
+  r.custom(L"wblock owner", vlt::kit::WblockCloneOwner<VLT_AssocObjectReactor>{});
   r.endWord(vlt::kit::EndWord{kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported({"magic == kMagic"}));
 }
 
