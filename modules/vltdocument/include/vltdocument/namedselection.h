@@ -16,7 +16,7 @@
 // still end the first set of the copy early.
 //
 // DXF: 100 "VLT_NamedSelection", 90 version, then the first set (91 count,
-// 330 each), the names (92 count, 300 each) and the second set (93 count,
+// 330 each), the names (92 count, 1000 each) and the second set (93 count,
 // 331 each).
 #include "core/acstring.h"
 #include "db/dbid.h"
@@ -24,6 +24,11 @@
 #include "rx/rxclass.h"
 
 #include <set>
+
+namespace vlt::kit {
+template <class T>
+class Record;
+}  // namespace vlt::kit
 
 namespace vlt {
 
@@ -49,11 +54,15 @@ class VLT_NamedSelection : public AcDbObject {
 
   // The first failing filer call ends the write with its status. A newer
   // record answers 301; a failing read ends the read with its status, the
-  // sets keeping what was read.
+  // sets keeping what was read; a count beyond the data left is refused
+  // (eInvalidInput) before an element is read.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+  // Filed through the kit's record description (src/records/namedselection.cpp).
+  static void describe(vlt::kit::Record<VLT_NamedSelection>& r);
 
  private:
   std::set<AcDbObjectId> m_ids;

@@ -1,20 +1,15 @@
-// Filed by hand: a list of ids ended by a null id.
+// The named selection's record, described once: version 3 (Int32); the
+// first set ended by a null id in binary; up to version 2 a legacy list of
+// ids, read over; the names; from version 2 the second set (older records
+// leave it as it is). A failed call is reported in the class's own words.
 #include "vltdocument/namedselection.h"
 
-#include "acad/resbuf.h"
-#include "db/dwgfiler.h"
-#include "db/dxffiler.h"
-#include "db/dxfitemvalue.h"
 #include "common/appname.h"
-#include "vltmodulekit/guard.h"
-#include "vltmodulekit/handrecord.h"
+#include "vltbase/kithooks.h"
 #include "vltdocument/checkstatus.h"
-
-#include <vector>
+#include "vltmodulekit/filing.h"
 
 namespace vlt {
-
-using namespace vlt::doc;
 
 ACRX_DEFINE_MEMBERS_EX(VLT_NamedSelection, L"VLT_NamedSelection", L"AcDbObject", 21, 126, 0,
                        vlt::host::pseudoConstructorOf<VLT_NamedSelection>, L"VLT_NAMED_SELECTION",
@@ -22,52 +17,33 @@ ACRX_DEFINE_MEMBERS_EX(VLT_NamedSelection, L"VLT_NamedSelection", L"AcDbObject",
 
 namespace {
 
-const vlt::kit::HandRecordHead kHead{L"VLT_NamedSelection", VLT_NamedSelection::kVersion, vlt::doc::kAppName};
-
-// A failed check of a filer call ends the operation with the call's status.
-struct FilerFailure {
-  Acad::ErrorStatus status;
-};
-
-void check(Acad::ErrorStatus errorStatus, int line) {
-  if (!vlt::acad::checkErrorStatus(errorStatus, Acad::eOk, "errorStatus", "NamedSelection", line))
-    throw FilerFailure{errorStatus};
+// A failed filer call, in the class's own words.
+void reportFailedCall(Acad::ErrorStatus errorStatus) {
+  vlt::acad::checkErrorStatus(errorStatus, Acad::eOk, "errorStatus", "NamedSelection", __LINE__);
 }
 
-#define VLT_NAMEDSEL_CHECK(call) check((call), __LINE__)
-
-// Ids a filer writes as null would end the first set.
-bool writtenAsNull(const AcDbObjectId& id, const AcDbDwgFiler& filer) {
-  if (!id.isValid()) return true;
-  const AcDb::FilerType type = filer.filerType();
-  return id.isErased() && (type == AcDb::kFileFiler || type == AcDb::kWblockCloneFiler);
-}
-
-// The groups of one set of ids in DXF: the count, then each id.
-void writeDxfIds(AcDbDxfFiler& filer, int countCode, int idCode, const std::set<AcDbObjectId>& ids) {
-  filer.writeInt32(countCode, static_cast<Adesk::Int32>(ids.size()));
-  for (const AcDbObjectId& id : ids) filer.writeObjectId(idCode, id);
-}
-
-bool readDxfIds(AcDbDxfFiler& filer, int countCode, int idCode, std::set<AcDbObjectId>& ids) {
-  std::int64_t count = 0;
-  if (!vlt::kit::takeGroup(filer, countCode, count)) return false;
-  ids.clear();
-  for (std::int64_t k = 0; k < count; ++k) {
-    resbuf item{};
-    if (filer.readResBuf(&item) != Acad::eOk || item.restype != idCode ||
-        !vlt::host::dxfItemHolds(filer, item, vlt::host::ResbufValue::Name)) {
-      filer.setFilerStatus(Acad::eInvalidDxfCode);
-      return false;
-    }
-    AcDbObjectId id;
-    acdbGetObjectId(id, item.resval.rlname);
-    ids.insert(id);
-  }
-  return true;
+vlt::kit::Hooks selectionReports() {
+  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
+  hooks.failedCall = &reportFailedCall;
+  return hooks;
 }
 
 }  // namespace
+
+void VLT_NamedSelection::describe(vlt::kit::Record<VLT_NamedSelection>& r) {
+  using vlt::kit::Item;
+  using T = VLT_NamedSelection;
+  r.subclass(L"VLT_NamedSelection").version(Item::Int32, kVersion, {90, Item::Int32});
+  r.warnAs(vlt::doc::kAppName).reportsFailedBase().reports(selectionReports());
+  r.caughtStatus(Acad::eDwgReadFailed, Acad::eNotApplicable);
+  r.endedList(L"ids", &T::m_ids, Item::SoftPointer, vlt::kit::nullIdEnd(), {91, Item::Int32},
+              {AcDb::kDxfSoftPointerId, Item::SoftPointer});
+  r.droppedList(L"legacy ids", {Item::UInt32, {92, Item::UInt32}}, Item::SoftPointer, 3);
+  r.list(L"names", &T::m_names, {Item::UInt32, {92, Item::Int32}}, Item::String, AcDb::kDxfXTextString);
+  r.list(L"second ids", &T::m_ids2, {Item::UInt32, {93, Item::Int32}}, Item::SoftPointer,
+         {AcDb::kDxfSoftPointerId + 1, Item::SoftPointer})
+      .since(2);
+}
 
 VLT_NamedSelection::~VLT_NamedSelection() = default;
 
@@ -108,113 +84,6 @@ std::set<AcString>& VLT_NamedSelection::names() {
   return m_names;
 }
 
-Acad::ErrorStatus VLT_NamedSelection::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(Acad::eNotApplicable, [&]() -> Acad::ErrorStatus {
-    try {
-      assertReadEnabled();
-      VLT_NAMEDSEL_CHECK(AcDbObject::dwgOutFields(filer));
-      VLT_NAMEDSEL_CHECK(filer->writeInt32(kVersion));
-      for (const AcDbObjectId& id : m_ids)
-        if (!writtenAsNull(id, *filer)) VLT_NAMEDSEL_CHECK(filer->writeSoftPointerId(id));
-      VLT_NAMEDSEL_CHECK(filer->writeSoftPointerId(AcDbObjectId::kNull));
-      VLT_NAMEDSEL_CHECK(filer->writeUInt32(static_cast<Adesk::UInt32>(m_names.size())));
-      for (const AcString& name : m_names) VLT_NAMEDSEL_CHECK(filer->writeString(name));
-      VLT_NAMEDSEL_CHECK(filer->writeUInt32(static_cast<Adesk::UInt32>(m_ids2.size())));
-      for (const AcDbObjectId& id : m_ids2) VLT_NAMEDSEL_CHECK(filer->writeSoftPointerId(id));
-      return Acad::eOk;
-    } catch (const FilerFailure& failure) {
-      return failure.status;
-    }
-  });
-}
-
-Acad::ErrorStatus VLT_NamedSelection::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&]() -> Acad::ErrorStatus {
-    try {
-      assertWriteEnabled();
-      VLT_NAMEDSEL_CHECK(AcDbObject::dwgInFields(filer));
-      int version = 0;
-      const Acad::ErrorStatus head = kHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
-      if (head != Acad::eOk) return head;
-
-      m_ids.clear();
-      for (;;) {
-        AcDbSoftPointerId id;
-        VLT_NAMEDSEL_CHECK(filer->readSoftPointerId(&id));
-        if (id.isNull()) break;
-        m_ids.insert(id);
-      }
-      if (version <= 2) {
-        Adesk::UInt32 legacy = 0;
-        VLT_NAMEDSEL_CHECK(filer->readUInt32(&legacy));
-        for (Adesk::UInt32 k = 0; k < legacy; ++k) {
-          AcDbSoftPointerId dropped;
-          VLT_NAMEDSEL_CHECK(filer->readSoftPointerId(&dropped));
-        }
-      }
-      m_names.clear();
-      Adesk::UInt32 names = 0;
-      VLT_NAMEDSEL_CHECK(filer->readUInt32(&names));
-      for (Adesk::UInt32 k = 0; k < names; ++k) {
-        AcString name;
-        VLT_NAMEDSEL_CHECK(filer->readString(name));
-        m_names.insert(name);
-      }
-      if (version <= 1) return Acad::eOk;
-      m_ids2.clear();
-      Adesk::UInt32 count = 0;
-      VLT_NAMEDSEL_CHECK(filer->readUInt32(&count));
-      for (Adesk::UInt32 k = 0; k < count; ++k) {
-        AcDbSoftPointerId id;
-        VLT_NAMEDSEL_CHECK(filer->readSoftPointerId(&id));
-        m_ids2.insert(id);
-      }
-      return Acad::eOk;
-    } catch (const FilerFailure& failure) {
-      return failure.status;
-    }
-  });
-}
-
-Acad::ErrorStatus VLT_NamedSelection::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(Acad::eNotApplicable, [&]() -> Acad::ErrorStatus {
-    assertReadEnabled();
-    const Acad::ErrorStatus base = AcDbObject::dxfOutFields(filer);
-    if (base != Acad::eOk) return base;
-    filer->writeItem(AcDb::kDxfSubclass, L"VLT_NamedSelection");
-    filer->writeInt32(AcDb::kDxfInt32, kVersion);
-    writeDxfIds(*filer, AcDb::kDxfInt32 + 1, AcDb::kDxfSoftPointerId, m_ids);
-    filer->writeInt32(AcDb::kDxfInt32 + 2, static_cast<Adesk::Int32>(m_names.size()));
-    for (const AcString& name : m_names) filer->writeString(AcDb::kDxfXTextString, name);
-    writeDxfIds(*filer, AcDb::kDxfInt32 + 3, AcDb::kDxfSoftPointerId + 1, m_ids2);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus VLT_NamedSelection::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&]() -> Acad::ErrorStatus {
-    assertWriteEnabled();
-    int version = 0;
-    bool withPart = false;
-    const Acad::ErrorStatus head =
-        kHead.dxfIn(*filer, [&] { return AcDbObject::dxfInFields(filer); }, version, withPart);
-    if (head != Acad::eOk || !withPart) return head;
-    if (!readDxfIds(*filer, AcDb::kDxfInt32 + 1, AcDb::kDxfSoftPointerId, m_ids)) return filer->filerStatus();
-    std::int64_t names = 0;
-    if (!vlt::kit::takeGroup(*filer, AcDb::kDxfInt32 + 2, names)) return filer->filerStatus();
-    m_names.clear();
-    for (std::int64_t k = 0; k < names; ++k) {
-      resbuf item{};
-      if (filer->readResBuf(&item) != Acad::eOk || item.restype != AcDb::kDxfXTextString ||
-          !vlt::host::dxfItemHolds(*filer, item, vlt::host::ResbufValue::String)) {
-        filer->setFilerStatus(Acad::eInvalidDxfCode);
-        return filer->filerStatus();
-      }
-      m_names.insert(AcString(item.resval.rstring));
-    }
-    if (!readDxfIds(*filer, AcDb::kDxfInt32 + 3, AcDb::kDxfSoftPointerId + 1, m_ids2)) return filer->filerStatus();
-    return filer->filerStatus();
-  });
-}
+VLT_KIT_DEFINE_FILERS(VLT_NamedSelection, AcDbObject);
 
 }  // namespace vlt

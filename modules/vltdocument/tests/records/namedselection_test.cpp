@@ -128,7 +128,7 @@ TEST_F(RecordsTest, ACutRecordEndsTheReadWithTheFilersStatus) {
   vlt::smartassert::testing::AssertRecorder asserts;
   VLT_NamedSelection read;
   EXPECT_EQ(read.dwgInFields(in.get()), Acad::eInvalidInput);
-  EXPECT_EQ(read.names(), std::set<AcString>{L"only"}) << "what was read is kept";
+  EXPECT_TRUE(read.names().empty()) << "a count beyond the data is refused before a name is read";
   EXPECT_EQ(asserts.count("es == es2"), 1u);
 }
 

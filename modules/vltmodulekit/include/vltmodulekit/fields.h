@@ -20,10 +20,13 @@
 //
 // Each form stands in its own header under fields/ (values, parts, lists,
 // kinds, blocks, marks, entry lists, steps, spans, grown lists, marked
-// versions) on the fields' core (fields/core.h); a new form is a class of its
-// own there, one more layer of Fields<T> below.
+// versions, sentinel-ended, dropped and sized lists) on the fields' core
+// (fields/core.h); a new form is a class of its own there, one more layer of
+// Fields<T> below.
 #include "vltmodulekit/fields/blocks.h"
 #include "vltmodulekit/fields/core.h"
+#include "vltmodulekit/fields/droppedlists.h"
+#include "vltmodulekit/fields/endedlists.h"
 #include "vltmodulekit/fields/entrylists.h"
 #include "vltmodulekit/fields/field.h"
 #include "vltmodulekit/fields/grownlists.h"
@@ -33,6 +36,7 @@
 #include "vltmodulekit/fields/markedversion.h"
 #include "vltmodulekit/fields/options.h"
 #include "vltmodulekit/fields/parts.h"
+#include "vltmodulekit/fields/sizedlists.h"
 #include "vltmodulekit/fields/spans.h"
 #include "vltmodulekit/fields/steps.h"
 #include "vltmodulekit/fields/values.h"
@@ -44,8 +48,8 @@ namespace vlt::kit {
 // The description of a record or part: the core and every form.
 template <class T>
 class Fields
-    : public MarkedVersionForms<GrownListForms<SpanForms<StepForms<
-          EntryListForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>>>>> {};
+    : public SizedListForms<DroppedListForms<EndedListForms<MarkedVersionForms<GrownListForms<SpanForms<StepForms<
+          EntryListForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>>>>>>>> {};
 
 template <class E>
 const Fields<E>& partOf() {

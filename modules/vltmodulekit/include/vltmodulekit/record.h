@@ -194,6 +194,13 @@ class Record : public BinaryRecordForms<Fields<T>> {
   // record's own texts when it states them, Fields::reports).
   Record& reportsFailedHead() {
     reportsHead_ = true;
+    reportsBase_ = true;
+    return *this;
+  }
+  // ... in the base part only (a record that ends before its version is
+  // answered unreported).
+  Record& reportsFailedBase() {
+    reportsBase_ = true;
     return *this;
   }
   // The texts of the filer's error for a missing version group and for
@@ -567,7 +574,7 @@ class Record : public BinaryRecordForms<Fields<T>> {
         return readOlderDwg(object, filer, in.version);
       switch (f.role) {
         case Role::Base:
-          if (const Acad::ErrorStatus es = basePart(parent, head); es != Acad::eOk) return failedHead(es);
+          if (const Acad::ErrorStatus es = basePart(parent, head); es != Acad::eOk) return failedBase(es);
           break;
         case Role::Version: {
           if (!head) break;
@@ -868,6 +875,10 @@ class Record : public BinaryRecordForms<Fields<T>> {
     if (reportsHead_ && moduleHooks().failedCall != nullptr) moduleHooks().failedCall(status);
     return status;
   }
+  Acad::ErrorStatus failedBase(Acad::ErrorStatus status) const {
+    if (reportsBase_ && moduleHooks().failedCall != nullptr) moduleHooks().failedCall(status);
+    return status;
+  }
 
   Acad::ErrorStatus noSubclass(T& object, AcDbDxfFiler& filer) const {
     if (missingReset_) missingReset_(object);
@@ -936,6 +947,7 @@ class Record : public BinaryRecordForms<Fields<T>> {
   std::optional<Acad::ErrorStatus> missingSubclass_;
   bool markerlessFile_ = false;
   bool reportsHead_ = false;
+  bool reportsBase_ = false;
   std::function<void(T&)> missingReset_;
   Acad::ErrorStatus newer_ = kNewerRecord;
   std::optional<Acad::ErrorStatus> newerDxf_;  // the DXF reader's, when it differs

@@ -120,6 +120,7 @@ class ListForms : public Base {
   using Base::readDwgCount;
   using Base::countedDxf;
   using Base::countSound;
+  using Base::reported;
 
   // The references of a list's elements, each named by its place.
   template <class E, class Member, class SubPtr>
@@ -222,14 +223,21 @@ class ListForms : public Base {
   template <class E, class Member, class SubPtr>
   static void addElementsDwg(Field<T>& f, Member member, Count count, SubPtr sub) {
     f.dwgOut = [member, count, sub](const T& o, AcDbDwgFiler& filer) {
+      const bool wasOk = filer.filerStatus() == Acad::eOk;
       kit::writeDwg(filer, count.item, static_cast<std::int64_t>((o.*member).size()));
+      if (wasOk) reported(filer, true);
       for (const E& e : o.*member) sub->writeDwg(e, filer);
     };
+    // An element's failed read is reported by its own fields; the list
+    // reports only a failure of its count (once, as a field does).
+    f.reportsItself = true;
     f.dwgIn = [member, count, sub](T& o, DwgRead& in) {
       auto& out = o.*member;
       std::int64_t n = 0;
+      const bool wasOk = in.filer.filerStatus() == Acad::eOk;
       const bool sound = readDwgCount(in, count, sub->leastBytes(), n);
       detail::clearList(out);
+      if ((wasOk || in.lenient) && !reported(in.filer, true)) return sound;
       if (!sound) return false;
       for (std::int64_t i = 0; i < n && in.filer.filerStatus() == Acad::eOk; ++i) {
         E e{};
