@@ -4,6 +4,7 @@
 // in a wblock clone's record and the end word; DXF holds the binary record.
 #include "vltassoc/assocnetwork.h"
 
+#include "drawing/recordhooks.h"
 #include "report.h"
 
 #include "db/dxffiler.h"
@@ -104,22 +105,9 @@ void VLT_AssocNetwork::becomeEmpty() {
 
 namespace {
 
-// The record reports in its own texts: a failed filer call with its status,
-// another end word with both words. The actions and the modified set report
-// each failed call of theirs themselves (a failed dependency twice: where
-// it failed and where the action's read ended).
-vlt::kit::Hooks networkReports() {
-  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
-  hooks.failedCall = [](Acad::ErrorStatus es) {
-    VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
-  };
-  hooks.endWordMismatch = [](unsigned found, unsigned expected, const char*, const char*) {
-    const Adesk::UInt32 magic = found;
-    const Adesk::UInt32 kMagic = expected;
-    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
-  };
-  return hooks;
-}
+// The actions and the modified set report each failed call of theirs
+// themselves (a failed dependency twice: where it failed and where the
+// action's read ended); the record's own reports are the module's.
 
 // A step's failure: the filer fails with it (unless it failed already).
 bool failedWith(AcDbDwgFiler& filer, Acad::ErrorStatus es) {
@@ -208,7 +196,7 @@ void VLT_AssocNetwork::describe(vlt::kit::Record<VLT_AssocNetwork>& r) {
       .missingSubclass(Acad::eOk, [](VLT_AssocNetwork& n) { n.becomeEmpty(); })
       .markerlessFileAsMissing()
       .reportsFailedHead()
-      .reports(networkReports());
+      .reports(vlt::assoc::recordReports());
   r.custom(L"actions", ActionsRecord{}).reportsItself();
   r.custom(L"modified", ModifiedRecord{}).reportsItself();
   // A wblock clone's record holds the owner before the end word.

@@ -4,6 +4,7 @@
 // record and the end word; DXF holds the binary record.
 #include "vltassoc/assocobjectreactor.h"
 
+#include "drawing/recordhooks.h"
 #include "report.h"
 
 #include "db/dxffiler.h"
@@ -29,21 +30,6 @@ ACRX_DXF_DEFINE_MEMBERS(VLT_AssocObjectReactor, AcDbObject, 31, 7, 0, L"VLT_ASSO
 namespace {
 
 constexpr const wchar_t* kDxfMarker = L"VLT_AssocObjectReactor";
-
-// The record reports in its own texts: a failed filer call with its status,
-// another end word with both words.
-vlt::kit::Hooks reactorReports() {
-  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
-  hooks.failedCall = [](Acad::ErrorStatus es) {
-    VLT_REPORT("errorStatus").addValue(static_cast<int>(es), "errorStatus");
-  };
-  hooks.endWordMismatch = [](unsigned found, unsigned expected, const char*, const char*) {
-    const Adesk::UInt32 magic = found;
-    const Adesk::UInt32 kMagic = expected;
-    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
-  };
-  return hooks;
-}
 
 }  // namespace
 
@@ -155,7 +141,7 @@ void VLT_AssocObjectReactor::describe(vlt::kit::Record<VLT_AssocObjectReactor>& 
       .missingSubclass(Acad::eOk, empty)
       .markerlessFileAsMissing()
       .reportsFailedHead()
-      .reports(reactorReports());
+      .reports(vlt::assoc::recordReports());
   r.custom(L"graph", GraphRecord{}).since(2).olderSets(empty).reportsItself();
   // A wblock clone's record holds the owner after the graph.
   r.custom(L"wblock owner", vlt::kit::WblockCloneOwner<VLT_AssocObjectReactor>{});
