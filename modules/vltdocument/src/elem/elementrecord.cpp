@@ -11,7 +11,6 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
-#include "elem/filerbounds.h"
 #include "elem/propertytrees.h"
 #include "common/appname.h"
 #include "vltbase/property_tree.h"
@@ -84,7 +83,7 @@ Acad::ErrorStatus writeIds(AcDbDwgFiler& filer, const Ids& soft, const Ids& hard
 // `itemSize` bytes each).
 Acad::ErrorStatus readBounded(AcDbDwgFiler& filer, Adesk::UInt32& value, std::uint64_t itemSize) {
   VLT_ELEM_CHECK(filer.readUInt32(&value));
-  if (!detail::fitsInData(filer, value, itemSize)) {
+  if (!vlt::kit::mayHold(filer, value, itemSize)) {
     VLT_ASSERT(false && "count beyond the data left")(value);
     return kRefused;
   }
@@ -303,7 +302,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
         .debug("Sanity check. We don't expect more than 1000 plugins.");
   }
   // A block is at least its id's length and its size word.
-  if (!detail::fitsInData(filer, numPlugins, 8)) {
+  if (!vlt::kit::mayHold(filer, numPlugins, 8)) {
     VLT_ASSERT(false && "plug-in count beyond the data left")(numPlugins);
     return kRefused;
   }
@@ -338,7 +337,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     Adesk::UInt32 pluginDataSize = 0;
     VLT_ELEM_CHECK(filer.readUInt32(&pluginDataSize));
     checkBlockSize(pluginDataSize);
-    if (!detail::fitsInData(filer, pluginDataSize, 1)) return kRefused;
+    if (!vlt::kit::mayHold(filer, pluginDataSize, 1)) return kRefused;
     block.clear();
     if (pluginDataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, pluginDataSize, block));
     vlt::serialization::IdQueue softIds;
@@ -414,7 +413,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     Adesk::UInt32 dataSize = 0;
     VLT_ELEM_CHECK(filer.readUInt32(&dataSize));
     VLT_ASSERT(dataSize <= (1024 * 10))(dataSize).debug("Sanity check. Maximum of 10K data per element base!");
-    if (!detail::fitsInData(filer, dataSize, 1)) return kRefused;
+    if (!vlt::kit::mayHold(filer, dataSize, 1)) return kRefused;
     block.clear();
     if (dataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, dataSize, block));
     vlt::serialization::BinaryInArchive archive(block.data(), static_cast<std::uint32_t>(block.size()));
