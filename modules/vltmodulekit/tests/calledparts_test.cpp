@@ -152,5 +152,61 @@ TEST_F(KitCalledParts, AnotherEndWordIsReportedAndThePartTaken) {
   EXPECT_TRUE(CallLog::calls.empty());
 }
 
+// A record head that stops at its first failing call, its version compared
+// as an unsigned word.
+struct NoValues {};
+
+const CalledPart<NoValues>& stoppingHead() {
+  static const CalledPart<NoValues> head =
+      CalledPart<NoValues>{}
+          .reportsCalls([](Acad::ErrorStatus es, const char* call, SourceLocation) {
+            CallLog::calls.emplace_back(call, static_cast<int>(es));
+          })
+          .stopsAtFailure()
+          .unsignedVersion()
+          .version(Item::Int32, 3, L"TAGS", "write head", "read head")
+          .endWord(kTagEnd, "write head end", "read head end", nullptr);
+  return head;
+}
+
+TEST_F(KitCalledParts, AStoppingHeadEndsAtItsFirstFailingCall) {
+  struct Row {
+    std::vector<std::uint8_t> bytes;
+    Acad::ErrorStatus answer;
+    std::vector<std::string> failed;
+  };
+  auto words = [](std::initializer_list<Adesk::Int32> values) {
+    BinaryDwgFiler out;
+    for (Adesk::Int32 v : values) out.writeInt32(v);
+    return out.data();
+  };
+  const Row rows[] = {
+      {words({3, static_cast<Adesk::Int32>(kTagEnd)}), Acad::eOk, {}},
+      {words({}), Acad::eInvalidInput, {"read head"}},
+      {words({2}), Acad::eInvalidInput, {"read head end"}},
+      {words({4, 0}), kNewerRecord, {}},
+      {words({-1, 0}), kNewerRecord, {}},  // unsigned: newer
+  };
+  for (const Row& row : rows) {
+    CallLog::reset();
+    BinaryDwgFiler in(row.bytes, {});
+    NoValues none;
+    EXPECT_EQ(stoppingHead().read(none, in), row.answer) << row.bytes.size();
+    std::vector<std::string> failed;
+    for (const auto& [text, status] : CallLog::calls) failed.push_back(text);
+    EXPECT_EQ(failed, row.failed) << row.bytes.size();
+  }
+  // The version read goes to the caller, a refused one too.
+  BinaryDwgFiler negative(words({-1, 0}), {});
+  NoValues none;
+  std::int64_t stored = 0;
+  EXPECT_EQ(stoppingHead().read(none, negative, &stored), kNewerRecord);
+  EXPECT_EQ(stored, 0xffffffffLL);
+  CallLog::reset();
+  TextRefusing refusing;
+  EXPECT_EQ(stoppingHead().write(NoValues{}, refusing), Acad::eOk);
+  EXPECT_EQ(refusing.data(), words({3, static_cast<Adesk::Int32>(kTagEnd)}));
+}
+
 }  // namespace
 }  // namespace vlt::kit::test::calledparts_test

@@ -8,7 +8,8 @@
 // value the filer gives) and answers eOk, or 301 right after a newer version
 // (the rest of the part unread: it has no length to skip by). The version
 // notice goes through the module's hooks; an end word that differs is
-// reported in the class's own text and the part taken all the same.
+// reported in the class's own text and the part taken all the same. A head
+// read call by call ends at its first failing call instead (stopsAtFailure).
 //
 //   static const auto header = vlt::kit::CalledPart<Header>{}
 //       .reportsCalls(&reportCall)                       // es, call text, where
@@ -111,6 +112,18 @@ class CalledPart {
     report_ = report;
     return *this;
   }
+  // Both filers end at the first failing call, answering its status (a
+  // record head read call by call, the record's reader stopping there).
+  CalledPart& stopsAtFailure() {
+    stops_ = true;
+    return *this;
+  }
+  // The stored version compared as an unsigned word: a negative one is
+  // newer too.
+  CalledPart& unsignedVersion() {
+    unsigned_ = true;
+    return *this;
+  }
   // The part's version first: `current` written; a stored one above it
   // refuses the part (301, nothing more read). The version notice names
   // `appName`.
@@ -143,7 +156,8 @@ class CalledPart {
     return *this;
   }
 
-  // Writes every call; the first failing status, else eOk.
+  // Writes every call (up to the first failure, stopsAtFailure); the first
+  // failing status, else eOk.
   Acad::ErrorStatus write(const V& values, AcDbDwgFiler& filer) const {
     Acad::ErrorStatus first = Acad::eOk;
     for (const Call& c : calls_) {
@@ -155,12 +169,15 @@ class CalledPart {
       }
       if (es == Acad::eOk) continue;
       reportCall(es, c.written, c.where);
+      if (stops_) return es;
       if (first == Acad::eOk) first = es;
     }
     return first;
   }
-  // Reads every call into `values`; eOk, or 301 after a newer version.
-  Acad::ErrorStatus read(V& values, AcDbDwgFiler& filer) const {
+  // Reads every call into `values`; eOk, or 301 after a newer version (or
+  // the first failing status, stopsAtFailure). `stored` gets the version
+  // read (also a refused one).
+  Acad::ErrorStatus read(V& values, AcDbDwgFiler& filer, std::int64_t* stored = nullptr) const {
     for (const Call& c : calls_) {
       std::int64_t word = 0;
       Acad::ErrorStatus es = Acad::eOk;
@@ -169,8 +186,13 @@ class CalledPart {
         case Role::EndWord: es = called::read(filer, Item::UInt32, word); break;
         case Role::Field: es = c.in(values, filer); break;
       }
-      if (es != Acad::eOk) reportCall(es, c.read, c.where);
+      if (es != Acad::eOk) {
+        reportCall(es, c.read, c.where);
+        if (stops_) return es;
+      }
       if (c.role == Role::Version) {
+        if (unsigned_) word = static_cast<std::uint32_t>(word);
+        if (stored != nullptr) *stored = word;
         if (word > current_) return kNewerRecord;
         if (moduleHooks().versionRead != nullptr) moduleHooks().versionRead(static_cast<int>(word), current_, appName_);
       }
@@ -201,6 +223,8 @@ class CalledPart {
   const wchar_t* appName_ = L"";
   std::uint32_t endWord_ = 0;
   EndWordReport endReport_ = nullptr;
+  bool stops_ = false;
+  bool unsigned_ = false;
 };
 
 }  // namespace vlt::kit
