@@ -123,7 +123,8 @@ TEST_F(KitCalledParts, ACutPartReportsEveryFailingCallAndReadsOn) {
   };
   for (const Row& row : rows) {
     CallLog::reset();
-    BinaryDwgFiler in(std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(row.length)), {});
+    const auto end = whole.begin() + static_cast<std::ptrdiff_t>(row.length);
+    BinaryDwgFiler in(std::vector<std::uint8_t>(whole.begin(), end), {});
     Tag back{5, L"old"};
     EXPECT_EQ(tagPart().read(back, in), Acad::eOk) << row.length;
     std::vector<std::string> failed;

@@ -70,7 +70,8 @@ TEST_F(ElementHeaderReports, TheHeaderReaderAnswersAsKept) {
     std::ostringstream answer;
     answer << static_cast<int>(es) << vlt::kit::testing::raisedText(raised) << " read to " << in.tell();
     if (whole) {
-      answer << "\n  sets " << got.m_sets << " store " << (got.m_id == storeId ? "kept" : got.m_id.isNull() ? "null" : "other")
+      const char* store = got.m_id == storeId ? "kept" : got.m_id.isNull() ? "null" : "other";
+      answer << "\n  sets " << got.m_sets << " store " << store
              << " name '" << vlt::host::wideToUtf8(got.m_name) << "'";
     }
     return answer.str();
