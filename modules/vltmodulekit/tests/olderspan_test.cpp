@@ -83,7 +83,9 @@ TEST_F(KitOlderSpan, ConvertsTheRecordsOfItsVersionsOnly) {
       SpanObject got;
       ASSERT_EQ(dxf ? readDxf(got, spanItems(row.version)) : readDwg(got, spanBytes(row.version)), Acad::eOk);
       EXPECT_EQ(got.m_groups.size(), row.groups);
-      if (!got.m_groups.empty()) EXPECT_EQ(got.m_groups.front(), 7);
+      if (!got.m_groups.empty()) {
+        EXPECT_EQ(got.m_groups.front(), 7);
+      }
       EXPECT_EQ(got.m_convertedFrom, row.convertedFrom);
     }
   }
