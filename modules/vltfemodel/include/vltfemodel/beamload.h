@@ -51,13 +51,7 @@ class VLT_CBeamLoad : public VLT_CPLFELoad {
   // the load case; false when the record could not be read (nothing taken).
   bool readOlderDwg(AcDbDwgFiler& filer, bool withLoadCase);
   bool readOlderDxf(AcDbDxfFiler& filer, bool withLoadCase);
-  // A beam load whatever its record held; the distribution of category 7
-  // loads before version 6, strains and curvatures of version 3 and before
-  // in thousandths and millionths.
-  void onPostDwgDfxIn(unsigned long version);
-
   AcGeVector2d m_startExcentricity;
   AcGeVector2d m_endExcentricity;
   VLT_CBinaryChunk<Adesk::UInt8> m_reserved;
-  int m_storedVersion = kCurrentVersion;
 };

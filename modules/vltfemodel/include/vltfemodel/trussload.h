@@ -15,10 +15,5 @@ class VLT_CPLFETrussLoad : public VLT_CPLFELoad {
   static void describe(vlt::kit::Record<VLT_CPLFETrussLoad>& r);
 
  private:
-  // A truss load whatever its record held; strains of version 2 and before
-  // in thousandths.
-  void onPostDwgDfxIn(unsigned long version);
-
-  int m_storedVersion = kCurrentVersion;
   VLT_CBinaryChunk<Adesk::UInt8> m_reserved;
 };

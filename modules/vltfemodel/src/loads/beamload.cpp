@@ -77,18 +77,6 @@ Acad::ErrorStatus VLT_CBeamLoad::subGetClassID(GUID* clsid) const {
   return ms_pProtocolExtension->getBeamLoadClassID(clsid);
 }
 
-void VLT_CBeamLoad::onPostDwgDfxIn(unsigned long version) {
-  if (version <= 5 && getLoadTypeCategory() == 7) takeDistributionRead(kLine);
-  setElementKind(kBeam, 6);
-  if (version > 3) return;
-  const Adesk::Int32 type = loadType();
-  if (type == kStrainX) {
-    takeValuesRead(startValue() / 1000.0, endValue() / 1000.0);
-  } else if (type >= kCurvatureX && type <= kCurvatureZ) {
-    takeValuesRead(startValue() / 1000000.0, endValue() / 1000000.0);
-  }
-}
-
 // Versions 0 to 2: element number, end value, load length, load type, start
 // parameter, start value, a flag and (`loadCase`: version 2) the load case.
 // The load type's thousands digit tells a line load from a single one (of no
@@ -162,7 +150,6 @@ void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
   using vlt::kit::Item;
   using B = VLT_CBeamLoad;
   vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
-      .versionInto(&B::m_storedVersion)
       .listsBase<VLT_CPLFELoad>()
       .endWord({.value = static_cast<std::uint32_t>(kEndMarker), .item = Item::Int32,
           .check = vlt::kit::EndCheck::Skip});
@@ -193,7 +180,21 @@ void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
       .dxfOnly()
       .unlisted();
   r.field(L"chunk", &B::m_reserved, Item::BinaryChunk, 310);
-  r.afterRead([](B& b, Acad::ErrorStatus) { b.onPostDwgDfxIn(static_cast<unsigned long>(b.m_storedVersion)); });
+  // A whole record before 6: category 7 loads are line loads; before 4:
+  // strains were kept in thousandths, curvatures in millionths. The category
+  // is asked before every read makes the load a beam load (category 6).
+  r.older(6, [](B& b, int) {
+    if (b.getLoadTypeCategory() == 7) b.takeDistributionRead(kLine);
+  });
+  r.older(4, [](B& b, int) {
+    const Adesk::Int32 type = b.loadType();
+    if (type == kStrainX) {
+      b.takeValuesRead(b.startValue() / 1000.0, b.endValue() / 1000.0);
+    } else if (type >= kCurvatureX && type <= kCurvatureZ) {
+      b.takeValuesRead(b.startValue() / 1000000.0, b.endValue() / 1000000.0);
+    }
+  });
+  r.afterRead([](B& b, Acad::ErrorStatus) { b.setElementKind(kBeam, 6); });
 }
 
 Acad::ErrorStatus VLT_CBeamLoad::dwgOutFields(AcDbDwgFiler* filer) const {

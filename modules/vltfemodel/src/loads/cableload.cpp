@@ -23,15 +23,14 @@ Acad::ErrorStatus VLT_CPLFECableLoad::subGetClassID(GUID* clsid) const {
   return ms_pProtocolExtension->getCableLoadClassID(clsid);
 }
 
-void VLT_CPLFECableLoad::onPostDwgDfxIn(unsigned long version) {
-  setElementKind(kTruss, 3);
-  if (version <= 2 && loadType() == kStrainX) takeValuesRead(startValue() / 1000.0, endValue() / 1000.0);
-}
-
 void VLT_CPLFECableLoad::describe(vlt::kit::Record<VLT_CPLFECableLoad>& r) {
   using T = VLT_CPLFECableLoad;
-  vlt::fe::detail::describeChunkLoad(r, kDXFNAME, kCurrentVersion, &T::m_storedVersion, &T::m_reserved,
-                                     &T::onPostDwgDfxIn);
+  vlt::fe::detail::describeChunkLoad(r, kDXFNAME, kCurrentVersion, &T::m_reserved);
+  // Strains of a whole record of version 2 or before were kept in thousandths.
+  r.older(3, [](T& t, int) {
+    if (t.loadType() == kStrainX) t.takeValuesRead(t.startValue() / 1000.0, t.endValue() / 1000.0);
+  });
+  r.afterRead([](T& t, Acad::ErrorStatus) { t.setElementKind(kTruss, 3); });
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_CPLFECableLoad, VLT_CPLFELoad);

@@ -1,7 +1,6 @@
 #pragma once
 // The record of the line loads that add only a reserved chunk to the FE
-// load's whole record: their subclass head, the chunk, and the conversion
-// each runs after either reader with the version it read.
+// load's whole record: their subclass head and the chunk.
 #include "bases/recordhead.h"
 #include "vltfemodel/feload.h"
 #include "vltbase/binarychunk.h"
@@ -10,16 +9,11 @@
 namespace vlt::fe::detail {
 
 template <class T>
-void describeChunkLoad(vlt::kit::Record<T>& r, const wchar_t* subclass, int version, int T::*storedVersion,
-                       VLT_CBinaryChunk<Adesk::UInt8> T::*reserved, void (T::*afterRead)(unsigned long)) {
+void describeChunkLoad(vlt::kit::Record<T>& r, const wchar_t* subclass, int version,
+                       VLT_CBinaryChunk<Adesk::UInt8> T::*reserved) {
   using vlt::kit::Item;
-  feRecordHead(r, subclass, version)
-      .versionInto(storedVersion)
-      .template listsBase<VLT_CPLFELoad>();
+  feRecordHead(r, subclass, version).template listsBase<VLT_CPLFELoad>();
   r.field(L"chunk", reserved, Item::BinaryChunk, 310);
-  r.afterRead([storedVersion, afterRead](T& t, Acad::ErrorStatus) {
-    (t.*afterRead)(static_cast<unsigned long>(t.*storedVersion));
-  });
 }
 
 }  // namespace vlt::fe::detail

@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vlt::kit {
@@ -75,6 +76,15 @@ class PluginRecord : public Fields<P> {
   // Called with each stored version as it is read (before it is checked).
   PluginRecord& afterVersion(std::function<void(P&, int)> step) {
     afterVersion_ = std::move(step);
+    return *this;
+  }
+
+  // A record read as a version below `version`: `convert`, with that
+  // version, once its end word was read whole and before it is compared
+  // (a conversion whose reports come before the end word's, made whatever
+  // the word; tests/pluginendstep_test.cpp).
+  PluginRecord& olderBeforeEndCheck(int version, std::function<void(P&, int)> convert) {
+    olderBeforeEndCheck_ = {version, std::move(convert)};
     return *this;
   }
 
@@ -192,6 +202,8 @@ class PluginRecord : public Fields<P> {
     if (hasEndWord_) {
       unsigned word = 0;
       readItem(in, endItem_, word);
+      const auto& [below, convert] = olderBeforeEndCheck_;
+      if (convert && version < below && in.status() == Acad::eOk) convert(plugin, version);
       if (endCheck_ != EndCheck::Skip && word != endWord_) {
         if (endWordReport_) {
           endWordReport_(word);
@@ -217,6 +229,7 @@ class PluginRecord : public Fields<P> {
   NewerRecord newer_ = NewerRecord::Refused;
   const wchar_t* appName_ = L"";
   std::function<void(P&, int)> afterVersion_;
+  std::pair<int, std::function<void(P&, int)>> olderBeforeEndCheck_;
   std::function<void(unsigned)> newerReport_;
   bool ownNewerReport_ = false;
   std::function<void(unsigned)> olderReport_;

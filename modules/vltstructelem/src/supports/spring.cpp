@@ -1,4 +1,3 @@
-// Filed by hand: the older spring, whose code is converted after its end word is read and before it is compared (a step between the two).
 // The spring connection and the older spring record: limits, decoding,
 // conversions from the analysis database's records, item and key/value
 // forms.
@@ -6,7 +5,6 @@
 
 #include "vlt_assert/smartassert.h"
 #include "vltbase/archive.h"
-#include "vltbase/versionwarning.h"
 #include "vltdocument/keyvalue.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/system.h"
@@ -148,14 +146,15 @@ void SpringConnection::setFromSPTSpring(const Spring& s) {
 
 namespace {
 
-// Float members of a spring connection, each one item in turn.
+// Float members of a spring record, each one item in turn.
+template <class C>
 struct FloatValues {
-  std::vector<float SpringConnection::*> members;
-  void itemOut(const SpringConnection& o, vlt::kit::ItemWriter& out) const {
-    for (float SpringConnection::*m : members) out.write(o.*m);
+  std::vector<float C::*> members;
+  void itemOut(const C& o, vlt::kit::ItemWriter& out) const {
+    for (float C::*m : members) out.write(o.*m);
   }
-  bool itemIn(SpringConnection& o, vlt::kit::ItemReader& in, int) const {
-    for (float SpringConnection::*m : members) in.read(o.*m);
+  bool itemIn(C& o, vlt::kit::ItemReader& in, int) const {
+    for (float C::*m : members) in.read(o.*m);
     return true;
   }
 };
@@ -197,13 +196,13 @@ void SpringConnection::describe(vlt::kit::PluginRecord<SpringConnection>& r) {
   r.field(L"group", &C::group, Item::UInt32);
   r.field(L"nonlinear", &C::nonlinear, Item::Bool);
   r.field(L"work law", &C::worklaw, Item::Int32).since(2, 0);
-  r.custom(L"stiffnesses", FloatValues{{&C::cp, &C::cq, &C::cm, &C::pre, &C::gap}});
+  r.custom(L"stiffnesses", FloatValues<C>{{&C::cp, &C::cq, &C::cm, &C::pre, &C::gap}});
   r.custom(L"rupture limit", Limit{&C::riss});
   r.custom(L"yield limit", Limit{&C::flie});
-  r.custom(L"friction", FloatValues{{&C::mue, &C::coh, &C::dil}});
+  r.custom(L"friction", FloatValues<C>{{&C::mue, &C::coh, &C::dil}});
   r.field(L"direction", &C::direction, Item::Int32);
   r.custom(L"direction vector", vlt::kit::itemOptional(&C::directionVector, Item::Vector3d));
-  r.custom(L"reference area", FloatValues{{&C::aref}}).since(3);
+  r.custom(L"reference area", FloatValues<C>{{&C::aref}}).since(3);
 }
 
 void SpringConnection::saveItems(vlt::kit::ItemWriter& out) const {
@@ -326,35 +325,23 @@ void Spring::setFLIE(double value) { flie = isSentinel(value) ? kNoLimit : stati
 bool Spring::hasRISS() const { return std::fabs(static_cast<double>(riss) - kSentinel) > kEps; }
 bool Spring::hasFLIE() const { return std::fabs(static_cast<double>(flie) - kSentinel) > kEps; }
 
-bool loadItems(vlt::kit::ItemReader& in, Spring& s) {
-  unsigned int version = 0;
-  in.read(version);
-  if (in.status() != Acad::eOk) return false;
-  // A newer record is read as far as this form knows it.
-  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(Spring::kVersion), kAppName);
-  int iri = s.iri;
-  in.read(iri);
-  s.iri = iri;
-  for (float* v : {&s.cp, &s.cq, &s.cm, &s.pre, &s.gap, &s.riss, &s.flie, &s.mue, &s.coh, &s.dil}) in.read(*v);
-  s.nwl = 0;
-  if (version >= 9) {
-    int nwl = 0;
-    in.read(nwl);
-    s.nwl = nwl;
-  }
-  AcDbSoftPointerId ref;
-  in.read(ref);
-  s.refId = ref;
-  unsigned int magic = 0;
-  in.read(magic);
-  if (in.status() != Acad::eOk) return false;
-  if (version <= 9) s.fixIRI();
-  if (magic != Spring::kMagic) {
-    VLT_ASSERT(magic == Spring::kMagic)(magic)(Spring::kMagic).debug("filing error");
-    return false;
-  }
-  return true;
+// A newer record is read as far as this form knows it, after the notice
+// alone; the code of a record before 10 is converted once its end word was
+// read, whatever the word (an end word other than the spring's is reported
+// and fails the read).
+void Spring::describe(vlt::kit::PluginRecord<Spring>& r) {
+  using vlt::kit::Item;
+  using S = Spring;
+  r.version(kVersion).endWord(kMagic).appName(kAppName).newer(vlt::kit::NewerRecord::ReadOn).reportsNewer({});
+  r.reportsEndWord([](unsigned magic) { VLT_ASSERT(magic == Spring::kMagic)(magic)(Spring::kMagic).debug("filing error"); });
+  r.field(L"code", &S::iri, Item::Int32);
+  r.custom(L"values", FloatValues<S>{{&S::cp, &S::cq, &S::cm, &S::pre, &S::gap, &S::riss, &S::flie, &S::mue, &S::coh, &S::dil}});
+  r.field(L"work law", &S::nwl, Item::Int32).since(9, 0);
+  r.field(L"reference", &S::refId, Item::SoftPointer);
+  r.olderBeforeEndCheck(10, [](S& s, int) { s.fixIRI(); });
 }
+
+bool loadItems(vlt::kit::ItemReader& in, Spring& s) { return vlt::kit::pluginRecordOf<Spring>().load(s, in); }
 
 bool load(vlt::serialization::IInArchive& archive, Spring& spring) {
   vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);

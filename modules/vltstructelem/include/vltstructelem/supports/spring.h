@@ -201,6 +201,8 @@ class Spring {
   static constexpr float kNoLimit = 1e-12f;
 
   bool operator==(const Spring& other) const;
+  // The item form (read only).
+  static void describe(vlt::kit::PluginRecord<Spring>& r);
 
   // |iri / 100| mod 999.
   int group() const;
