@@ -17,32 +17,6 @@
 
 namespace vlt::roadway {
 
-// The DXF normal (210): written when the filer asks for defaults or it is
-// not (0, 0, 1); a record without it has (0, 0, 1). Binary: always.
-template <class T>
-struct NormalStep {
-  AcGeVector3d T::*member;
-
-  void dwgOut(const T& o, AcDbDwgFiler& f) const { vlt::kit::writeDwg(f, vlt::kit::Item::Vector3d, o.*member); }
-  void dwgIn(T& o, AcDbDwgFiler& f, int) const { vlt::kit::readDwg(f, vlt::kit::Item::Vector3d, o.*member); }
-  void dxfOut(const T& o, AcDbDxfFiler& f) const {
-    if (f.includesDefaultValues() || !(o.*member).isEqualTo(AcGeVector3d::kZAxis)) f.writeVector3d(210, o.*member);
-  }
-  bool dxfIn(T& o, AcDbDxfFiler& f, int) const {
-    o.*member = AcGeVector3d::kZAxis;
-    resbuf item{};
-    if (f.readResBuf(&item) != Acad::eOk) return false;
-    if (item.restype != 210) {
-      f.pushBackItem();
-      return true;
-    }
-    if (vlt::kit::takeDxf(f, item, o.*member)) return true;
-    vlt::kit::refuseGroup(f, 210);
-    return false;
-  }
-  std::wstring text(const T& o) const { return vlt::kit::listingTextOf(o.*member); }
-};
-
 // A count under 90; a negative one fails the filer.
 bool takeCount(AcDbDxfFiler& filer, Adesk::Int32& count);
 
@@ -65,24 +39,6 @@ struct CountStep {
 template <class T, class Counted>
 CountStep<T, Counted> countStep(Adesk::Int32 T::*scratch, Counted counted) {
   return {scratch, std::move(counted)};
-}
-
-// A map of owned points keyed by station; `replaceLater` decides which of two
-// points of one key stays (the other is deleted).
-template <class P>
-void insertByStation(std::map<int, P*>& map, std::unique_ptr<P> point, bool replaceLater) {
-  const int key = vltv_station_real2sword(point->getStation());
-  auto [at, inserted] = map.emplace(key, nullptr);
-  if (inserted || replaceLater) {
-    delete at->second;
-    at->second = point.release();
-  }
-}
-
-template <class P>
-void deleteAll(std::map<int, P*>& map) {
-  for (auto& [key, point] : map) delete point;
-  map.clear();
 }
 
 // The station maps of a band: count, then key (90), station text (1),
