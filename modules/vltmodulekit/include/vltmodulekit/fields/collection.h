@@ -60,8 +60,13 @@ struct Collection {
   // Runs after the entries are read, whole or not (what the object derives
   // from them).
   std::function<void(T&)> after;
-  // The member a countOf step read before (null: the count stands here).
+  // The member a countOf step or a field read before (null: the count
+  // stands here); a negative one fails the filer as a count here does.
   Adesk::Int32 T::*countRead = nullptr;
+  // Whether an entry whose read failed is still taken, as far as it read
+  // (null: it is dropped): a list of lists whose inner list was read up to
+  // the failure.
+  std::function<bool(const E&)> keepsFailed;
   int countCode = 90;
   // The listing; null: "<n> items".
   std::function<std::wstring(const T&)> listing;
@@ -85,6 +90,10 @@ struct Collection {
     std::int64_t count = 0;
     if (countRead != nullptr) {
       count = o.*countRead;
+      if (count < 0) {
+        f.setFilerStatus(Acad::eDwgReadFailed);
+        return;
+      }
     } else {
       Adesk::Int32 stored = 0;
       readDwg(f, Item::Int32, stored);
@@ -95,7 +104,10 @@ struct Collection {
       E e{};
       DwgRead in{f, version, false};
       partOf<E>().readDwg(e, in);
-      if (f.filerStatus() != Acad::eOk) return;
+      if (f.filerStatus() != Acad::eOk) {
+        if (keepsFailed && keepsFailed(e)) add(o, std::move(e));
+        return;
+      }
       add(o, std::move(e));
     }
   }
@@ -109,6 +121,10 @@ struct Collection {
     Adesk::Int32 count = 0;
     if (countRead != nullptr) {
       count = o.*countRead;
+      if (count < 0) {
+        refuseGroup(f, countCode);
+        return false;
+      }
     } else if (!detail::takeCollectionCount(f, countCode, count)) {
       return false;
     }
@@ -116,7 +132,10 @@ struct Collection {
     for (Adesk::Int32 i = 0; i < count; ++i) {
       E e{};
       DxfRead in{f, version};
-      if (!partOf<E>().readDxf(e, in, nullptr)) return false;
+      if (!partOf<E>().readDxf(e, in, nullptr)) {
+        if (keepsFailed && keepsFailed(e)) take(o, std::move(e));
+        return false;
+      }
       take(o, std::move(e));
     }
     return true;
