@@ -16,8 +16,6 @@ using vlt::kit::Item;
 
 constexpr int kHectometreOption = 103;  // the reserved byte and the hectometre option
 
-using Section = VLT_CV164StCrSect;
-
 }  // namespace
 
 // The polylines: their count, then each one's count of points and the
@@ -56,9 +54,9 @@ struct VLT_CV164StCrSect::PolylinesRecord {
     }
   };
 
-  static vlt::kit::Collection<Section, Polyline> collection() {
-    vlt::kit::Collection<Section, Polyline> c;
-    c.entries = [](const Section& s) {
+  static vlt::kit::Collection<VLT_CV164StCrSect, Polyline> collection() {
+    vlt::kit::Collection<VLT_CV164StCrSect, Polyline> c;
+    c.entries = [](const VLT_CV164StCrSect& s) {
       std::vector<Polyline> all;
       for (const ElemVector& polyline : s.m_polylines) {
         Polyline& p = all.emplace_back();
@@ -68,13 +66,13 @@ struct VLT_CV164StCrSect::PolylinesRecord {
       }
       return all;
     };
-    c.clear = [](Section& s) { s.deleteElements(); };
-    c.add = [](Section& s, Polyline&& p) {
+    c.clear = [](VLT_CV164StCrSect& s) { s.deleteElements(); };
+    c.add = [](VLT_CV164StCrSect& s, Polyline&& p) {
       ElemVector& polyline = s.m_polylines.emplace_back();
       for (auto& e : p.points) polyline.push_back(e.release());
     };
     c.keepsFailed = [](const Polyline& p) { return p.count >= 0; };
-    c.listing = [](const Section& s) {
+    c.listing = [](const VLT_CV164StCrSect& s) {
       std::size_t points = 0;
       for (const ElemVector& polyline : s.m_polylines) {
         for (const VLT_CV164StCrSectElem* element : polyline) points += element != nullptr ? 1 : 0;
@@ -96,16 +94,16 @@ struct VLT_CV164StCrSect::StressPointsRecord {
       f.field(L"point", &StressPoint::point, Item::Point2d, 10);
     }
   };
-  static vlt::kit::Collection<Section, StressPoint> collection() {
-    vlt::kit::Collection<Section, StressPoint> c;
-    c.entries = [](const Section& s) {
+  static vlt::kit::Collection<VLT_CV164StCrSect, StressPoint> collection() {
+    vlt::kit::Collection<VLT_CV164StCrSect, StressPoint> c;
+    c.entries = [](const VLT_CV164StCrSect& s) {
       std::vector<StressPoint> all;
       for (const auto& [name, point] : s.m_stressPoints) all.push_back({name, point});
       return all;
     };
-    c.clear = [](Section& s) { s.m_stressPoints.clear(); };
-    c.add = [](Section& s, StressPoint&& p) { s.m_stressPoints.emplace(p.name, p.point); };
-    c.listing = [](const Section& s) {
+    c.clear = [](VLT_CV164StCrSect& s) { s.m_stressPoints.clear(); };
+    c.add = [](VLT_CV164StCrSect& s, StressPoint&& p) { s.m_stressPoints.emplace(p.name, p.point); };
+    c.listing = [](const VLT_CV164StCrSect& s) {
       std::wstring text;
       for (const auto& [name, point] : s.m_stressPoints) {
         const double xy[2] = {point.x, point.y};
