@@ -172,7 +172,9 @@ TEST(KitCollections, DamagedCountsAndRepeatedKeys) {
     const Acad::ErrorStatus es = readPart(back, in);
     EXPECT_EQ(es, c.status);
     EXPECT_EQ(back.byName.size(), c.kept);
-    if (c.status == Acad::eOk) EXPECT_EQ(back.byName.at(L"e0"), 0.0);
+    if (c.status == Acad::eOk) {
+      EXPECT_EQ(back.byName.at(L"e0"), 0.0);
+    }
   }
   MemoryDxfFiler in;
   in.setItems({DxfItem::makeInteger(90, -2)});

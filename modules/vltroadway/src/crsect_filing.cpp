@@ -89,6 +89,13 @@ struct VltvCrSectFiling {
     return std::to_wstring(s.m_levelMarksGround.size()) + L" ground, " + std::to_wstring(s.m_levelMarksSide.size()) +
            L" side";
   }
+
+  // A line of the listing standing for the fields after it (listed there as one).
+  static vlt::kit::Step<VLT_CV164CrSect> listedOnly(std::wstring (*text)(const VLT_CV164CrSect&)) {
+    vlt::kit::Step<VLT_CV164CrSect> step;
+    step.text = text;
+    return step;
+  }
 };
 
 void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
@@ -115,7 +122,7 @@ void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
   // The marker word of the binary record (not compared).
   r.word(L"marker", {static_cast<std::uint32_t>(VLT_CV164CrSect::kMarker), Item::Int32, vlt::kit::EndCheck::Skip, true});
   // The ground, then the side level marks (from version 3), listed on one line.
-  r.custom(L"level marks", vlt::kit::Step<VLT_CV164CrSect>{.text = &F::marksListing}, 3).olderSets(&F::clearMarks);
+  r.custom(L"level marks", F::listedOnly(&F::marksListing), 3).olderSets(&F::clearMarks);
   r.custom(L"ground level marks", F::marks(&VLT_CV164CrSect::m_levelMarksGround), 3).unlisted();
   r.custom(L"side level marks", F::marks(&VLT_CV164CrSect::m_levelMarksSide), 3).unlisted();
   r.older(102, [](VLT_CV164CrSect& s, int) { s.m_dAngle2Axis = 0.0; });

@@ -119,6 +119,13 @@ struct VltvGradFiling {
     g.m_bDrawAxisStations = true;
     g.m_bDrawUserStations = true;
   }
+
+  // A line of the listing standing for the fields after it (listed there as one).
+  static vlt::kit::Step<VLT_CVGrad> listedOnly(std::wstring (*text)(const VLT_CVGrad&)) {
+    vlt::kit::Step<VLT_CVGrad> step;
+    step.text = text;
+    return step;
+  }
 };
 
 void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
@@ -142,7 +149,7 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
   r.custom(L"points", F::points());
   // Both station maps and their switches (from version 6; older records
   // have none and both switches on).
-  r.custom(L"stations", vlt::kit::Step<VLT_CVGrad>{.text = &F::stationsListing}, 6).olderSets(&F::clearStations);
+  r.custom(L"stations", F::listedOnly(&F::stationsListing), 6).olderSets(&F::clearStations);
   r.custom(L"axis stations", F::stations(&VLT_CVGrad::m_mapAxisStations), 6).unlisted();
   r.field(L"axis stations shown", &VLT_CVGrad::m_bDrawAxisStations, Item::Boolean, {90, Item::Int32}).since(6).unlisted();
   r.custom(L"user stations", F::stations(&VLT_CVGrad::m_mapUserStations), 6).unlisted();
