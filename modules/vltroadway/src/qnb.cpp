@@ -3,7 +3,7 @@
 
 #include "common.h"
 #include "drawnqueries.h"
-#include "filingsteps.h"
+#include "stationmap.h"
 #include "vltbase/setupaccess.h"
 #include "vltmodulekit/guard.h"
 #include "vltroadway/station.h"

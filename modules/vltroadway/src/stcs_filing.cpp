@@ -3,15 +3,11 @@
 // fixed word where other records hold their version, a record that ends
 // there keeps the object as it is; the polylines and the stress points are
 // steps of their own (one object each) over the points' described records.
-#include "dwgio.h"
-#include "filingsteps.h"
+#include "vltmodulekit/fields/collection.h"
 #include "vltmodulekit/filing.h"
 #include "vltroadway/stcs.h"
 
 #include <memory>
-
-using namespace vlt::roadway::dwg;
-using vlt::roadway::takeCount;
 
 namespace {
 
@@ -20,127 +16,102 @@ using vlt::kit::Item;
 
 constexpr int kHectometreOption = 103;  // the reserved byte and the hectometre option
 
-using Section = VLT_CV164StCrSect;
-
-Adesk::Int32 elementCount(const Section::ElemVector& polyline) {
-  Adesk::Int32 count = 0;
-  for (const VLT_CV164StCrSectElem* element : polyline) count += element != nullptr ? 1 : 0;
-  return count;
-}
-
 }  // namespace
 
 // The polylines: their count, then each one's count of points and the
 // points (binary: each after the marker word); null entries are left out and
-// not counted. Points are read while the data lasts.
+// not counted. Points are read while the data lasts; a polyline whose count
+// read is kept with the points read whole.
 struct VLT_CV164StCrSect::PolylinesRecord {
-  void dwgOut(const Section& s, AcDbDwgFiler& f) const {
-    putInt32(f, static_cast<Adesk::Int32>(s.m_polylines.size()));
-    for (const ElemVector& polyline : s.m_polylines) {
-      putInt32(f, elementCount(polyline));
-      for (const VLT_CV164StCrSectElem* element : polyline) {
-        if (element == nullptr) continue;
-        putInt32(f, kVltvStcsMarker);
-        element->dwgOutFields(&f);
-      }
+  struct Point {
+    VLT_CV164StCrSectElem element;
+    static void describe(vlt::kit::Fields<Point>& f) {
+      f.word(L"marker", {static_cast<std::uint32_t>(kVltvStcsMarker), Item::Int32, EndCheck::Skip, true});
+      f.part(L"point", &Point::element);
     }
-  }
-  void dwgIn(Section& s, AcDbDwgFiler& f, int version) const {
-    s.deleteElements();
-    const Adesk::Int32 polylines = getInt32(f);
-    if (!soundCount(f, polylines)) return;
-    for (Adesk::Int32 i = 0; i < polylines; ++i) {
-      const Adesk::Int32 count = getInt32(f);
-      if (!soundCount(f, count)) return;
+  };
+  struct Polyline {
+    Adesk::Int32 count = -1;
+    std::vector<std::unique_ptr<VLT_CV164StCrSectElem>> points;
+    static void describe(vlt::kit::Fields<Polyline>& f) {
+      // Set only by a whole read (property): a polyline whose count failed
+      // keeps -1 and is dropped.
+      f.property<Adesk::Int32>(
+          L"point count", [](const Polyline& p) { return static_cast<Adesk::Int32>(p.points.size()); },
+          [](Polyline& p, const Adesk::Int32& n) { p.count = n; }, Item::Int32, 90);
+      vlt::kit::Collection<Polyline, Point> c;
+      c.entries = [](const Polyline& p) {
+        std::vector<Point> all;
+        for (const auto& e : p.points) all.push_back({*e});
+        return all;
+      };
+      c.clear = [](Polyline& p) { p.points.clear(); };
+      c.add = [](Polyline& p, Point&& e) {
+        p.points.push_back(std::make_unique<VLT_CV164StCrSectElem>(std::move(e.element)));
+      };
+      c.countRead = &Polyline::count;
+      f.custom(L"points", std::move(c));
+    }
+  };
+
+  static vlt::kit::Collection<VLT_CV164StCrSect, Polyline> collection() {
+    vlt::kit::Collection<VLT_CV164StCrSect, Polyline> c;
+    c.entries = [](const VLT_CV164StCrSect& s) {
+      std::vector<Polyline> all;
+      for (const ElemVector& polyline : s.m_polylines) {
+        Polyline& p = all.emplace_back();
+        for (const VLT_CV164StCrSectElem* element : polyline) {
+          if (element != nullptr) p.points.push_back(std::make_unique<VLT_CV164StCrSectElem>(*element));
+        }
+      }
+      return all;
+    };
+    c.clear = [](VLT_CV164StCrSect& s) { s.deleteElements(); };
+    c.add = [](VLT_CV164StCrSect& s, Polyline&& p) {
       ElemVector& polyline = s.m_polylines.emplace_back();
-      for (Adesk::Int32 j = 0; j < count; ++j) {
-        getInt32(f);
-        auto element = std::make_unique<VLT_CV164StCrSectElem>();
-        element->dwgInFields(&f, version);
-        if (f.filerStatus() != Acad::eOk) return;
-        polyline.push_back(element.release());
+      for (auto& e : p.points) polyline.push_back(e.release());
+    };
+    c.keepsFailed = [](const Polyline& p) { return p.count >= 0; };
+    c.listing = [](const VLT_CV164StCrSect& s) {
+      std::size_t points = 0;
+      for (const ElemVector& polyline : s.m_polylines) {
+        for (const VLT_CV164StCrSectElem* element : polyline) points += element != nullptr ? 1 : 0;
       }
-    }
-  }
-  void dxfOut(const Section& s, AcDbDxfFiler& f) const {
-    f.writeInt32(90, static_cast<Adesk::Int32>(s.m_polylines.size()));
-    for (const ElemVector& polyline : s.m_polylines) {
-      f.writeInt32(90, elementCount(polyline));
-      for (const VLT_CV164StCrSectElem* element : polyline) {
-        if (element != nullptr) vlt::kit::partOf<VLT_CV164StCrSectElem>().writeDxf(*element, f);
-      }
-    }
-  }
-  bool dxfIn(Section& s, AcDbDxfFiler& f, int version) const {
-    s.deleteElements();
-    Adesk::Int32 polylines = 0;
-    if (!takeCount(f, polylines)) return false;
-    for (Adesk::Int32 i = 0; i < polylines; ++i) {
-      Adesk::Int32 count = 0;
-      if (!takeCount(f, count)) return false;
-      ElemVector& polyline = s.m_polylines.emplace_back();
-      for (Adesk::Int32 j = 0; j < count; ++j) {
-        auto element = std::make_unique<VLT_CV164StCrSectElem>();
-        vlt::kit::DxfRead in{f, version};
-        if (!vlt::kit::partOf<VLT_CV164StCrSectElem>().readDxf(*element, in, nullptr)) return false;
-        polyline.push_back(element.release());
-      }
-    }
-    return true;
-  }
-  std::wstring text(const Section& s) const {
-    Adesk::Int32 points = 0;
-    for (const ElemVector& polyline : s.m_polylines) points += elementCount(polyline);
-    return std::to_wstring(s.m_polylines.size()) + L" polylines, " + std::to_wstring(points) + L" points";
+      return std::to_wstring(s.m_polylines.size()) + L" polylines, " + std::to_wstring(points) + L" points";
+    };
+    return c;
   }
 };
 
-// The stress points: their count, then name and point each, in name order.
+// The stress points: their count, then name (1) and point (10) each, in
+// name order; a name read twice keeps its first point.
 struct VLT_CV164StCrSect::StressPointsRecord {
-  void dwgOut(const Section& s, AcDbDwgFiler& f) const {
-    putInt32(f, static_cast<Adesk::Int32>(s.m_stressPoints.size()));
-    for (const auto& [name, point] : s.m_stressPoints) {
-      putString(f, name);
-      putPoint2d(f, point);
+  struct StressPoint {
+    CString name;
+    AcGePoint2d point;
+    static void describe(vlt::kit::Fields<StressPoint>& f) {
+      f.field(L"name", &StressPoint::name, Item::String, 1);
+      f.field(L"point", &StressPoint::point, Item::Point2d, 10);
     }
-  }
-  void dwgIn(Section& s, AcDbDwgFiler& f, int) const {
-    s.m_stressPoints.clear();
-    const Adesk::Int32 stressPoints = getInt32(f);
-    if (!soundCount(f, stressPoints)) return;
-    for (Adesk::Int32 i = 0; i < stressPoints; ++i) {
-      const CString name = getString(f);
-      const AcGePoint2d point = getPoint2d(f);
-      if (f.filerStatus() != Acad::eOk) return;
-      s.m_stressPoints.emplace(name, point);
-    }
-  }
-  void dxfOut(const Section& s, AcDbDxfFiler& f) const {
-    f.writeInt32(90, static_cast<Adesk::Int32>(s.m_stressPoints.size()));
-    for (const auto& [name, point] : s.m_stressPoints) {
-      f.writeString(1, name.GetString());
-      f.writePoint2d(10, point);
-    }
-  }
-  bool dxfIn(Section& s, AcDbDxfFiler& f, int) const {
-    s.m_stressPoints.clear();
-    Adesk::Int32 stressPoints = 0;
-    if (!takeCount(f, stressPoints)) return false;
-    for (Adesk::Int32 i = 0; i < stressPoints; ++i) {
-      CString name;
-      AcGePoint2d point;
-      if (!vlt::kit::takeGroup(f, 1, name) || !vlt::kit::takeGroup(f, 10, point)) return false;
-      s.m_stressPoints.emplace(name, point);
-    }
-    return true;
-  }
-  std::wstring text(const Section& s) const {
-    std::wstring text;
-    for (const auto& [name, point] : s.m_stressPoints) {
-      const double xy[2] = {point.x, point.y};
-      text += (text.empty() ? L"" : L", ") + std::wstring(name.GetString()) + L" " + vlt::kit::listingPoint(xy, 2);
-    }
-    return text.empty() ? L"none" : text;
+  };
+  static vlt::kit::Collection<VLT_CV164StCrSect, StressPoint> collection() {
+    vlt::kit::Collection<VLT_CV164StCrSect, StressPoint> c;
+    c.entries = [](const VLT_CV164StCrSect& s) {
+      std::vector<StressPoint> all;
+      for (const auto& [name, point] : s.m_stressPoints) all.push_back({name, point});
+      return all;
+    };
+    c.clear = [](VLT_CV164StCrSect& s) { s.m_stressPoints.clear(); };
+    c.add = [](VLT_CV164StCrSect& s, StressPoint&& p) { s.m_stressPoints.emplace(p.name, p.point); };
+    c.listing = [](const VLT_CV164StCrSect& s) {
+      std::wstring text;
+      for (const auto& [name, point] : s.m_stressPoints) {
+        const double xy[2] = {point.x, point.y};
+        text += (text.empty() ? L"" : L", ") + std::wstring(name.GetString()) + L" " + vlt::kit::listingPoint(xy, 2);
+      }
+      return text.empty() ? std::wstring(L"none") : text;
+    };
+    return c;
   }
 };
 
@@ -157,8 +128,8 @@ void VLT_CV164StCrSect::describe(vlt::kit::Record<VLT_CV164StCrSect>& r) {
   r.field(L"animation minimum", &S::m_ptMinForAnim, Item::Point3d, 12);
   r.field(L"maximum with stress points", &S::m_ptMaxWithStrPoint, Item::Point3d, 13);
   r.field(L"minimum with stress points", &S::m_ptMinWithStrPoint, Item::Point3d, 14);
-  r.custom(L"polylines", PolylinesRecord{});
-  r.custom(L"stress points", StressPointsRecord{});
+  r.custom(L"polylines", PolylinesRecord::collection());
+  r.custom(L"stress points", StressPointsRecord::collection());
   r.field(L"reserve", &S::m_cReserved, Item::BinaryChunk, 310)
       .since(kHectometreOption)
       .binaryOnly();

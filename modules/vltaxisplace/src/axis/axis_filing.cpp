@@ -28,215 +28,45 @@ namespace vlt {
 struct AxisFiling {
   using T = VLT_TRASAL_Axis;
 
-  static bool failed(const AcDbDwgFiler& f) { return f.filerStatus() != Acad::eOk; }
-  static void fail(AcDbDwgFiler& f, Acad::ErrorStatus es) {
-    if (f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
-  }
-  // A count the data left can hold, each element at least `least` bytes.
-  static bool readCount(AcDbDwgFiler& f, Adesk::UInt32& n, std::uint64_t least) {
-    f.readUInt32(&n);
-    if (failed(f)) return false;
-    if (!vlt::kit::mayHold(f, n, least)) {
-      fail(f, Acad::eInvalidInput);
-      return false;
-    }
-    return true;
-  }
-
-  static void writeBlob(AcDbDwgFiler& f, const vlt::Blob& b) {
-    f.writeUInt32(b.size());
-    if (b.size() != 0) f.writeBytes(b.data(), b.size());
-  }
-  static bool readBlob(AcDbDwgFiler& f, vlt::Blob& b) {
-    Adesk::UInt32 n = 0;
-    if (!readCount(f, n, 1)) return false;
-    b.reset(n);
-    if (n != 0) f.readBytes(b.data(), n);
-    return !failed(f);
-  }
-  static bool readBlobs(AcDbDwgFiler& f, std::list<vlt::Blob>& out) {
-    Adesk::UInt32 m = 0;
-    if (!readCount(f, m, 4)) return false;
-    for (Adesk::UInt32 j = 0; j < m; ++j) {
-      vlt::Blob b;
-      if (!readBlob(f, b)) return false;
-      out.push_back(std::move(b));
-    }
-    return true;
-  }
-  static void writeString(AcDbDwgFiler& f, const std::string& s) { f.writeString(AcString(s.c_str())); }
-  static bool readString(AcDbDwgFiler& f, std::string& s) {
-    AcString text;
-    f.readString(text);
-    if (failed(f)) return false;
-    s = text.kszPtr();
-    return true;
-  }
-  static bool readPoints(AcDbDwgFiler& f, std::deque<adbaxis::GeomPoint>& points) {
-    points.clear();
-    Adesk::UInt32 n = 0;
-    if (!readCount(f, n, 32)) return false;
-    for (Adesk::UInt32 i = 0; i < n; ++i) {
-      adbaxis::GeomPoint p;
-      f.readPoint3d(&p.point);
-      f.readDouble(&p.value);
-      if (failed(f)) return false;
-      points.push_back(p);
-    }
-    return true;
-  }
-  // A key given twice keeps its first element.
-  static bool readPlacements(AcDbDwgFiler& f, std::map<std::string, AcDbObjectId>& out) {
-    out.clear();
-    Adesk::UInt32 k = 0;
-    if (!readCount(f, k, 2)) return false;
-    for (Adesk::UInt32 i = 0; i < k; ++i) {
-      std::string key;
-      AcDbHardPointerId id;
-      if (!readString(f, key)) return false;
-      f.readHardPointerId(&id);
-      if (failed(f)) return false;
-      out.emplace(key, id);
-    }
-    return true;
-  }
-  static void writePlane(AcDbDwgFiler& f, const std::optional<AcGePlane>& plane) {
-    f.writeBool(plane.has_value());
-    if (!plane) return;
+  // The plane of the parametrization: a one-byte flag, then origin and
+  // axes when it holds one.
+  struct PlanePart {
+    bool held = false;
     AcGePoint3d origin;
     AcGeVector3d u, v;
-    plane->getCoordSystem(origin, u, v);
-    f.writePoint3d(origin);
-    f.writeVector3d(u);
-    f.writeVector3d(v);
-  }
-  static bool readPlane(AcDbDwgFiler& f, std::optional<AcGePlane>& plane) {
-    bool has = false;
-    f.readBool(&has);
-    if (failed(f)) return false;
-    if (!has) {
-      plane.reset();
-      return true;
+    static void describe(vlt::kit::Fields<PlanePart>& f) {
+      using vlt::kit::Item;
+      auto held = [](const PlanePart& p, int) { return p.held; };
+      f.field(L"plane", &PlanePart::held, Item::Bool, 290);
+      f.field(L"origin", &PlanePart::origin, Item::Point3d, 10).heldWhen(held);
+      f.field(L"u", &PlanePart::u, Item::Vector3d, 11).heldWhen(held);
+      f.field(L"v", &PlanePart::v, Item::Vector3d, 12).heldWhen(held);
     }
-    AcGePoint3d origin;
-    AcGeVector3d u, v;
-    f.readPoint3d(&origin);
-    f.readVector3d(&u);
-    f.readVector3d(&v);
-    if (failed(f)) return false;
-    plane = AcGePlane(origin, u, v);
-    return true;
-  }
-
-  // Fields 3 to 16 of the current record: the type and its data.
-  struct TypeData {
-    void dwgOut(const T& a, AcDbDwgFiler& f) const {
-      f.writeInt8(static_cast<Adesk::Int8>(a.m_type));
-      f.writeVector3d(a.m_common.zAxis);
-      f.writeUInt32(static_cast<Adesk::UInt32>(a.m_common.points.size()));
-      for (const adbaxis::GeomPoint& p : a.m_common.points) {
-        f.writePoint3d(p.point);
-        f.writeDouble(p.value);
-      }
-      if (a.m_type == T::T_PRIMARY) {
-        if (!a.m_primary_axis_data) {
-          VLT_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
-          return;
-        }
-        const T::PrimaryAxisData& d = *a.m_primary_axis_data;
-        writeString(f, d.name);
-        f.writeUInt32(static_cast<Adesk::UInt32>(d.blobs.size()));
-        for (const vlt::Blob& b : d.blobs) writeBlob(f, b);
-        f.writeUInt32(static_cast<Adesk::UInt32>(d.placements.size()));
-        for (const auto& [key, id] : d.placements) {
-          writeString(f, key);
-          f.writeHardPointerId(AcDbHardPointerId(id));
-        }
-        if (f.filerStatus() == Acad::eOk) {
-          const Acad::ErrorStatus es = d.auxiliaryCurve.dwgOut(&f);
-          if (es != Acad::eOk) fail(f, es);
-        }
-      } else if (a.m_type == T::T_SECONDARY) {
-        if (!a.m_secondary_axis_data) {
-          VLT_REPORT("m_secondary_axis_data").fatal("INTERNAL ERROR");
-          return;
-        }
-        f.writeInt8(static_cast<Adesk::Int8>(a.m_secondary_axis_data->name));
-        f.writeSoftPointerId(AcDbSoftPointerId(a.m_secondary_axis_data->primaryAxisId));
-      }
+    static PlanePart of(const std::optional<AcGePlane>& plane) {
+      PlanePart p;
+      p.held = plane.has_value();
+      if (p.held) plane->getCoordSystem(p.origin, p.u, p.v);
+      return p;
     }
-    bool dwgIn(T& a, AcDbDwgFiler& f, int) const {
-      Adesk::Int8 type = 0;
-      f.readInt8(&type);
-      if (failed(f)) return false;
-      // The stored type replaces the one the axis had (a copy or undo read
-      // into an axis of another type).
-      a.releaseTypeData();
-      a.setType(static_cast<T::Type>(type));
-      f.readVector3d(&a.m_common.zAxis);
-      if (failed(f) || !readPoints(f, a.m_common.points)) return false;
-      if (a.m_type == T::T_PRIMARY) {
-        if (!a.m_primary_axis_data) {
-          VLT_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
-          return true;
-        }
-        T::PrimaryAxisData& d = *a.m_primary_axis_data;
-        d.blobs.clear();
-        if (!readString(f, d.name) || !readBlobs(f, d.blobs) || !readPlacements(f, d.placements)) return false;
-        const Acad::ErrorStatus es = d.auxiliaryCurve.dwgIn(&f);
-        if (es != Acad::eOk) {
-          fail(f, es);
-          return false;
-        }
-      } else if (a.m_type == T::T_SECONDARY) {
-        if (!a.m_secondary_axis_data) {
-          VLT_REPORT("m_secondary_axis_data").fatal("INTERNAL ERROR");
-          return true;
-        }
-        Adesk::Int8 letter = 0;
-        AcDbSoftPointerId primary;
-        f.readInt8(&letter);
-        f.readSoftPointerId(&primary);
-        if (failed(f)) return false;
-        a.m_secondary_axis_data->name = static_cast<char>(letter);
-        a.m_secondary_axis_data->primaryAxisId = primary;
+    // The plane read; false, the plane kept, when the read failed.
+    static bool read(AcDbDwgFiler& f, int version, std::optional<AcGePlane>& plane) {
+      PlanePart p;
+      vlt::kit::DwgRead in{f, version, false};
+      vlt::kit::partOf<PlanePart>().readDwg(p, in);
+      if (f.filerStatus() != Acad::eOk) return false;
+      if (p.held) {
+        plane = AcGePlane(p.origin, p.u, p.v);
+      } else {
+        plane.reset();
       }
       return true;
-    }
-    void references(T& a, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
-      if (a.m_primary_axis_data) {
-        for (auto& [key, id] : a.m_primary_axis_data->placements)
-          vlt::kit::addReference(out, name + L" placement " + std::wstring(key.begin(), key.end()), id, false,
-                                 &AcDbEntity::desc);
-      }
-      if (a.m_secondary_axis_data)
-        vlt::kit::addReference(out, name + L" primary axis", a.m_secondary_axis_data->primaryAxisId, false,
-                               &T::desc);
-    }
-    std::vector<vlt::kit::ListedField> listed(const T& a) const {
-      std::vector<vlt::kit::ListedField> out;
-      out.push_back({L"type", std::to_wstring(static_cast<int>(a.m_type))});
-      std::wostringstream z;
-      z << a.m_common.zAxis.x << L" " << a.m_common.zAxis.y << L" " << a.m_common.zAxis.z;
-      out.push_back({L"z axis", z.str()});
-      out.push_back({L"points", std::to_wstring(a.m_common.points.size())});
-      if (const auto& d = a.m_primary_axis_data) {
-        out.push_back({L"name", std::wstring(d->name.begin(), d->name.end())});
-        out.push_back({L"records", std::to_wstring(d->blobs.size())});
-        for (const auto& [key, id] : d->placements) out.push_back({L"placement", std::wstring(key.begin(), key.end())});
-        out.push_back({L"auxiliary curve", d->auxiliaryCurve.empty() ? L"none" : L"curve"});
-      }
-      if (const auto& d = a.m_secondary_axis_data) {
-        out.push_back({L"secondary letter", std::wstring(1, static_cast<wchar_t>(d->name))});
-      }
-      return out;
     }
   };
 
   // Fields 19 to 22: the plane of the parametrization.
   struct PlaneData {
-    void dwgOut(const T& a, AcDbDwgFiler& f) const { writePlane(f, a.m_plane); }
-    bool dwgIn(T& a, AcDbDwgFiler& f, int) const { return readPlane(f, a.m_plane); }
+    void dwgOut(const T& a, AcDbDwgFiler& f) const { vlt::kit::partOf<PlanePart>().writeDwg(PlanePart::of(a.m_plane), f); }
+    bool dwgIn(T& a, AcDbDwgFiler& f, int version) const { return PlanePart::read(f, version, a.m_plane); }
     std::wstring text(const T& a) const {
       if (!a.m_plane) return L"none";
       AcGePoint3d o;
@@ -296,12 +126,12 @@ struct AxisFiling {
     // read nothing once the record failed.
     struct FormerCurves {
       bool dwgIn(Older&, AcDbDwgFiler& f, int) const {
-        if (failed(f)) return false;
+        if (f.filerStatus() != Acad::eOk) return false;
         for (int i = 0; i < 2; ++i) {
           vlt::geom::VLT_GeomCurve discarded;
           const Acad::ErrorStatus es = discarded.dwgInFields(&f);
           if (es != Acad::eOk) {
-            fail(f, es);
+            if (f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
             return false;
           }
         }
@@ -312,7 +142,7 @@ struct AxisFiling {
     // is the answer.
     struct Graph {
       bool dwgIn(Older& o, AcDbDwgFiler& f, int) const {
-        if (failed(f)) return false;
+        if (f.filerStatus() != Acad::eOk) return false;
         try {
           o.graph.dwgIn(f);
         } catch (const Acad::ErrorStatus es) {
@@ -320,17 +150,17 @@ struct AxisFiling {
           return false;
         }
         o.graphHeld = true;
-        return !failed(f);
+        return f.filerStatus() == Acad::eOk;
       }
     };
     // The graph's id from 7 on: a failing read is reported.
     struct GraphId {
       bool dwgIn(Older& o, AcDbDwgFiler& f, int) const {
-        if (failed(f)) return false;
+        if (f.filerStatus() != Acad::eOk) return false;
         AcDbSoftPointerId graph;
-        if (f.readSoftPointerId(&graph) != Acad::eOk || failed(f)) {
+        if (f.readSoftPointerId(&graph) != Acad::eOk || f.filerStatus() != Acad::eOk) {
           VLT_REPORT("filer->readItem(&m_refGraphId_DEPRECATED)");
-          fail(f, Acad::eDwgReadFailed);
+          if (f.filerStatus() == Acad::eOk) f.setFilerStatus(Acad::eDwgReadFailed);
           return false;
         }
         o.graphId = graph;
@@ -338,7 +168,9 @@ struct AxisFiling {
       }
     };
     struct Plane {
-      bool dwgIn(Older& o, AcDbDwgFiler& f, int) const { return !failed(f) && readPlane(f, o.plane); }
+      bool dwgIn(Older& o, AcDbDwgFiler& f, int version) const {
+        return f.filerStatus() == Acad::eOk && PlanePart::read(f, version, o.plane);
+      }
     };
 
     // The module's reports, but a failed item ends the layout unreported
@@ -380,6 +212,157 @@ struct AxisFiling {
       f.custom(L"plane", Plane{}).since(8);
       f.word(L"end word", vlt::kit::EndWord{T::kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported(
                               {"magic == kMagic"}));
+    }
+  };
+
+  // Fields 3 to 16 of the current record: the type and its data, read into
+  // a part of their own (the older layout's records, points and
+  // placements) and taken into the data the type gives the axis.
+  struct TypeData {
+    struct Current {
+      Adesk::Int8 type = 0;
+      bool typeRead = false;
+      AcGeVector3d zAxis = AcGeVector3d::kZAxis;
+      std::vector<Older::Point> points;
+      std::string name;
+      std::vector<Older::Record> blobs;
+      std::vector<Older::Placement> placements;
+      vlt::geom::VLT_GeomCurve auxiliaryCurve;
+      Adesk::Int8 letter = 0;
+      AcDbObjectId primary;
+      bool dataHeld = true;  // false: a writer's axis lacks its type's data
+
+      // The auxiliary curve through its own filers; a status it answers
+      // fails the record.
+      struct Curve {
+        void dwgOut(const Current& c, AcDbDwgFiler& f) const {
+          const Acad::ErrorStatus es = c.auxiliaryCurve.dwgOut(&f);
+          if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
+        }
+        bool dwgIn(Current& c, AcDbDwgFiler& f, int) const {
+          const Acad::ErrorStatus es = c.auxiliaryCurve.dwgIn(&f);
+          if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
+          return es == Acad::eOk;
+        }
+      };
+
+      static void describe(vlt::kit::Fields<Current>& f) {
+        using vlt::kit::Item;
+        const vlt::kit::Count count{Item::UInt32, {90, Item::Int32}};
+        auto primaryOnly = [](const Current& c, int) { return c.dataHeld && c.type == T::T_PRIMARY; };
+        auto secondaryOnly = [](const Current& c, int) { return c.dataHeld && c.type == T::T_SECONDARY; };
+        f.property<Adesk::Int8>(
+            L"type", [](const Current& c) { return c.type; },
+            [](Current& c, const Adesk::Int8& type) {
+              c.type = type;
+              c.typeRead = true;
+            },
+            Item::Int8, 280);
+        f.field(L"z axis", &Current::zAxis, Item::Vector3d, 210);
+        f.list(L"points", &Current::points, count);
+        f.field(L"name", &Current::name, Item::String, 1).heldWhen(primaryOnly);
+        f.list(L"records", &Current::blobs, count).heldWhen(primaryOnly);
+        f.list(L"placements", &Current::placements, count).heldWhen(primaryOnly);
+        f.custom(L"auxiliary curve", Curve{}).heldWhen(primaryOnly);
+        f.field(L"secondary letter", &Current::letter, Item::Int8, 280).heldWhen(secondaryOnly);
+        f.field(L"primary axis", &Current::primary, Item::SoftPointer, 330).heldWhen(secondaryOnly);
+      }
+    };
+
+    void dwgOut(const T& a, AcDbDwgFiler& f) const {
+      Current c;
+      c.type = static_cast<Adesk::Int8>(a.m_type);
+      c.zAxis = a.m_common.zAxis;
+      for (const adbaxis::GeomPoint& p : a.m_common.points) c.points.push_back({p.point, p.value});
+      if (a.m_type == T::T_PRIMARY) {
+        if (!a.m_primary_axis_data) {
+          VLT_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
+          c.dataHeld = false;
+        } else {
+          const T::PrimaryAxisData& d = *a.m_primary_axis_data;
+          c.name = d.name;
+          for (const vlt::Blob& b : d.blobs) c.blobs.push_back({b});
+          for (const auto& [key, id] : d.placements) c.placements.push_back({key, id});
+          c.auxiliaryCurve = d.auxiliaryCurve;
+        }
+      } else if (a.m_type == T::T_SECONDARY) {
+        if (!a.m_secondary_axis_data) {
+          VLT_REPORT("m_secondary_axis_data").fatal("INTERNAL ERROR");
+          c.dataHeld = false;
+        } else {
+          c.letter = static_cast<Adesk::Int8>(a.m_secondary_axis_data->name);
+          c.primary = a.m_secondary_axis_data->primaryAxisId;
+        }
+      }
+      vlt::kit::partOf<Current>().writeDwg(c, f);
+    }
+    bool dwgIn(T& a, AcDbDwgFiler& f, int version) const {
+      Current c;
+      vlt::kit::DwgRead in{f, version, false};
+      vlt::kit::partOf<Current>().readDwg(c, in);
+      if (!c.typeRead) return false;
+      // The stored type replaces the one the axis had (a copy or undo read
+      // into an axis of another type).
+      a.releaseTypeData();
+      a.setType(static_cast<T::Type>(c.type));
+      a.m_common.zAxis = c.zAxis;
+      a.m_common.points.clear();
+      for (const Older::Point& p : c.points) {
+        adbaxis::GeomPoint point;
+        point.point = p.point;
+        point.value = p.value;
+        a.m_common.points.push_back(point);
+      }
+      if (a.m_type == T::T_PRIMARY) {
+        if (!a.m_primary_axis_data) {
+          VLT_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
+          return true;
+        }
+        T::PrimaryAxisData& d = *a.m_primary_axis_data;
+        d.name = c.name;
+        d.blobs.clear();
+        for (Older::Record& r : c.blobs) d.blobs.push_back(std::move(r.bytes));
+        // A key given twice keeps its first element.
+        d.placements.clear();
+        for (const Older::Placement& p : c.placements) d.placements.emplace(p.key, p.id);
+        d.auxiliaryCurve = c.auxiliaryCurve;
+      } else if (a.m_type == T::T_SECONDARY) {
+        if (!a.m_secondary_axis_data) {
+          VLT_REPORT("m_secondary_axis_data").fatal("INTERNAL ERROR");
+          return true;
+        }
+        a.m_secondary_axis_data->name = static_cast<char>(c.letter);
+        a.m_secondary_axis_data->primaryAxisId = c.primary;
+      }
+      return f.filerStatus() == Acad::eOk;
+    }
+    void references(T& a, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
+      if (a.m_primary_axis_data) {
+        for (auto& [key, id] : a.m_primary_axis_data->placements)
+          vlt::kit::addReference(out, name + L" placement " + std::wstring(key.begin(), key.end()), id, false,
+                                 &AcDbEntity::desc);
+      }
+      if (a.m_secondary_axis_data)
+        vlt::kit::addReference(out, name + L" primary axis", a.m_secondary_axis_data->primaryAxisId, false,
+                               &T::desc);
+    }
+    std::vector<vlt::kit::ListedField> listed(const T& a) const {
+      std::vector<vlt::kit::ListedField> out;
+      out.push_back({L"type", std::to_wstring(static_cast<int>(a.m_type))});
+      std::wostringstream z;
+      z << a.m_common.zAxis.x << L" " << a.m_common.zAxis.y << L" " << a.m_common.zAxis.z;
+      out.push_back({L"z axis", z.str()});
+      out.push_back({L"points", std::to_wstring(a.m_common.points.size())});
+      if (const auto& d = a.m_primary_axis_data) {
+        out.push_back({L"name", std::wstring(d->name.begin(), d->name.end())});
+        out.push_back({L"records", std::to_wstring(d->blobs.size())});
+        for (const auto& [key, id] : d->placements) out.push_back({L"placement", std::wstring(key.begin(), key.end())});
+        out.push_back({L"auxiliary curve", d->auxiliaryCurve.empty() ? L"none" : L"curve"});
+      }
+      if (const auto& d = a.m_secondary_axis_data) {
+        out.push_back({L"secondary letter", std::wstring(1, static_cast<wchar_t>(d->name))});
+      }
+      return out;
     }
   };
 
