@@ -7,7 +7,6 @@
 // each item only under the code the writer puts at that place.
 #include "common.h"
 #include "vltmodulekit/handrecord.h"
-#include "filerboundary.h"
 #include "lmmark_state.h"
 #include "mfc/messagebox.h"
 #include "module.h"
@@ -74,8 +73,14 @@ Adesk::Int32 readFlag(AcDbDwgFiler* filer) {
 
 }  // namespace
 
-Acad::ErrorStatus VLT_CHoehenKote::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::drafting::dwgOut(*this, filer, head(), [&] {
+// Each filer: the open mode asserted, the entity's part and the record's
+// head (a failure or a newer version answered at once), then the fields of
+// the version read, on the kit's hand-filer boundary.
+Acad::ErrorStatus VLT_CHoehenKote::dwgOutFields(AcDbDwgFiler* out) const {
+  return vlt::kit::handFiler(out, [this](AcDbDwgFiler& f) {
+    AcDbDwgFiler* filer = &f;
+    assertReadEnabled();
+    if (const auto es = head().dwgOut(f, [&] { return AcDbEntity::dwgOutFields(filer); }); es != Acad::eOk) return es;
     const AcDb::FilerType type = filer->filerType();
     filer->writeVector3d(m_normal);
     filer->writePoint3d(m_symbolBasePoint);
@@ -123,8 +128,13 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgOutFields(AcDbDwgFiler* filer) const {
   });
 }
 
-Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::drafting::dwgIn(*this, filer, head(), [&](int version) {
+Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* in) {
+  return vlt::kit::handFiler(in, [this](AcDbDwgFiler& f) {
+    AcDbDwgFiler* filer = &f;
+    assertWriteEnabled();
+    int version = 0;
+    if (const auto es = head().dwgIn(f, [&] { return AcDbEntity::dwgInFields(filer); }, version); es != Acad::eOk)
+      return es;
     const AcDb::FilerType type = filer->filerType();
     // The drawing the mark is read into (a copy names the one it joins).
     AcDbDatabase* db = database() != nullptr ? database() : filer->database();
@@ -251,8 +261,11 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
   });
 }
 
-Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::drafting::dxfOut(*this, filer, head(), [&] {
+Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* out) const {
+  return vlt::kit::handFiler(out, [this](AcDbDxfFiler& f) {
+    AcDbDxfFiler* filer = &f;
+    assertReadEnabled();
+    if (const auto es = head().dxfOut(f, [&] { return AcDbEntity::dxfOutFields(filer); }); es != Acad::eOk) return es;
     AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
     AcDb::MaintenanceReleaseVersion maintenance = AcDb::kMReleaseCurrent;
     filer->dwgVersion(version, maintenance);
@@ -309,8 +322,13 @@ Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* filer) const {
   });
 }
 
-Acad::ErrorStatus VLT_CHoehenKote::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::drafting::dxfIn(*this, filer, head(), [&](int) {
+Acad::ErrorStatus VLT_CHoehenKote::dxfInFields(AcDbDxfFiler* in) {
+  return vlt::kit::handFiler(in, [this](AcDbDxfFiler& f) {
+    AcDbDxfFiler* filer = &f;
+    assertWriteEnabled();
+    int version = 0;
+    if (const auto es = head().dxfIn(f, [&] { return AcDbEntity::dxfInFields(filer); }, version); es != Acad::eOk)
+      return es;
     const AcDb::FilerType type = filer->filerType();
     AcDbDatabase* db = database() != nullptr ? database() : filer->database();
     if (db == nullptr) db = vlt::drafting::workingDatabase();
