@@ -221,5 +221,28 @@ TEST_F(LevelMarkReports, AnswersAsKept) {
                                   "VLT_WRITE_RECORD_REPORTS");
 }
 
+// A binary record that ends inside an item leaves that item and those
+// after it as they were: no point read in part, no flag cleared.
+TEST_F(LevelMarkReports, ACutRecordLeavesWhatItDoesNotHoldWhole) {
+  const std::unique_ptr<VLT_CHoehenKote> mark = reportedMark(style);
+  BinaryDwgFiler out(AcDb::kUndoFiler, nullptr);
+  ASSERT_EQ(mark->dwgOutFields(&out), Acad::eOk);
+  BinaryDwgFiler base;
+  VLT_CHoehenKote plain;
+  plain.AcDbEntity::dwgOutFields(&base);
+  // The version, the normal and the x of the symbol point.
+  const std::size_t cut = base.data().size() + 4 + 24 + 8;
+  std::vector<std::uint8_t> bytes = out.data();
+  bytes.resize(cut);
+  BinaryDwgFiler in(std::move(bytes), out.references(), AcDb::kUndoFiler, nullptr);
+  VLT_CHoehenKote got;
+  got.symbolBasePoint(AcGePoint3d(7, 8, 9));
+  EXPECT_NE(got.dwgInFields(&in), Acad::eOk);
+  EXPECT_TRUE(got.symbolBasePoint().isEqualTo(AcGePoint3d(7, 8, 9)));
+  EXPECT_TRUE(got.showHeight());
+  EXPECT_TRUE(got.zeichneStrich());
+  EXPECT_TRUE(got.showFirstExtensionSegment());
+}
+
 }  // namespace
 }  // namespace vlt::drafting::test::lmmark_reports
