@@ -1,3 +1,4 @@
+// Filed by hand: the holes, a counted list of host polylines by pointer each through its own filers (embedded objects in DXF), left out for the translation filer.
 // The outline data of polygonal mesh fields: holes, check and records
 // (described on the kit, filed with the owner's version).
 #include "vltrebar/polymesh.h"

@@ -1,3 +1,4 @@
+// Filed by hand: the children and views, lists padded to a stored length and cleaned by the record's class, a view id that does not read making the record a proxy.
 // The base part of every reinforcement record: version, children, views,
 // the reserved byte and the end marker, described once on the kit
 // (rcbase/rcbase_record.h); the children and views are the head's step: id
