@@ -107,6 +107,7 @@ void VLT_CHoehenKote::describe(vlt::kit::Record<VLT_CHoehenKote>& r) {
     filer.readHardPointerId(&block);
     if (vlt::drafting::usableId(block, filer.filerType())) o.m_symbolBlockId = block;
   };
+  symbolBlock.text = [](const T& o) { return vlt::kit::listingTextOf(o.m_symbolBlockId); };
   r.custom(L"symbol block", symbolBlock).since(4);
   // A restored copy resolves its symbol block again.
   Step<T> kind;
@@ -132,6 +133,7 @@ void VLT_CHoehenKote::describe(vlt::kit::Record<VLT_CHoehenKote>& r) {
       o.createEmergencyChainObject();
     }
   };
+  chain.text = [](const T& o) { return vlt::kit::listingTextOf(o.m_kotenKettenId); };
   r.custom(L"chain", chain);
   r.field(L"scale", &T::m_massstab, Item::Double, 40).binaryOnly();
   r.field(L"height scale factor", &T::m_heightScaleFactor, Item::Double, 44).since(2, 0.0).binaryOnly();
@@ -152,6 +154,7 @@ void VLT_CHoehenKote::describe(vlt::kit::Record<VLT_CHoehenKote>& r) {
       shown = true;
     }
   };
+  style.text = [](const T& o) { return vlt::kit::listingTextOf(o.m_dimStyle); };
   r.custom(L"dimension style", style);
   r.field(L"prefix", &T::m_prefixText, Item::String, 300).binaryOnly();
   r.field(L"suffix", &T::m_suffixText, Item::String, 301).binaryOnly();
@@ -186,6 +189,10 @@ void VLT_CHoehenKote::describe(vlt::kit::Record<VLT_CHoehenKote>& r) {
     for (const CString& name : o.m_clonedAnnoScales) filer.writeString(name.GetString());
   };
   scales.dwgIn = [](T& o, AcDbDwgFiler& filer, int) { o.readScales(filer, readInto(o, filer)); };
+  scales.text = [](const T& o) {
+    return vlt::kit::listingTextOf(static_cast<int>(o.m_annoScales.size())) + L" scales, " +
+           vlt::kit::listingTextOf(static_cast<int>(o.m_clonedAnnoScales.size())) + L" recorded names";
+  };
   r.custom(L"annotation scales", scales).since(8);
   r.field(L"turn text", &T::m_turnText, Item::BinaryChunk, 310).binaryOnly();
   r.endWord({.value = ms_rEvezOdade, .item = Item::Int32, .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
