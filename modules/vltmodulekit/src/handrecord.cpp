@@ -11,7 +11,10 @@ namespace vlt::kit {
 Acad::ErrorStatus HandRecordHead::dxfVersion(AcDbDxfFiler& filer, int& version) const {
   resbuf item{};
   std::int64_t stored = 0;
-  if (form_ == DxfForm::ByPosition) {
+  if (rules_) {
+    PositionalDxfReader in(filer, *rules_);
+    if (!in.value(dxf_.item, stored)) return filer.filerStatus();
+  } else if (form_ == DxfForm::ByPosition) {
     DxfRead in{filer, 0, DxfForm::ByPosition, false};
     if (!in.next(item, dxf_.code)) return filer.filerStatus();
     if (!takePositional(filer, item, dxf_.item, stored)) {
@@ -39,7 +42,7 @@ Acad::ErrorStatus HandRecordHead::dxfVersion(AcDbDxfFiler& filer, int& version) 
     case Item::UInt32: value = static_cast<std::uint32_t>(stored); break;
     default: break;
   }
-  if (value > static_cast<std::uint64_t>(current_)) {
+  if (value > static_cast<std::uint64_t>(current_) || stored < oldestDxf_) {
     if (givesRefused_) version = static_cast<int>(stored);
     return newer_;
   }

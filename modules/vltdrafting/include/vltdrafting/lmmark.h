@@ -12,9 +12,15 @@
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
+#include "vltmodulekit/filers.h"
 
 #include <set>
 #include <vector>
+
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class AcDbAnnotationScale;
 class AcDbAuditInfo;
@@ -169,11 +175,9 @@ class VLT_CHoehenKote : public AcDbEntity {
   void saveAs(AcGiWorldDraw* wd, AcDb::SaveType saveType) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  // By hand on the kit's head: the binary and the DXF form hold the fields in different orders.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // Described on the kit (src/lmmark_filing.cpp): the binary fields, the DXF form as one step.
+  VLT_KIT_FILERS;
+  static void describe(vlt::kit::Record<VLT_CHoehenKote>& record);
   void subList() const override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
@@ -210,6 +214,10 @@ class VLT_CHoehenKote : public AcDbEntity {
   void drawSymbolItemForProxy(AcGiCommonDraw* draw, AcDbEntity* item) const;
   void ensureBlockId() const;
   void createEmergencyChainObject();
+  // The binary record's scales (names resolved in `db`) and the DXF form.
+  void readScales(AcDbDwgFiler& filer, AcDbDatabase* db);
+  void dxfOutRecord(AcDbDxfFiler& filer) const;
+  Acad::ErrorStatus dxfInRecord(AcDbDxfFiler& filer);
   bool auditAnno() const;
   bool noDrawForAnnoScale(AcGiCommonDraw* draw) const;
   void refreshMassstab() const;

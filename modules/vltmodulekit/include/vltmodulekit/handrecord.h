@@ -13,6 +13,7 @@
 //   }
 #include "vltmodulekit/fields.h"
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/positionaldxf.h"
 #include "vltmodulekit/record.h"
 
 #include "ge/point3d.h"
@@ -96,6 +97,20 @@ class HandRecordHead {
     return *this;
   }
 
+  // DXF by position, the version read as PositionalDxfReader reads an
+  // integer under `rules` (its reports and its status for another kind).
+  HandRecordHead& dxfRules(PositionalRules rules) {
+    rules_ = rules;
+    return *this;
+  }
+  // Binary records below `dwg` and DXF ones below `dxf` are refused as a
+  // newer one is, before the version notice.
+  HandRecordHead& oldestRead(int dwg, int dxf) {
+    oldestDwg_ = dwg;
+    oldestDxf_ = dxf;
+    return *this;
+  }
+
   int current() const { return current_; }
 
   // The base part, then the version.
@@ -115,7 +130,7 @@ class HandRecordHead {
     std::int64_t stored = 0;
     readDwg(filer, item_, stored);
     if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
-    if (stored > current_) {
+    if (stored > current_ || stored < oldestDwg_) {
       if (givesRefused_) version = static_cast<int>(stored);
       return newer_;
     }
@@ -165,6 +180,9 @@ class HandRecordHead {
   bool missingSet_ = false;
   bool unreadAsRead_ = false;
   bool givesRefused_ = false;
+  std::optional<PositionalRules> rules_;
+  std::int64_t oldestDwg_ = INT64_MIN;
+  std::int64_t oldestDxf_ = INT64_MIN;
 };
 
 // The DXF items of a hand record, in order: checked (each under its code)

@@ -21,6 +21,11 @@ namespace VLT_CNBEnums {
 enum MinSizeRaster : int { kAnySize = 0, kOnlyQuarter = 1, kLOnlyThird = 2, kLOnlyHalf = 3 };
 }  // namespace VLT_CNBEnums
 
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
+
 class VLT_CPolyMesh {
  public:
   VLT_CPolyMesh();
@@ -52,6 +57,8 @@ class VLT_CPolyMesh {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int ownerVersion);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
+  // The record, filed with the owner's version (src/meshes/polymesh.cpp).
+  static void describe(vlt::kit::Fields<VLT_CPolyMesh>& f);
 
  private:
   Adesk::Int32 m_DrawExcess = 1;

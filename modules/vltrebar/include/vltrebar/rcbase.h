@@ -22,6 +22,10 @@ class VLT_CBarMark;
 class VLT_COStream;
 class VLT_CRcBMView;
 class VLT_CViewObject;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 // A bar diameter with a steel grade, ordered by the diameter, then the
 // grade (exact comparisons).
@@ -39,6 +43,9 @@ class VLT_CRcBase : public AcDbEntity {
   // The format version of the reinforcement records and their end marker.
   static constexpr Adesk::Int32 kVersion = 1200;
   static constexpr Adesk::Int32 kEndMarker = 48664173;
+  // Records below it hold a legacy reference and a text (binary only: DXF
+  // records below it are not read).
+  static constexpr Adesk::Int32 kLegacyVersion = 200;
 
   explicit VLT_CRcBase(VLT_CBarMark* barMark = nullptr, VLT_CNBEnums::KindOfBlock kind = VLT_CNBEnums::kNoBlock);
   ~VLT_CRcBase() override;
@@ -93,11 +100,16 @@ class VLT_CRcBase : public AcDbEntity {
   // Reports the failed invariants while the debug checks are on.
   void check() const;
 
-  // The head after the version as a step of T's record description
-  // (src/rcbase/rcbase_record.h): 301 for views that do not read ends the
-  // read.
+  // The head after the version on T's record description
+  // (src/rcbase/rcbase_record.h): the legacy reference of older records,
+  // children and views (a step: 301 for views that do not read ends the
+  // read), the legacy text, the reserved byte and the head's end marker.
   template <class T>
   struct HeadStep;
+  template <class T>
+  static void describeHead(vlt::kit::Fields<T>& f);
+  // The head as a part of its own, for the base part's filers below.
+  static void describe(vlt::kit::Fields<VLT_CRcBase>& f);
 
   // The base part of the records; the readers hand the stored version to
   // the caller.
@@ -126,10 +138,9 @@ class VLT_CRcBase : public AcDbEntity {
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   void subList() const override;
 
-  // The part after the version (children, views, the reserved byte and the
-  // end marker), for records described on the kit; a reader answers what
-  // the record reads as (the filer's status, or 301 for views that do not
-  // read).
+  // The children and views of the head, for records described on the kit;
+  // a reader answers what the record reads as (the filer's status, or 301
+  // for views that do not read).
   void writeHeadDwg(AcDbDwgFiler& filer) const;
   Acad::ErrorStatus readHeadDwg(AcDbDwgFiler& filer, Adesk::Int32 version);
   void writeHeadDxf(AcDbDxfFiler& filer) const;

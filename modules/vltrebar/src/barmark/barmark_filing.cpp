@@ -60,7 +60,7 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
     return true;
   };
   r.custom(L"version read", version);
-  r.custom(L"reinforcement head", HeadStep<F>{});
+  describeHead(r);
 
   // An undo that changes the label tells the editor.
   Step<F> label;

@@ -34,12 +34,12 @@ void eraseConverted(VLT_CRcBase& object) {
 // ones from 200), the reinforcement head after the version; and after the
 // object's items, its reserved chunk and the end marker.
 template <class T>
-void describeHead(vlt::kit::Record<T>& r, const wchar_t* subclass) {
+void describeLegacyHead(vlt::kit::Record<T>& r, const wchar_t* subclass) {
   r.subclass(subclass).version(Item::Int32, VLT_CRcBase::kVersion, {90, Item::Int32});
   r.warnAs(vlt::rebar::kRecordAppName).oldestRead(std::numeric_limits<int>::min(), 200);
   r.lenient().missingSubclass(Acad::eBadDxfSequence).caughtDwgReadStatus(Acad::eDwgReadFailed);
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
-  r.custom(L"reinforcement head", typename T::template HeadStep<T>{});
+  T::describeHead(r);
 }
 template <class T, class M>
 void describeTail(vlt::kit::Record<T>& r, M T::*reserved) {
@@ -72,7 +72,7 @@ vlt::kit::Step<T> conversion(void (*convert)(T&, bool fromFile, bool binary)) {
 void VLT_CSetList::describe(vlt::kit::Record<VLT_CSetList>& r) {
   using F = VLT_CSetList;
   const vlt::kit::Group text{1, Item::String};
-  describeHead(r, L"VLT_CSetList");
+  describeLegacyHead(r, L"VLT_CSetList");
   r.field(L"diameter", [](F& f) -> double& { return f.m_Read.diameter; }, Item::Double, 40);
   r.field(L"multiplier", [](F& f) -> Adesk::Int32& { return f.m_Read.multiplier; }, Item::Int32, 90);
   r.field(L"material", [](F& f) -> CString& { return f.m_Read.material; }, Item::String, text);
@@ -101,7 +101,7 @@ void VLT_CSetList::describe(vlt::kit::Record<VLT_CSetList>& r) {
 
 void VLT_CSetOfBars::describe(vlt::kit::Record<VLT_CSetOfBars>& r) {
   using F = VLT_CSetOfBars;
-  describeHead(r, L"VLT_CSetOfBars");
+  describeLegacyHead(r, L"VLT_CSetOfBars");
   r.field(L"length", &F::m_ReadLength, Item::Double, 40);
   r.field(L"distance", &F::m_ReadDistance, Item::Double, 40);
   describeTail(r, &F::m_ReservedOwn);
@@ -118,7 +118,7 @@ void VLT_CSetOfBars::describe(vlt::kit::Record<VLT_CSetOfBars>& r) {
 
 void VLT_CSingleBar::describe(vlt::kit::Record<VLT_CSingleBar>& r) {
   using F = VLT_CSingleBar;
-  describeHead(r, L"VLT_CSingleBar");
+  describeLegacyHead(r, L"VLT_CSingleBar");
   r.field(L"bar bundles", &F::m_ReadBundles, Item::Int16, 70);
   describeTail(r, &F::m_ReservedOwn);
   r.afterRead([](F& f, Acad::ErrorStatus) { f.m_ReadBundles = 0; });

@@ -1,10 +1,14 @@
-// Filed by hand: a part whose failed reads report nothing but its holes' (the kit's part readers report each failed call).
-// The outline data of polygonal mesh fields: holes, check and records.
+// Filed by hand: the holes, a counted list of host polylines by pointer each through its own filers (embedded objects in DXF), left out for the translation filer.
+// The outline data of polygonal mesh fields: holes, check and records
+// (described on the kit, filed with the owner's version).
 #include "vltrebar/polymesh.h"
 
 #include "db/dbpl.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "vltmodulekit/fields.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
 #include "filing/dxfrules.h"
 #include "vlt_assert/smartassert.h"
@@ -21,6 +25,8 @@ constexpr unsigned X = 0;
 constexpr unsigned Y = 1;
 
 constexpr Adesk::Int32 kPolymeshEndMarker = 12345663;
+// DXF records of owners from it on hold the holes after the end marker.
+constexpr int kEmbeddedHolesVersion = 900;
 
 Acad::ErrorStatus malformed(Acad::ErrorStatus current) { return current != Acad::eOk ? current : Acad::eInvalidInput; }
 
@@ -66,96 +72,113 @@ void VLT_CPolyMesh::check() const {
   }
 }
 
-Acad::ErrorStatus VLT_CPolyMesh::dwgOutFields(AcDbDwgFiler* filer) const {
-  const bool holes = filer->filerType() != AcDb::kIdXlateFiler;
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, m_DrawExcess);
-  if (holes) {
-    vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(m_vecOfHoles.size()));
-    for (const AcDbPolyline* hole : m_vecOfHoles) {
-      VLT_ASSERT_STATUS(hole->dwgOutFields(filer));
-    }
-  }
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Point2d, m_MinimalSize);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int16, m_MinSizeRaster);
-  vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kPolymeshEndMarker);
-  return filer->filerStatus();
-}
-
 namespace {
 
 // Reads `count` holes, each made new and read by `read`; a negative count
-// or a hole that does not read fails the record. What was read stays.
-template <class Read>
-void readHoles(std::vector<AcDbPolyline*>& holes, Adesk::Int32 count, Acad::ErrorStatus (*status)(void*), void* filer,
-               Read&& read) {
-  if (count < 0) return;
-  for (Adesk::Int32 i = 0; i < count && status(filer) == Acad::eOk; ++i) {
+// fails the record, a hole that does not read is reported and ends the
+// holes. What was read stays.
+template <class Filer, class Read>
+void readHoles(std::vector<AcDbPolyline*>& holes, Adesk::Int32 count, Filer& filer, Read&& read) {
+  if (count < 0) {
+    filer.setFilerStatus(malformed(filer.filerStatus()));
+    return;
+  }
+  for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
     auto hole = std::make_unique<AcDbPolyline>();
     const Acad::ErrorStatus es = read(*hole);
     VLT_ASSERT_STATUS(es);
-    if (es != Acad::eOk || status(filer) != Acad::eOk) break;
+    if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) break;
     holes.push_back(hole.release());
   }
 }
 
-Acad::ErrorStatus dwgStatus(void* filer) { return static_cast<AcDbDwgFiler*>(filer)->filerStatus(); }
-Acad::ErrorStatus dxfStatus(void* filer) { return static_cast<AcDbDxfFiler*>(filer)->filerStatus(); }
+// The binary reads report nothing of their own: only the holes report
+// theirs.
+const vlt::kit::Hooks kQuiet{};
 
 }  // namespace
 
-Acad::ErrorStatus VLT_CPolyMesh::dwgInFields(AcDbDwgFiler* filer, int) {
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, m_DrawExcess);
-  if (filer->filerType() != AcDb::kIdXlateFiler) {
-    Adesk::Int32 count = 0;
-    if (vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, count)) {
-      clearHoles();
-      if (count < 0) filer->setFilerStatus(malformed(filer->filerStatus()));
-      readHoles(m_vecOfHoles, count, dwgStatus, filer, [&](AcDbPolyline& hole) { return hole.dwgInFields(filer); });
+void VLT_CPolyMesh::describe(vlt::kit::Fields<VLT_CPolyMesh>& f) {
+  using vlt::kit::Item;
+  using P = VLT_CPolyMesh;
+  f.field(L"draw excess", &P::m_DrawExcess, Item::Int32, {290, Item::Bool}).dxfReadsAs(Item::Int16);
+
+  // Binary: the holes here (none for the translation filer); each hole's
+  // own record.
+  vlt::kit::Step<P> holes;
+  holes.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
+    if (filer.filerType() == AcDb::kIdXlateFiler) return;
+    vlt::kit::writeDwg(filer, Item::Int32, static_cast<Adesk::Int32>(p.m_vecOfHoles.size()));
+    for (const AcDbPolyline* hole : p.m_vecOfHoles) {
+      VLT_ASSERT_STATUS(hole->dwgOutFields(&filer));
     }
-  }
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Point2d, m_MinimalSize);
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int16, m_MinSizeRaster);
-  vlt_dwgInBinaryChunk(m_Reserved, filer);
-  Adesk::Int32 marker = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
-  return filer->filerStatus();
+  };
+  holes.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
+    if (filer.filerType() == AcDb::kIdXlateFiler) return;
+    Adesk::Int32 count = 0;
+    if (!vlt::kit::readDwgKeeping(filer, Item::Int32, count)) return;
+    p.clearHoles();
+    readHoles(p.m_vecOfHoles, count, filer, [&](AcDbPolyline& hole) { return hole.dwgInFields(&filer); });
+  };
+  f.custom(L"holes", holes);
+
+  // DXF: the holes' count and records, here in records of owners before
+  // 900 and after the end marker, each an embedded object, in later ones.
+  const auto dxfHoles = [](bool embedded) {
+    vlt::kit::Step<P> step;
+    step.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
+      VLT_ASSERT_STATUS(filer.writeInt32(90, static_cast<Adesk::Int32>(p.m_vecOfHoles.size())));
+      for (const AcDbPolyline* hole : p.m_vecOfHoles) {
+        VLT_ASSERT_STATUS(filer.writeEmbeddedObjectStart());
+        VLT_ASSERT_STATUS(hole->dxfOutFields(&filer));
+      }
+    };
+    step.dxfIn = [embedded](P& p, AcDbDxfFiler& filer, int) {
+      Adesk::Int32 count = 0;
+      if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).at(90).int32(count)) return false;
+      p.clearHoles();
+      readHoles(p.m_vecOfHoles, count, filer, [&](AcDbPolyline& hole) {
+        if (embedded) filer.atEmbeddedObjectStart();
+        return hole.dxfInFields(&filer);
+      });
+      return filer.filerStatus() == Acad::eOk;
+    };
+    return step;
+  };
+  f.custom(L"older holes", dxfHoles(false)).before(kEmbeddedHolesVersion);
+
+  // A plane size, a point in DXF.
+  vlt::kit::Step<P> size;
+  size.dwgOut = [](const P& p, AcDbDwgFiler& filer) { vlt::kit::writeDwg(filer, Item::Point2d, p.m_MinimalSize); };
+  size.dwgIn = [](P& p, AcDbDwgFiler& filer, int) { vlt::kit::readDwgKeeping(filer, Item::Point2d, p.m_MinimalSize); };
+  size.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
+    VLT_ASSERT_STATUS(filer.writePoint3d(10, AcGePoint3d(p.m_MinimalSize.x, p.m_MinimalSize.y, 0.0)));
+  };
+  size.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
+    AcGePoint3d read;
+    if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).at(10).point(read)) return false;
+    p.m_MinimalSize.set(read.x, read.y);
+    return true;
+  };
+  f.custom(L"minimal size", size);
+  f.field(L"size raster", &P::m_MinSizeRaster, Item::Int16, {70, Item::Int16});
+  f.field(L"reserved", &P::m_Reserved, Item::BinaryChunk, 310);
+  f.word(L"end marker", {static_cast<std::uint32_t>(kPolymeshEndMarker), Item::Int32});
+  f.custom(L"holes", dxfHoles(true)).since(kEmbeddedHolesVersion);
 }
 
-Acad::ErrorStatus VLT_CPolyMesh::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeBool(290, m_DrawExcess != 0));
-  VLT_ASSERT_STATUS(filer->writePoint3d(10, AcGePoint3d(m_MinimalSize.x, m_MinimalSize.y, 0.0)));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_MinSizeRaster)));
-  vlt_dxfOutBinaryChunk(m_Reserved, filer);
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kPolymeshEndMarker));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_vecOfHoles.size())));
-  for (const AcDbPolyline* hole : m_vecOfHoles) {
-    VLT_ASSERT_STATUS(filer->writeEmbeddedObjectStart());
-    VLT_ASSERT_STATUS(hole->dxfOutFields(filer));
-  }
-  return filer->filerStatus();
+Acad::ErrorStatus VLT_CPolyMesh::dwgOutFields(AcDbDwgFiler* filer) const {
+  const vlt::kit::ReportsScope quiet(&kQuiet);
+  return vlt::kit::writePartDwg(*this, *filer);
 }
+
+Acad::ErrorStatus VLT_CPolyMesh::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
+  const vlt::kit::ReportsScope quiet(&kQuiet);
+  return vlt::kit::readPartDwg(*this, *filer, ownerVersion);
+}
+
+Acad::ErrorStatus VLT_CPolyMesh::dxfOutFields(AcDbDxfFiler* filer) const { return vlt::kit::writePartDxf(*this, *filer); }
 
 Acad::ErrorStatus VLT_CPolyMesh::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
-  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
-  const auto holes = [&](bool embedded) {
-    Adesk::Int32 count = 0;
-    if (!in.at(90).int32(count)) return;
-    clearHoles();
-    if (count < 0) filer->setFilerStatus(malformed(filer->filerStatus()));
-    readHoles(m_vecOfHoles, count, dxfStatus, filer, [&](AcDbPolyline& hole) {
-      if (embedded) filer->atEmbeddedObjectStart();
-      return hole.dxfInFields(filer);
-    });
-  };
-  in.at(290).int16Into(m_DrawExcess);
-  if (ownerVersion < 900) holes(false);
-  AcGePoint3d size;
-  if (in.at(10).point(size)) m_MinimalSize.set(size.x, size.y);
-  in.at(70).int16Into(m_MinSizeRaster);
-  in.at(310).chunk(m_Reserved);
-  Adesk::Int32 marker = 0;
-  in.at(90).int32(marker);
-  if (ownerVersion >= 900) holes(true);
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, ownerVersion, vlt::rebar::kDxfRulesByCode);
 }

@@ -446,11 +446,9 @@ void VLT_CAcMeshField::describe(vlt::kit::Record<VLT_CAcMeshField>& r) {
     return filer.filerStatus() == Acad::eOk;
   };
   Step<F> olderOutline;
-  olderOutline.dxfIn = [read = dxfOutline.dxfIn](F& f, AcDbDxfFiler& filer, int v) {
-    return v >= 900 || read(f, filer, v);
-  };
+  olderOutline.dxfIn = dxfOutline.dxfIn;
   r.custom(L"outline", outline, 700);
-  r.custom(L"older outline", olderOutline, 700);
+  r.custom(L"older outline", olderOutline, 700).before(900);
 
   r.list(L"position lines", &F::m_MPOSMeshlines, {Item::Int32, word}, Item::SoftPointer, 330)
       .since(806, {});

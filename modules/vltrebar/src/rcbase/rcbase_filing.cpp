@@ -1,19 +1,24 @@
-// Filed by hand: a base part whose id lists are padded to a stored length and cleaned by the record's class, a failed view id making the record a proxy.
+// Filed by hand: the children and views, lists padded to a stored length and cleaned by the record's class, a view id that does not read making the record a proxy.
 // The base part of every reinforcement record: version, children, views,
-// the reserved byte and the end marker.
+// the reserved byte and the end marker, described once on the kit
+// (rcbase/rcbase_record.h); the children and views are the head's step: id
+// lists padded to a stored length and cleaned by the record's class, a
+// view that does not read making the record a proxy.
 #include "vltrebar/rcbase.h"
 
 #include "db/dbid.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/handrecord.h"
 #include "vltmodulekit/items.h"
 #include "filing/dxfrules.h"
+#include "rcbase/rcbase_record.h"
 #include "vlt_assert/status_check.h"
-#include "vltbase/versionwarning.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/vltrebar.h"
 
+#include <climits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -64,6 +69,18 @@ const vlt::kit::HandRecordHead& dwgHead() {
   return kHead;
 }
 
+// The DXF record's head: the class's marker, the version by position under
+// the module's rules; records below the legacy version and newer ones are
+// refused with eMakeMeProxy, the version handed back.
+vlt::kit::HandRecordHead dxfHead(const wchar_t* subclass) {
+  return vlt::kit::HandRecordHead(subclass, VLT_CRcBase::kVersion, vlt::rebar::kRecordAppName, vlt::kit::Item::Int32,
+                                  {90, vlt::kit::Item::Int32}, vlt::kit::DxfForm::ByPosition, Acad::eMakeMeProxy)
+      .missingSubclass(Acad::eBadDxfSequence)
+      .dxfRules(vlt::rebar::kDxfRules)
+      .oldestRead(INT_MIN, VLT_CRcBase::kLegacyVersion)
+      .givesRefusedVersion();
+}
+
 Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
   if (filer->filerStatus() == Acad::eOk) filer->setFilerStatus(Acad::eInvalidInput);
   return filer->filerStatus();
@@ -71,11 +88,15 @@ Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
 
 }  // namespace
 
+void VLT_CRcBase::describe(vlt::kit::Fields<VLT_CRcBase>& f) { describeHead(f); }
+
 Acad::ErrorStatus VLT_CRcBase::dwgOutFieldsRc(AcDbDwgFiler* filer) const {
-  VLT_ASSERT_STATUS(AcDbEntity::dwgOutFields(filer));
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kVersion);
-  writeHeadDwg(*filer);
-  return filer->filerStatus();
+  // A failing base part is asserted and the record written on.
+  dwgHead().dwgOut(*filer, [&] {
+    VLT_ASSERT_STATUS(AcDbEntity::dwgOutFields(filer));
+    return Acad::eOk;
+  });
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 void VLT_CRcBase::writeHeadDwg(AcDbDwgFiler& f) const {
@@ -93,8 +114,6 @@ void VLT_CRcBase::writeHeadDwg(AcDbDwgFiler& f) const {
   for (const AcDbObjectId& id : views) {
     VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
   }
-  VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
-  vlt::kit::writeDwg(*filer, vlt::kit::Item::Int32, kEndMarker);
 }
 
 Acad::ErrorStatus VLT_CRcBase::dwgInFieldsRc(AcDbDwgFiler* filer, Adesk::Int32& version) {
@@ -114,16 +133,11 @@ Acad::ErrorStatus VLT_CRcBase::readDwgRc(AcDbDwgFiler* filer, Adesk::Int32& vers
       read);
   version = read;
   if (es != Acad::eOk) return es;
-  return readHeadDwg(*filer, version);
+  return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
-Acad::ErrorStatus VLT_CRcBase::readHeadDwg(AcDbDwgFiler& f, Adesk::Int32 version) {
+Acad::ErrorStatus VLT_CRcBase::readHeadDwg(AcDbDwgFiler& f, Adesk::Int32) {
   AcDbDwgFiler* filer = &f;
-  if (version < 200) {
-    AcDbSoftPointerId legacy;
-    VLT_ASSERT_STATUS(filer->readSoftPointerId(&legacy));
-    m_LegacyRefId = legacy;
-  }
   Adesk::Int32 length = 0;
   Adesk::Int32 stored = 0;
   if (!vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, length) ||
@@ -152,22 +166,15 @@ Acad::ErrorStatus VLT_CRcBase::readHeadDwg(AcDbDwgFiler& f, Adesk::Int32 version
     views.append(id);
   }
   m_ViewIdList = std::move(views);
-  if (version < 200) {
-    CString legacyText;
-    vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::String, legacyText);
-  }
-  VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
-  Adesk::Int32 marker = 0;
-  vlt::kit::readDwgKeeping(*filer, vlt::kit::Item::Int32, marker);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CRcBase::dxfOutFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclass) const {
-  VLT_ASSERT_STATUS(AcDbEntity::dxfOutFields(filer));
-  VLT_ASSERT_STATUS(filer->writeString(100, subclass));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kVersion));
-  writeHeadDxf(*filer);
-  return filer->filerStatus();
+  dxfHead(subclass).dxfOut(*filer, [&] {
+    VLT_ASSERT_STATUS(AcDbEntity::dxfOutFields(filer));
+    return Acad::eOk;
+  });
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 void VLT_CRcBase::writeHeadDxf(AcDbDxfFiler& f) const {
@@ -181,8 +188,6 @@ void VLT_CRcBase::writeHeadDxf(AcDbDxfFiler& f) const {
   for (const AcDbObjectId& id : m_ViewIdList) {
     VLT_ASSERT_STATUS(filer->writeObjectId(330, id));
   }
-  VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_Reserved, filer));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
 }
 
 Acad::ErrorStatus VLT_CRcBase::dxfInFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclass, Adesk::Int32& version) {
@@ -190,15 +195,18 @@ Acad::ErrorStatus VLT_CRcBase::dxfInFieldsRc(AcDbDxfFiler* filer, const wchar_t*
 }
 
 Acad::ErrorStatus VLT_CRcBase::readDxfRc(AcDbDxfFiler* filer, const wchar_t* subclass, Adesk::Int32& version) {
-  const Acad::ErrorStatus base = AcDbEntity::dxfInFields(filer);
-  VLT_ASSERT_STATUS(base);
-  if (base != Acad::eOk) return base;
-  if (!filer->atSubclassData(subclass)) return Acad::eBadDxfSequence;
-  vlt::kit::PositionalDxfReader in(*filer, vlt::rebar::kDxfRules);
-  if (!in.int32(version)) return in.status();
-  if (version > kVersion || version < 200) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(version, kVersion, vlt::rebar::kRecordAppName);
-  return readHeadDxf(*filer, version);
+  int read = version;
+  const Acad::ErrorStatus es = dxfHead(subclass).dxfIn(
+      *filer,
+      [&] {
+        const Acad::ErrorStatus base = AcDbEntity::dxfInFields(filer);
+        VLT_ASSERT_STATUS(base);
+        return base;
+      },
+      read);
+  version = read;
+  if (es != Acad::eOk) return es;
+  return vlt::kit::readPartDxf(*this, *filer, version, vlt::rebar::kDxfRules);
 }
 
 Acad::ErrorStatus VLT_CRcBase::readHeadDxf(AcDbDxfFiler& f, Adesk::Int32) {
@@ -233,8 +241,5 @@ Acad::ErrorStatus VLT_CRcBase::readHeadDxf(AcDbDxfFiler& f, Adesk::Int32) {
     views.append(id);
   }
   m_ViewIdList = views;
-  in.chunk(m_Reserved);
-  Adesk::Int32 marker = 0;
-  in.int32(marker);
   return in.status();
 }
