@@ -12,6 +12,11 @@
 
 class AcDbSpline;
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
 namespace vlt::geom {
 
 // The kind of the wrapped curve. The values are stored in records.
@@ -103,6 +108,8 @@ class VLT_GeomCurve : public AcDbCurve {
   // its references).
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  // The record's description (the curve's filing file).
+  static void describe(vlt::kit::Record<VLT_GeomCurve>& record);
 
   // ---- entity protocol ----
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -152,10 +159,6 @@ class VLT_GeomCurve : public AcDbCurve {
   static void moveGripsAtPoint(AcDbCurve& curve, const AcGePoint3d& point, const AcGeVector3d& offset);
   // Inverts an arc whose ends the last edit swapped (ends taken before it).
   void reinvertSwappedArc(const AcGePoint3d& startBefore, const AcGePoint3d& endBefore);
-  Acad::ErrorStatus writeRecord(AcDbDwgFiler& filer) const;
-  Acad::ErrorStatus readRecord(AcDbDwgFiler& filer);
-  Acad::ErrorStatus writeDxfRecord(AcDbDxfFiler& filer) const;
-  Acad::ErrorStatus readDxfRecord(AcDbDxfFiler& filer);
 
   static void spline_onMoveControlPoint(int index, AcDbEntity* entity, const AcDbObjectId& id, void* appData,
                                         const AcGeVector3d& offset);
