@@ -47,7 +47,8 @@ class KitHostObjectLists : public ::testing::Test {
   }
   Acad::ErrorStatus readDwg(std::vector<std::uint8_t> bytes, LineChain& c) {
     BinaryDwgFiler in(std::move(bytes), {}, AcDb::kFileFiler, &db);
-    EXPECT_EQ(step.dwgIn(c, in, 1), in.filerStatus() == Acad::eOk);
+    const bool whole = step.dwgIn(c, in, 1);
+    EXPECT_EQ(whole, in.filerStatus() == Acad::eOk);
     return in.filerStatus();
   }
   AcDbDatabase db{true, true};

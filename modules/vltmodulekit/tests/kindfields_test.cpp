@@ -157,7 +157,9 @@ TEST_F(KitKindFieldsAfter, WritesAndReadsEveryFieldInBothFormatsAndSetsNothingWh
     AfterHolder dxfBack;
     EXPECT_EQ(step.dxfIn(dxfBack, in, 1), !cut);
     EXPECT_EQ(dxfBack.curve == nullptr, cut);
-    if (!cut) EXPECT_EQ(AcDbCircle::cast(dxfBack.curve.get())->center(), AcGePoint3d(4, 4, 0));
+    if (!cut) {
+      EXPECT_EQ(AcDbCircle::cast(dxfBack.curve.get())->center(), AcGePoint3d(4, 4, 0));
+    }
   }
   // Binary, cut among the fields: nothing held.
   AfterHolder cutBack;
