@@ -8,6 +8,7 @@
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 #include "vlt_assert/smartassert.h"
+#include "vltmodulekit/fields.h"
 
 #include <boost/container/small_vector.hpp>
 
@@ -211,29 +212,55 @@ Acad::ErrorStatus dwgInValue(AcDbDwgFiler& filer, boost::any& v) {
   }
 }
 
+namespace {
+
+// A tree's record as a part of the kit: the version, the child lists, the
+// end word.
+struct TreeRecord {
+  ptree* tree = nullptr;
+  static void describe(vlt::kit::Fields<TreeRecord>& f);
+};
+
+// The child lists; a root with a value is refused. The first failure ends
+// the record with its status.
+struct ChildLists {
+  void dwgOut(const TreeRecord& r, AcDbDwgFiler& filer) const {
+    const ptree& t = *r.tree;
+    VLT_ASSERT(t.data().empty()).error("Root node MUST NOT contain any DATA.");
+    const Acad::ErrorStatus es = t.data().empty() ? dwgOutChildren(filer, t) : Acad::eInvalidInput;
+    if (es != Acad::eOk) filer.setFilerStatus(es);
+  }
+  bool dwgIn(TreeRecord& r, AcDbDwgFiler& filer, int) const {
+    ptree& t = *r.tree;
+    t.clear();
+    t.data() = boost::any();
+    const Acad::ErrorStatus es = dwgInChildren(filer, t);
+    if (es != Acad::eOk) filer.setFilerStatus(es);
+    return es == Acad::eOk;
+  }
+};
+
+void TreeRecord::describe(vlt::kit::Fields<TreeRecord>& f) {
+  using vlt::kit::Item;
+  // Only the format's own reports: a failed call comes back as its status.
+  f.reports(vlt::kit::Hooks{});
+  // Another layout cannot be read as this one.
+  f.layoutVersion(Item::Int32, kVersion, [](std::int64_t version) { VLT_ASSERT(version == 1)(version); });
+  f.custom(L"children", ChildLists{});
+  f.layoutEnd(Item::Int32, kMagic, Acad::eInvalidInput,
+              [](std::uint32_t magic) { VLT_ASSERT(magic == 0xcafeefac)(magic); });
+}
+
+}  // namespace
+
 Acad::ErrorStatus dwgOut(AcDbDwgFiler& filer, const ptree& t) {
-  if (const Acad::ErrorStatus es = filer.writeInt32(kVersion); es != Acad::eOk) return es;
-  VLT_ASSERT(t.data().empty()).error("Root node MUST NOT contain any DATA.");
-  if (!t.data().empty()) return Acad::eInvalidInput;
-  if (const Acad::ErrorStatus es = dwgOutChildren(filer, t); es != Acad::eOk) return es;
-  return filer.writeInt32(static_cast<Adesk::Int32>(kMagic));
+  const TreeRecord record{const_cast<ptree*>(&t)};
+  return vlt::kit::writePart(record, filer);
 }
 
 Acad::ErrorStatus dwgIn(AcDbDwgFiler& filer, ptree& t) {
-  Adesk::Int32 version = 0;
-  if (const Acad::ErrorStatus es = filer.readInt32(&version); es != Acad::eOk) return es;
-  VLT_ASSERT(version == 1)(version);
-  // Another layout cannot be read as this one.
-  if (version != kVersion) return Acad::eMakeMeProxy;
-  t.clear();
-  t.data() = boost::any();
-  if (const Acad::ErrorStatus es = dwgInChildren(filer, t); es != Acad::eOk) return es;
-  Adesk::Int32 magicWord = 0;
-  if (const Acad::ErrorStatus es = filer.readInt32(&magicWord); es != Acad::eOk) return es;
-  const std::uint32_t magic = static_cast<std::uint32_t>(magicWord);
-  VLT_ASSERT(magic == 0xcafeefac)(magic);
-  if (magic != kMagic) return Acad::eInvalidInput;
-  return Acad::eOk;
+  TreeRecord record{&t};
+  return vlt::kit::readPart(record, filer);
 }
 
 bool is_equal(const boost::any& a, const boost::any& b) {

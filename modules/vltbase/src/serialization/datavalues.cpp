@@ -4,6 +4,7 @@
 #include "db/dwgfiler.h"
 #include "vltbase/sizedbytes.h"
 #include "vlt_assert/smartassert.h"
+#include "vltmodulekit/fields.h"
 
 namespace vlt::acad {
 
@@ -80,8 +81,9 @@ bool DataValuesWrapper::has(const std::string& name) const { return by_name().co
 
 bool DataValuesWrapper::remove(const std::string& name) { return by_name().erase(name) != 0; }
 
-Acad::ErrorStatus dwgout(AcDbDwgFiler& filer, const DataValuesWrapper& values) {
-  if (const Acad::ErrorStatus es = filer.writeInt32(kVersion); es != Acad::eOk) return es;
+namespace {
+
+Acad::ErrorStatus writeEntries(AcDbDwgFiler& filer, const DataValuesWrapper& values) {
   const auto count = static_cast<Adesk::Int32>(values.raw().size());
   if (const Acad::ErrorStatus es = filer.writeInt32(count); es != Acad::eOk) return es;
   for (const NamedDataValue& entry : values.raw()) {
@@ -93,14 +95,7 @@ Acad::ErrorStatus dwgout(AcDbDwgFiler& filer, const DataValuesWrapper& values) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus dwgin(AcDbDwgFiler& filer, DataValuesWrapper& values) {
-  values.raw().clear();
-  Adesk::Int32 version = 0;
-  if (const Acad::ErrorStatus es = filer.readInt32(&version); es != Acad::eOk) return es;
-  if (version != kVersion) {
-    VLT_ASSERT(version == 1)(version);
-    return Acad::eMakeMeProxy;
-  }
+Acad::ErrorStatus readEntries(AcDbDwgFiler& filer, DataValuesWrapper& values) {
   Adesk::Int32 count = 0;
   if (const Acad::ErrorStatus es = filer.readInt32(&count); es != Acad::eOk) return es;
   // No room is reserved for the count: entries are added as they are read,
@@ -118,6 +113,55 @@ Acad::ErrorStatus dwgin(AcDbDwgFiler& filer, DataValuesWrapper& values) {
     values.raw().push_back(std::move(entry));
   }
   return Acad::eOk;
+}
+
+// A map's record as a part of the kit: emptied before anything is read,
+// the version, the entries.
+struct ValuesRecord {
+  DataValuesWrapper* values = nullptr;
+  static void describe(vlt::kit::Fields<ValuesRecord>& f);
+};
+
+struct Emptied {
+  bool dwgIn(ValuesRecord& r, AcDbDwgFiler&, int) const {
+    r.values->raw().clear();
+    return true;
+  }
+};
+
+// The count and the entries; the first failure ends the record with its
+// status (nothing is written after a failed write).
+struct Entries {
+  void dwgOut(const ValuesRecord& r, AcDbDwgFiler& filer) const {
+    if (filer.filerStatus() != Acad::eOk) return;
+    if (const Acad::ErrorStatus es = writeEntries(filer, *r.values); es != Acad::eOk) filer.setFilerStatus(es);
+  }
+  bool dwgIn(ValuesRecord& r, AcDbDwgFiler& filer, int) const {
+    const Acad::ErrorStatus es = readEntries(filer, *r.values);
+    if (es != Acad::eOk) filer.setFilerStatus(es);
+    return es == Acad::eOk;
+  }
+};
+
+void ValuesRecord::describe(vlt::kit::Fields<ValuesRecord>& f) {
+  using vlt::kit::Item;
+  // Only the format's own reports: a failed call comes back as its status.
+  f.reports(vlt::kit::Hooks{});
+  f.custom(L"emptied", Emptied{});
+  f.layoutVersion(Item::Int32, kVersion, [](std::int64_t version) { VLT_ASSERT(version == 1)(version); });
+  f.custom(L"entries", Entries{});
+}
+
+}  // namespace
+
+Acad::ErrorStatus dwgout(AcDbDwgFiler& filer, const DataValuesWrapper& values) {
+  const ValuesRecord record{const_cast<DataValuesWrapper*>(&values)};
+  return vlt::kit::writePart(record, filer);
+}
+
+Acad::ErrorStatus dwgin(AcDbDwgFiler& filer, DataValuesWrapper& values) {
+  ValuesRecord record{&values};
+  return vlt::kit::readPart(record, filer);
 }
 
 }  // namespace vlt::acad

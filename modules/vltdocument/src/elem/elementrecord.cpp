@@ -11,16 +11,15 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
-#include "elem/filerbounds.h"
 #include "elem/propertytrees.h"
 #include "common/appname.h"
 #include "vltbase/property_tree.h"
 #include "vltbase/sizedbytes.h"
-#include "vltbase/versionwarning.h"
 #include "vltdocument/binaryarchive.h"
 #include "vltdocument/checkstatus.h"
 #include "vltdocument/pluginregistry.h"
 #include "vltdocument/valuetypes.h"
+#include "vltmodulekit/fields/calledparts.h"
 #include "vltmodulekit/handrecord.h"
 #include "vlt_assert/smartassert.h"
 
@@ -43,6 +42,32 @@ constexpr int kDxfReferenceCount = 91;
     const Acad::ErrorStatus es_ = (expr);                                                      \
     if (!vlt::acad::checkErrorStatus(es_, Acad::eOk, #expr, __FILE__, __LINE__)) return es_; \
   } while (false)
+
+// The heads of the element record and of its log, their version read call
+// by call (a failing call reported in its own text, the record ending there;
+// a newer version refuses the record).
+struct NoValues {};
+
+void reportCall(Acad::ErrorStatus es, const char* call, vlt::kit::SourceLocation where) {
+  vlt::acad::checkErrorStatus(es, Acad::eOk, call, where.file_name(), static_cast<int>(where.line()));
+}
+
+const vlt::kit::CalledPart<NoValues>& logHead() {
+  static const vlt::kit::CalledPart<NoValues> head =
+      vlt::kit::CalledPart<NoValues>{}.reportsCalls(&reportCall).stopsAtFailure().version(
+          vlt::kit::Item::Int32, kLogVersion, vlt::doc::kAppName, "filer.writeInt32(kLogVersion)",
+          "filer.readInt32(&version)");
+  return head;
+}
+
+// The element's version is compared as an unsigned word.
+const vlt::kit::CalledPart<NoValues>& elementHead() {
+  static const vlt::kit::CalledPart<NoValues> head =
+      vlt::kit::CalledPart<NoValues>{}.reportsCalls(&reportCall).stopsAtFailure().unsignedVersion().version(
+          vlt::kit::Item::Int32, ElementBase::kVersion, vlt::doc::kAppName, "filer.writeInt32(kVersion)",
+          "filer.readInt32(&version)");
+  return head;
+}
 
 // Sets the active filer for one filing and clears it on every path.
 class ActiveFiler {
@@ -84,7 +109,7 @@ Acad::ErrorStatus writeIds(AcDbDwgFiler& filer, const Ids& soft, const Ids& hard
 // `itemSize` bytes each).
 Acad::ErrorStatus readBounded(AcDbDwgFiler& filer, Adesk::UInt32& value, std::uint64_t itemSize) {
   VLT_ELEM_CHECK(filer.readUInt32(&value));
-  if (!detail::fitsInData(filer, value, itemSize)) {
+  if (!vlt::kit::mayHold(filer, value, itemSize)) {
     VLT_ASSERT(false && "count beyond the data left")(value);
     return kRefused;
   }
@@ -111,7 +136,7 @@ Acad::ErrorStatus readIds(AcDbDwgFiler& filer, vlt::serialization::IdQueue& soft
 
 Acad::ErrorStatus writeLog(AcDbDwgFiler& filer, const vlt::ElementLog& log) {
   const ValueTypes& types = ValueTypes::instance();
-  VLT_ELEM_CHECK(filer.writeInt32(kLogVersion));
+  if (const Acad::ErrorStatus es = logHead().write(NoValues{}, filer); es != Acad::eOk) return es;
   VLT_ELEM_CHECK(filer.writeUInt32(log.size()));
   for (const vlt::ElementLog::Entry& entry : log) {
     // Values of a type without writer are dropped (after a report); the
@@ -138,10 +163,8 @@ Acad::ErrorStatus writeLog(AcDbDwgFiler& filer, const vlt::ElementLog& log) {
 
 Acad::ErrorStatus readLog(AcDbDwgFiler& filer, vlt::ElementLog& log) {
   log.clear();
-  Adesk::Int32 version = 0;
-  VLT_ELEM_CHECK(filer.readInt32(&version));
-  if (version > kLogVersion) return kRefused;
-  vlt_warnOnNewVersion(version, kLogVersion, vlt::doc::kAppName);
+  NoValues head;
+  if (const Acad::ErrorStatus es = logHead().read(head, filer); es != Acad::eOk) return es;
   Adesk::UInt32 count = 0;
   // An entry is at least its four words.
   if (const Acad::ErrorStatus es = readBounded(filer, count, 16); es != Acad::eOk) return es;
@@ -224,7 +247,7 @@ Acad::ErrorStatus ElementBase::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus ElementBase::writeRecord(AcDbDwgFiler& filer) const {
-  VLT_ELEM_CHECK(filer.writeInt32(kVersion));
+  if (const Acad::ErrorStatus es = elementHead().write(NoValues{}, filer); es != Acad::eOk) return es;
   VLT_ELEM_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(m_plugins.size() + m_proxies.size())));
 
   for (const PluginPtr& plugin : m_plugins) {
@@ -286,11 +309,10 @@ Acad::ErrorStatus ElementBase::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
-  Adesk::Int32 version = 0;
-  VLT_ELEM_CHECK(filer.readInt32(&version));
-  const auto v = static_cast<unsigned>(version);
-  if (v > static_cast<unsigned>(kVersion)) return kRefused;
-  vlt_warnOnNewVersion(version, kVersion, vlt::doc::kAppName);
+  NoValues head;
+  std::int64_t stored = 0;
+  if (const Acad::ErrorStatus es = elementHead().read(head, filer, &stored); es != Acad::eOk) return es;
+  const auto v = static_cast<unsigned>(stored);
 
   dropPlugins();
 
@@ -303,7 +325,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
         .debug("Sanity check. We don't expect more than 1000 plugins.");
   }
   // A block is at least its id's length and its size word.
-  if (!detail::fitsInData(filer, numPlugins, 8)) {
+  if (!vlt::kit::mayHold(filer, numPlugins, 8)) {
     VLT_ASSERT(false && "plug-in count beyond the data left")(numPlugins);
     return kRefused;
   }
@@ -338,7 +360,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     Adesk::UInt32 pluginDataSize = 0;
     VLT_ELEM_CHECK(filer.readUInt32(&pluginDataSize));
     checkBlockSize(pluginDataSize);
-    if (!detail::fitsInData(filer, pluginDataSize, 1)) return kRefused;
+    if (!vlt::kit::mayHold(filer, pluginDataSize, 1)) return kRefused;
     block.clear();
     if (pluginDataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, pluginDataSize, block));
     vlt::serialization::IdQueue softIds;
@@ -414,7 +436,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     Adesk::UInt32 dataSize = 0;
     VLT_ELEM_CHECK(filer.readUInt32(&dataSize));
     VLT_ASSERT(dataSize <= (1024 * 10))(dataSize).debug("Sanity check. Maximum of 10K data per element base!");
-    if (!detail::fitsInData(filer, dataSize, 1)) return kRefused;
+    if (!vlt::kit::mayHold(filer, dataSize, 1)) return kRefused;
     block.clear();
     if (dataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, dataSize, block));
     vlt::serialization::BinaryInArchive archive(block.data(), static_cast<std::uint32_t>(block.size()));

@@ -2,10 +2,10 @@
 
 #include "core/acstring.h"
 #include "db/dwgfiler.h"
-#include "elem/filerbounds.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 #include "vlt_assert/smartassert.h"
+#include "vltmodulekit/fields/field.h"
 
 #include <cstdint>
 #include <cstring>
@@ -279,7 +279,7 @@ Acad::ErrorStatus dwgInProperties(AcDbDwgFiler& filer, AcadObjectProperties& pro
   Adesk::UInt32 count = 0;
   if (const Acad::ErrorStatus es = filer.readUInt32(&count); es != Acad::eOk) return es;
   // An entry is at least its key and its type id.
-  if (!detail::fitsInData(filer, count, 8)) {
+  if (!vlt::kit::mayHold(filer, count, 8)) {
     VLT_ASSERT(false && "property count beyond the data")(count);
     return kValueRefused;
   }

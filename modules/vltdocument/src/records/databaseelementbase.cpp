@@ -1,4 +1,3 @@
-// Filed by hand: a part whose every failing call is reported with its own call's text, the read answering eOk all the same.
 #include "vltdocument/databaseelementbase.h"
 
 #include "core/acstring.h"
@@ -6,20 +5,40 @@
 #include "db/fieldlisting.h"
 #include "db/dwgfiler.h"
 #include "common/appname.h"
-#include "vltbase/versionwarning.h"
+#include "vlt_assert/smartassert.h"
 #include "vltdocument/checkstatus.h"
-#include "vltmodulekit/sourcelocation.h"
+#include "vltmodulekit/fields/calledparts.h"
 
 namespace vlt::doc {
 namespace {
 
-// Reports a failing call at the caller's line; keeps the first failure in
-// `first`.
-void watch(Acad::ErrorStatus es, const char* expression, Acad::ErrorStatus& first,
-           const vlt::kit::SourceLocation where = vlt::kit::SourceLocation::current()) {
-  if (!vlt::acad::checkErrorStatus(es, Acad::eOk, expression, where.file_name(), static_cast<int>(where.line())) &&
-      first == Acad::eOk)
-    first = es;
+// The header's values as filed.
+struct Header {
+  AcDbObjectId store;
+  std::wstring name;
+};
+
+// The header, every filer call checked and reported in its own text: a
+// failing write answers its status, the reader goes on past failures.
+const vlt::kit::CalledPart<Header>& header() {
+  using vlt::kit::Item;
+  static const vlt::kit::CalledPart<Header> part =
+      vlt::kit::CalledPart<Header>{}
+          .reportsCalls([](Acad::ErrorStatus es, const char* call, vlt::kit::SourceLocation where) {
+            vlt::acad::checkErrorStatus(es, Acad::eOk, call, where.file_name(), static_cast<int>(where.line()));
+          })
+          .version(Item::UInt32, static_cast<int>(DatabaseElementBase_kVersion), kAppName,
+                   "filer.writeUInt32(DatabaseElementBase_kVersion)", "filer.readUInt32(&version)")
+          .field(&Header::store, Item::SoftPointer, "filer.writeSoftPointerId(elem.getNodDatabaseId())",
+                 "filer.readSoftPointerId(&id)")
+          .field(&Header::name, Item::String, "filer.writeString(AcString(elem.getNodDatabaseName().c_str()))",
+                 "filer.readString(name)")
+          .endWord(DatabaseElementBase_kMagic, "filer.writeUInt32(DatabaseElementBase_kMagic)",
+                   "filer.readUInt32(&magic)", [](std::uint32_t magic) {
+                     VLT_ASSERT(magic == DatabaseElementBase_kMagic)(magic)(DatabaseElementBase_kMagic)
+                         .error("filer error");
+                   });
+  return part;
 }
 
 }  // namespace
@@ -39,32 +58,14 @@ void DatabaseElementBase::references(DatabaseElementBase& elem, std::vector<vlt:
 }
 
 Acad::ErrorStatus DatabaseElementBase::dwgOutFields(const DatabaseElementBase& elem, AcDbDwgFiler& filer) {
-  Acad::ErrorStatus first = Acad::eOk;
-  watch(filer.writeUInt32(DatabaseElementBase_kVersion), "filer.writeUInt32(DatabaseElementBase_kVersion)", first);
-  watch(filer.writeSoftPointerId(elem.getNodDatabaseId()), "filer.writeSoftPointerId(elem.getNodDatabaseId())",
-        first);
-  watch(filer.writeString(AcString(elem.getNodDatabaseName().c_str())),
-        "filer.writeString(AcString(elem.getNodDatabaseName().c_str()))", first);
-  watch(filer.writeUInt32(DatabaseElementBase_kMagic), "filer.writeUInt32(DatabaseElementBase_kMagic)", first);
-  return first;
+  return header().write(Header{elem.getNodDatabaseId(), elem.getNodDatabaseName()}, filer);
 }
 
 Acad::ErrorStatus DatabaseElementBase::dwgInFields(DatabaseElementBase& elem, AcDbDwgFiler& filer) {
-  Acad::ErrorStatus ignored = Acad::eOk;
-  Adesk::UInt32 version = 0;
-  watch(filer.readUInt32(&version), "filer.readUInt32(&version)", ignored);
-  if (version > DatabaseElementBase_kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(DatabaseElementBase_kVersion), kAppName);
-
-  AcDbSoftPointerId id;
-  AcString name;
-  watch(filer.readSoftPointerId(&id), "filer.readSoftPointerId(&id)", ignored);
-  watch(filer.readString(name), "filer.readString(name)", ignored);
-  elem.setNodDatabaseId(id, name.wstring());
-
-  Adesk::UInt32 magic = 0;
-  watch(filer.readUInt32(&magic), "filer.readUInt32(&magic)", ignored);
-  VLT_ASSERT(magic == DatabaseElementBase_kMagic)(magic)(DatabaseElementBase_kMagic).error("filer error");
+  Header read;
+  const Acad::ErrorStatus es = header().read(read, filer);
+  if (es != Acad::eOk) return es;
+  elem.setNodDatabaseId(read.store, read.name);
   return Acad::eOk;
 }
 

@@ -52,8 +52,8 @@ void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistribut
   r.list(L"affected groups", &A::m_vecAffectedGroups, {Item::Int32, {90, Item::Int32}}, Item::Int32, 90)
       .since(1);
   r.field(L"reserve", &A::m_reserve, Item::BinaryChunk, 310);
-  r.older(kFILER_VERSION_NUMBER + 1, [](A& a, int version) {
-    if (version < 1) return;
+  // Records that hold the list (from version 1) read at least three entries.
+  r.olderIn(1, kFILER_VERSION_NUMBER + 1, [](A& a, int) {
     while (a.m_vecAffectedGroups.size() < 3) a.m_vecAffectedGroups.push_back(-1);
   });
 }

@@ -5,7 +5,6 @@
 // DXF record without its subclass marker; and the tail of the free loads'
 // kinds: the reserved chunk and the end marker, read and not compared; and
 // the head of the tendon entities' records.
-#include "filing/loadfiling.h"
 #include "vltloads/freeload.h"
 #include "vltmodulekit/record.h"
 
@@ -19,7 +18,7 @@ vlt::kit::Record<T>& loadRecord(vlt::kit::Record<T>& r, const wchar_t* subclass,
       .warnAs(VLT_CFreeLoad::kAppName)
       .dxfForm(vlt::kit::DxfForm::ByPosition)
       .lenient()
-      .missingSubclass(kNoSubclass);
+      .missingSubclass(Acad::eBadDxfSequence);
 }
 
 // The head of the tendon entities' records: a 32-bit version (DXF 90)

@@ -1,6 +1,5 @@
 // The area load's record, version 2, after the free-load base's.
 #include "filing/loadrecord.h"
-#include "freeload/pointlist_filing.h"
 #include "vltloads/freeareaload.h"
 #include "vltmodulekit/filing.h"
 
@@ -8,7 +7,9 @@ void VLT_CFreeAreaLoad::describe(vlt::kit::Record<VLT_CFreeAreaLoad>& r) {
   using vlt::kit::Item;
   using A = VLT_CFreeAreaLoad;
   vlt::loads::loadRecord(r, L"VLT_CFreeAreaLoad", kCurrentVersion);
-  vlt::loads::pointList(r, &A::m_iLoadPntNb, &A::m_vecLoadPnt);
+  // The stored count word, then the pairs behind a count of their own (bounded by the data left).
+  r.field(L"stored count", &A::m_iLoadPntNb, Item::Int32, 90);
+  r.list(L"load points", &A::m_vecLoadPnt, {Item::Int32, {90, Item::Int32}});
   r.field(L"fixed value", &A::m_iFixLoadValue, Item::Int32, 90);
   r.field(L"uniform", &A::m_bIsUDL, Item::Boolean, {290, Item::Bool});
   r.field(L"polygon", &A::m_bLoadIsPolygon, Item::Boolean, {290, Item::Bool});

@@ -1,6 +1,5 @@
 // The line load's record, version 4, after the free-load base's.
 #include "filing/loadrecord.h"
-#include "freeload/pointlist_filing.h"
 #include "vltloads/freelineload.h"
 #include "vltmodulekit/filing.h"
 
@@ -10,7 +9,9 @@ void VLT_CFreeLineLoad::describe(vlt::kit::Record<VLT_CFreeLineLoad>& r) {
   vlt::loads::loadRecord(r, L"VLT_CFreeLineLoad", kCurrentVersion);
   // Its run-time parent is the host entity: the free-load base's references come with its own.
   r.referencesBase<VLT_CFreeLoad>();
-  vlt::loads::pointList(r, &L::m_iLoadPntNb, &L::m_vecLoadPnt);
+  // The stored count word, then the pairs behind a count of their own (bounded by the data left).
+  r.field(L"stored count", &L::m_iLoadPntNb, Item::Int32, 90);
+  r.list(L"load points", &L::m_vecLoadPnt, {Item::Int32, {90, Item::Int32}});
   r.field(L"uniform", &L::m_bIsUDL, Item::Boolean, {290, Item::Bool}).since(2);
   r.field(L"polygon", &L::m_bLoadIsPolygon, Item::Boolean, {290, Item::Bool}).since(2);
   r.field(L"hatch distance", &L::m_dLineDist4Hatch, Item::Double, 40).since(3);

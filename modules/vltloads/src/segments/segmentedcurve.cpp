@@ -1,7 +1,6 @@
 // The tendon curve: the chain of segments, queries by distance along it,
 // reversal, and its block in the owner's record.
 #include "db/binarydwgfiler.h"
-#include "filing/loadfiling.h"
 #include "report.h"
 #include "vlt_assert/status_check.h"
 #include "segments/statuscheck.h"

@@ -6,7 +6,6 @@
 #include "db/dbents.h"
 #include "ge/context.h"
 #include "gi/gidraw.h"
-#include "filing/loadfiling.h"
 #include "report.h"
 #include "vlt_assert/status_check.h"
 #include "vltgeometry/arcmidpoint.h"

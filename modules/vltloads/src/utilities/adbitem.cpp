@@ -1,6 +1,6 @@
 // The raw analysis-database item inside DWG records.
 #include "db/dwgfiler.h"
-#include "filing/loadfiling.h"
+#include "vltmodulekit/fields/field.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltloads/utilities.h"
@@ -19,7 +19,7 @@ Acad::ErrorStatus VltAdbReadItem(AcDbDwgFiler* filer, void* buffer, long& size) 
   VLT_ASSERT_STATUS(filer->readInt32(&stored));
   if (stored < 0 || size < stored) {
     VLT_ASSERT(stored >= 0 && size >= stored)(stored)(size);
-    return vlt::loads::kNewerRecord;
+    return vlt::kit::kNewerRecord;
   }
   const Acad::ErrorStatus es = filer->readBytes(buffer, static_cast<Adesk::UIntPtr>(stored));
   VLT_ASSERT_STATUS(es);

@@ -20,7 +20,8 @@
 //
 // Each form stands in its own header under fields/ (values, parts, lists,
 // kinds, blocks, marks, entry lists, steps, spans, grown lists, marked
-// versions, sentinel-ended, dropped and sized lists) on the fields' core
+// versions, sentinel-ended, dropped and sized lists, one-layout value
+// formats) on the fields' core
 // (fields/core.h); a new form is a class of its own there, one more layer of
 // Fields<T> below.
 #include "vltmodulekit/fields/blocks.h"
@@ -34,6 +35,7 @@
 #include "vltmodulekit/fields/lists.h"
 #include "vltmodulekit/fields/marks.h"
 #include "vltmodulekit/fields/markedversion.h"
+#include "vltmodulekit/fields/onelayout.h"
 #include "vltmodulekit/fields/options.h"
 #include "vltmodulekit/fields/parts.h"
 #include "vltmodulekit/fields/sizedlists.h"
@@ -48,8 +50,8 @@ namespace vlt::kit {
 // The description of a record or part: the core and every form.
 template <class T>
 class Fields
-    : public SizedListForms<DroppedListForms<EndedListForms<MarkedVersionForms<GrownListForms<SpanForms<StepForms<
-          EntryListForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>>>>>>>> {};
+    : public OneLayoutForms<SizedListForms<DroppedListForms<EndedListForms<MarkedVersionForms<GrownListForms<SpanForms<StepForms<
+          EntryListForms<MarkForms<BlockForms<KindListForms<ListForms<PartForms<ValueForms<FieldsCore<T>>>>>>>>>>>>>>>> {};
 
 template <class E>
 const Fields<E>& partOf() {

@@ -328,6 +328,13 @@ class Record : public BinaryRecordForms<Fields<T>> {
     conversions_.emplace_back(version, std::move(convert));
     return *this;
   }
+  // The same for the records of versions from `since` below `below` only
+  // (a conversion a span of older layouts needs; tests/olderspan_test.cpp).
+  Record& olderIn(int since, int below, std::function<void(T&, int)> convert) {
+    return older(below, [since, convert = std::move(convert)](T& o, int v) {
+      if (v >= since) convert(o, v);
+    });
+  }
   // Runs first in both readers (members a reader of a newer record
   // leaves empty).
   Record& beforeRead(std::function<void(T&)> step) {
