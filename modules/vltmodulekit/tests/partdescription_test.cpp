@@ -1,0 +1,115 @@
+// Plain structs of a header that is not ours, described from outside
+// (PartDescription): filed alone, as a part in place and in a counted list,
+// in both formats, as a struct with its own describe would be.
+#include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
+#include "vltmodulekit/filing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// As another application's header gives them: no describe of their own.
+namespace partdescription_test_app {
+struct Setting {
+  int level = 1;
+  double size = 0.0;
+  bool shown = false;
+  CString label;
+};
+}  // namespace partdescription_test_app
+
+template <>
+struct vlt::kit::PartDescription<partdescription_test_app::Setting> {
+  static void describe(Fields<partdescription_test_app::Setting>& f) {
+    using S = partdescription_test_app::Setting;
+    f.field(L"level", &S::level, Item::Int16, 70);
+    f.field(L"size", &S::size, Item::Double, 40);
+    f.field(L"shown", &S::shown, Item::Bool, 290);
+    f.field(L"label", &S::label, Item::String, 1);
+  }
+};
+
+namespace vlt::kit::test::partdescription_test {
+namespace {
+
+using partdescription_test_app::Setting;
+using vlt::host::BinaryDwgFiler;
+using vlt::host::MemoryDxfFiler;
+
+struct SettingOwner {
+  Setting main;
+  std::vector<Setting> more;
+  static void describe(Fields<SettingOwner>& f) {
+    f.part(L"main", &SettingOwner::main);
+    f.list(L"more", &SettingOwner::more, {Item::UInt32, {90, Item::UInt32}});
+  }
+};
+
+Setting settingOf(int level, const wchar_t* label) {
+  Setting s;
+  s.level = level;
+  s.size = level * 0.5;
+  s.shown = level % 2 == 1;
+  s.label = label;
+  return s;
+}
+
+void expectSameSetting(const Setting& got, const Setting& want) {
+  EXPECT_EQ(got.level, want.level);
+  EXPECT_EQ(got.size, want.size);
+  EXPECT_EQ(got.shown, want.shown);
+  EXPECT_EQ(got.label, want.label);
+}
+
+TEST(KitPartDescription, APlainStructIsFiledAloneInItsDescribedOrder) {
+  const Setting s = settingOf(3, L"three");
+  BinaryDwgFiler out;
+  ASSERT_EQ(writePart(s, out), Acad::eOk);
+  BinaryDwgFiler expected;
+  expected.writeInt16(3);
+  expected.writeDouble(1.5);
+  expected.writeBool(true);
+  expected.writeString(L"three");
+  EXPECT_EQ(out.data(), expected.data());
+  EXPECT_EQ(partOf<Setting>().listFields(s, L"setting").size(), 4u);
+
+  Setting back;
+  BinaryDwgFiler in(out.data(), {});
+  ASSERT_EQ(readPart(back, in), Acad::eOk);
+  expectSameSetting(back, s);
+}
+
+TEST(KitPartDescription, APlainStructGoesAsAPartAndInAListThroughBothFormats) {
+  SettingOwner source;
+  source.main = settingOf(1, L"one");
+  source.more = {settingOf(2, L"two"), settingOf(-4, L"minus four")};
+  for (bool dxf : {false, true}) {
+    SCOPED_TRACE(dxf ? "DXF" : "binary");
+    SettingOwner back;
+    back.more = {settingOf(9, L"old")};  // the reader replaces the list
+    if (dxf) {
+      MemoryDxfFiler out;
+      ASSERT_EQ(writePartDxf(source, out), Acad::eOk);
+      const std::vector<int> codes = {70, 40, 290, 1, 90, 70, 40, 290, 1, 70, 40, 290, 1};
+      ASSERT_EQ(out.items().size(), codes.size());
+      for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(out.items()[i].code, codes[i]) << i;
+      MemoryDxfFiler in;
+      in.setItems(out.items());
+      ASSERT_EQ(readPartDxf(back, in, 0), Acad::eOk);
+    } else {
+      BinaryDwgFiler out;
+      ASSERT_EQ(writePart(source, out), Acad::eOk);
+      BinaryDwgFiler in(out.data(), {});
+      ASSERT_EQ(readPart(back, in), Acad::eOk);
+      EXPECT_TRUE(in.atEnd());
+    }
+    expectSameSetting(back.main, source.main);
+    ASSERT_EQ(back.more.size(), 2u);
+    expectSameSetting(back.more[0], source.more[0]);
+    expectSameSetting(back.more[1], source.more[1]);
+  }
+}
+
+}  // namespace
+}  // namespace vlt::kit::test::partdescription_test
