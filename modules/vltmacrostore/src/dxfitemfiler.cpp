@@ -1,5 +1,6 @@
 #include "dxfitemfiler.h"
 
+#include "acad/resbuf.h"
 #include "core/acstring.h"
 
 namespace vlt::macrostore {
@@ -39,7 +40,9 @@ Acad::ErrorStatus DxfItemFiler::take(int code) {
 
 Acad::ErrorStatus DxfItemFiler::readString(ACHAR** text) {
   if (text) *text = nullptr;
-  return refuse();
+  const Acad::ErrorStatus es = take(kTextCode);
+  if (text) *text = acutNewString(es == Acad::eOk && m_item.resval.rstring ? m_item.resval.rstring : L"");
+  return es;
 }
 
 Acad::ErrorStatus DxfItemFiler::writeString(const ACHAR* text) {

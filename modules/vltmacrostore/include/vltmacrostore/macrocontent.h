@@ -7,6 +7,7 @@
 // Works on any object with the members of VLT_CMacroDictObj (m_geoInput,
 // m_stairInput, m_shaftInput, m_columnInput, m_iKind).
 #include "vltmacrostore/macrorecords.h"
+#include "vltmodulekit/fields.h"
 
 #include "core/adesk.h"
 #include "db/dwgfiler.h"
@@ -43,7 +44,7 @@ inline void readBool(AcDbDwgFiler* f, bool& value) {
 template <class Record>
 void writeList(AcDbDwgFiler* f, const std::vector<Record>& list) {
   f->writeUInt32(static_cast<Adesk::UInt32>(list.size()));
-  for (const Record& rec : list) writeRecord(f, rec);
+  for (const Record& rec : list) vlt::kit::writePart(rec, *f);
 }
 
 // Replaces the list with the stored records. The stored count drives no
@@ -56,7 +57,7 @@ Acad::ErrorStatus readList(AcDbDwgFiler* f, std::vector<Record>& list) {
   f->readUInt32(&count);
   for (Adesk::UInt32 i = 0; i < count && f->filerStatus() == Acad::eOk; ++i) {
     Record rec;
-    if (readRecord(f, rec) != Acad::eOk) break;
+    if (vlt::kit::readPart(rec, *f) != Acad::eOk) break;
     list.push_back(rec);
   }
   return f->filerStatus();
@@ -79,51 +80,51 @@ Acad::ErrorStatus writeMacroInput(AcDbDwgFiler* f, const Obj& o) {
   switch (kind) {
     case 0: {
       const auto& in = o.m_geoInput;
-      writeRecord(f, in.geo);
+      vlt::kit::writePart(in.geo, *f);
       writeList(f, in.wabList);
       writeList(f, in.wausList);
       writeList(f, in.wdiList);
       writeList(f, in.whoeList);
-      writeRecord(f, in.reinf1);
-      writeRecord(f, in.reinf2);
-      writeRecord(f, in.reinf3);
-      writeRecord(f, in.general);
+      vlt::kit::writePart(in.reinf1, *f);
+      vlt::kit::writePart(in.reinf2, *f);
+      vlt::kit::writePart(in.reinf3, *f);
+      vlt::kit::writePart(in.general, *f);
       writeBool(f, in.bFlag1);
       writeBool(f, in.bFlag2);
       writeValues(f, in.vecValues, kMacroValueCount);
-      writeRecord(f, in.hook);
+      vlt::kit::writePart(in.hook, *f);
       break;
     }
     case 1: {
       const auto& in = o.m_stairInput;
-      writeRecord(f, in.general);
+      vlt::kit::writePart(in.general, *f);
       writeBool(f, in.bFlag1);
       writeBool(f, in.bFlag2);
       writeValues(f, in.vecValues, kMacroValueCount);
-      writeRecord(f, in.stairGeo);
-      writeRecord(f, in.stairConnec);
+      vlt::kit::writePart(in.stairGeo, *f);
+      vlt::kit::writePart(in.stairConnec, *f);
       for (const auto* r : {&in.reinf1, &in.reinf2, &in.reinf3, &in.reinf4, &in.reinf5, &in.reinf6})
-        writeRecord(f, *r);
+        vlt::kit::writePart(*r, *f);
       break;
     }
     case 2: {
       const auto& in = o.m_shaftInput;
-      writeRecord(f, in.general);
+      vlt::kit::writePart(in.general, *f);
       writeBool(f, in.bFlag1);
       writeBool(f, in.bFlag2);
       writeValues(f, in.vecValues, kMacroValueCount);
-      writeRecord(f, in.shaftGeo);
-      writeRecord(f, in.shaftGeoPump);
-      for (const auto* r : {&in.reinf1, &in.reinf2, &in.reinf3, &in.reinf4}) writeRecord(f, *r);
+      vlt::kit::writePart(in.shaftGeo, *f);
+      vlt::kit::writePart(in.shaftGeoPump, *f);
+      for (const auto* r : {&in.reinf1, &in.reinf2, &in.reinf3, &in.reinf4}) vlt::kit::writePart(*r, *f);
       break;
     }
     case 3: {
       const auto& in = o.m_columnInput;
-      writeRecord(f, in.general);
+      vlt::kit::writePart(in.general, *f);
       writeBool(f, in.bFlag1);
       writeValues(f, in.vecValues, 1);
-      writeRecord(f, in.columnGeo);
-      writeRecord(f, in.reinf1);
+      vlt::kit::writePart(in.columnGeo, *f);
+      vlt::kit::writePart(in.reinf1, *f);
       f->writeDouble(in.reinf1.dVal11);
       f->writeDouble(in.reinf1.dVal12);
       break;
@@ -146,57 +147,57 @@ Acad::ErrorStatus readMacroInput(AcDbDwgFiler* f, Obj& o) {
   switch (kind) {
     case 0: {
       auto& in = o.m_geoInput;
-      if (readRecord(f, in.geo) != Acad::eOk) break;
+      if (vlt::kit::readPart(in.geo, *f) != Acad::eOk) break;
       if (readList(f, in.wabList) != Acad::eOk) break;
       if (readList(f, in.wausList) != Acad::eOk) break;
       if (readList(f, in.wdiList) != Acad::eOk) break;
       if (readList(f, in.whoeList) != Acad::eOk) break;
-      if (readRecord(f, in.reinf1) != Acad::eOk || readRecord(f, in.reinf2) != Acad::eOk ||
-          readRecord(f, in.reinf3) != Acad::eOk || readRecord(f, in.general) != Acad::eOk)
+      if (vlt::kit::readPart(in.reinf1, *f) != Acad::eOk || vlt::kit::readPart(in.reinf2, *f) != Acad::eOk ||
+          vlt::kit::readPart(in.reinf3, *f) != Acad::eOk || vlt::kit::readPart(in.general, *f) != Acad::eOk)
         break;
       readBool(f, in.bFlag1);
       readBool(f, in.bFlag2);
       if (!ok()) break;
       readValues(f, in.vecValues, kMacroValueCount);
       if (!ok()) break;
-      readRecord(f, in.hook);
+      vlt::kit::readPart(in.hook, *f);
       break;
     }
     case 1: {
       auto& in = o.m_stairInput;
-      if (readRecord(f, in.general) != Acad::eOk) break;
+      if (vlt::kit::readPart(in.general, *f) != Acad::eOk) break;
       readBool(f, in.bFlag1);
       readBool(f, in.bFlag2);
       if (!ok()) break;
       readValues(f, in.vecValues, kMacroValueCount);
-      if (!ok() || readRecord(f, in.stairGeo) != Acad::eOk ||
-          readRecord(f, in.stairConnec) != Acad::eOk)
+      if (!ok() || vlt::kit::readPart(in.stairGeo, *f) != Acad::eOk ||
+          vlt::kit::readPart(in.stairConnec, *f) != Acad::eOk)
         break;
       for (auto* r : {&in.reinf1, &in.reinf2, &in.reinf3, &in.reinf4, &in.reinf5, &in.reinf6})
-        if (readRecord(f, *r) != Acad::eOk) break;
+        if (vlt::kit::readPart(*r, *f) != Acad::eOk) break;
       break;
     }
     case 2: {
       auto& in = o.m_shaftInput;
-      if (readRecord(f, in.general) != Acad::eOk) break;
+      if (vlt::kit::readPart(in.general, *f) != Acad::eOk) break;
       readBool(f, in.bFlag1);
       readBool(f, in.bFlag2);
       if (!ok()) break;
       readValues(f, in.vecValues, kMacroValueCount);
-      if (!ok() || readRecord(f, in.shaftGeo) != Acad::eOk ||
-          readRecord(f, in.shaftGeoPump) != Acad::eOk)
+      if (!ok() || vlt::kit::readPart(in.shaftGeo, *f) != Acad::eOk ||
+          vlt::kit::readPart(in.shaftGeoPump, *f) != Acad::eOk)
         break;
       for (auto* r : {&in.reinf1, &in.reinf2, &in.reinf3, &in.reinf4})
-        if (readRecord(f, *r) != Acad::eOk) break;
+        if (vlt::kit::readPart(*r, *f) != Acad::eOk) break;
       break;
     }
     case 3: {
       auto& in = o.m_columnInput;
-      if (readRecord(f, in.general) != Acad::eOk) break;
+      if (vlt::kit::readPart(in.general, *f) != Acad::eOk) break;
       readBool(f, in.bFlag1);
       if (!ok()) break;
       readValues(f, in.vecValues, 1);
-      if (!ok() || readRecord(f, in.columnGeo) != Acad::eOk || readRecord(f, in.reinf1) != Acad::eOk)
+      if (!ok() || vlt::kit::readPart(in.columnGeo, *f) != Acad::eOk || vlt::kit::readPart(in.reinf1, *f) != Acad::eOk)
         break;
       double value = 0.0;
       f->readDouble(&value);
