@@ -62,7 +62,7 @@ Acad::ErrorStatus VLT_CMacroDictObj::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = head().dwgOut(f, [&] { return AcDbObject::dwgOutFields(&f); });
     if (es != Acad::eOk) return es;
-    return vlt::macrostore::writeMacroInput(&f, *this);
+    return vlt::kit::writePart(*this, f);
   });
 }
 
@@ -74,7 +74,7 @@ Acad::ErrorStatus VLT_CMacroDictObj::dwgInFields(AcDbDwgFiler* filer) {
     const Acad::ErrorStatus es = head().dwgIn(f, [&] { return AcDbObject::dwgInFields(&f); }, version);
     m_geoInput.nVersion = version;
     if (es != Acad::eOk) return es;
-    return vlt::macrostore::readMacroInput(&f, *this);
+    return vlt::kit::readPart(*this, f);
   });
 }
 
@@ -84,7 +84,7 @@ Acad::ErrorStatus VLT_CMacroDictObj::dxfOutFields(AcDbDxfFiler* filer) const {
     const Acad::ErrorStatus es = head().dxfOut(f, [&] { return AcDbObject::dxfOutFields(&f); });
     if (es != Acad::eOk) return es;
     vlt::macrostore::DxfItemFiler items(&f);
-    vlt::macrostore::writeMacroInput(&items, *this);
+    vlt::kit::writePart(*this, items);
     if (items.filerStatus() != Acad::eOk) return items.filerStatus();
     return f.filerStatus();
   });
@@ -103,7 +103,7 @@ Acad::ErrorStatus VLT_CMacroDictObj::dxfInFields(AcDbDxfFiler* filer) {
     // A record that ends after the version holds no macro input.
     if (f.atEndOfObject()) return f.filerStatus();
     vlt::macrostore::DxfItemFiler items(&f);
-    vlt::macrostore::readMacroInput(&items, *this);
+    vlt::kit::readPart(*this, items);
     if (items.filerStatus() != Acad::eOk) return items.filerStatus();
     return f.filerStatus();
   });

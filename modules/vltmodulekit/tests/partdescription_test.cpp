@@ -3,6 +3,7 @@
 // in both formats, as a struct with its own describe would be.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
+#include "vltmodulekit/fields/collection.h"
 #include "vltmodulekit/filing.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,52 @@ TEST(KitPartDescription, APlainStructGoesAsAPartAndInAListThroughBothFormats) {
     expectSameSetting(back.more[0], source.more[0]);
     expectSameSetting(back.more[1], source.more[1]);
   }
+}
+
+// A collection of them whose count is unsigned (Collection::countItem): a
+// count far beyond the data takes the entries the data holds, where the same
+// word as a signed count is refused as negative.
+struct SettingList {
+  std::vector<Setting> all;
+  static Collection<SettingList, Setting> listOf(Item countItem) {
+    Collection<SettingList, Setting> c;
+    c.entries = [](const SettingList& l) { return l.all; };
+    c.clear = [](SettingList& l) { l.all.clear(); };
+    c.add = [](SettingList& l, Setting&& s) { l.all.push_back(std::move(s)); };
+    c.countItem = countItem;
+    return c;
+  }
+};
+
+TEST(KitPartDescription, AnUnsignedCountBeyondTheDataTakesWhatTheDataHolds) {
+  BinaryDwgFiler out;
+  out.writeUInt32(0xFFFFFFFFu);
+  ASSERT_EQ(writePart(settingOf(2, L"two"), out), Acad::eOk);
+  const struct {
+    Item countItem;
+    std::size_t taken;
+    Acad::ErrorStatus status;
+  } cases[] = {{Item::UInt32, 1, Acad::eInvalidInput}, {Item::Int32, 0, Acad::eDwgReadFailed}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.countItem));
+    const auto list = SettingList::listOf(c.countItem);
+    SettingList back;
+    back.all = {settingOf(7, L"old")};
+    BinaryDwgFiler in(out.data(), {});
+    list.dwgIn(back, in, 0);
+    EXPECT_EQ(in.filerStatus(), c.status);
+    ASSERT_EQ(back.all.size(), c.taken);
+    if (c.taken == 1) expectSameSetting(back.all[0], settingOf(2, L"two"));
+  }
+  SettingList two;
+  two.all = {settingOf(1, L"a"), settingOf(3, L"b")};
+  BinaryDwgFiler written;
+  SettingList::listOf(Item::UInt32).dwgOut(two, written);
+  BinaryDwgFiler expected;
+  expected.writeUInt32(2);
+  writePart(two.all[0], expected);
+  writePart(two.all[1], expected);
+  EXPECT_EQ(written.data(), expected.data());
 }
 
 }  // namespace

@@ -68,12 +68,15 @@ struct Collection {
   // the failure.
   std::function<bool(const E&)> keepsFailed;
   int countCode = 90;
+  // The count's binary item: with UInt32 no count is negative, a count
+  // beyond the data ending with the data as any other.
+  Item countItem = Item::Int32;
   // The listing; null: "<n> items".
   std::function<std::wstring(const T&)> listing;
 
   void dwgOut(const T& o, AcDbDwgFiler& f) const {
     const std::vector<E> all = entries(o);
-    if (countRead == nullptr) writeDwg(f, Item::Int32, static_cast<Adesk::Int32>(all.size()));
+    if (countRead == nullptr) writeDwg(f, countItem, static_cast<std::int64_t>(all.size()));
     for (const E& e : all) partOf<E>().writeDwg(e, f);
   }
   void dwgIn(T& o, AcDbDwgFiler& f, int version) const {
@@ -95,9 +98,7 @@ struct Collection {
         return;
       }
     } else {
-      Adesk::Int32 stored = 0;
-      readDwg(f, Item::Int32, stored);
-      count = stored;
+      readDwg(f, countItem, count);
       if (!detail::collectionCountSound(f, count)) return;
     }
     for (std::int64_t i = 0; i < count; ++i) {
