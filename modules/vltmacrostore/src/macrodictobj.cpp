@@ -1,7 +1,7 @@
-// Filed by hand: one of four input blocks chosen by the kind word before it (the kit has no such choice of parts).
+// Filed by hand: a record head keeping the version read, a refused one too, in a block's member, unlisted.
 #include "vltmacrostore/macrodictobj.h"
 
-#include "dxfitemfiler.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/handrecord.h"
 #include "vltmacrostore/macrocontent.h"
 
@@ -83,10 +83,7 @@ Acad::ErrorStatus VLT_CMacroDictObj::dxfOutFields(AcDbDxfFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = head().dxfOut(f, [&] { return AcDbObject::dxfOutFields(&f); });
     if (es != Acad::eOk) return es;
-    vlt::macrostore::DxfItemFiler items(&f);
-    vlt::kit::writePart(*this, items);
-    if (items.filerStatus() != Acad::eOk) return items.filerStatus();
-    return f.filerStatus();
+    return vlt::kit::writePartDxf(*this, f);
   });
 }
 
@@ -102,9 +99,6 @@ Acad::ErrorStatus VLT_CMacroDictObj::dxfInFields(AcDbDxfFiler* filer) {
     m_geoInput.nVersion = version;
     // A record that ends after the version holds no macro input.
     if (f.atEndOfObject()) return f.filerStatus();
-    vlt::macrostore::DxfItemFiler items(&f);
-    vlt::kit::readPart(*this, items);
-    if (items.filerStatus() != Acad::eOk) return items.filerStatus();
-    return f.filerStatus();
+    return vlt::kit::readPartDxf(*this, f, version, vlt::macrostore::kMacroDxfRules);
   });
 }

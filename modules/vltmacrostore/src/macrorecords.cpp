@@ -26,6 +26,7 @@ vlt::kit::Collection<Block, R> listOf(std::vector<R> Block::*list) {
   c.clear = [list](Block& b) { (b.*list).clear(); };
   c.add = [list](Block& b, R&& r) { (b.*list).push_back(std::move(r)); };
   c.countItem = Item::UInt32;
+  c.dxfRules = &vlt::macrostore::kMacroDxfRules;
   return c;
 }
 

@@ -1,6 +1,6 @@
 #include "vltmacrostore/macrocontent.h"
+#include "vltmodulekit/filing.h"
 
-#include "dxfitemfiler.h"
 #include "macrofixture.h"
 #include "typedfiler.h"
 
@@ -45,15 +45,11 @@ Inputs dwgRoundTrip(const Inputs& in, Inputs out = {}) {
 
 Inputs dxfRoundTrip(const Inputs& in, std::vector<Group>* groups = nullptr) {
   TypedDxfFiler dxf;
-  {
-    DxfItemFiler items(&dxf);
-    EXPECT_EQ(vlt::kit::writePart(in, items), Acad::eOk);
-  }
+  EXPECT_EQ(vlt::kit::writePartDxf(in, dxf), Acad::eOk);
   if (groups) *groups = dxf.groups;
   dxf.rewindFiler();
   Inputs out;
-  DxfItemFiler items(&dxf);
-  EXPECT_EQ(vlt::kit::readPart(out, items), Acad::eOk);
+  EXPECT_EQ(vlt::kit::readPartDxf(out, dxf, kMacroFormatVersion, kMacroDxfRules), Acad::eOk);
   EXPECT_TRUE(dxf.atEndOfObject());
   return out;
 }
@@ -206,9 +202,8 @@ TEST(MacroContent, DxfFormFilesOneGroupPerItem) {
   // A group of another code is pushed back and reported on the DXF filer.
   TypedDxfFiler dxf;
   dxf.groups = {{70, 1LL}, {90, 5LL}};
-  DxfItemFiler items(&dxf);
   Inputs out;
-  EXPECT_EQ(vlt::kit::readPart(out, items), Acad::eInvalidDxfCode);
+  EXPECT_EQ(vlt::kit::readPartDxf(out, dxf, kMacroFormatVersion, kMacroDxfRules), Acad::eInvalidDxfCode);
   EXPECT_EQ(dxf.filerStatus(), Acad::eInvalidDxfCode);
   EXPECT_STREQ(dxf.errorMessage(), L"Error: expected group code 1") << "the stair input starts with a text";
   EXPECT_TRUE(dxf.pushedBack);

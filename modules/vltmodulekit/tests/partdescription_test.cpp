@@ -1,10 +1,12 @@
 // Plain structs of a header that is not ours, described from outside
 // (PartDescription): filed alone, as a part in place and in a counted list,
 // in both formats, as a struct with its own describe would be.
+#include "acad/resbuf.h"
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/fields/collection.h"
 #include "vltmodulekit/filing.h"
+#include "vltmodulekit/positionaldxf.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,7 @@ namespace {
 
 using partdescription_test_app::Setting;
 using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
 using vlt::host::MemoryDxfFiler;
 
 struct SettingOwner {
@@ -156,6 +159,36 @@ TEST(KitPartDescription, AnUnsignedCountBeyondTheDataTakesWhatTheDataHolds) {
   writePart(two.all[0], expected);
   writePart(two.all[1], expected);
   EXPECT_EQ(written.data(), expected.data());
+}
+
+// Such records read by position with codes checked (the macro input's DXF
+// form): a group of another code pushed back and the code asked for named
+// (PositionalRules::wrongCodeText).
+TEST(KitPositionalCodeText, AGroupOfAnotherCodeIsPushedBackOnlyWithTheText) {
+  const struct {
+    const wchar_t* text;
+    bool pushedBack;
+  } cases[] = {{L"Error: expected group code %d", true}, {nullptr, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pushedBack);
+    vlt::host::MemoryDxfFiler filer;
+    filer.setItems({DxfItem::makeInteger(70, 4), DxfItem::makeReal(40, 2.5), DxfItem::makeText(1, L"after")});
+    PositionalRules rules{.wrongKind = Acad::eInvalidDxfCode, .kindByCode = true, .codesChecked = true};
+    rules.wrongCodeText = c.text;
+    PositionalDxfReader reader(filer, rules);
+    Adesk::Int16 n = 0;
+    EXPECT_TRUE(reader.at(70).int16(n));
+    EXPECT_EQ(n, 4);
+    CString text = L"kept";
+    EXPECT_FALSE(reader.at(1).text(text)) << "a real stands where the text is asked for";
+    EXPECT_EQ(text, CString(L"kept"));
+    EXPECT_EQ(filer.filerStatus(), Acad::eInvalidDxfCode);
+    // What the filer gives next: the group pushed back, or the one after it.
+    filer.setFilerStatus(Acad::eOk);
+    resbuf next{};
+    ASSERT_EQ(filer.readResBuf(&next), Acad::eOk);
+    EXPECT_EQ(next.restype, c.pushedBack ? 40 : 1);
+  }
 }
 
 }  // namespace

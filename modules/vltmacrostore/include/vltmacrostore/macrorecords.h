@@ -9,9 +9,19 @@
 #include "vltmacrostore/macroinput.h"
 
 #include "vltmodulekit/fields/partdescription.h"
+#include "vltmodulekit/positionaldxf.h"
 
 namespace vlt::macrostore {
 using namespace VLT_Cadinp;
+
+// The DXF items: each under its writer's code, in order; a group of another
+// code is pushed back and fails the record with eInvalidDxfCode, a record
+// that ends keeps the filer's status.
+inline constexpr vlt::kit::PositionalRules kMacroDxfRules{
+    .wrongKind = Acad::eInvalidDxfCode,
+    .kindByCode = true,
+    .codesChecked = true,
+    .wrongCodeText = L"Error: expected group code %d"};
 }  // namespace vlt::macrostore
 
 #define VLT_MACROSTORE_DESCRIBED(R)                         \

@@ -71,6 +71,9 @@ struct Collection {
   // The count's binary item: with UInt32 no count is negative, a count
   // beyond the data ending with the data as any other.
   Item countItem = Item::Int32;
+  // DXF read by position under these rules (the owner's record's; null: the
+  // checked form): the count and each entry's groups.
+  const PositionalRules* dxfRules = nullptr;
   // The listing; null: "<n> items".
   std::function<std::wstring(const T&)> listing;
 
@@ -126,13 +129,23 @@ struct Collection {
         refuseGroup(f, countCode);
         return false;
       }
+    } else if (dxfRules != nullptr) {
+      PositionalDxfReader reader(f, *dxfRules);
+      if (dxfRules->codesChecked) reader.at(countCode);
+      if (!reader.int32(count)) return false;
+      if (count < 0) {
+        count = 0;
+        refuseGroup(f, countCode);
+        return false;
+      }
     } else if (!detail::takeCollectionCount(f, countCode, count)) {
       return false;
     }
     const auto& take = addDxf ? addDxf : add;
     for (Adesk::Int32 i = 0; i < count; ++i) {
       E e{};
-      DxfRead in{f, version};
+      DxfRead in = dxfRules != nullptr ? DxfRead{f, version, DxfForm::ByPosition, false, false, nullptr, dxfRules}
+                                       : DxfRead{f, version};
       if (!partOf<E>().readDxf(e, in, nullptr)) {
         if (keepsFailed && keepsFailed(e)) take(o, std::move(e));
         return false;
