@@ -6,6 +6,7 @@
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/fields/collection.h"
 #include "vltmodulekit/filing.h"
+#include "vltmodulekit/geometryvalue.h"
 #include "vltmodulekit/positionaldxf.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,29 @@ TEST(KitPositionalCodeText, AGroupOfAnotherCodeIsPushedBackOnlyWithTheText) {
     resbuf next{};
     ASSERT_EQ(filer.readResBuf(&next), Acad::eOk);
     EXPECT_EQ(next.restype, c.pushedBack ? 40 : 1);
+  }
+}
+
+// A geometry value that takes what a failed binary read left
+// (GeometryValue::takesFailedRead), as against one that keeps its member.
+struct Direction {
+  AcGeVector2d dir{7.0, 7.0};
+};
+
+TEST(KitPartDescription, AGeometryValueTakesAFailedReadOnlyWhenAsked) {
+  BinaryDwgFiler out;
+  out.writeDouble(0.5);  // the second real is missing
+  for (bool takes : {true, false}) {
+    SCOPED_TRACE(takes);
+    auto step = geometryValue<Direction, AcGeVector2d>(&Direction::dir, [](const AcGeVector2d& v) {
+      return listingTextOf(v);
+    });
+    step.takesFailedRead = takes;
+    Direction d;
+    BinaryDwgFiler in(out.data(), {});
+    step.dwgIn(d, in, 0);
+    EXPECT_NE(in.filerStatus(), Acad::eOk);
+    EXPECT_TRUE(d.dir.isEqualTo(takes ? AcGeVector2d(0.5, 0.0) : AcGeVector2d(7.0, 7.0)));
   }
 }
 
