@@ -5,6 +5,7 @@
 // itself out into it and another of its class files itself in from it (the
 // hand-over of a segmented curve). A copy filer unless set otherwise.
 #include "db/dwgfiler.h"
+#include "vltmodulekit/fields/wholevaluefilers.h"
 
 #include <boost/any.hpp>
 
@@ -12,7 +13,7 @@
 
 namespace vlt {
 
-class DwgBufferFiler : public AcDbDwgFiler {
+class DwgBufferFiler : public AcDbDwgFiler, public vlt::kit::WholeValueFiler {
  public:
   ACRX_DECLARE_MEMBERS(DwgBufferFiler);
 
@@ -76,8 +77,8 @@ class DwgBufferFiler : public AcDbDwgFiler {
   Acad::ErrorStatus writeBool(bool value) override;
   // The Boolean item with its whole word (readBoolean gives it as 0 or 1),
   // for a record that keeps a number in a Boolean field.
-  Acad::ErrorStatus readBooleanWord(Adesk::Int32* value);
-  Acad::ErrorStatus writeBooleanWord(Adesk::Int32 value);
+  Acad::ErrorStatus readBooleanWord(Adesk::Int32* value) override;
+  Acad::ErrorStatus writeBooleanWord(Adesk::Int32 value) override;
   Acad::ErrorStatus readDouble(double* value) override;
   Acad::ErrorStatus writeDouble(double value) override;
   Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
