@@ -9,12 +9,12 @@
 // of its filed data to an object that replaces it follows.
 #include "vltgeometry/segmentedcurve.h"
 
+#include "db/binarydwgfiler.h"
 #include "db/dbproxy.h"
 #include "vlt_assert/report.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/kithooks.h"
 #include "vltgeometry/curveconvert.h"
-#include "vltgeometry/dwgbufferfiler.h"
 #include "vltmodulekit/fields/byteblockwords.h"
 #include "vltmodulekit/fields/emptiedlists.h"
 #include "vltmodulekit/fields/hostobjectlists.h"
@@ -139,11 +139,13 @@ Acad::ErrorStatus VLT_SegmentedCurve::subHandOverTo(AcDbObject* other) {
   }
   Segments own;
   for (const SegmentPtr& seg : target->m_segs) own.push_back(createSegment(copyCurve(*seg)));
-  vlt::DwgBufferFiler filer;
-  Acad::ErrorStatus es = dwgOut(&filer);
+  // The record copied through the host's binary filer, as the host copies objects.
+  vlt::host::BinaryDwgFiler out(AcDb::kCopyFiler, database());
+  Acad::ErrorStatus es = dwgOut(&out);
   VLT_ASSERT(es == Acad::eOk);
   if (es != Acad::eOk) return es;
-  es = target->dwgIn(&filer);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kCopyFiler, database());
+  es = target->dwgIn(&in);
   VLT_ASSERT(es == Acad::eOk);
   if (es != Acad::eOk) return es;
   target->m_segs = std::move(own);
