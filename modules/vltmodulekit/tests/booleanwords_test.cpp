@@ -1,7 +1,6 @@
 // A number in a Boolean's place (BooleanWord): whole through the host's
-// binary filer (a filer that keeps values whole is the geometry module's
-// in-memory filer, tested there), an Int32 group in DXF; a word that cannot
-// be read keeps the member.
+// binary filer, an Int32 group in DXF; a word that cannot be read keeps the
+// member.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/fields/booleanwords.h"

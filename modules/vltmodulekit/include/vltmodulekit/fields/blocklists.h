@@ -8,8 +8,7 @@
 //
 // Binary: the count (`count.item`), then per block its size (`sizeItem`) and,
 // when not empty, its bytes, read in slices (a damaged size costs no more
-// memory than the data holds) unless the filer keeps each block whole
-// (wholevaluefilers.h). DXF: the count under `count.dxf.code`, then each block
+// memory than the data holds). DXF: the count under `count.dxf.code`, then each block
 // as vlt::kit::writeDxfBytes files it under `sizeCode` (size, 310 chunks).
 //
 // A reader empties the list first. In binary each block is added before its
@@ -19,7 +18,6 @@
 // read ends, however it ends. B: constructible from (bytes, size), data()
 // and size().
 #include "vltmodulekit/fields.h"
-#include "vltmodulekit/fields/wholevaluefilers.h"
 #include "vltmodulekit/handrecord.h"
 
 #include <algorithm>
@@ -114,10 +112,6 @@ struct BlockList {
   }
   static Acad::ErrorStatus readBytes(AcDbDwgFiler& filer, std::size_t size, std::vector<std::uint8_t>& out) {
     out.clear();
-    if (dynamic_cast<WholeValueFiler*>(&filer) != nullptr) {
-      out.resize(size);
-      return filer.readBytes(out.data(), size);
-    }
     constexpr std::size_t kSlice = 64 * 1024;
     while (out.size() < size) {
       const std::size_t done = out.size();

@@ -5,14 +5,12 @@
 //   vlt::kit::BooleanWord<T> word{[](const T& a) { return a.m_secondary; }, [](T& a, Adesk::Int32 v) { a.m_secondary = v; }};
 //   r.custom(L"secondary axis", word).since(2);
 //
-// Binary: the host's binary filer files a Boolean as a 32-bit word, and a
-// filer that keeps values whole (wholevaluefilers.h) keeps the word; through
-// these two the whole number is written and read. Any other filer gets a
-// plain Boolean (0 or 1). DXF: an Int32 group. A word that cannot be read
+// Binary: the host's binary filer files a Boolean as a 32-bit word: through
+// it the whole number is written and read. Any other filer gets a plain
+// Boolean (0 or 1). DXF: an Int32 group. A word that cannot be read
 // ends the record with the filer's status, the member as it was.
 #include "db/binarydwgfiler.h"
 #include "vltmodulekit/fields.h"
-#include "vltmodulekit/fields/wholevaluefilers.h"
 
 #include <functional>
 #include <string>
@@ -30,8 +28,6 @@ struct BooleanWord {
     Acad::ErrorStatus es = Acad::eOk;
     if (dynamic_cast<vlt::host::BinaryDwgFiler*>(&filer) != nullptr) {
       es = filer.writeInt32(value);
-    } else if (auto* whole = dynamic_cast<WholeValueFiler*>(&filer)) {
-      es = whole->writeBooleanWord(value);
     } else {
       es = filer.writeBoolean(value != 0);
     }
@@ -42,8 +38,6 @@ struct BooleanWord {
     Acad::ErrorStatus es = Acad::eOk;
     if (dynamic_cast<vlt::host::BinaryDwgFiler*>(&filer) != nullptr) {
       es = filer.readInt32(&value);
-    } else if (auto* whole = dynamic_cast<WholeValueFiler*>(&filer)) {
-      es = whole->readBooleanWord(&value);
     } else {
       Adesk::Boolean b = false;
       es = filer.readBoolean(&b);
