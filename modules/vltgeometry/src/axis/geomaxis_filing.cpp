@@ -35,7 +35,11 @@ void VLT_GeomAxis::describe(vlt::kit::Record<VLT_GeomAxis>& r) {
     a.m_vis3d.releaseCurve();
     a.blobsChanged();
   });
-  r.object(L"3D curve", &T::m_vis3d);
+  // Listed by the class of the curve it wraps.
+  r.object(L"3D curve", &T::m_vis3d, [](const VLT_GeomCurve& c) {
+    const AcDbCurve* curve = c.getCurve();
+    return std::wstring(curve != nullptr ? curve->isA()->name() : L"none");
+  });
   // The curve is the axis' own, owned by nothing, whatever its part of the file says.
   vlt::kit::Step<T> unowned;
   unowned.dwgIn = [](T& a, AcDbDwgFiler&, int) {
