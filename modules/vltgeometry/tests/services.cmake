@@ -1,4 +1,4 @@
-# Curve queries and conversions, the in-memory filer, the endpoint
+# Curve queries and conversions, the endpoint
 # interface, the coordinate system and the entity template.
 file(GLOB _vltgeometry_service_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/services/*_test.cpp)
 vlt_module_tests(vltgeometry_service_tests LABEL vltgeometry

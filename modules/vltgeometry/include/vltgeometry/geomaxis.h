@@ -25,6 +25,11 @@
 #include <string>
 #include <utility>
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
 namespace vlt::geom {
 
 class VLT_GeomAxis : public VLT_CEntity<AcDbEntity> {
@@ -125,6 +130,8 @@ class VLT_GeomAxis : public VLT_CEntity<AcDbEntity> {
   // field of the binary record, the 3D curve in its own DXF form.
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  // The record's description (the axis' filing file).
+  static void describe(vlt::kit::Record<VLT_GeomAxis>& record);
 
   // ---- entity protocol ----
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -143,23 +150,11 @@ class VLT_GeomAxis : public VLT_CEntity<AcDbEntity> {
   // The 3D curve projected along the vertical onto the plane through its
   // start: the curve stations are measured on (the caller's).
   Acad::ErrorStatus planCurve(std::unique_ptr<AcDbCurve>& plan, double& d0, double& d1) const;
-  Acad::ErrorStatus writeRecord(AcDbDwgFiler& filer) const;
-  Acad::ErrorStatus readRecord(AcDbDwgFiler& filer);
-  Acad::ErrorStatus writeDxfRecord(AcDbDxfFiler& filer) const;
-  Acad::ErrorStatus readDxfRecord(AcDbDxfFiler& filer);
 
   static EraseFn s_subEraseFn;
 
   // Keeps the deque getBlobs answers, once asked for, the same as m_blobs.
   void blobsChanged();
-  // Calls blobsChanged as a read ends, however it ends.
-  struct BlobsRead {
-    explicit BlobsRead(VLT_GeomAxis& axis) : axis(axis) {}
-    ~BlobsRead() { axis.blobsChanged(); }
-    BlobsRead(const BlobsRead&) = delete;
-    BlobsRead& operator=(const BlobsRead&) = delete;
-    VLT_GeomAxis& axis;
-  };
 
   CommonData m_common;
   // The points and blobs in vectors: a double-ended queue takes a block of

@@ -31,6 +31,11 @@
 class AcDbIdMapping;
 class AcGiWorldDraw;
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
 namespace vlt::geom {
 
 class VLT_SegmentedCurve : public AcDbCurve {
@@ -141,6 +146,8 @@ class VLT_SegmentedCurve : public AcDbCurve {
   // classes call it first, as with the binary record.
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  // The record's description (the segmented curve's filing file).
+  static void describe(vlt::kit::Record<VLT_SegmentedCurve>& record);
 
   // ---- entity protocol ----
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -214,10 +221,8 @@ class VLT_SegmentedCurve : public AcDbCurve {
   Acad::ErrorStatus projected(Project&& project, AcDbCurve*& out) const;
   template <class Offset>
   Acad::ErrorStatus offsetBy(Offset&& offset, AcDbVoidPtrArray& offsetCurves) const;
-  Acad::ErrorStatus writeRecord(AcDbDwgFiler& filer) const;
-  Acad::ErrorStatus readRecord(AcDbDwgFiler& filer);
-  Acad::ErrorStatus writeDxfRecord(AcDbDxfFiler& filer) const;
-  Acad::ErrorStatus readDxfRecord(AcDbDxfFiler& filer);
+  // The count is 16-bit: a longer chain is not written (nothing of the record).
+  Acad::ErrorStatus writableChain() const;
 
   static void forward_spline_onMoveFitPoint(unsigned k, const vlt::GripManager::MoveFn& moveHandler,
                                             AcDbEntity* entity, const AcDbObjectId& id, void* appData,

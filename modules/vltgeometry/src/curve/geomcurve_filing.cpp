@@ -8,10 +8,12 @@
 #include "db/dbents.h"
 #include "vlt_assert/smartassert.h"
 #include "vltmodulekit/fields/kindedobjects.h"
+#include "vltmodulekit/fields/reportedendwords.h"
 #include "vltmodulekit/filers.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace vlt::geom {
@@ -91,30 +93,6 @@ struct ArcFields {
   }
 };
 
-// The end word: a differing one is reported with the stored version, and
-// the record still read.
-struct EndWord {
-  void dwgOut(const VLT_GeomCurve&, AcDbDwgFiler& filer) const { filer.writeInt32(VLT_GeomCurve::kMagic); }
-  bool dwgIn(VLT_GeomCurve&, AcDbDwgFiler& filer, int version) const {
-    Adesk::Int32 magicNo = 0;
-    if (filer.readInt32(&magicNo) != Acad::eOk || filer.filerStatus() != Acad::eOk) return false;
-    check(magicNo, version);
-    return true;
-  }
-  void dxfOut(const VLT_GeomCurve&, AcDbDxfFiler& filer) const { filer.writeInt32(91, VLT_GeomCurve::kMagic); }
-  bool dxfIn(VLT_GeomCurve&, AcDbDxfFiler& filer, int version) const {
-    Adesk::Int32 magicNo = 0;
-    if (!vlt::kit::takeGroup(filer, 91, magicNo)) return false;
-    check(magicNo, version);
-    return true;
-  }
-  static void check(Adesk::Int32 magicNo, int version) {
-    constexpr Adesk::Int32 kVersion = VLT_GeomCurve::kVersion;
-    constexpr Adesk::Int32 kMagic = VLT_GeomCurve::kMagic;
-    VLT_ASSERT(magicNo == kMagic)(kVersion)(version)(kMagic)(magicNo).debug("filing error");
-  }
-};
-
 }  // namespace
 
 void VLT_GeomCurve::describe(vlt::kit::Record<VLT_GeomCurve>& r) {
@@ -154,7 +132,11 @@ void VLT_GeomCurve::describe(vlt::kit::Record<VLT_GeomCurve>& r) {
     return es == Acad::eOk;
   };
   r.custom(L"reserved", std::move(reservedDxf)).unlisted();
-  r.custom(L"end word", EndWord{}).unlisted();
+  // A differing end word is reported with the stored version, and the record still read.
+  vlt::kit::ReportedEndWord<VLT_GeomCurve> endWord{kMagic, {91, Item::Int32}, [](std::int32_t magicNo, int version) {
+    VLT_ASSERT(magicNo == kMagic)(kVersion)(version)(kMagic)(magicNo).debug("filing error");
+  }};
+  r.custom(L"end word", std::move(endWord)).unlisted();
 }
 
 VLT_KIT_DEFINE_FILERS(VLT_GeomCurve, AcDbEntity);

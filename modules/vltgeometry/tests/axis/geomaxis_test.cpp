@@ -8,7 +8,6 @@
 #include "display/display.h"
 #include "geometry_fixture.h"
 #include "testviewport.h"
-#include "vltgeometry/dwgbufferfiler.h"
 #include "vltgeometry/geomaxis.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
@@ -259,15 +258,8 @@ TEST_F(AxisTest, TheRecordThroughEveryPath) {
   c.expectEqual = expectSameAxis;
   c.change = [](VLT_GeomAxis& axis) { axis.common().setName("B2"); };
   c.ezdxfChecks = "assert len(doc.modelspace().query('VLT_GEOM_AXIS')) == 1\n";
+  // The secondary-axis number (3) passes whole through the host's binary filer.
   vlt::kit::testing::expectRoundTrips(c);
-  // The secondary-axis number passes whole through the in-memory filer and
-  // the host's binary filer.
-  std::unique_ptr<VLT_GeomAxis> axis(filledAxis());
-  vlt::DwgBufferFiler buffer;
-  ASSERT_EQ(axis->dwgOutFields(&buffer), Acad::eOk);
-  std::unique_ptr<VLT_GeomAxis> back(VLT_GeomAxis::create());
-  ASSERT_EQ(back->dwgInFields(&buffer), Acad::eOk);
-  expectSameAxis(*axis, *back);
 }
 
 TEST_F(AxisTest, TheBlobsAskedForFollowEveryChange) {

@@ -7,7 +7,6 @@
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
 #include "segmented_fixture.h"
-#include "vltgeometry/dwgbufferfiler.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
 #include <functional>
@@ -197,15 +196,6 @@ TEST_F(SegmentedTest, GeometryCopiesReplaceTheSegments) {
   EXPECT_EQ(target.calls["onClear"], 1);
   EXPECT_EQ(target.calls["onGeometryCopied"], 1);
   EXPECT_EQ(target.calls["onGeometryChanged"], 4) << "the clearing and each append";
-}
-
-TEST_F(SegmentedTest, TheInMemoryFilerCarriesTheWholeRecord) {
-  std::unique_ptr<VLT_SegmentedCurve> source(sample());
-  vlt::DwgBufferFiler filer;
-  ASSERT_EQ(source->dwgOutFields(&filer), Acad::eOk);
-  VLT_SegmentedCurve back;
-  ASSERT_EQ(back.dwgInFields(&filer), Acad::eOk);
-  expectSameGeometry(*source, back);
 }
 
 // A segment is part of its curve's record and owned by nothing: an owner its

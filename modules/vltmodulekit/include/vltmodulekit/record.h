@@ -197,6 +197,11 @@ class Record : public BinaryRecordForms<Fields<T>> {
     reportsBase_ = true;
     return *this;
   }
+  // ... at the version only (a failed base part is the base's own).
+  Record& reportsFailedVersion() {
+    reportsHead_ = true;
+    return *this;
+  }
   // ... in the base part only (a record that ends before its version is
   // answered unreported).
   Record& reportsFailedBase() {

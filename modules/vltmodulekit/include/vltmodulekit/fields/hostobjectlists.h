@@ -45,6 +45,8 @@ struct HostObjectList {
   Acad::ErrorStatus refused = Acad::eInvalidInput;
   std::function<void(std::int64_t stored)> reportsCount;
   std::function<void(O&)> afterRead;
+  // The hooks the objects' own filers report through (null: those in force).
+  std::shared_ptr<const Hooks> objectHooks;
 
   void dwgOut(const T& o, AcDbDwgFiler& filer) const {
     if (filer.filerStatus() != Acad::eOk) return;
@@ -56,6 +58,7 @@ struct HostObjectList {
     writeDwg(filer, countItem, static_cast<std::int64_t>(objects.size()));
     for (const std::shared_ptr<O>& object : objects) {
       if (filer.filerStatus() != Acad::eOk) return;
+      const ReportsScope scope(objectHooks.get());
       keep(filer, object->dwgOutFields(&filer));
     }
   }
@@ -73,7 +76,10 @@ struct HostObjectList {
     }
     for (std::int64_t i = 0; i < stored; ++i) {
       std::shared_ptr<O> object = make();
-      keep(filer, object->dwgInFields(&filer));
+      {
+        const ReportsScope scope(objectHooks.get());
+        keep(filer, object->dwgInFields(&filer));
+      }
       if (filer.filerStatus() != Acad::eOk) return false;
       if (afterRead) afterRead(*object);
       objects.push_back(std::move(object));
@@ -90,6 +96,7 @@ struct HostObjectList {
     writeDxf(filer, countDxf, static_cast<std::int64_t>(objects.size()));
     for (const std::shared_ptr<O>& object : objects) {
       if (filer.filerStatus() != Acad::eOk) return;
+      const ReportsScope scope(objectHooks.get());
       keep(filer, object->dxfOutFields(&filer));
     }
   }
@@ -105,7 +112,10 @@ struct HostObjectList {
     }
     for (Adesk::Int16 i = 0; i < stored; ++i) {
       std::shared_ptr<O> object = make();
-      keep(filer, object->dxfInFields(&filer));
+      {
+        const ReportsScope scope(objectHooks.get());
+        keep(filer, object->dxfInFields(&filer));
+      }
       if (filer.filerStatus() != Acad::eOk) return false;
       if (afterRead) afterRead(*object);
       objects.push_back(std::move(object));
