@@ -234,14 +234,20 @@ Acad::ErrorStatus BinaryDwgFiler::putNumber(std::uint64_t value) {
   return put(bytes, compact::putVarint(bytes, value));
 }
 
-inline bool BinaryDwgFiler::takeNumber(unsigned bits, std::uint64_t& value) {
+// Most numbers are a single byte: that is read where the number is asked
+// for, the longer ones in a call.
+[[gnu::always_inline]] inline bool BinaryDwgFiler::takeNumber(unsigned bits, std::uint64_t& value) {
   const std::uint8_t* const start = base();
-  const std::size_t end = size();
-  // Most numbers are a single byte.
-  if (position_ < end && start[position_] < 0x80) {
+  if (position_ < size() && start[position_] < 0x80) {
     value = start[position_++];
     return true;
   }
+  return takeLongerNumber(bits, value);
+}
+
+bool BinaryDwgFiler::takeLongerNumber(unsigned bits, std::uint64_t& value) {
+  const std::uint8_t* const start = base();
+  const std::size_t end = size();
   const std::size_t taken =
       position_ < end ? compact::takeVarint(start + position_, start + end, bits, value) : 0;
   position_ += taken;
@@ -534,7 +540,7 @@ Acad::ErrorStatus BinaryDwgFiler::writeReference(ReferenceKind kind, const AcDbO
   return compact ? putNumber(std::uint64_t{index} + 1) : putValue(index);
 }
 
-Acad::ErrorStatus BinaryDwgFiler::readReference(ReferenceKind, AcDbObjectId& id) {
+[[gnu::always_inline]] inline Acad::ErrorStatus BinaryDwgFiler::readReference(ReferenceKind, AcDbObjectId& id) {
   id = AcDbObjectId();
   std::uint64_t index = kNullReference;
   if (encoding_ == FilerEncoding::kCompact) {
