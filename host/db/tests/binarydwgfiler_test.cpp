@@ -10,6 +10,7 @@
 #include "acad/resbuf.h"
 #include "core/acstring.h"
 #include "db/binarydwgfiler.h"
+#include "filers/compactvalues.h"
 #include "ge/point2d.h"
 #include "ge/point3d.h"
 #include "ge/scale.h"
@@ -563,3 +564,63 @@ TEST(BinaryDwgFilerCompact, CountsAreBoundByTheSmallestItem) {
 }
 
 }  // namespace
+
+// The variable-length number decoder against the plain one of a byte at a
+// time: numbers of every length, at the edges of each, too long or too
+// large for their width, cut short; each with nothing after it and with
+// bytes after it (so that the decoder may look at a whole word).
+TEST(CompactNumbers, TheDecoderReadsWhatAByteAtATimeReads) {
+  const auto plain = [](const std::vector<std::uint8_t>& bytes, unsigned bits, std::uint64_t& value) -> std::size_t {
+    std::uint64_t result = 0;
+    for (std::size_t i = 0; i < vlt::host::compact::maxVarintBytes(bits) && i < bytes.size(); ++i) {
+      result |= std::uint64_t{bytes[i] & 0x7Fu} << (7 * i);
+      if (bytes[i] < 0x80) {
+        if (bits < 64 && (result >> bits) != 0) return 0;
+        if (bits == 64 && i == 9 && bytes[i] > 1) return 0;
+        value = result;
+        return i + 1;
+      }
+    }
+    return 0;
+  };
+  std::vector<std::vector<std::uint8_t>> numbers;
+  for (unsigned length = 1; length <= 10; ++length) {
+    for (const std::uint8_t last : {0x00, 0x01, 0x02, 0x0F, 0x10, 0x7F}) {
+      for (const std::uint8_t inner : {0x80, 0xFF}) {
+        std::vector<std::uint8_t> n(length, inner);
+        n.back() = last;
+        numbers.push_back(n);
+      }
+    }
+    numbers.emplace_back(length, 0x80);  // no last byte
+  }
+  int row = 0;
+  for (const unsigned bits : {8u, 16u, 32u, 33u, 57u, 64u}) {
+    for (const auto& number : numbers) {
+      for (const std::size_t after : {0, 1, 12}) {
+        std::vector<std::uint8_t> bytes = number;
+        bytes.insert(bytes.end(), after, 0x55);
+        std::uint64_t expected = 7, got = 7;
+        const std::size_t want = plain(bytes, bits, expected);
+        const std::size_t taken = vlt::host::compact::takeVarint(bytes.data(), bytes.data() + bytes.size(), bits, got);
+        EXPECT_EQ(taken, want) << "row " << row << ", " << bits << " bits";
+        if (want != 0) {
+          EXPECT_EQ(got, expected) << "row " << row << ", " << bits << " bits";
+        }
+        ++row;
+      }
+    }
+  }
+  // Written and read back: the edges of every length.
+  for (unsigned shift = 0; shift < 64; ++shift) {
+    for (const std::uint64_t value : {std::uint64_t{1} << shift, (std::uint64_t{1} << shift) - 1}) {
+      std::uint8_t bytes[16] = {};
+      const std::size_t n = vlt::host::compact::putVarint(bytes, value);
+      for (const std::size_t room : {n, std::size_t{16}}) {
+        std::uint64_t got = 0;
+        EXPECT_EQ(vlt::host::compact::takeVarint(bytes, bytes + room, 64, got), n) << value;
+        EXPECT_EQ(got, value);
+      }
+    }
+  }
+}

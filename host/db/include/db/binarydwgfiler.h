@@ -236,6 +236,7 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   // readString of a text that is not one of the short common ones.
   [[gnu::noinline]] Acad::ErrorStatus readWholeString(AcString& text);
   bool takeNumber(unsigned bits, std::uint64_t& value);
+  [[gnu::noinline]] bool takeLongerNumber(unsigned bits, std::uint64_t& value);
 
   mutable std::vector<std::uint8_t> data_;
   mutable std::span<const std::uint8_t> view_;

@@ -61,34 +61,34 @@ inline bool decodeReals(const std::uint8_t*& at, const std::uint8_t* end, double
   const unsigned forms = *at++;
   // The bits above the values' forms are never set.
   if ((forms >> (2 * count)) != 0) return false;
+  // The forms by how often records hold them: decimals (of one or two
+  // bytes mostly), zeros, then the others.
   for (int i = 0; i < count; ++i) {
-    switch ((forms >> (2 * i)) & 3) {
-      case compact::kRealZero:
-        values[i] = 0.0;
-        break;
-      case compact::kRealDecimal: {
-        std::uint64_t word = 0;
-        if (at < end && *at < 0x80) {
-          word = *at++;
-        } else {
-          const std::size_t n = compact::takeVarint(at, end, 57, word);
-          if (n == 0) return false;
-          at += n;
-        }
-        values[i] = static_cast<double>(static_cast<std::int64_t>(compact::unzigzag(word >> 3))) /
-                    compact::kPowersOfTen[word & 7];
-        break;
+    const unsigned form = (forms >> (2 * i)) & 3;
+    if (form == compact::kRealDecimal) {
+      std::uint64_t word = 0;
+      if (at < end && *at < 0x80) {
+        word = *at++;
+      } else if (end - at >= 2 && at[1] < 0x80) {
+        word = std::uint64_t{at[0] & 0x7Fu} | std::uint64_t{at[1]} << 7;
+        at += 2;
+      } else {
+        const std::size_t n = compact::takeVarint(at, end, 57, word);
+        if (n == 0) return false;
+        at += n;
       }
-      case compact::kRealFloat:
-        if (end - at < 4) return false;
-        values[i] = static_cast<double>(std::bit_cast<float>(compact::loadLittleEndian<std::uint32_t>(at)));
-        at += 4;
-        break;
-      default:
-        if (end - at < 8) return false;
-        values[i] = std::bit_cast<double>(compact::loadLittleEndian<std::uint64_t>(at));
-        at += 8;
-        break;
+      values[i] = static_cast<double>(static_cast<std::int64_t>(compact::unzigzag(word >> 3))) /
+                  compact::kPowersOfTen[word & 7];
+    } else if (form == compact::kRealZero) {
+      values[i] = 0.0;
+    } else if (form == compact::kRealFloat) {
+      if (end - at < 4) return false;
+      values[i] = static_cast<double>(std::bit_cast<float>(compact::loadLittleEndian<std::uint32_t>(at)));
+      at += 4;
+    } else {
+      if (end - at < 8) return false;
+      values[i] = std::bit_cast<double>(compact::loadLittleEndian<std::uint64_t>(at));
+      at += 8;
     }
   }
   return true;
@@ -234,14 +234,20 @@ Acad::ErrorStatus BinaryDwgFiler::putNumber(std::uint64_t value) {
   return put(bytes, compact::putVarint(bytes, value));
 }
 
-inline bool BinaryDwgFiler::takeNumber(unsigned bits, std::uint64_t& value) {
+// Most numbers are a single byte: that is read where the number is asked
+// for, the longer ones in a call.
+[[gnu::always_inline]] inline bool BinaryDwgFiler::takeNumber(unsigned bits, std::uint64_t& value) {
   const std::uint8_t* const start = base();
-  const std::size_t end = size();
-  // Most numbers are a single byte.
-  if (position_ < end && start[position_] < 0x80) {
+  if (position_ < size() && start[position_] < 0x80) {
     value = start[position_++];
     return true;
   }
+  return takeLongerNumber(bits, value);
+}
+
+bool BinaryDwgFiler::takeLongerNumber(unsigned bits, std::uint64_t& value) {
+  const std::uint8_t* const start = base();
+  const std::size_t end = size();
   const std::size_t taken =
       position_ < end ? compact::takeVarint(start + position_, start + end, bits, value) : 0;
   position_ += taken;
@@ -534,7 +540,7 @@ Acad::ErrorStatus BinaryDwgFiler::writeReference(ReferenceKind kind, const AcDbO
   return compact ? putNumber(std::uint64_t{index} + 1) : putValue(index);
 }
 
-Acad::ErrorStatus BinaryDwgFiler::readReference(ReferenceKind, AcDbObjectId& id) {
+[[gnu::always_inline]] inline Acad::ErrorStatus BinaryDwgFiler::readReference(ReferenceKind, AcDbObjectId& id) {
   id = AcDbObjectId();
   std::uint64_t index = kNullReference;
   if (encoding_ == FilerEncoding::kCompact) {

@@ -34,6 +34,35 @@ inline std::size_t takeVarint(const std::uint8_t* at, const std::uint8_t* end, u
     return 1;
   }
   const std::size_t most = maxVarintBytes(bits);
+  // Two bytes, as most longer numbers (decimal reals) are.
+  if (end - at >= 2 && at[1] < 0x80 && most >= 2) {
+    const std::uint64_t x = std::uint64_t{at[0] & 0x7Fu} | std::uint64_t{at[1]} << 7;
+    if (bits < 64 && (x >> bits) != 0) return 0;
+    value = x;
+    return 2;
+  }
+  // A number of at most eight bytes with eight bytes left to look at: its
+  // end found in one word and its groups of seven bits joined without a
+  // loop (the colour and transparency words of nearly every entity are
+  // five bytes long).
+  if constexpr (std::endian::native == std::endian::little) {
+    if (end - at >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, at, 8);
+      const std::uint64_t stops = ~word & 0x8080808080808080ull;
+      if (stops != 0) {
+        const std::size_t n = static_cast<std::size_t>(std::countr_zero(stops) >> 3) + 1;
+        if (n > most) return 0;
+        std::uint64_t x = (n == 8 ? word : word & ((std::uint64_t{1} << (8 * n)) - 1)) & 0x7F7F7F7F7F7F7F7Full;
+        x = (x & 0x007F007F007F007Full) | ((x & 0x7F007F007F007F00ull) >> 1);
+        x = (x & 0x00003FFF00003FFFull) | ((x & 0x3FFF00003FFF0000ull) >> 2);
+        x = (x & 0x000000000FFFFFFFull) | ((x & 0x0FFFFFFF00000000ull) >> 4);
+        if (bits < 64 && (x >> bits) != 0) return 0;
+        value = x;
+        return n;
+      }
+    }
+  }
   std::uint64_t result = 0;
   for (std::size_t i = 0; i < most && at + i < end; ++i) {
     const std::uint8_t byte = at[i];
@@ -77,14 +106,24 @@ enum RealForm : std::uint8_t {
 inline constexpr double kPowersOfTen[8] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 inline constexpr double kDecimalLimit = 9007199254740992.0;  // 2^53
 
+// On a little-endian machine one move (an optimised build leaves the byte
+// loop a loop of variable shifts).
 template <class U>
 void storeLittleEndian(U value, std::uint8_t* out) {
-  for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, &value, sizeof(U));
+  } else {
+    for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  }
 }
 template <class U>
 U loadLittleEndian(const std::uint8_t* in) {
   U value = 0;
-  for (std::size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&value, in, sizeof(U));
+  } else {
+    for (std::size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
+  }
   return value;
 }
 

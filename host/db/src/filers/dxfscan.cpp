@@ -2,6 +2,8 @@
 #include "filers/dxfscan.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "core/codepage.h"
 #include "core/textcodec.h"
@@ -114,8 +116,20 @@ void decodeText(std::string_view bytes, unsigned codePage, std::wstring& out) {
   // Widened as it is checked: plain ASCII, as most values are, is done.
   out.resize(bytes.size());
   wchar_t* const widened = out.data();
-  unsigned char unusual = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  // Eight bytes at a time are looked at for a byte of the high bit, a
+  // caret or a backslash (a word holds a byte c where its bytes less c
+  // hold a zero one), then the rest one by one.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const auto holdsZero = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  std::uint64_t unusual = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, 8);
+    unusual |= (word & kHighs) | holdsZero(word ^ (kOnes * '^')) | holdsZero(word ^ (kOnes * '\\'));
+    for (std::size_t k = 0; k < 8; ++k) widened[i + k] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i + k]));
+  }
+  for (; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     unusual |= static_cast<unsigned char>((b & 0x80) | (b == '^') | (b == '\\'));
     widened[i] = static_cast<wchar_t>(b);

@@ -573,7 +573,11 @@ class DrawingReader {
   }
   AcDbObjectId idOf(std::uint64_t handle) {
     AcDbObjectId id;
-    if (handle != 0) db_.getAcDbObjectId(id, true, AcDbHandle(handle));
+    if (handle == 0) return id;
+    // A handle the drawing has a slot for already, as most references'
+    // handles are, is looked up here rather than in a call.
+    if (AcDbStub* stub = db_.impl().byHandle.find(handle)) return AcDbObjectId(stub);
+    db_.getAcDbObjectId(id, true, AcDbHandle(handle));
     return id;
   }
   std::optional<std::wstring> readClasses(std::span<const std::uint8_t> bytes);

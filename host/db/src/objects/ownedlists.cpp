@@ -19,12 +19,19 @@ void appendOwnedIds(AcDbObject* owner, const std::vector<AcDbObjectId>& ids) {
   // sorted copy tells, in a fraction of a set's room.
   bool taken = false;
   if (before == 0) {
-    std::vector<const AcDbStub*> sorted(ids.begin(), ids.end());
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
-      listed = ids;
+    // Ids of rising handles, as a read gives them, are without repeats
+    // (one object, one handle): no sorting to tell.
+    const auto notBefore = [](const AcDbObjectId& a, const AcDbObjectId& b) {
+      return !(a.handle().value() < b.handle().value());
+    };
+    if (std::adjacent_find(ids.begin(), ids.end(), notBefore) == ids.end()) {
       taken = true;
+    } else {
+      std::vector<const AcDbStub*> sorted(ids.begin(), ids.end());
+      std::sort(sorted.begin(), sorted.end());
+      taken = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
     }
+    if (taken) listed = ids;
   }
   if (!taken) {
     // Looked up by hash: a drawing's model space lists every one of its entities.
