@@ -40,7 +40,7 @@ struct LayoutValue {
   }
 };
 
-std::vector<std::uint8_t> layoutBytes(Adesk::Int32 version, std::uint32_t end = kLayoutEnd) {
+std::vector<std::uint8_t> oneLayoutBytes(Adesk::Int32 version, std::uint32_t end = kLayoutEnd) {
   BinaryDwgFiler f;
   f.writeInt32(version);
   f.writeInt32(12);
@@ -67,7 +67,7 @@ TEST_F(KitOneLayout, WritesItsVersionFieldsAndEndWord) {
   v.value = 12;
   BinaryDwgFiler out;
   ASSERT_EQ(writePart(v, out), Acad::eOk);
-  EXPECT_EQ(out.data(), layoutBytes(2));
+  EXPECT_EQ(out.data(), oneLayoutBytes(2));
   LayoutValue back;
   ASSERT_EQ(read(back, out.data()), Acad::eOk);
   EXPECT_EQ(back.value, 12);
@@ -92,7 +92,7 @@ TEST_F(KitOneLayout, RefusesEveryOtherVersionAndEndWord) {
     LayoutValue::versionsRefused.clear();
     LayoutValue::wordsRefused.clear();
     LayoutValue got;
-    EXPECT_EQ(read(got, layoutBytes(row.version, row.end)), row.answer);
+    EXPECT_EQ(read(got, oneLayoutBytes(row.version, row.end)), row.answer);
     EXPECT_EQ(got.value, row.value);
     const bool versionRefused = row.version != 2;
     EXPECT_EQ(LayoutValue::versionsRefused, versionRefused ? std::vector<std::int64_t>{row.version}
@@ -104,7 +104,7 @@ TEST_F(KitOneLayout, RefusesEveryOtherVersionAndEndWord) {
 }
 
 TEST_F(KitOneLayout, ACutRecordEndsWithTheFilersStatus) {
-  const std::vector<std::uint8_t> whole = layoutBytes(2);
+  const std::vector<std::uint8_t> whole = oneLayoutBytes(2);
   for (std::size_t n = 0; n < whole.size(); ++n) {
     SCOPED_TRACE(n);
     LayoutValue got;
