@@ -1,4 +1,4 @@
-// Filed by hand: a list as long as the element's load plug-ins read before it, each of a stored class through its own filers.
+// Filed by hand: a record around the element's own part in both formats (DXF read without the load's marker), a list along the load plug-ins and a binary end word reported with four values.
 // The legacy load's DWG record and its DXF form. Hand filers: the record
 // walks the element's load plug-ins, whose number it does not store.
 #include "vltdocument/legacyload.h"
@@ -7,6 +7,7 @@
 #include "common/appname.h"
 #include "vltdocument/genericload.h"
 #include "vltgeometry/segmentedcurve.h"
+#include "vltmodulekit/fields/classnamedobjects.h"
 #include "vltmodulekit/guard.h"
 #include "vltmodulekit/handrecord.h"
 
@@ -58,22 +59,24 @@ void forEachLoad(const ElementBase& element, Step&& step) {
   }
 }
 
-// A new curve of the class `name`: only the segmented curve or a class
-// derived from it, tested before anything is created.
-std::shared_ptr<vlt::geom::VLT_SegmentedCurve> createCurve(const std::wstring& name) {
-  AcRxClass* rx = vlt::host::findClass(name.c_str());
-  if (rx == nullptr || !rx->isDerivedFrom(vlt::geom::VLT_SegmentedCurve::desc())) {
-    VLT_REPORT("rx")(name);
-    return nullptr;
-  }
-  AcRxObject* object = rx->create();
-  auto* curve = vlt::geom::VLT_SegmentedCurve::cast(object);
-  if (curve == nullptr) {
-    delete object;
-    VLT_REPORT("load.m_visCurve.get()")(name);
-    return nullptr;
-  }
-  return std::shared_ptr<vlt::geom::VLT_SegmentedCurve>(curve);
+// Each load plug-in's curve: its class by name, through that class's own
+// filers; a class other than the segmented curve or one derived from it
+// leaves the load a proxy. The load's own curve is owned by nothing.
+using CurveForm = vlt::kit::ClassNamedObject<GenericLoad, vlt::geom::VLT_SegmentedCurve>;
+const CurveForm& curveForm() {
+  static const CurveForm form = [] {
+    CurveForm f{&GenericLoad::visCurve, &GenericLoad::setVisCurve};
+    f.heldCode = kDxfHasCurve;
+    f.nameCode = kDxfCurveClass;
+    f.refused = Acad::eMakeMeProxy;
+    f.reportsClass = [](const std::wstring& name) { VLT_REPORT("rx")(name); };
+    f.reportsCall = [](Acad::ErrorStatus errorStatus) {
+      VLT_ASSERT(errorStatus == Acad::eOk)(static_cast<int>(errorStatus));
+    };
+    f.afterRead = [](vlt::geom::VLT_SegmentedCurve& curve) { curve.setOwnerId(AcDbObjectId::kNull); };
+    return f;
+  }();
+  return form;
 }
 
 }  // namespace
@@ -90,13 +93,10 @@ Acad::ErrorStatus VLT_Load::dwgOutFields(AcDbDwgFiler* filer) const {
       check(filer->writeSoftPointerId(m_element));
       acdb_assertReadEnabled();
       forEachLoad(*this, [&](GenericLoad& load) {
-        const std::shared_ptr<vlt::geom::VLT_SegmentedCurve>& curve = load.visCurve();
-        VLT_ASSERT(curve == nullptr || curve->isA() != nullptr);
-        check(filer->writeBool(curve != nullptr && curve->isA() != nullptr));
-        if (curve == nullptr || curve->isA() == nullptr) return;
-        check(filer->writeString(curve->isA()->name()));
-        check(curve->dwgOutFields(filer));
+        VLT_ASSERT(load.visCurve() == nullptr || load.visCurve()->isA() != nullptr);
+        curveForm().dwgOut(load, *filer);
       });
+      if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
       check(filer->writeUInt32(kMagic));
     } catch (const FilerFailure& failure) {
       return failure.status;
@@ -126,25 +126,9 @@ Acad::ErrorStatus VLT_Load::dwgInFields(AcDbDwgFiler* filer) {
       if (version >= 3) {
         if (!keptPlugins().empty()) return Acad::eMakeMeProxy;
         acdb_assertWriteEnabled();
-        Acad::ErrorStatus refused = Acad::eOk;
-        forEachLoad(*this, [&](GenericLoad& load) {
-          if (refused != Acad::eOk) return;
-          load.setVisCurve(nullptr);
-          bool hasCurve = false;
-          check(filer->readBool(&hasCurve));
-          if (!hasCurve) return;
-          AcString name;
-          check(filer->readString(name));
-          std::shared_ptr<vlt::geom::VLT_SegmentedCurve> curve = createCurve(std::wstring(name.kwszPtr()));
-          if (curve == nullptr) {
-            refused = Acad::eMakeMeProxy;
-            return;
-          }
-          load.setVisCurve(curve);
-          check(curve->dwgInFields(filer));
-          curve->setOwnerId(AcDbObjectId::kNull);  // the load's own curve is owned by nothing
-        });
-        if (refused != Acad::eOk) return refused;
+        bool read = true;
+        forEachLoad(*this, [&](GenericLoad& load) { read = read && curveForm().dwgIn(load, *filer, version); });
+        if (!read) return filer->filerStatus();
       }
       Adesk::UInt32 magicNo = 0;
       check(filer->readUInt32(&magicNo));
@@ -165,16 +149,9 @@ Acad::ErrorStatus VLT_Load::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeInt32(kDxfVersion, static_cast<Adesk::Int32>(kVersion));
     if (const Acad::ErrorStatus es = ElementBase::dxfOutFields(filer); es != Acad::eOk) return es;
     filer->writeObjectId(static_cast<AcDb::DxfCode>(kDxfElement), m_element);
-    Acad::ErrorStatus status = Acad::eOk;
     forEachLoad(*this, [&](GenericLoad& load) {
-      if (status != Acad::eOk) return;
-      const std::shared_ptr<vlt::geom::VLT_SegmentedCurve>& curve = load.visCurve();
-      filer->writeBool(static_cast<AcDb::DxfCode>(kDxfHasCurve), curve != nullptr && curve->isA() != nullptr);
-      if (curve == nullptr || curve->isA() == nullptr) return;
-      filer->writeString(static_cast<AcDb::DxfCode>(kDxfCurveClass), curve->isA()->name());
-      status = curve->dxfOutFields(filer);
+      if (filer->filerStatus() == Acad::eOk) curveForm().dxfOut(load, *filer);
     });
-    if (status != Acad::eOk) return status;
     return filer->filerStatus();
   });
 }
@@ -205,33 +182,8 @@ Acad::ErrorStatus VLT_Load::dxfInFields(AcDbDxfFiler* filer) {
     if (acdbGetObjectId(element, item.resval.rlname) != Acad::eOk) element = AcDbObjectId();
     m_element = element;
     if (!keptPlugins().empty()) return Acad::eMakeMeProxy;
-    Acad::ErrorStatus status = Acad::eOk;
-    forEachLoad(*this, [&](GenericLoad& load) {
-      if (status != Acad::eOk) return;
-      load.setVisCurve(nullptr);
-      std::int64_t hasCurve = 0;
-      if (!vlt::kit::takeGroup(*filer, kDxfHasCurve, hasCurve)) {
-        status = filer->filerStatus();
-        return;
-      }
-      if (hasCurve == 0) return;
-      resbuf name{};
-      if (filer->readResBuf(&name) != Acad::eOk || name.restype != kDxfCurveClass ||
-          !vlt::host::dxfItemHolds(*filer, name, vlt::host::ResbufValue::String)) {
-        filer->setFilerStatus(Acad::eInvalidDxfCode);
-        status = Acad::eInvalidDxfCode;
-        return;
-      }
-      std::shared_ptr<vlt::geom::VLT_SegmentedCurve> curve = createCurve(std::wstring(name.resval.rstring));
-      if (curve == nullptr) {
-        status = Acad::eMakeMeProxy;
-        return;
-      }
-      load.setVisCurve(curve);
-      status = curve->dxfInFields(filer);
-      curve->setOwnerId(AcDbObjectId::kNull);
-    });
-    if (status != Acad::eOk) return status;
+    bool read = true;
+    forEachLoad(*this, [&](GenericLoad& load) { read = read && curveForm().dxfIn(load, *filer, version); });
     return filer->filerStatus();
   });
 }
