@@ -74,7 +74,9 @@ TEST_F(ClassNamedObjectForm, AnObjectGoesThroughItsOwnFilersInBothFormats) {
     NamedHolder back = withLine();
     EXPECT_TRUE(form.step.dwgIn(back, in, 1)) << held;
     ASSERT_EQ(back.m_curve != nullptr, held);
-    if (held) EXPECT_EQ(static_cast<AcDbLine&>(*back.m_curve).endPoint(), AcGePoint3d(4, 5, 6));
+    if (held) {
+      EXPECT_EQ(static_cast<AcDbLine&>(*back.m_curve).endPoint(), AcGePoint3d(4, 5, 6));
+    }
 
     MemoryDxfFiler dxf(AcDb::kFileFiler, &db);
     form.step.dxfOut(h, dxf);
@@ -85,7 +87,9 @@ TEST_F(ClassNamedObjectForm, AnObjectGoesThroughItsOwnFilersInBothFormats) {
     NamedHolder fromDxf = withLine();
     EXPECT_TRUE(form.step.dxfIn(fromDxf, dxfIn, 1)) << held;
     ASSERT_EQ(fromDxf.m_curve != nullptr, held);
-    if (held) EXPECT_EQ(static_cast<AcDbLine&>(*fromDxf.m_curve).startPoint(), AcGePoint3d(1, 2, 3));
+    if (held) {
+      EXPECT_EQ(static_cast<AcDbLine&>(*fromDxf.m_curve).startPoint(), AcGePoint3d(1, 2, 3));
+    }
   }
   EXPECT_TRUE(form.reports.empty());
   EXPECT_EQ(form.afterReads, 2);

@@ -70,11 +70,16 @@ TEST_F(GeneralDataReports, TheTextReaderAnswersAsKept) {
   std::string all;
   for (const StoredText& c : cases) {
     const std::wstring key = std::wstring(c.name, c.name + std::char_traits<char>::length(c.name));
-    if (c.version) ASSERT_TRUE(vlt::acad::nod_writeGeneralData(L"D", key + L".version", &*c.version, 4));
-    if (c.size) ASSERT_TRUE(vlt::acad::nod_writeGeneralData(L"D", key + L".size", &*c.size, 4));
-    if (c.data)
+    if (c.version) {
+      ASSERT_TRUE(vlt::acad::nod_writeGeneralData(L"D", key + L".version", &*c.version, 4));
+    }
+    if (c.size) {
+      ASSERT_TRUE(vlt::acad::nod_writeGeneralData(L"D", key + L".size", &*c.size, 4));
+    }
+    if (c.data) {
       ASSERT_TRUE(vlt::acad::nod_writeGeneralData(L"D", key + L".data", c.data->data(),
                                                   static_cast<unsigned>(c.data->size())));
+    }
     std::wstring text = L"\u0162\u0162\u0162\u0162\u0162";
     vlt::smartassert::testing::AssertRecorder raised;
     const bool read = vlt::acad::nod_readGeneralData(L"D", key, text);
