@@ -79,6 +79,86 @@ const CurveForm& curveForm() {
   return form;
 }
 
+// The load plug-ins of `element`, in attachment order.
+std::vector<GenericLoad*> loadsOf(VLT_Load& element) {
+  std::vector<GenericLoad*> loads;
+  for (const auto& plugin : element.getConstPluginIterator())
+    if (auto* load = dynamic_cast<GenericLoad*>(plugin.get())) loads.push_back(load);
+  return loads;
+}
+
+// A call's status other than eOk reported and kept in the filer; whether
+// it was eOk.
+bool called(AcDbDwgFiler& filer, Acad::ErrorStatus errorStatus) {
+  VLT_ASSERT(errorStatus == Acad::eOk)(static_cast<int>(errorStatus));
+  if (errorStatus != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(errorStatus);
+  return errorStatus == Acad::eOk;
+}
+
+// The element the load belongs to (binary, from version 2): a failed read
+// ends the record with its status, unreported.
+struct ElementId {
+  void dwgOut(const VLT_Load& l, AcDbDwgFiler& filer) const {
+    called(filer, filer.writeSoftPointerId(l.getElement()));
+  }
+  bool dwgIn(VLT_Load& l, AcDbDwgFiler& filer, int) const {
+    AcDbSoftPointerId id;
+    if (const Acad::ErrorStatus es = filer.readSoftPointerId(&id); es != Acad::eOk) {
+      if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+      return false;
+    }
+    l.setElement(id);
+    return true;
+  }
+};
+
+// Before the curves (binary, from version 3): an element that kept
+// plug-ins of a module not loaded cannot be walked (which of them were
+// loads is not known), so the load stays a proxy.
+struct KeptPlugins {
+  void dwgOut(const VLT_Load& l, AcDbDwgFiler&) const { l.acdb_assertReadEnabled(); }
+  bool dwgIn(VLT_Load& l, AcDbDwgFiler& filer, int) const {
+    if (!l.keptPlugins().empty()) {
+      filer.setFilerStatus(Acad::eMakeMeProxy);
+      return false;
+    }
+    l.acdb_assertWriteEnabled();
+    return true;
+  }
+};
+
+// The end word (binary): another is reported with the versions.
+struct EndWord {
+  void dwgOut(const VLT_Load&, AcDbDwgFiler& filer) const { called(filer, filer.writeUInt32(VLT_Load::kMagic)); }
+  bool dwgIn(VLT_Load&, AcDbDwgFiler& filer, int version) const {
+    Adesk::UInt32 magicNo = 0;
+    if (!called(filer, filer.readUInt32(&magicNo))) return false;
+    constexpr Adesk::UInt32 kVersion = VLT_Load::kVersion;
+    constexpr Adesk::UInt32 kMagic = VLT_Load::kMagic;
+    VLT_ASSERT_MSG(magicNo == kMagic, "filing error")(kVersion)(version)(kMagic)(magicNo);
+    return true;
+  }
+};
+
+// The binary record after the element's part: each step reports its own
+// failures.
+const vlt::kit::Fields<VLT_Load>& binaryTail() {
+  static const vlt::kit::Fields<VLT_Load> fields = [] {
+    vlt::kit::Fields<VLT_Load> f;
+    f.reports(vlt::kit::Hooks{});
+    f.custom(L"element", ElementId{}).since(2);
+    f.custom(L"kept plug-ins", KeptPlugins{}).since(3);
+    f.listAlong<GenericLoad>(L"curves", &loadsOf,
+                             [](vlt::kit::Fields<GenericLoad>& load) { load.custom(L"curve", curveForm()); });
+    vlt::kit::FieldOptions<VLT_Load, VLT_Load>(f, f.fields().size() - 1, [](VLT_Load& o) -> VLT_Load& {
+      return o;
+    }).since(3);
+    f.custom(L"end word", EndWord{});
+    return f;
+  }();
+  return fields;
+}
+
 }  // namespace
 
 Acad::ErrorStatus VLT_Load::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -90,14 +170,7 @@ Acad::ErrorStatus VLT_Load::dwgOutFields(AcDbDwgFiler* filer) const {
       check(AcDbEntity::dwgOutFields(filer));
       check(filer->writeUInt32(kVersion));
       check(ElementBase::dwgOutFields(filer));
-      check(filer->writeSoftPointerId(m_element));
-      acdb_assertReadEnabled();
-      forEachLoad(*this, [&](GenericLoad& load) {
-        VLT_ASSERT(load.visCurve() == nullptr || load.visCurve()->isA() != nullptr);
-        curveForm().dwgOut(load, *filer);
-      });
-      if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-      check(filer->writeUInt32(kMagic));
+      binaryTail().writeDwg(*this, *filer);
     } catch (const FilerFailure& failure) {
       return failure.status;
     }
@@ -117,22 +190,8 @@ Acad::ErrorStatus VLT_Load::dwgInFields(AcDbDwgFiler* filer) {
       if (head == vlt::kit::kNewerRecord) return head;
       check(head);
       if (const Acad::ErrorStatus es = ElementBase::dwgInFields(filer); es != Acad::eOk) return es;
-      if (version >= 2) {
-        AcDbSoftPointerId id;
-        if (const Acad::ErrorStatus es = filer->readSoftPointerId(&id); es != Acad::eOk) return es;
-        acdb_assertWriteEnabled();
-        m_element = id;
-      }
-      if (version >= 3) {
-        if (!keptPlugins().empty()) return Acad::eMakeMeProxy;
-        acdb_assertWriteEnabled();
-        bool read = true;
-        forEachLoad(*this, [&](GenericLoad& load) { read = read && curveForm().dwgIn(load, *filer, version); });
-        if (!read) return filer->filerStatus();
-      }
-      Adesk::UInt32 magicNo = 0;
-      check(filer->readUInt32(&magicNo));
-      VLT_ASSERT_MSG(magicNo == kMagic, "filing error")(kVersion)(version)(kMagic)(magicNo);
+      vlt::kit::DwgRead in{*filer, version, false};
+      binaryTail().readDwg(*this, in);
     } catch (const FilerFailure& failure) {
       return failure.status;
     }
