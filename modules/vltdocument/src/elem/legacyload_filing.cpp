@@ -1,6 +1,7 @@
-// Filed by hand: a record around the element's own part in both formats (DXF read without the load's marker), a list along the load plug-ins and a binary end word reported with four values.
-// The legacy load's DWG record and its DXF form. Hand filers: the record
-// walks the element's load plug-ins, whose number it does not store.
+// Filed by hand: the element's own part through ElementBase's filers in both formats, in DXF read also without the load's marker.
+// The legacy load's DWG record and its DXF form: the head and the element's
+// part by hand, the rest (element id, the curves along the load plug-ins,
+// whose number it does not store, the end word) described below.
 #include "vltdocument/legacyload.h"
 
 #include "vlt_assert/report.h"
@@ -13,8 +14,6 @@
 
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
-#include "rx/rxclass.h"
-#include "rx/rxregistry.h"
 
 #include <memory>
 #include <string>
@@ -32,32 +31,6 @@ constexpr int kDxfCurveClass = 1;
 const vlt::kit::HandRecordHead kHead =
     vlt::kit::HandRecordHead{kDxfMarker, static_cast<int>(VLT_Load::kVersion), vlt::doc::kAppName, vlt::kit::Item::UInt32}
         .missingSubclass(Acad::eOk);
-
-struct FilerFailure {
-  Acad::ErrorStatus status;
-};
-
-// A filer status other than eOk ends the operation with it, after the
-// "errorStatus" report.
-void check(Acad::ErrorStatus errorStatus) {
-  VLT_ASSERT(errorStatus == Acad::eOk)(static_cast<int>(errorStatus));
-  if (errorStatus != Acad::eOk) throw FilerFailure{errorStatus};
-}
-
-// Calls `step` with every attached load plug-in in attachment order; the
-// end of the list is read again before each step. A record whose element
-// holds plug-ins of a module not loaded (kept unread) cannot be walked: which
-// of them were loads is not known, so the load stays a proxy.
-template <class Step>
-void forEachLoad(const ElementBase& element, Step&& step) {
-  ConstVectorIterator<ElementBase::PluginList> it = element.getConstPluginIterator();
-  for (std::size_t i = 0;; ++i) {
-    it = element.getConstPluginIterator();
-    if (static_cast<std::size_t>(std::distance(it.begin(), it.end())) <= i) break;
-    if (auto* load = dynamic_cast<GenericLoad*>(std::next(it.begin(), static_cast<std::ptrdiff_t>(i))->get()))
-      step(*load);
-  }
-}
 
 // Each load plug-in's curve: its class by name, through that class's own
 // filers; a class other than the segmented curve or one derived from it
@@ -159,6 +132,49 @@ const vlt::kit::Fields<VLT_Load>& binaryTail() {
   return fields;
 }
 
+// The element the load belongs to (DXF): a group of another code or
+// without a name fails the record; an id of no object reads as null.
+struct ElementGroup {
+  void dxfOut(const VLT_Load& l, AcDbDxfFiler& filer) const {
+    filer.writeObjectId(static_cast<AcDb::DxfCode>(kDxfElement), l.getElement());
+  }
+  bool dxfIn(VLT_Load& l, AcDbDxfFiler& filer, int) const {
+    resbuf item{};
+    if (filer.readResBuf(&item) != Acad::eOk || item.restype != kDxfElement ||
+        !vlt::host::dxfItemHolds(filer, item, vlt::host::ResbufValue::Name)) {
+      filer.setFilerStatus(Acad::eInvalidDxfCode);
+      return false;
+    }
+    AcDbObjectId element;
+    if (acdbGetObjectId(element, item.resval.rlname) != Acad::eOk) element = AcDbObjectId();
+    l.setElement(element);
+    return true;
+  }
+};
+
+// Before the curves (DXF): the same proxy step as in binary.
+struct KeptPluginsGroup {
+  bool dxfIn(VLT_Load& l, AcDbDxfFiler& filer, int) const {
+    if (l.keptPlugins().empty()) return true;
+    filer.setFilerStatus(Acad::eMakeMeProxy);
+    return false;
+  }
+};
+
+// The DXF record after the element's part.
+const vlt::kit::Fields<VLT_Load>& dxfTail() {
+  static const vlt::kit::Fields<VLT_Load> fields = [] {
+    vlt::kit::Fields<VLT_Load> f;
+    f.reports(vlt::kit::Hooks{});
+    f.custom(L"element", ElementGroup{});
+    f.custom(L"kept plug-ins", KeptPluginsGroup{});
+    f.listAlong<GenericLoad>(L"curves", &loadsOf,
+                             [](vlt::kit::Fields<GenericLoad>& load) { load.custom(L"curve", curveForm()); });
+    return f;
+  }();
+  return fields;
+}
+
 }  // namespace
 
 Acad::ErrorStatus VLT_Load::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -166,14 +182,10 @@ Acad::ErrorStatus VLT_Load::dwgOutFields(AcDbDwgFiler* filer) const {
     VLT_ASSERT(filer);
     if (filer == nullptr) return Acad::eInvalidInput;
     assertReadEnabled();
-    try {
-      check(AcDbEntity::dwgOutFields(filer));
-      check(filer->writeUInt32(kVersion));
-      check(ElementBase::dwgOutFields(filer));
-      binaryTail().writeDwg(*this, *filer);
-    } catch (const FilerFailure& failure) {
-      return failure.status;
-    }
+    if (const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); !called(*filer, es)) return es;
+    if (const Acad::ErrorStatus es = filer->writeUInt32(kVersion); !called(*filer, es)) return es;
+    if (const Acad::ErrorStatus es = ElementBase::dwgOutFields(filer); !called(*filer, es)) return es;
+    binaryTail().writeDwg(*this, *filer);
     return filer->filerStatus();
   });
 }
@@ -183,18 +195,13 @@ Acad::ErrorStatus VLT_Load::dwgInFields(AcDbDwgFiler* filer) {
     VLT_ASSERT(filer);
     if (filer == nullptr) return Acad::eInvalidInput;
     assertWriteEnabled();
-    try {
-      check(AcDbEntity::dwgInFields(filer));
-      int version = 0;
-      const Acad::ErrorStatus head = kHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
-      if (head == vlt::kit::kNewerRecord) return head;
-      check(head);
-      if (const Acad::ErrorStatus es = ElementBase::dwgInFields(filer); es != Acad::eOk) return es;
-      vlt::kit::DwgRead in{*filer, version, false};
-      binaryTail().readDwg(*this, in);
-    } catch (const FilerFailure& failure) {
-      return failure.status;
-    }
+    if (const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); !called(*filer, es)) return es;
+    int version = 0;
+    const Acad::ErrorStatus head = kHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
+    if (head == vlt::kit::kNewerRecord || !called(*filer, head)) return head;
+    if (const Acad::ErrorStatus es = ElementBase::dwgInFields(filer); es != Acad::eOk) return es;
+    vlt::kit::DwgRead in{*filer, version, false};
+    binaryTail().readDwg(*this, in);
     return filer->filerStatus();
   });
 }
@@ -207,10 +214,7 @@ Acad::ErrorStatus VLT_Load::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeItem(AcDb::kDxfSubclass, kDxfMarker);
     filer->writeInt32(kDxfVersion, static_cast<Adesk::Int32>(kVersion));
     if (const Acad::ErrorStatus es = ElementBase::dxfOutFields(filer); es != Acad::eOk) return es;
-    filer->writeObjectId(static_cast<AcDb::DxfCode>(kDxfElement), m_element);
-    forEachLoad(*this, [&](GenericLoad& load) {
-      if (filer->filerStatus() == Acad::eOk) curveForm().dxfOut(load, *filer);
-    });
+    dxfTail().writeDxf(*this, *filer);
     return filer->filerStatus();
   });
 }
@@ -231,18 +235,8 @@ Acad::ErrorStatus VLT_Load::dxfInFields(AcDbDxfFiler* filer) {
       return Acad::eOk;
     }
     if (const Acad::ErrorStatus es = ElementBase::dxfInFields(filer); es != Acad::eOk) return es;
-    resbuf item{};
-    if (filer->readResBuf(&item) != Acad::eOk || item.restype != kDxfElement ||
-        !vlt::host::dxfItemHolds(*filer, item, vlt::host::ResbufValue::Name)) {
-      filer->setFilerStatus(Acad::eInvalidDxfCode);
-      return Acad::eInvalidDxfCode;
-    }
-    AcDbObjectId element;
-    if (acdbGetObjectId(element, item.resval.rlname) != Acad::eOk) element = AcDbObjectId();
-    m_element = element;
-    if (!keptPlugins().empty()) return Acad::eMakeMeProxy;
-    bool read = true;
-    forEachLoad(*this, [&](GenericLoad& load) { read = read && curveForm().dxfIn(load, *filer, version); });
+    vlt::kit::DxfRead in{*filer, version};
+    dxfTail().readDxf(*this, in, nullptr);
     return filer->filerStatus();
   });
 }
