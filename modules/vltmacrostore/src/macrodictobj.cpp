@@ -1,7 +1,7 @@
-// Filed by hand: one of four input blocks chosen by the kind word before it (the kit has no such choice of parts).
+// Filed by hand: a record head keeping the version read, a refused one too, in a block's member, unlisted.
 #include "vltmacrostore/macrodictobj.h"
 
-#include "dxfitemfiler.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/handrecord.h"
 #include "vltmacrostore/macrocontent.h"
 
@@ -62,7 +62,7 @@ Acad::ErrorStatus VLT_CMacroDictObj::dwgOutFields(AcDbDwgFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = head().dwgOut(f, [&] { return AcDbObject::dwgOutFields(&f); });
     if (es != Acad::eOk) return es;
-    return vlt::macrostore::writeMacroInput(&f, *this);
+    return vlt::kit::writePart(*this, f);
   });
 }
 
@@ -74,7 +74,7 @@ Acad::ErrorStatus VLT_CMacroDictObj::dwgInFields(AcDbDwgFiler* filer) {
     const Acad::ErrorStatus es = head().dwgIn(f, [&] { return AcDbObject::dwgInFields(&f); }, version);
     m_geoInput.nVersion = version;
     if (es != Acad::eOk) return es;
-    return vlt::macrostore::readMacroInput(&f, *this);
+    return vlt::kit::readPart(*this, f);
   });
 }
 
@@ -83,10 +83,7 @@ Acad::ErrorStatus VLT_CMacroDictObj::dxfOutFields(AcDbDxfFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus es = head().dxfOut(f, [&] { return AcDbObject::dxfOutFields(&f); });
     if (es != Acad::eOk) return es;
-    vlt::macrostore::DxfItemFiler items(&f);
-    vlt::macrostore::writeMacroInput(&items, *this);
-    if (items.filerStatus() != Acad::eOk) return items.filerStatus();
-    return f.filerStatus();
+    return vlt::kit::writePartDxf(*this, f);
   });
 }
 
@@ -102,9 +99,6 @@ Acad::ErrorStatus VLT_CMacroDictObj::dxfInFields(AcDbDxfFiler* filer) {
     m_geoInput.nVersion = version;
     // A record that ends after the version holds no macro input.
     if (f.atEndOfObject()) return f.filerStatus();
-    vlt::macrostore::DxfItemFiler items(&f);
-    vlt::macrostore::readMacroInput(&items, *this);
-    if (items.filerStatus() != Acad::eOk) return items.filerStatus();
-    return f.filerStatus();
+    return vlt::kit::readPartDxf(*this, f, version, vlt::macrostore::kMacroDxfRules);
   });
 }

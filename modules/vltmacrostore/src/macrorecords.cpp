@@ -1,308 +1,240 @@
+// The macro input records' descriptions: each one's fields in file order.
+// Integer members are filed in 16 bits, unsigned ones read back
+// zero-extended, signed ones sign-extended; in DXF each item is one group
+// (16-bit integers 70, reals 40, flags 290, texts 1).
 #include "vltmacrostore/macrorecords.h"
 
-#include "core/acstring.h"
-#include "db/dwgfiler.h"
+#include "vltmodulekit/fields.h"
+#include "vltmodulekit/fields/collection.h"
 
-namespace vlt::macrostore {
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+using namespace VLT_Cadinp;
+using vlt::kit::Item;
 
 namespace {
 
-// Integer members are filed in 16 bits: unsigned ones are read back
-// zero-extended, signed ones sign-extended.
-void putU16(AcDbDwgFiler* f, int v) { f->writeUInt16(static_cast<Adesk::UInt16>(v)); }
-void putI16(AcDbDwgFiler* f, int v) { f->writeInt16(static_cast<Adesk::Int16>(v)); }
-void putD(AcDbDwgFiler* f, double v) { f->writeDouble(v); }
-void putB(AcDbDwgFiler* f, bool v) { f->writeBool(v); }
-void putS(AcDbDwgFiler* f, const CString& v) { f->writeString(AcString(v.str())); }
+// A list of records: its count (UInt32, DXF 90) and the records; a reader
+// empties it and takes the records one by one while the data lasts, each
+// one read whole.
+template <class Block, class R>
+vlt::kit::Collection<Block, R> listOf(std::vector<R> Block::*list) {
+  vlt::kit::Collection<Block, R> c;
+  c.entries = [list](const Block& b) { return b.*list; };
+  c.clear = [list](Block& b) { (b.*list).clear(); };
+  c.add = [list](Block& b, R&& r) { (b.*list).push_back(std::move(r)); };
+  c.countItem = Item::UInt32;
+  c.dxfRules = &vlt::macrostore::kMacroDxfRules;
+  return c;
+}
 
-void getU16(AcDbDwgFiler* f, int& v) {
-  Adesk::UInt16 value = 0;
-  f->readUInt16(&value);
-  v = value;
-}
-void getI16(AcDbDwgFiler* f, int& v) {
-  Adesk::Int16 value = 0;
-  f->readInt16(&value);
-  v = value;
-}
-void getD(AcDbDwgFiler* f, double& v) {
-  double value = 0.0;
-  f->readDouble(&value);
-  v = value;
-}
-void getB(AcDbDwgFiler* f, bool& v) {
-  bool value = false;
-  f->readBool(&value);
-  v = value;
-}
-void getS(AcDbDwgFiler* f, CString& v) {
-  AcString value;
-  f->readString(value);
-  v = value.kwszPtr();
+// The first `count` values of vecValues (reals, DXF 40): a writer files 0
+// past the end of a shorter list, a reader makes it at least
+// kMacroValueCount long.
+template <class Block>
+void values(vlt::kit::Fields<Block>& f, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    f.template property<double>(
+        L"value",
+        [i](const Block& b) { return i < b.vecValues.size() ? b.vecValues[i] : 0.0; },
+        [i](Block& b, const double& v) {
+          if (b.vecValues.size() < kMacroValueCount) b.vecValues.resize(kMacroValueCount, 0.0);
+          b.vecValues[i] = v;
+        },
+        Item::Double, 40);
+  }
 }
 
 }  // namespace
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciGeneral& r) {
-  putS(f, r.strVal2);
-  putI16(f, r.iVal5);
-  putB(f, r.bVal1);
-  putS(f, r.strVal3);
-  putS(f, r.strVal4);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciGeneral>::describe(Fields<ciGeneral>& f) {
+  using R = ciGeneral;
+  f.field(L"strVal2", &R::strVal2, Item::String, 1);
+  f.field(L"iVal5", &R::iVal5, Item::Int16, 70);
+  f.field(L"bVal1", &R::bVal1, Item::Bool, 290);
+  f.field(L"strVal3", &R::strVal3, Item::String, 1);
+  f.field(L"strVal4", &R::strVal4, Item::String, 1);
 }
 
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciGeneral& r) {
-  getS(f, r.strVal2);
-  getI16(f, r.iVal5);
-  getB(f, r.bVal1);
-  getS(f, r.strVal3);
-  getS(f, r.strVal4);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciReinf>::describe(Fields<ciReinf>& f) {
+  using R = ciReinf;
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal7", &R::dVal7, Item::Double, 40);
+  f.field(L"dVal1", &R::dVal1, Item::Double, 40);
+  f.field(L"dVal5", &R::dVal5, Item::Double, 40);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal6", &R::dVal6, Item::Double, 40);
+  f.field(L"bVal9", &R::bVal9, Item::Bool, 290);
+  f.field(L"bVal8", &R::bVal8, Item::Bool, 290);
+  f.field(L"strVal10", &R::strVal10, Item::String, 1);
 }
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciReinf& r) {
-  putD(f, r.dVal3);
-  putD(f, r.dVal7);
-  putD(f, r.dVal1);
-  putD(f, r.dVal5);
-  putD(f, r.dVal2);
-  putD(f, r.dVal6);
-  putB(f, r.bVal9);
-  putB(f, r.bVal8);
-  putS(f, r.strVal10);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciGEO>::describe(Fields<ciGEO>& f) {
+  using R = ciGEO;
+  f.field(L"dVal1", &R::dVal1, Item::Double, 40);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
 }
 
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciReinf& r) {
-  getD(f, r.dVal3);
-  getD(f, r.dVal7);
-  getD(f, r.dVal1);
-  getD(f, r.dVal5);
-  getD(f, r.dVal2);
-  getD(f, r.dVal6);
-  getB(f, r.bVal9);
-  getB(f, r.bVal8);
-  getS(f, r.strVal10);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciHook>::describe(Fields<ciHook>& f) {
+  using R = ciHook;
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"iVal1", &R::iVal1, Item::UInt16, 70);
 }
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciGEO& r) {
-  putD(f, r.dVal1);
-  putD(f, r.dVal2);
-  putD(f, r.dVal3);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciWDI>::describe(Fields<ciWDI>& f) {
+  using R = ciWDI;
+  f.field(L"dVal1", &R::dVal1, Item::Double, 40);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"iVal3", &R::iVal3, Item::Int16, 70);
 }
 
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciGEO& r) {
-  getD(f, r.dVal1);
-  getD(f, r.dVal2);
-  getD(f, r.dVal3);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciWAB>::describe(Fields<ciWAB>& f) {
+  using R = ciWAB;
+  f.field(L"iVal1", &R::iVal1, Item::UInt16, 70);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal4", &R::dVal4, Item::Double, 40);
+  f.field(L"iVal5", &R::iVal5, Item::UInt16, 70);
 }
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciHook& r) {
-  putD(f, r.dVal2);
-  putU16(f, r.iVal1);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciWHOE>::describe(Fields<ciWHOE>& f) {
+  using R = ciWHOE;
+  f.field(L"iVal1", &R::iVal1, Item::UInt16, 70);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal4", &R::dVal4, Item::Double, 40);
+  f.field(L"bVal5", &R::bVal5, Item::Bool, 290);
 }
 
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciHook& r) {
-  getD(f, r.dVal2);
-  getU16(f, r.iVal1);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciWAUS>::describe(Fields<ciWAUS>& f) {
+  using R = ciWAUS;
+  f.field(L"iVal1", &R::iVal1, Item::UInt16, 70);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal4", &R::dVal4, Item::Double, 40);
+  f.field(L"dVal5", &R::dVal5, Item::Double, 40);
+  f.field(L"dVal6", &R::dVal6, Item::Double, 40);
+  f.field(L"bVal7", &R::bVal7, Item::Bool, 290);
+  f.field(L"bVal8", &R::bVal8, Item::Bool, 290);
 }
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciWDI& r) {
-  putD(f, r.dVal1);
-  putD(f, r.dVal2);
-  putI16(f, r.iVal3);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciStairGeo>::describe(Fields<ciStairGeo>& f) {
+  using R = ciStairGeo;
+  f.field(L"iVal1", &R::iVal1, Item::UInt16, 70);
+  f.field(L"dVal5", &R::dVal5, Item::Double, 40);
+  f.field(L"dVal9", &R::dVal9, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal8", &R::dVal8, Item::Double, 40);
+  f.field(L"dVal4", &R::dVal4, Item::Double, 40);
+  f.field(L"dVal6", &R::dVal6, Item::Double, 40);
+  f.field(L"dVal7", &R::dVal7, Item::Double, 40);
+  f.field(L"dVal10", &R::dVal10, Item::Double, 40);
 }
 
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciWDI& r) {
-  getD(f, r.dVal1);
-  getD(f, r.dVal2);
-  getI16(f, r.iVal3);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciStairConnec>::describe(Fields<ciStairConnec>& f) {
+  using R = ciStairConnec;
+  f.field(L"iVal4", &R::iVal4, Item::UInt16, 70);
+  f.field(L"iVal5", &R::iVal5, Item::UInt16, 70);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal6", &R::dVal6, Item::Double, 40);
+  f.field(L"dVal7", &R::dVal7, Item::Double, 40);
+  f.field(L"bVal1", &R::bVal1, Item::Bool, 290);
 }
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciWAB& r) {
-  putU16(f, r.iVal1);
-  putD(f, r.dVal2);
-  putD(f, r.dVal3);
-  putD(f, r.dVal4);
-  putU16(f, r.iVal5);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciShaftGeo>::describe(Fields<ciShaftGeo>& f) {
+  using R = ciShaftGeo;
+  f.field(L"dVal1", &R::dVal1, Item::Double, 40);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal4", &R::dVal4, Item::Double, 40);
+  f.field(L"dVal5", &R::dVal5, Item::Double, 40);
+  f.field(L"dVal6", &R::dVal6, Item::Double, 40);
+  f.field(L"bVal7", &R::bVal7, Item::Bool, 290);
 }
 
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciWAB& r) {
-  getU16(f, r.iVal1);
-  getD(f, r.dVal2);
-  getD(f, r.dVal3);
-  getD(f, r.dVal4);
-  getU16(f, r.iVal5);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciShaftGeoPump>::describe(Fields<ciShaftGeoPump>& f) {
+  using R = ciShaftGeoPump;
+  f.field(L"dVal1", &R::dVal1, Item::Double, 40);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal4", &R::dVal4, Item::Double, 40);
+  f.field(L"dVal5", &R::dVal5, Item::Double, 40);
+  f.field(L"dVal6", &R::dVal6, Item::Double, 40);
+  f.field(L"dVal7", &R::dVal7, Item::Double, 40);
+  f.field(L"bVal8", &R::bVal8, Item::Bool, 290);
 }
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciWHOE& r) {
-  putU16(f, r.iVal1);
-  putD(f, r.dVal2);
-  putD(f, r.dVal3);
-  putD(f, r.dVal4);
-  putB(f, r.bVal5);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciColumnGeo>::describe(Fields<ciColumnGeo>& f) {
+  using R = ciColumnGeo;
+  f.field(L"dVal1", &R::dVal1, Item::Double, 40);
+  f.field(L"dVal2", &R::dVal2, Item::Double, 40);
+  f.field(L"dVal3", &R::dVal3, Item::Double, 40);
+  f.field(L"dVal4", &R::dVal4, Item::Double, 40);
+  f.field(L"dVal5", &R::dVal5, Item::Double, 40);
+  f.field(L"iVal6", &R::iVal6, Item::Int16, 70);
+  f.field(L"iVal7", &R::iVal7, Item::Int16, 70);
 }
 
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciWHOE& r) {
-  getU16(f, r.iVal1);
-  getD(f, r.dVal2);
-  getD(f, r.dVal3);
-  getD(f, r.dVal4);
-  getB(f, r.bVal5);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciGeoInput>::describe(Fields<ciGeoInput>& f) {
+  using B = ciGeoInput;
+  f.part(L"geo", &B::geo);
+  f.custom(L"wab list", listOf(&B::wabList));
+  f.custom(L"waus list", listOf(&B::wausList));
+  f.custom(L"wdi list", listOf(&B::wdiList));
+  f.custom(L"whoe list", listOf(&B::whoeList));
+  f.part(L"reinf1", &B::reinf1);
+  f.part(L"reinf2", &B::reinf2);
+  f.part(L"reinf3", &B::reinf3);
+  f.part(L"general", &B::general);
+  f.field(L"bFlag1", &B::bFlag1, Item::Bool, 290);
+  f.field(L"bFlag2", &B::bFlag2, Item::Bool, 290);
+  values(f, kMacroValueCount);
+  f.part(L"hook", &B::hook);
 }
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciWAUS& r) {
-  putU16(f, r.iVal1);
-  putD(f, r.dVal2);
-  putD(f, r.dVal3);
-  putD(f, r.dVal4);
-  putD(f, r.dVal5);
-  putD(f, r.dVal6);
-  putB(f, r.bVal7);
-  putB(f, r.bVal8);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciStairInput>::describe(Fields<ciStairInput>& f) {
+  using B = ciStairInput;
+  f.part(L"general", &B::general);
+  f.field(L"bFlag1", &B::bFlag1, Item::Bool, 290);
+  f.field(L"bFlag2", &B::bFlag2, Item::Bool, 290);
+  values(f, kMacroValueCount);
+  f.part(L"stairGeo", &B::stairGeo);
+  f.part(L"stairConnec", &B::stairConnec);
+  f.part(L"reinf1", &B::reinf1);
+  f.part(L"reinf2", &B::reinf2);
+  f.part(L"reinf3", &B::reinf3);
+  f.part(L"reinf4", &B::reinf4);
+  f.part(L"reinf5", &B::reinf5);
+  f.part(L"reinf6", &B::reinf6);
 }
 
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciWAUS& r) {
-  getU16(f, r.iVal1);
-  getD(f, r.dVal2);
-  getD(f, r.dVal3);
-  getD(f, r.dVal4);
-  getD(f, r.dVal5);
-  getD(f, r.dVal6);
-  getB(f, r.bVal7);
-  getB(f, r.bVal8);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciShaftInput>::describe(Fields<ciShaftInput>& f) {
+  using B = ciShaftInput;
+  f.part(L"general", &B::general);
+  f.field(L"bFlag1", &B::bFlag1, Item::Bool, 290);
+  f.field(L"bFlag2", &B::bFlag2, Item::Bool, 290);
+  values(f, kMacroValueCount);
+  f.part(L"shaftGeo", &B::shaftGeo);
+  f.part(L"shaftGeoPump", &B::shaftGeoPump);
+  f.part(L"reinf1", &B::reinf1);
+  f.part(L"reinf2", &B::reinf2);
+  f.part(L"reinf3", &B::reinf3);
+  f.part(L"reinf4", &B::reinf4);
 }
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciStairGeo& r) {
-  putU16(f, r.iVal1);
-  putD(f, r.dVal5);
-  putD(f, r.dVal9);
-  putD(f, r.dVal3);
-  putD(f, r.dVal2);
-  putD(f, r.dVal8);
-  putD(f, r.dVal4);
-  putD(f, r.dVal6);
-  putD(f, r.dVal7);
-  putD(f, r.dVal10);
-  return f->filerStatus();
+void vlt::kit::PartDescription<ciColumnInput>::describe(Fields<ciColumnInput>& f) {
+  using B = ciColumnInput;
+  f.part(L"general", &B::general);
+  f.field(L"bFlag1", &B::bFlag1, Item::Bool, 290);
+  values(f, 1);
+  f.part(L"columnGeo", &B::columnGeo);
+  f.part(L"reinf1", &B::reinf1);
+  // The set's two values its own record does not file.
+  f.field(L"reinf1 dVal11", [](B& b) -> double& { return b.reinf1.dVal11; }, Item::Double, 40);
+  f.field(L"reinf1 dVal12", [](B& b) -> double& { return b.reinf1.dVal12; }, Item::Double, 40);
 }
-
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciStairGeo& r) {
-  getU16(f, r.iVal1);
-  getD(f, r.dVal5);
-  getD(f, r.dVal9);
-  getD(f, r.dVal3);
-  getD(f, r.dVal2);
-  getD(f, r.dVal8);
-  getD(f, r.dVal4);
-  getD(f, r.dVal6);
-  getD(f, r.dVal7);
-  getD(f, r.dVal10);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciStairConnec& r) {
-  putU16(f, r.iVal4);
-  putU16(f, r.iVal5);
-  putD(f, r.dVal2);
-  putD(f, r.dVal3);
-  putD(f, r.dVal6);
-  putD(f, r.dVal7);
-  putB(f, r.bVal1);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciStairConnec& r) {
-  getU16(f, r.iVal4);
-  getU16(f, r.iVal5);
-  getD(f, r.dVal2);
-  getD(f, r.dVal3);
-  getD(f, r.dVal6);
-  getD(f, r.dVal7);
-  getB(f, r.bVal1);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciShaftGeo& r) {
-  putD(f, r.dVal1);
-  putD(f, r.dVal2);
-  putD(f, r.dVal3);
-  putD(f, r.dVal4);
-  putD(f, r.dVal5);
-  putD(f, r.dVal6);
-  putB(f, r.bVal7);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciShaftGeo& r) {
-  getD(f, r.dVal1);
-  getD(f, r.dVal2);
-  getD(f, r.dVal3);
-  getD(f, r.dVal4);
-  getD(f, r.dVal5);
-  getD(f, r.dVal6);
-  getB(f, r.bVal7);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciShaftGeoPump& r) {
-  putD(f, r.dVal1);
-  putD(f, r.dVal2);
-  putD(f, r.dVal3);
-  putD(f, r.dVal4);
-  putD(f, r.dVal5);
-  putD(f, r.dVal6);
-  putD(f, r.dVal7);
-  putB(f, r.bVal8);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciShaftGeoPump& r) {
-  getD(f, r.dVal1);
-  getD(f, r.dVal2);
-  getD(f, r.dVal3);
-  getD(f, r.dVal4);
-  getD(f, r.dVal5);
-  getD(f, r.dVal6);
-  getD(f, r.dVal7);
-  getB(f, r.bVal8);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* f, const ciColumnGeo& r) {
-  putD(f, r.dVal1);
-  putD(f, r.dVal2);
-  putD(f, r.dVal3);
-  putD(f, r.dVal4);
-  putD(f, r.dVal5);
-  putI16(f, r.iVal6);
-  putI16(f, r.iVal7);
-  return f->filerStatus();
-}
-
-Acad::ErrorStatus readRecord(AcDbDwgFiler* f, ciColumnGeo& r) {
-  getD(f, r.dVal1);
-  getD(f, r.dVal2);
-  getD(f, r.dVal3);
-  getD(f, r.dVal4);
-  getD(f, r.dVal5);
-  getI16(f, r.iVal6);
-  getI16(f, r.iVal7);
-  return f->filerStatus();
-}
-
-}  // namespace vlt::macrostore

@@ -1,6 +1,6 @@
 #include "vltmacrostore/macrocontent.h"
+#include "vltmodulekit/filing.h"
 
-#include "dxfitemfiler.h"
 #include "macrofixture.h"
 #include "typedfiler.h"
 
@@ -21,32 +21,35 @@ struct Inputs {
   int m_iKind = 0;
 };
 
+}  // namespace
+
+template <>
+struct vlt::kit::PartDescription<Inputs> : vlt::macrostore::MacroInput<Inputs> {};
+
+namespace {
+
 std::vector<Item> filed(const Inputs& in) {
   TypedDwgFiler filer;
-  EXPECT_EQ(writeMacroInput(&filer, in), Acad::eOk);
+  EXPECT_EQ(vlt::kit::writePart(in, filer), Acad::eOk);
   return filer.items;
 }
 
 Inputs dwgRoundTrip(const Inputs& in, Inputs out = {}) {
   TypedDwgFiler filer;
-  writeMacroInput(&filer, in);
+  vlt::kit::writePart(in, filer);
   filer.rewind();
-  EXPECT_EQ(readMacroInput(&filer, out), Acad::eOk);
+  EXPECT_EQ(vlt::kit::readPart(out, filer), Acad::eOk);
   EXPECT_EQ(filer.pos, filer.items.size());
   return out;
 }
 
 Inputs dxfRoundTrip(const Inputs& in, std::vector<Group>* groups = nullptr) {
   TypedDxfFiler dxf;
-  {
-    DxfItemFiler items(&dxf);
-    EXPECT_EQ(writeMacroInput(&items, in), Acad::eOk);
-  }
+  EXPECT_EQ(vlt::kit::writePartDxf(in, dxf), Acad::eOk);
   if (groups) *groups = dxf.groups;
   dxf.rewindFiler();
   Inputs out;
-  DxfItemFiler items(&dxf);
-  EXPECT_EQ(readMacroInput(&items, out), Acad::eOk);
+  EXPECT_EQ(vlt::kit::readPartDxf(out, dxf, kMacroFormatVersion, kMacroDxfRules), Acad::eOk);
   EXPECT_TRUE(dxf.atEndOfObject());
   return out;
 }
@@ -167,7 +170,7 @@ TEST(MacroContent, MalformedRecordsFailWithoutHangOrHugeAllocation) {
   TypedDwgFiler filer;
   filer.items = {u16(0), dbl(1), dbl(2), dbl(3), u32(0xFFFFFFFFu), u16(1), dbl(2), dbl(3), dbl(4), u16(5)};
   Inputs out;
-  EXPECT_NE(readMacroInput(&filer, out), Acad::eOk);
+  EXPECT_NE(vlt::kit::readPart(out, filer), Acad::eOk);
   EXPECT_EQ(out.m_geoInput.wabList.size(), 1u);
 
   // Every truncation of every kind fails cleanly.
@@ -179,7 +182,7 @@ TEST(MacroContent, MalformedRecordsFailWithoutHangOrHugeAllocation) {
       TypedDwgFiler truncated;
       truncated.items.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(cut));
       Inputs target;
-      EXPECT_NE(readMacroInput(&truncated, target), Acad::eOk) << kind << " cut " << cut;
+      EXPECT_NE(vlt::kit::readPart(target, truncated), Acad::eOk) << kind << " cut " << cut;
     }
   }
 }
@@ -199,9 +202,8 @@ TEST(MacroContent, DxfFormFilesOneGroupPerItem) {
   // A group of another code is pushed back and reported on the DXF filer.
   TypedDxfFiler dxf;
   dxf.groups = {{70, 1LL}, {90, 5LL}};
-  DxfItemFiler items(&dxf);
   Inputs out;
-  EXPECT_EQ(readMacroInput(&items, out), Acad::eInvalidDxfCode);
+  EXPECT_EQ(vlt::kit::readPartDxf(out, dxf, kMacroFormatVersion, kMacroDxfRules), Acad::eInvalidDxfCode);
   EXPECT_EQ(dxf.filerStatus(), Acad::eInvalidDxfCode);
   EXPECT_STREQ(dxf.errorMessage(), L"Error: expected group code 1") << "the stair input starts with a text";
   EXPECT_TRUE(dxf.pushedBack);

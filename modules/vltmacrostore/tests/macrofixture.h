@@ -124,7 +124,7 @@ void fillKind(Obj& o, int kind) {
 template <class Obj>
 std::vector<std::uint8_t> filedInput(const Obj& o) {
   vlt::host::BinaryDwgFiler filer;
-  vlt::macrostore::writeMacroInput(&filer, o);
+  vlt::kit::writePart(o, filer);
   return filer.data();
 }
 

@@ -1,4 +1,5 @@
 #include "vltmacrostore/macrorecords.h"
+#include "vltmodulekit/fields.h"
 
 #include "typedfiler.h"
 
@@ -13,11 +14,11 @@ namespace {
 template <class Record>
 Record roundTrip(const Record& in, std::vector<Item>* written = nullptr) {
   TypedDwgFiler filer;
-  EXPECT_EQ(writeRecord(&filer, in), Acad::eOk);
+  EXPECT_EQ(vlt::kit::writePart(in, filer), Acad::eOk);
   if (written) *written = filer.items;
   filer.rewind();
   Record out;
-  EXPECT_EQ(readRecord(&filer, out), Acad::eOk);
+  EXPECT_EQ(vlt::kit::readPart(out, filer), Acad::eOk);
   EXPECT_EQ(filer.pos, filer.items.size()) << "every filed item is read";
   return out;
 }
@@ -139,7 +140,7 @@ TEST(MacroRecords, AFailingReadStillReadsTheRestAndGivesTheFilerStatus) {
   filer.items = {dbl(3), str(L"not a double"), dbl(1)};
   ciReinf rec;
   rec.dVal7 = 99;
-  EXPECT_EQ(readRecord(&filer, rec), Acad::eInvalidInput);
+  EXPECT_EQ(vlt::kit::readPart(rec, filer), Acad::eInvalidInput);
   EXPECT_EQ(rec.dVal3, 3);
   EXPECT_EQ(rec.dVal7, 0.0) << "a failed read leaves the filer's zero";
 }

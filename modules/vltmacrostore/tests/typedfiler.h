@@ -79,7 +79,10 @@ class TypedDwgFiler : public AcDbDwgFiler {
   }
   Acad::ErrorStatus readString(ACHAR** v) override {
     *v = nullptr;
-    return fail();
+    const Item* item = next(T::String);
+    if (!item) return filerStatus();
+    *v = acutNewString(std::get<std::wstring>(item->value).c_str());
+    return Acad::eOk;
   }
 
   Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId*) override { return fail(); }

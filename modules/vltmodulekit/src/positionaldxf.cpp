@@ -44,6 +44,10 @@ bool PositionalDxfReader::next(resbuf& item) {
     return false;
   }
   if (code >= 0 && item.restype != code) {
+    if (rules_.wrongCodeText != nullptr && filer_.filerStatus() == Acad::eOk) {
+      filer_.pushBackItem();
+      filer_.setError(rules_.wrongKind, rules_.wrongCodeText, code);
+    }
     end(rules_.wrongKind);
     return false;
   }

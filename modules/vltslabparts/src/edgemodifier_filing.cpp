@@ -6,7 +6,7 @@
 
 void VLT_CEdgeModifier::describe(vlt::kit::Record<VLT_CEdgeModifier>& r) {
   vlt::slabparts::componentRecord(r, L"VLT_CEdgeModifier").listsBase<VLT_CLinearObject>();
-  r.custom(L"plug-ins", vlt::slabparts::PluginRecord<VLT_CEdgeModifier>{&VLT_CEdgeModifier::m_mapPlugins});
+  r.custom(L"plug-ins", vlt::slabparts::pluginTable(&VLT_CEdgeModifier::m_mapPlugins));
   r.endWord({.value = static_cast<std::uint32_t>(ms_rEvezOdade), .item = vlt::kit::Item::Int32,
       .check = vlt::kit::EndCheck::Skip, .binaryOnly = true});
 }

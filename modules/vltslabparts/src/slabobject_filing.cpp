@@ -15,12 +15,12 @@ void VLT_CSlabObject::describe(vlt::kit::Record<VLT_CSlabObject>& r) {
   r.field(L"offset linetype", static_cast<AcDbObjectId S::*>(&S::m_idOffsetLinetype), Item::HardPointer, 340)
       .takes<AcDbLinetypeTableRecord>();
   r.field(L"slab width", &S::m_dSlabWidth, Item::Double, 40);
-  r.custom(L"main direction", vlt::slabparts::VectorRecord<S>{&S::m_vecReinfMainDir});
-  r.custom(L"cross direction", vlt::slabparts::VectorRecord<S>{&S::m_vecReinfCrossDir});
-  r.custom(L"third direction", vlt::slabparts::VectorRecord<S>{&S::m_vecReinfThirdDir});
+  r.custom(L"main direction", vlt::slabparts::vectorValue(&S::m_vecReinfMainDir));
+  r.custom(L"cross direction", vlt::slabparts::vectorValue(&S::m_vecReinfCrossDir));
+  r.custom(L"third direction", vlt::slabparts::vectorValue(&S::m_vecReinfThirdDir));
   r.field(L"concrete grade", &S::m_strConcreteGrade, Item::String, 1);
   r.field(L"steel grade", &S::m_strSteelGrade, Item::String, 1);
-  r.custom(L"plug-ins", vlt::slabparts::PluginRecord<S>{&S::m_mapPlugins});
+  r.custom(L"plug-ins", vlt::slabparts::pluginTable(&S::m_mapPlugins));
   // Records before version 3 have no offset outline: it is computed.
   r.object(L"offset outline", &S::m_offsetPoly, vlt::slabparts::polylineText).since(3);
   r.older(3, [](S& slab, int) { slab.calcRealBorder(); });

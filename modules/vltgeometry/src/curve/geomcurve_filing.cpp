@@ -18,97 +18,78 @@ namespace vlt::geom {
 
 namespace {
 
-// The line's, circle's and arc's fields after the curve's record: the
-// circle's from version 3 on; from version 4 on an arc is made from its
-// fields, its record read (and checked) into an arc kept for the purpose,
-// not into one made and dropped for every segment. DXF records always hold
-// them, and make the arc from its fields.
-void writeCurveFields(const AcDbCurve& curve, AcDbDwgFiler& filer) {
-  if (const AcDbLine* line = AcDbLine::cast(&curve)) {
-    filer.writePoint3d(line->startPoint());
-    filer.writePoint3d(line->endPoint());
-    filer.writeVector3d(line->normal());
-  } else if (const AcDbCircle* circle = AcDbCircle::cast(&curve)) {
-    filer.writePoint3d(circle->center());
-    filer.writeVector3d(circle->normal());
-    filer.writeDouble(circle->radius());
-  } else if (const AcDbArc* arc = AcDbArc::cast(&curve)) {
-    filer.writePoint3d(arc->center());
-    filer.writeVector3d(arc->normal());
-    filer.writeDouble(arc->radius());
-    filer.writeDouble(arc->startAngle());
-    filer.writeDouble(arc->endAngle());
-  }
-}
-
-bool readCurveFields(std::shared_ptr<AcDbCurve>& held, AcDbCurve& read, AcDbDwgFiler& filer, int version) {
-  vlt::kit::FirstStatus ok;
-  AcGePoint3d point, end;
-  AcGeVector3d normal;
-  double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
-  if (AcDbLine* line = AcDbLine::cast(&read)) {
-    if (!ok(filer.readPoint3d(&point)) || !ok(filer.readPoint3d(&end)) || !ok(filer.readVector3d(&normal)))
-      return false;
-    line->setStartPoint(point);
-    line->setEndPoint(end);
-    line->setNormal(normal);
-  } else if (AcDbCircle* circle = AcDbCircle::cast(&read)) {
-    if (version < 3) return true;
-    if (!ok(filer.readPoint3d(&point)) || !ok(filer.readVector3d(&normal)) || !ok(filer.readDouble(&radius)))
-      return false;
-    circle->setRadius(radius);
-    circle->setCenter(point);
-    circle->setNormal(normal);
-  } else if (AcDbArc::cast(&read) != nullptr && version >= 4) {
-    if (!ok(filer.readPoint3d(&point)) || !ok(filer.readVector3d(&normal)) || !ok(filer.readDouble(&radius)) ||
-        !ok(filer.readDouble(&startAngle)) || !ok(filer.readDouble(&endAngle)))
-      return false;
-    held = std::make_shared<AcDbArc>(point, normal, radius, startAngle, endAngle);
-  }
-  return true;
-}
-
-void writeCurveDxf(const AcDbCurve& curve, AcDbDxfFiler& filer) {
-  if (const AcDbLine* line = AcDbLine::cast(&curve)) {
-    filer.writePoint3d(10, line->startPoint());
-    filer.writePoint3d(11, line->endPoint());
-    filer.writeVector3d(210, line->normal());
-  } else if (const AcDbCircle* circle = AcDbCircle::cast(&curve)) {
-    filer.writePoint3d(10, circle->center());
-    filer.writeVector3d(210, circle->normal());
-    filer.writeDouble(40, circle->radius());
-  } else if (const AcDbArc* arc = AcDbArc::cast(&curve)) {
-    filer.writePoint3d(10, arc->center());
-    filer.writeVector3d(210, arc->normal());
-    filer.writeDouble(40, arc->radius());
-    filer.writeDouble(41, arc->startAngle());
-    filer.writeDouble(42, arc->endAngle());
-  }
-}
-
-bool readCurveDxf(std::shared_ptr<AcDbCurve>& curve, AcDbDxfFiler& filer) {
-  using vlt::kit::takeGroup;
+// The line's, circle's and arc's fields after the curve's record. The
+// circle's are held from version 3 on; from version 4 on an arc is made from
+// its fields, its record read (and checked) into an arc kept for the
+// purpose, not into one made and dropped for every segment. DXF records
+// always hold them, and make the arc from its fields.
+struct LineFields {
   AcGePoint3d start, end;
   AcGeVector3d normal;
-  double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
-  if (AcDbLine* line = AcDbLine::cast(curve.get())) {
-    if (!takeGroup(filer, 10, start) || !takeGroup(filer, 11, end) || !takeGroup(filer, 210, normal)) return false;
-    line->setStartPoint(start);
-    line->setEndPoint(end);
-    line->setNormal(normal);
-  } else if (AcDbCircle* circle = AcDbCircle::cast(curve.get())) {
-    if (!takeGroup(filer, 10, start) || !takeGroup(filer, 210, normal) || !takeGroup(filer, 40, radius)) return false;
-    circle->setRadius(radius);
-    circle->setCenter(start);
-    circle->setNormal(normal);
-  } else if (AcDbArc::cast(curve.get()) != nullptr) {
-    if (!takeGroup(filer, 10, start) || !takeGroup(filer, 210, normal) || !takeGroup(filer, 40, radius) ||
-        !takeGroup(filer, 41, startAngle) || !takeGroup(filer, 42, endAngle))
-      return false;
-    curve = std::make_shared<AcDbArc>(start, normal, radius, startAngle, endAngle);
+  static void describe(vlt::kit::Fields<LineFields>& f) {
+    using vlt::kit::Item;
+    f.field(L"start", &LineFields::start, Item::Point3d, {10, Item::Point3d});
+    f.field(L"end", &LineFields::end, Item::Point3d, {11, Item::Point3d});
+    f.field(L"normal", &LineFields::normal, Item::Vector3d, {210, Item::Vector3d});
   }
-  return true;
-}
+  static LineFields of(const AcDbCurve& c) {
+    const auto& line = static_cast<const AcDbLine&>(c);
+    return {line.startPoint(), line.endPoint(), line.normal()};
+  }
+  static void setOn(const LineFields& f, AcDbCurve& c) {
+    auto& line = static_cast<AcDbLine&>(c);
+    line.setStartPoint(f.start);
+    line.setEndPoint(f.end);
+    line.setNormal(f.normal);
+  }
+};
+
+struct CircleFields {
+  AcGePoint3d center;
+  AcGeVector3d normal;
+  double radius = 0.0;
+  static void describe(vlt::kit::Fields<CircleFields>& f) {
+    using vlt::kit::Item;
+    f.field(L"center", &CircleFields::center, Item::Point3d, {10, Item::Point3d}).since(3);
+    f.field(L"normal", &CircleFields::normal, Item::Vector3d, {210, Item::Vector3d}).since(3);
+    f.field(L"radius", &CircleFields::radius, Item::Double, {40, Item::Double}).since(3);
+  }
+  static CircleFields of(const AcDbCurve& c) {
+    const auto& circle = static_cast<const AcDbCircle&>(c);
+    return {circle.center(), circle.normal(), circle.radius()};
+  }
+  static void setOn(const CircleFields& f, AcDbCurve& c) {
+    auto& circle = static_cast<AcDbCircle&>(c);
+    circle.setRadius(f.radius);
+    circle.setCenter(f.center);
+    circle.setNormal(f.normal);
+  }
+};
+
+struct ArcFields {
+  AcGePoint3d center;
+  AcGeVector3d normal;
+  double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
+  static void describe(vlt::kit::Fields<ArcFields>& f) {
+    using vlt::kit::Item;
+    f.field(L"center", &ArcFields::center, Item::Point3d, {10, Item::Point3d}).since(4);
+    f.field(L"normal", &ArcFields::normal, Item::Vector3d, {210, Item::Vector3d}).since(4);
+    f.field(L"radius", &ArcFields::radius, Item::Double, {40, Item::Double}).since(4);
+    f.field(L"start angle", &ArcFields::startAngle, Item::Double, {41, Item::Double}).since(4);
+    f.field(L"end angle", &ArcFields::endAngle, Item::Double, {42, Item::Double}).since(4);
+  }
+  static ArcFields of(const AcDbCurve& c) {
+    const auto& arc = static_cast<const AcDbArc&>(c);
+    return {arc.center(), arc.normal(), arc.radius(), arc.startAngle(), arc.endAngle()};
+  }
+  static std::shared_ptr<AcDbCurve> make(const ArcFields& f) {
+    return std::make_shared<AcDbArc>(f.center, f.normal, f.radius, f.startAngle, f.endAngle);
+  }
+  static AcDbCurve* kept() {
+    static thread_local AcDbArc recordRead;
+    return &recordRead;
+  }
+};
 
 // The end word: a differing one is reported with the stored version, and
 // the record still read.
@@ -159,16 +140,9 @@ void VLT_GeomCurve::describe(vlt::kit::Record<VLT_GeomCurve>& r) {
     const AcDbCurve* m_curve = nullptr;
     VLT_ASSERT(m_curve != 0);
   };
-  curve.readOver = [](CurveType kind, int version) -> AcDbCurve* {
-    static thread_local AcDbArc recordRead;
-    return kind == CT_ARC && version >= 4 ? &recordRead : nullptr;
-  };
-  curve.afterDwgOut = [](const VLT_GeomCurve&, const AcDbCurve& c, AcDbDwgFiler& f) { writeCurveFields(c, f); };
-  curve.afterDwgIn = [](VLT_GeomCurve& o, AcDbCurve& c, AcDbDwgFiler& f, int version) {
-    return readCurveFields(o.m_curve, c, f, version);
-  };
-  curve.afterDxfOut = [](const VLT_GeomCurve&, const AcDbCurve& c, AcDbDxfFiler& f) { writeCurveDxf(c, f); };
-  curve.afterDxfIn = [](VLT_GeomCurve&, std::shared_ptr<AcDbCurve>& c, AcDbDxfFiler& f) { return readCurveDxf(c, f); };
+  curve.fieldsAfter<LineFields>(CT_LINE, &LineFields::of, &LineFields::setOn);
+  curve.fieldsAfter<CircleFields>(CT_CIRCLE, &CircleFields::of, &CircleFields::setOn);
+  curve.madeAfter<ArcFields>(CT_ARC, &ArcFields::of, &ArcFields::make, &ArcFields::kept);
   r.custom(L"curve", std::move(curve));
   r.field(L"reserved", &VLT_GeomCurve::m_reserved, Item::BinaryChunk, 310).binaryOnly();
   // DXF through the chunk's own filers (a missing chunk answers their status).

@@ -1,45 +1,52 @@
 #pragma once
-// The filed form of each macro input record. A writer files the record's
-// fields in its fixed file order (several records are filed in an order
-// other than their declaration order; that order is the format) and returns
-// the filer's status after its last call; a failing call does not stop the
-// record's other fields. Readers read every format version alike.
+// The filed form of each macro input record, described on the module kit
+// from outside (the records are plain structs of the editor application's
+// header): each record's fields in its fixed file order (several records
+// are filed in an order other than their declaration order; that order is
+// the format). A failing read gives the filer's zero and the record's other
+// fields are still read; readers read every format version alike. Filed
+// through vlt::kit::writePart/readPart.
 #include "vltmacrostore/macroinput.h"
 
-#include "core/acad_status.h"
-
-class AcDbDwgFiler;
+#include "vltmodulekit/fields/partdescription.h"
+#include "vltmodulekit/positionaldxf.h"
 
 namespace vlt::macrostore {
-
 using namespace VLT_Cadinp;
 
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciGeneral& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciReinf& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciGEO& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciHook& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciWDI& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciWAB& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciWHOE& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciWAUS& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciStairGeo& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciStairConnec& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciShaftGeo& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciShaftGeoPump& rec);
-Acad::ErrorStatus writeRecord(AcDbDwgFiler* filer, const ciColumnGeo& rec);
-
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciGeneral& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciReinf& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciGEO& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciHook& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciWDI& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciWAB& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciWHOE& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciWAUS& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciStairGeo& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciStairConnec& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciShaftGeo& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciShaftGeoPump& rec);
-Acad::ErrorStatus readRecord(AcDbDwgFiler* filer, ciColumnGeo& rec);
-
+// The DXF items: each under its writer's code, in order; a group of another
+// code is pushed back and fails the record with eInvalidDxfCode, a record
+// that ends keeps the filer's status.
+inline constexpr vlt::kit::PositionalRules kMacroDxfRules{
+    .wrongKind = Acad::eInvalidDxfCode,
+    .kindByCode = true,
+    .codesChecked = true,
+    .wrongCodeText = L"Error: expected group code %d"};
 }  // namespace vlt::macrostore
+
+#define VLT_MACROSTORE_DESCRIBED(R)                         \
+  template <>                                               \
+  struct vlt::kit::PartDescription<VLT_Cadinp::R> {         \
+    static void describe(Fields<VLT_Cadinp::R>& f);         \
+  }
+
+VLT_MACROSTORE_DESCRIBED(ciGeneral);
+VLT_MACROSTORE_DESCRIBED(ciReinf);
+VLT_MACROSTORE_DESCRIBED(ciGEO);
+VLT_MACROSTORE_DESCRIBED(ciHook);
+VLT_MACROSTORE_DESCRIBED(ciWDI);
+VLT_MACROSTORE_DESCRIBED(ciWAB);
+VLT_MACROSTORE_DESCRIBED(ciWHOE);
+VLT_MACROSTORE_DESCRIBED(ciWAUS);
+VLT_MACROSTORE_DESCRIBED(ciStairGeo);
+VLT_MACROSTORE_DESCRIBED(ciStairConnec);
+VLT_MACROSTORE_DESCRIBED(ciShaftGeo);
+VLT_MACROSTORE_DESCRIBED(ciShaftGeoPump);
+VLT_MACROSTORE_DESCRIBED(ciColumnGeo);
+// The four input blocks.
+VLT_MACROSTORE_DESCRIBED(ciGeoInput);
+VLT_MACROSTORE_DESCRIBED(ciStairInput);
+VLT_MACROSTORE_DESCRIBED(ciShaftInput);
+VLT_MACROSTORE_DESCRIBED(ciColumnInput);
+
+#undef VLT_MACROSTORE_DESCRIBED

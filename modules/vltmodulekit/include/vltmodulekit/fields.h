@@ -57,7 +57,7 @@ template <class E>
 const Fields<E>& partOf() {
   static const Fields<E> fields = [] {
     Fields<E> f;
-    E::describe(f);
+    PartDescription<E>::describe(f);
     return f;
   }();
   return fields;

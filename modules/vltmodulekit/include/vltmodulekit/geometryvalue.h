@@ -2,7 +2,8 @@
 // A record step for a value of the geometry library (a point, vector or
 // matrix) filed in the library's own binary and DXF forms (AcGeDwgIO,
 // AcGeDxfIO): r.custom(L"placement", vlt::kit::geometryValue<T, AcGeMatrix3d>(&T::m_mat, vlt::kit::matrixText)).
-// A failed binary read keeps the member; a failed DXF read ends the record.
+// A failed binary read keeps the member (unless takesFailedRead); a failed
+// DXF read ends the record.
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "db/gedwgio.h"
@@ -30,18 +31,30 @@ template <class T, class M>
 struct GeometryValue {
   M T::*member;
   std::function<std::wstring(const M&)> listing;
+  // Whether the member takes what a failed binary read left (the library's
+  // zeros past the failure) and a status the library answers without
+  // leaving it in the filer is left there (vltslabparts' directions).
+  bool takesFailedRead = false;
 
-  void dwgOut(const T& o, AcDbDwgFiler& f) const { AcGeDwgIO::outFields(&f, o.*member); }
+  void dwgOut(const T& o, AcDbDwgFiler& f) const { kept(f, AcGeDwgIO::outFields(&f, o.*member)); }
   void dwgIn(T& o, AcDbDwgFiler& f, int) const {
     M value = o.*member;
-    if (AcGeDwgIO::inFields(&f, value) == Acad::eOk) o.*member = value;
+    const Acad::ErrorStatus es = AcGeDwgIO::inFields(&f, value);
+    kept(f, es);
+    if (es == Acad::eOk || takesFailedRead) o.*member = value;
   }
-  void dxfOut(const T& o, AcDbDxfFiler& f) const { AcGeDxfIO::outFields(&f, o.*member); }
+  void dxfOut(const T& o, AcDbDxfFiler& f) const { kept(f, AcGeDxfIO::outFields(&f, o.*member)); }
   bool dxfIn(T& o, AcDbDxfFiler& f, int) const {
     M value = o.*member;
-    if (AcGeDxfIO::inFields(&f, value) != Acad::eOk || f.filerStatus() != Acad::eOk) return false;
+    const Acad::ErrorStatus es = AcGeDxfIO::inFields(&f, value);
+    kept(f, es);
+    if (es != Acad::eOk || f.filerStatus() != Acad::eOk) return false;
     o.*member = value;
     return true;
+  }
+  template <class Filer>
+  void kept(Filer& f, Acad::ErrorStatus es) const {
+    if (takesFailedRead && es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
   }
   std::wstring text(const T& o) const { return listing(o.*member); }
 };

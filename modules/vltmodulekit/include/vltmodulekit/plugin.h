@@ -88,6 +88,18 @@ class PluginRecord : public Fields<P> {
     return *this;
   }
 
+  // Records below `version` hold no base part (loadAroundBase reads it from
+  // `version` on; writers file it as ever) and end with `word`, a differing
+  // one given to `report` (0: no older end word; tests/pluginolderbase_test.cpp).
+  PluginRecord& baseSince(int version) {
+    baseSince_ = version;
+    return *this;
+  }
+  PluginRecord& olderEndWord(int before, unsigned word, std::function<void(unsigned found)> report) {
+    olderEnd_ = {before, word, std::move(report)};
+    return *this;
+  }
+
   // Reports in the class's own texts (its assertion, value names, level),
   // each in place of the kit's check. A stored version above the current
   // one: `report` with the version found, then the notice and the newer
@@ -154,7 +166,7 @@ class PluginRecord : public Fields<P> {
   template <class Base>
   bool loadAroundBase(P& plugin, ItemReader& in, Base&& base) const {
     int version = 0;
-    return loadVersion(plugin, in, version) && base() && loadFields(plugin, in, version);
+    return loadVersion(plugin, in, version) && (version < baseSince_ || base()) && loadFields(plugin, in, version);
   }
 
   void saveKeys(const P& plugin, KeyWriter& out) const { this->writeKeys(plugin, out); }
@@ -204,8 +216,11 @@ class PluginRecord : public Fields<P> {
       readItem(in, endItem_, word);
       const auto& [below, convert] = olderBeforeEndCheck_;
       if (convert && version < below && in.status() == Acad::eOk) convert(plugin, version);
-      if (endCheck_ != EndCheck::Skip && word != endWord_) {
-        if (endWordReport_) {
+      const bool olderEnd = version < olderEnd_.before;
+      if (endCheck_ != EndCheck::Skip && word != (olderEnd ? olderEnd_.word : endWord_)) {
+        if (olderEnd && olderEnd_.report) {
+          olderEnd_.report(word);
+        } else if (endWordReport_) {
           endWordReport_(word);
         } else {
           check("magic == kMagic", "filing error", word, endWord_);
@@ -234,6 +249,12 @@ class PluginRecord : public Fields<P> {
   bool ownNewerReport_ = false;
   std::function<void(unsigned)> olderReport_;
   std::function<void(unsigned)> endWordReport_;
+  int baseSince_ = 0;
+  struct OlderEnd {
+    int before = 0;
+    unsigned word = 0;
+    std::function<void(unsigned)> report;
+  } olderEnd_;
 };
 
 // A plug-in class described by its static describe(PluginRecord<P>&).

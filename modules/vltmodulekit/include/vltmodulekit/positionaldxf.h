@@ -52,6 +52,10 @@ struct PositionalRules {
   // only from a group under the code its writer gives, as at() asks of one
   // read: a group of another code ends the record as one of another kind.
   bool codesChecked = false;
+  // With codesChecked: a group under another code is pushed back and the
+  // filer's error set with this text (formatted with the code asked for),
+  // the status wrongKind; null: the group is taken and the filer fails.
+  const wchar_t* wrongCodeText = nullptr;
 };
 
 class PositionalDxfReader {

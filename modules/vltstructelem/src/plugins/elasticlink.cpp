@@ -1,4 +1,3 @@
-// Filed by hand: a plug-in record whose base part is held from version 4 and whose older forms (stand-alone references, an older spring) a newer record replaces, refused unreported.
 // The elastic link: its springs, their symbols along the link or between
 // the linked lines, its element information and its records.
 #include "vltstructelem/plugins/elasticlink.h"
@@ -18,6 +17,8 @@
 #include "vltdocument/usesystem.h"
 #include "vltgeometry/acaddraw.h"
 #include "vltmodulekit/itemstream.h"
+#include "vltmodulekit/pluginfilers.h"
+#include "vltmodulekit/pluginlist.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/texts/messageformat.h"
@@ -28,6 +29,7 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace vlt::be {
 namespace {
@@ -334,70 +336,68 @@ void BEPlugin_ElasticLink::onAppendElementInfo(vlt::ElementInfoContext& context)
   }
 }
 
+void BEPlugin_ElasticLink::describe(vlt::kit::PluginRecord<BEPlugin_ElasticLink>& r) {
+  using P = BEPlugin_ElasticLink;
+  // Before the connected set was filed the references stood alone (and
+  // once more after it in version 4): they join the set when it was not
+  // filed, so that the link answers them.
+  struct StoredReferences {
+    bool join;
+    bool itemIn(P& link, vlt::kit::ItemReader& in, int) const {
+      AcDbSoftPointerId source;
+      AcDbSoftPointerId target;
+      in.read(source);
+      in.read(target);
+      link.takeStoredReferences(source, target, join);
+      return true;
+    }
+  };
+  struct OlderSpring {
+    bool itemIn(P& link, vlt::kit::ItemReader& in, int) const {
+      return SPT::loadItems(in, link.m_olderSpring.emplace());
+    }
+  };
+  // Springs of records before 4 are nonlinear as their values say.
+  struct NonlinearFromValues {
+    bool itemIn(P& link, vlt::kit::ItemReader&, int) const {
+      for (SPT::SpringConnection& spring : link.m_springs) spring.setNonlinearFromValues();
+      return true;
+    }
+  };
+  // A record that holds no springs has its older spring's, along the link
+  // where the older one had no direction.
+  struct FromOlderSpring {
+    bool itemIn(P& link, vlt::kit::ItemReader&, int) const {
+      const std::optional<SPT::Spring> old = std::exchange(link.m_olderSpring, std::nullopt);
+      if (!old || !link.m_springs.empty()) return true;
+      SPT::SpringConnection spring;
+      spring.setFromSPTSpring(*old);
+      if (static_cast<int>(old->direction()) == 0) spring.setDirection(static_cast<SPT::Direction>(8));
+      link.m_springs.push_back(spring);
+      return true;
+    }
+  };
+  r.version(kVersion).appName(L"VOZODUR.AVA").reportsNewer({}).baseSince(4);
+  r.endWord(kMagic, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Report);
+  r.reportsEndWord([](unsigned magic) { VLT_ASSERT(magic == kMagic)(magic)(kMagic); });
+  r.olderEndWord(4, BEPlugin_ElementToElementLink::kMagic,
+                 [](unsigned magic) { VLT_ASSERT(magic == BEPlugin_ElementToElementLink::kMagic)(magic); });
+  r.custom(L"references", StoredReferences{true}).before(4);
+  r.custom(L"references", StoredReferences{false}).since(4).before(5);
+  r.custom(L"older spring", OlderSpring{}).before(3).olderSets([](P& link) { link.m_olderSpring.reset(); });
+  r.custom(L"springs", vlt::kit::pluginList(&P::m_springs)).since(2).olderSets([](P& link) { link.m_springs.clear(); });
+  r.custom(L"nonlinear springs", NonlinearFromValues{}).before(4);
+  r.custom(L"springs of the older spring", FromOlderSpring{});
+}
+
 bool BEPlugin_ElasticLink::onSave(vlt::serialization::IOutArchive& archive) const {
-  vlt::kit::ItemWriter* items = vlt::serialization::itemsOf(archive);
-  if (items == nullptr) return false;
-  items->write(kVersion);
-  if (!BEPlugin_ElementToElementLink::onSave(archive)) return false;
-  items->write(static_cast<unsigned int>(m_springs.size()));
-  for (const SPT::SpringConnection& spring : m_springs) spring.saveItems(*items);
-  items->write(kMagic);
-  return true;
+  return vlt::kit::savePluginRecordAroundBase(*this, vlt::serialization::itemsOf(archive),
+                                              [&] { return BEPlugin_ElementToElementLink::onSave(archive); });
 }
 
 bool BEPlugin_ElasticLink::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
-  vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);
-  if (items == nullptr) return false;
-  unsigned int stored = 0;
-  items->read(stored);
-  if (items->status() != Acad::eOk) return false;
-  vlt_warnOnNewVersion(static_cast<int>(stored), static_cast<int>(kVersion), L"VOZODUR.AVA");
-  if (stored > kVersion) return false;
-  if (stored >= 4 && !BEPlugin_ElementToElementLink::onLoad(archive, version)) return false;
-  if (stored <= 4) {
-    AcDbSoftPointerId source;
-    AcDbSoftPointerId target;
-    items->read(source);
-    items->read(target);
-    // Before the connected set was filed the references stood alone: they
-    // join it here, so that the link answers them.
-    takeStoredReferences(source, target, stored <= 3);
-  }
-  SPT::Spring old;
-  bool hasOld = false;
-  if (stored <= 2) {
-    if (!SPT::loadItems(*items, old)) return false;
-    hasOld = true;
-  }
-  m_springs.clear();
-  if (stored >= 2) {
-    unsigned int count = 0;
-    items->read(count);
-    for (unsigned int i = 0; i < count; ++i) {
-      if (items->status() != Acad::eOk) return false;
-      SPT::SpringConnection spring;
-      if (!spring.loadItems(*items)) return false;
-      if (stored <= 3) spring.setNonlinearFromValues();
-      m_springs.push_back(spring);
-    }
-  }
-  if (hasOld && m_springs.empty()) {
-    SPT::SpringConnection spring;
-    spring.setFromSPTSpring(old);
-    if (static_cast<int>(old.direction()) == 0) spring.setDirection(static_cast<SPT::Direction>(8));
-    m_springs.push_back(spring);
-  }
-  unsigned int magic = 0;
-  items->read(magic);
-  if (items->status() != Acad::eOk) return false;
-  if (stored >= 4) {
-    if (magic != kMagic) {
-      VLT_ASSERT(magic == kMagic)(magic)(kMagic);
-    }
-  } else if (magic != BEPlugin_ElementToElementLink::kMagic) {
-    VLT_ASSERT(magic == BEPlugin_ElementToElementLink::kMagic)(magic);
-  }
-  return true;
+  return vlt::kit::loadPluginRecordAroundBase(*this, vlt::serialization::itemsOf(archive),
+                                              [&] { return BEPlugin_ElementToElementLink::onLoad(archive, version); });
 }
 
 bool BEPlugin_ElasticLink::onSave(vlt::KeyValueStorage& storage) const {

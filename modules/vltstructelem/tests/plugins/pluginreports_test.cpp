@@ -14,6 +14,7 @@
 #include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/constraintdata.h"
+#include "vltstructelem/plugins/elasticlink.h"
 #include "vltstructelem/plugins/supportpoint.h"
 
 #include <cstdint>
@@ -137,6 +138,43 @@ std::string supportHeld(const ElementBase::IPlugin& p) {
   return out.str();
 }
 
+std::string elasticHeld(const ElementBase::IPlugin& p) {
+  const auto& link = static_cast<const BEPlugin_ElasticLink&>(p);
+  std::ostringstream out;
+  out << "type " << static_cast<int>(link.getType()) << " ends " << link.getSourceReference().isNull()
+      << link.getTargetReference().isNull() << " springs " << link.size();
+  for (unsigned int i = 0; i < link.size(); ++i) {
+    const vlt::SPT::SpringConnection& s = link.at(i);
+    out << " (" << s.getGroup() << " " << static_cast<int>(s.getDirection()) << " " << s.get_cp() << " "
+        << (s.isNonlinear() ? "nonlinear" : "linear") << ")";
+  }
+  return out.str();
+}
+
+// An elastic link's record in the plug-in frame before the connected set was
+// filed (versions 1 to 3): the references, an older spring (below 3), the
+// connections (from 2), the end word.
+void olderElasticLink(BinaryOutArchive& out, std::size_t& at, unsigned int version) {
+  out & 1u;
+  at = out.marker();
+  out & version & AcDbSoftPointerId() & AcDbSoftPointerId();
+  if (version <= 2) {
+    out & 10u & 406;
+    for (float v : {1500.0f, 0.0f, 30.0f, 0.0f, 0.0f, 1e-12f, 2.0f, 0.0f, 0.0f, 0.0f}) out & v;
+    out & 0 & AcDbSoftPointerId() & vlt::SPT::Spring::kMagic;
+  }
+  if (version >= 2) {
+    vlt::SPT::SpringConnection s;
+    s.setGroup(3);
+    s.set_cp(5.0f);
+    s.set_gap(version == 3 ? 0.5f : 0.0f);
+    out & (version == 2 ? 0u : 1u);
+    if (version == 3) s.save(out);
+  }
+  out & BEPlugin_ElementToElementLink::kMagic;
+  frameEnd(out);
+}
+
 TEST_F(PluginReportsTest, EveryRecordAnswersAsKept) {
   const PluginCase cases[] = {
       {"constraint list 6", [] { return std::make_shared<BEPlugin_ConstraintData>(); }, constraintsHeld,
@@ -215,6 +253,44 @@ TEST_F(PluginReportsTest, EveryRecordAnswersAsKept) {
          at = out.marker() - 12;  // the version, the end word and the frame's end word
        },
        legacy::LegacyElementLoad::kVersion, legacy::LegacyElementLoad::kMagic},
+      {"elastic link 5", [] { return std::make_shared<BEPlugin_ElasticLink>(); }, elasticHeld,
+       [](BinaryOutArchive& out, std::size_t& at) {
+         BEPlugin_ElasticLink link;
+         link.setType(BEPlugin_ElementToElementLink::kLineToLine);
+         vlt::SPT::SpringConnection s;
+         s.setGroup(2);
+         s.set_cp(7.0f);
+         link.push_back(s);
+         ASSERT_TRUE(static_cast<const ElementBase::IPlugin&>(link).save(out));
+         at = 4;  // after the frame's version
+       },
+       BEPlugin_ElasticLink::kVersion, BEPlugin_ElasticLink::kMagic},
+      {"elastic link 4", [] { return std::make_shared<BEPlugin_ElasticLink>(); }, elasticHeld,
+       [](BinaryOutArchive& out, std::size_t& at) {
+         out & 1u;
+         at = out.marker();
+         out & 4u;
+         out & 4u & 0u & 0u & 0u & 0xbd5ca77au;
+         out & 11u & 1 & AcDbSoftPointerId() & AcDbSoftPointerId() & BEPlugin_ElementToElementLink::kMagic;
+         out & AcDbSoftPointerId() & AcDbSoftPointerId() & 1u;
+         vlt::SPT::SpringConnection s;
+         s.setGroup(6);
+         s.set_cp(2.0f);
+         s.set_gap(0.5f);
+         s.save(out);
+         out & BEPlugin_ElasticLink::kMagic;
+         frameEnd(out);
+       },
+       4, BEPlugin_ElasticLink::kMagic},
+      {"elastic link 3", [] { return std::make_shared<BEPlugin_ElasticLink>(); }, elasticHeld,
+       [](BinaryOutArchive& out, std::size_t& at) { olderElasticLink(out, at, 3); }, 3,
+       BEPlugin_ElementToElementLink::kMagic},
+      {"elastic link 2", [] { return std::make_shared<BEPlugin_ElasticLink>(); }, elasticHeld,
+       [](BinaryOutArchive& out, std::size_t& at) { olderElasticLink(out, at, 2); }, 2,
+       BEPlugin_ElementToElementLink::kMagic},
+      {"elastic link 1", [] { return std::make_shared<BEPlugin_ElasticLink>(); }, elasticHeld,
+       [](BinaryOutArchive& out, std::size_t& at) { olderElasticLink(out, at, 1); }, 1,
+       BEPlugin_ElementToElementLink::kMagic},
   };
   std::string all;
   for (const PluginCase& c : cases) all += vlt::kit::testing::reportsOf(kept(c));

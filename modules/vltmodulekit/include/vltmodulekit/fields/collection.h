@@ -68,12 +68,18 @@ struct Collection {
   // the failure.
   std::function<bool(const E&)> keepsFailed;
   int countCode = 90;
+  // The count's binary item: with UInt32 no count is negative, a count
+  // beyond the data ending with the data as any other.
+  Item countItem = Item::Int32;
+  // DXF read by position under these rules (the owner's record's; null: the
+  // checked form): the count and each entry's groups.
+  const PositionalRules* dxfRules = nullptr;
   // The listing; null: "<n> items".
   std::function<std::wstring(const T&)> listing;
 
   void dwgOut(const T& o, AcDbDwgFiler& f) const {
     const std::vector<E> all = entries(o);
-    if (countRead == nullptr) writeDwg(f, Item::Int32, static_cast<Adesk::Int32>(all.size()));
+    if (countRead == nullptr) writeDwg(f, countItem, static_cast<std::int64_t>(all.size()));
     for (const E& e : all) partOf<E>().writeDwg(e, f);
   }
   void dwgIn(T& o, AcDbDwgFiler& f, int version) const {
@@ -95,9 +101,7 @@ struct Collection {
         return;
       }
     } else {
-      Adesk::Int32 stored = 0;
-      readDwg(f, Item::Int32, stored);
-      count = stored;
+      readDwg(f, countItem, count);
       if (!detail::collectionCountSound(f, count)) return;
     }
     for (std::int64_t i = 0; i < count; ++i) {
@@ -125,13 +129,23 @@ struct Collection {
         refuseGroup(f, countCode);
         return false;
       }
+    } else if (dxfRules != nullptr) {
+      PositionalDxfReader reader(f, *dxfRules);
+      if (dxfRules->codesChecked) reader.at(countCode);
+      if (!reader.int32(count)) return false;
+      if (count < 0) {
+        count = 0;
+        refuseGroup(f, countCode);
+        return false;
+      }
     } else if (!detail::takeCollectionCount(f, countCode, count)) {
       return false;
     }
     const auto& take = addDxf ? addDxf : add;
     for (Adesk::Int32 i = 0; i < count; ++i) {
       E e{};
-      DxfRead in{f, version};
+      DxfRead in = dxfRules != nullptr ? DxfRead{f, version, DxfForm::ByPosition, false, false, nullptr, dxfRules}
+                                       : DxfRead{f, version};
       if (!partOf<E>().readDxf(e, in, nullptr)) {
         if (keepsFailed && keepsFailed(e)) take(o, std::move(e));
         return false;

@@ -4,6 +4,7 @@
 // words the forms check a record against. The forms that make fields stand
 // in the headers beside this one; fields.h gathers them into Fields<T>.
 #include "db/fieldlisting.h"
+#include "vltmodulekit/fields/partdescription.h"
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
 #include "vltmodulekit/itemstream.h"
@@ -222,9 +223,10 @@ struct Field {
 template <class T>
 class Fields;
 
-// The description of a struct E filed inside records, from E::describe.
+// The description of a struct E filed inside records, from E::describe or
+// from outside (partdescription.h).
 template <class E>
-concept DescribedPart = requires(Fields<E>& f) { E::describe(f); };
+concept DescribedPart = requires(Fields<E>& f) { PartDescription<E>::describe(f); };
 
 template <class E>
 const Fields<E>& partOf();

@@ -61,7 +61,8 @@ class GrownListForms : public Base {
   template <class L, class C = T>
     requires std::same_as<C, T> && detail::ListMember<L> && DescribedPart<typename L::value_type>
   FieldOptions<T, L> grownList(const wchar_t* name, L C::*member, Count count) {
-    return grownList(name, member, count, [](Fields<typename L::value_type>& f) { L::value_type::describe(f); });
+    return grownList(name, member, count,
+                     [](Fields<typename L::value_type>& f) { PartDescription<typename L::value_type>::describe(f); });
   }
   // The object itself as such a list: the elements of an owner's list that
   // are lists themselves (an outline of vertices among an area's holes).

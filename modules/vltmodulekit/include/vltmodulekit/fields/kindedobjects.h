@@ -26,11 +26,14 @@
 // whole; a nested record that does not fails with its status.
 #include "vltmodulekit/fields.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vlt::kit {
 
@@ -71,12 +74,28 @@ struct KindedObject {
 
   bool holds(const T& o) const { return o.*kind != none && o.*object; }
 
+  template <DescribedPart S>
+  KindedObject& fieldsAfter(K k, std::function<S(const O&)> get, std::function<void(const S&, O&)> set) {
+    return addAfter<S>(k, std::move(get), [set = std::move(set)](const S& s, std::shared_ptr<O>&, O& read) {
+      set(s, read);
+    }, nullptr);
+  }
+  template <DescribedPart S>
+  KindedObject& madeAfter(K k, std::function<S(const O&)> get, std::function<std::shared_ptr<O>(const S&)> make,
+                          std::function<O*()> kept) {
+    return addAfter<S>(k, std::move(get), [make = std::move(make)](const S& s, std::shared_ptr<O>& held, O&) {
+      held = make(s);
+    }, std::move(kept));
+  }
+
   void dwgOut(const T& o, AcDbDwgFiler& filer) const {
     if (filer.filerStatus() != Acad::eOk) return;
     writeDwg(filer, kindItem, static_cast<std::int64_t>(o.*kind));
     const bool held = holds(o);
     if (filer.writeBoolean(held ? Adesk::kTrue : Adesk::kFalse) != Acad::eOk || !held) return;
     keep(filer, (o.*object)->dwgOutFields(&filer));
+    if (const After* a = afterOf(o.*kind); a != nullptr && filer.filerStatus() == Acad::eOk)
+      a->dwgOut(*(o.*object), filer);
     if (afterDwgOut && filer.filerStatus() == Acad::eOk) afterDwgOut(o, *(o.*object), filer);
   }
 
@@ -94,9 +113,14 @@ struct KindedObject {
     Adesk::Boolean held = Adesk::kFalse;
     if (filer.readBoolean(&held) != Acad::eOk || filer.filerStatus() != Acad::eOk) return false;
     if (!held) return true;
-    if (O* scratch = readOver ? readOver(o.*kind, version) : nullptr) {
+    const After* a = afterOf(o.*kind);
+    if (a != nullptr && !a->heldIn(version)) a = nullptr;
+    O* scratch = readOver ? readOver(o.*kind, version) : nullptr;
+    if (scratch == nullptr && a != nullptr && a->kept) scratch = a->kept();
+    if (scratch != nullptr) {
       keep(filer, scratch->dwgInFields(&filer));
-      return filer.filerStatus() == Acad::eOk && (!afterDwgIn || afterDwgIn(o, *scratch, filer, version));
+      return filer.filerStatus() == Acad::eOk && (a == nullptr || a->dwgIn(o.*object, *scratch, filer, version)) &&
+             (!afterDwgIn || afterDwgIn(o, *scratch, filer, version));
     }
     std::shared_ptr<O> made = make(o.*kind);
     if (!made) {
@@ -105,7 +129,8 @@ struct KindedObject {
     }
     o.*object = made;
     keep(filer, made->dwgInFields(&filer));
-    return filer.filerStatus() == Acad::eOk && (!afterDwgIn || afterDwgIn(o, *made, filer, version));
+    return filer.filerStatus() == Acad::eOk && (a == nullptr || a->dwgIn(o.*object, *made, filer, version)) &&
+           (!afterDwgIn || afterDwgIn(o, *made, filer, version));
   }
 
   void dxfOut(const T& o, AcDbDxfFiler& filer) const {
@@ -114,6 +139,8 @@ struct KindedObject {
     writeDxf(filer, heldDxf, held);
     if (!held) return;
     keep(filer, writeNestedDwgRecord(filer, *(o.*object), bytesCode, referencesCode));
+    if (const After* a = afterOf(o.*kind); a != nullptr && filer.filerStatus() == Acad::eOk)
+      a->dxfOut(*(o.*object), filer);
     if (afterDxfOut && filer.filerStatus() == Acad::eOk) afterDxfOut(o, *(o.*object), filer);
   }
 
@@ -132,6 +159,7 @@ struct KindedObject {
       if (!made) return refuse(filer);
       keep(filer, readNestedDwgRecord(filer, *made, bytesCode, referencesCode));
       if (filer.filerStatus() != Acad::eOk) return false;
+      if (const After* a = afterOf(k); a != nullptr && !a->dxfIn(made, filer)) return false;
       if (afterDxfIn && !afterDxfIn(o, made, filer)) return false;
     }
     o.*kind = k;
@@ -146,6 +174,67 @@ struct KindedObject {
   }
 
  private:
+  // The fields of a kind's class after its record (fieldsAfter, madeAfter).
+  struct After {
+    K kind;
+    std::function<bool(int version)> heldIn;  // a record of the version holds any of them
+    std::function<O*()> kept;                 // madeAfter: the object records holding them are read into
+    std::function<void(const O&, AcDbDwgFiler&)> dwgOut;
+    std::function<bool(std::shared_ptr<O>& held, O& read, AcDbDwgFiler&, int version)> dwgIn;
+    std::function<void(const O&, AcDbDxfFiler&)> dxfOut;
+    std::function<bool(std::shared_ptr<O>& held, AcDbDxfFiler&)> dxfIn;
+  };
+  std::vector<After> afters_;
+
+  const After* afterOf(K k) const {
+    for (const After& a : afters_) {
+      if (a.kind == k) return &a;
+    }
+    return nullptr;
+  }
+
+  template <class S>
+  KindedObject& addAfter(K k, std::function<S(const O&)> get,
+                         std::function<void(const S&, std::shared_ptr<O>&, O&)> set, std::function<O*()> kept) {
+    After a;
+    a.kind = k;
+    a.kept = std::move(kept);
+    a.heldIn = [](int version) {
+      const auto& fields = partOf<S>().fields();
+      return std::any_of(fields.begin(), fields.end(), [version](const Field<S>& f) { return f.heldIn(version); });
+    };
+    a.dwgOut = [get](const O& object, AcDbDwgFiler& filer) {
+      const ReportsScope silent(&silentHooks());
+      partOf<S>().writeDwg(get(object), filer);
+    };
+    a.dwgIn = [get, set](std::shared_ptr<O>& held, O& read, AcDbDwgFiler& filer, int version) {
+      const ReportsScope silent(&silentHooks());
+      S s = get(read);
+      DwgRead in{filer, version, false};
+      if (!partOf<S>().readDwg(s, in) || filer.filerStatus() != Acad::eOk) return false;
+      set(s, held, read);
+      return true;
+    };
+    a.dxfOut = [get](const O& object, AcDbDxfFiler& filer) {
+      const ReportsScope silent(&silentHooks());
+      partOf<S>().writeDxf(get(object), filer);
+    };
+    a.dxfIn = [get, set](std::shared_ptr<O>& held, AcDbDxfFiler& filer) {
+      const ReportsScope silent(&silentHooks());
+      S s = get(*held);
+      DxfRead in{filer, INT_MAX};
+      if (!partOf<S>().readDxf(s, in, nullptr) || filer.filerStatus() != Acad::eOk) return false;
+      set(s, held, *held);
+      return true;
+    };
+    afters_.push_back(std::move(a));
+    return *this;
+  }
+  static const Hooks& silentHooks() {
+    static const Hooks none{};
+    return none;
+  }
+
   template <class Filer>
   static void keep(Filer& filer, Acad::ErrorStatus es) {
     if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);

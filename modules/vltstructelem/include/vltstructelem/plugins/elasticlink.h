@@ -18,6 +18,7 @@
 #include "vltstructelem/supports/spring.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace vlt::be {
@@ -48,6 +49,12 @@ class BEPlugin_ElasticLink final : public BEPlugin_ElementToElementLink {
   void removeAt(unsigned int idx);
   void clear();
 
+  // Its record: the version, the link's part (from 4), the references as
+  // they stood alone (below 5), an older spring (below 3), the springs (from
+  // 2) and the end word (the link part's below 4), only reported when it
+  // differs. A newer record is refused after the version notice.
+  static void describe(vlt::kit::PluginRecord<BEPlugin_ElasticLink>& r);
+
  protected:
   void onPreWorldDraw(const AcDbEntity& entity, AcGiWorldDraw& wd) override;
   void onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) override;
@@ -63,6 +70,9 @@ class BEPlugin_ElasticLink final : public BEPlugin_ElementToElementLink {
   void drawLineToLine(vlt::AcadWorldDraw& wd, vlt::System& system);
 
   std::deque<SPT::SpringConnection> m_springs;
+  // An older record's spring, while the record is read: it stands for the
+  // springs when the record holds none.
+  std::optional<SPT::Spring> m_olderSpring;
 };
 
 }  // namespace vlt::be
