@@ -1,6 +1,5 @@
 #include "vltdocument/generaldata.h"
 
-#include "core/textcodec.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
@@ -8,10 +7,10 @@
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/adbrecord.h"
 #include "vltdocument/dictionaries.h"
+#include "vltmodulekit/keyedtext.h"
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace vlt::acad {
 namespace {
@@ -62,6 +61,26 @@ long storedLength(const std::wstring& dbName, const std::wstring& key) {
   VLT_DOZTransactionManager tm(db, false);
   const VLT_CObjAdbRecord* record = storedRecord(tm, dbName, key);
   return record != nullptr ? record->getLen() : -1;
+}
+
+// The general data of `dbName` in `db` as the kit's keyed byte store.
+vlt::kit::KeyedBytes storeOf(AcDbDatabase* db, const std::wstring& dbName) {
+  return {[dbName](const std::wstring& key, void* data, unsigned length) {
+            return nod_readGeneralData(dbName, key, data, length);
+          },
+          [db, dbName](const std::wstring& key, const void* data, unsigned length) {
+            return nod_writeGeneralData(db, dbName, key, data, length);
+          },
+          [dbName](const std::wstring& key) { return storedLength(dbName, key); }};
+}
+
+// A wide string: three values under the key, UTF-16 from version 2.
+vlt::kit::KeyedText textForm(const std::wstring& dbName) {
+  return vlt::kit::KeyedText{}.current(2).wideSince(2).olderVersion(1).reportsShortData(
+      [dbName](const std::wstring& key, unsigned bytes, std::int32_t n) {
+        const bool succ = false;
+        VLT_ASSERT(succ)(dbName)(key)(std::wstring(L"data"))(bytes)(n)(2);
+      });
 }
 
 }  // namespace
@@ -128,39 +147,12 @@ bool nod_writeGeneralData(const std::wstring& dbName, const std::wstring& key, c
 bool nod_writeGeneralData(AcDbDatabase* db, const std::wstring& dbName, const std::wstring& key,
                           const std::wstring& value) {
   if (!namesUsable(dbName, key)) return false;
-  const std::u16string units = vlt::host::wideToUtf16(value);
-  const Adesk::Int32 version = 2;
-  const auto size = static_cast<Adesk::Int32>(units.size());
-  bool written = nod_writeGeneralData(db, dbName, key + L".version", &version, 4);
-  written = nod_writeGeneralData(db, dbName, key + L".size", &size, 4) && written;
-  written = nod_writeGeneralData(db, dbName, key + L".data", units.data(), static_cast<unsigned>(2 * units.size())) &&
-            written;
-  return written;
+  return textForm(dbName).write(storeOf(db, dbName), key, value);
 }
 
 bool nod_readGeneralData(const std::wstring& dbName, const std::wstring& key, std::wstring& value) {
   if (!namesUsable(dbName, key)) return false;
-  Adesk::Int32 version = 1;
-  if (!nod_readGeneralData(dbName, key + L".version", &version, 4)) version = 1;
-  Adesk::Int32 n = 0;
-  if (!nod_readGeneralData(dbName, key + L".size", &n, 4)) return false;
-  if (n < 0) return false;
-  const unsigned bytes = version >= 2 ? 2u * static_cast<unsigned>(n) : static_cast<unsigned>(n);
-  if (n > 0 && storedLength(dbName, key + L".data") < static_cast<long>(bytes)) {
-    const bool succ = false;
-    VLT_ASSERT(succ)(dbName)(key)(std::wstring(L"data"))(bytes)(n)(2);
-    return false;
-  }
-  // The code units of the value resized to n; the stored bytes laid over them.
-  std::u16string units(static_cast<std::size_t>(n), u'\0');
-  for (std::size_t k = 0; k < units.size() && k < value.size(); ++k) units[k] = static_cast<char16_t>(value[k]);
-  if (n > 0 && !nod_readGeneralData(dbName, key + L".data", units.data(), bytes)) return false;
-  if (version >= 2) {
-    value = vlt::host::utf16ToWide(units);
-  } else {
-    value.assign(units.begin(), units.end());
-  }
-  return true;
+  return textForm(dbName).read(storeOf(workingDatabase(), dbName), key, value);
 }
 
 }  // namespace vlt::acad

@@ -1,19 +1,19 @@
-// Filed by hand: a list as long as the element's load plug-ins read before it, each of a stored class through its own filers.
-// The legacy load's DWG record and its DXF form. Hand filers: the record
-// walks the element's load plug-ins, whose number it does not store.
+// Filed by hand: the element's own part through ElementBase's filers in both formats, in DXF read also without the load's marker.
+// The legacy load's DWG record and its DXF form: the head and the element's
+// part by hand, the rest (element id, the curves along the load plug-ins,
+// whose number it does not store, the end word) described below.
 #include "vltdocument/legacyload.h"
 
 #include "vlt_assert/report.h"
 #include "common/appname.h"
 #include "vltdocument/genericload.h"
 #include "vltgeometry/segmentedcurve.h"
+#include "vltmodulekit/fields/classnamedobjects.h"
 #include "vltmodulekit/guard.h"
 #include "vltmodulekit/handrecord.h"
 
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
-#include "rx/rxclass.h"
-#include "rx/rxregistry.h"
 
 #include <memory>
 #include <string>
@@ -32,48 +32,147 @@ const vlt::kit::HandRecordHead kHead =
     vlt::kit::HandRecordHead{kDxfMarker, static_cast<int>(VLT_Load::kVersion), vlt::doc::kAppName, vlt::kit::Item::UInt32}
         .missingSubclass(Acad::eOk);
 
-struct FilerFailure {
-  Acad::ErrorStatus status;
+// Each load plug-in's curve: its class by name, through that class's own
+// filers; a class other than the segmented curve or one derived from it
+// leaves the load a proxy. The load's own curve is owned by nothing.
+using CurveForm = vlt::kit::ClassNamedObject<GenericLoad, vlt::geom::VLT_SegmentedCurve>;
+const CurveForm& curveForm() {
+  static const CurveForm form = [] {
+    CurveForm f{&GenericLoad::visCurve, &GenericLoad::setVisCurve};
+    f.heldCode = kDxfHasCurve;
+    f.nameCode = kDxfCurveClass;
+    f.refused = Acad::eMakeMeProxy;
+    f.reportsClass = [](const std::wstring& name) { VLT_REPORT("rx")(name); };
+    f.reportsCall = [](Acad::ErrorStatus errorStatus) {
+      VLT_ASSERT(errorStatus == Acad::eOk)(static_cast<int>(errorStatus));
+    };
+    f.afterRead = [](vlt::geom::VLT_SegmentedCurve& curve) { curve.setOwnerId(AcDbObjectId::kNull); };
+    return f;
+  }();
+  return form;
+}
+
+// The load plug-ins of `element`, in attachment order.
+std::vector<GenericLoad*> loadsOf(VLT_Load& element) {
+  std::vector<GenericLoad*> loads;
+  for (const auto& plugin : element.getConstPluginIterator())
+    if (auto* load = dynamic_cast<GenericLoad*>(plugin.get())) loads.push_back(load);
+  return loads;
+}
+
+// A call's status other than eOk reported and kept in the filer; whether
+// it was eOk.
+bool called(AcDbDwgFiler& filer, Acad::ErrorStatus errorStatus) {
+  VLT_ASSERT(errorStatus == Acad::eOk)(static_cast<int>(errorStatus));
+  if (errorStatus != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(errorStatus);
+  return errorStatus == Acad::eOk;
+}
+
+// The element the load belongs to (binary, from version 2): a failed read
+// ends the record with its status, unreported.
+struct ElementId {
+  void dwgOut(const VLT_Load& l, AcDbDwgFiler& filer) const {
+    called(filer, filer.writeSoftPointerId(l.getElement()));
+  }
+  bool dwgIn(VLT_Load& l, AcDbDwgFiler& filer, int) const {
+    AcDbSoftPointerId id;
+    if (const Acad::ErrorStatus es = filer.readSoftPointerId(&id); es != Acad::eOk) {
+      if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+      return false;
+    }
+    l.setElement(id);
+    return true;
+  }
 };
 
-// A filer status other than eOk ends the operation with it, after the
-// "errorStatus" report.
-void check(Acad::ErrorStatus errorStatus) {
-  VLT_ASSERT(errorStatus == Acad::eOk)(static_cast<int>(errorStatus));
-  if (errorStatus != Acad::eOk) throw FilerFailure{errorStatus};
+// Before the curves (binary, from version 3): an element that kept
+// plug-ins of a module not loaded cannot be walked (which of them were
+// loads is not known), so the load stays a proxy.
+struct KeptPlugins {
+  void dwgOut(const VLT_Load& l, AcDbDwgFiler&) const { l.acdb_assertReadEnabled(); }
+  bool dwgIn(VLT_Load& l, AcDbDwgFiler& filer, int) const {
+    if (!l.keptPlugins().empty()) {
+      filer.setFilerStatus(Acad::eMakeMeProxy);
+      return false;
+    }
+    l.acdb_assertWriteEnabled();
+    return true;
+  }
+};
+
+// The end word (binary): another is reported with the versions.
+struct EndWord {
+  void dwgOut(const VLT_Load&, AcDbDwgFiler& filer) const { called(filer, filer.writeUInt32(VLT_Load::kMagic)); }
+  bool dwgIn(VLT_Load&, AcDbDwgFiler& filer, int version) const {
+    Adesk::UInt32 magicNo = 0;
+    if (!called(filer, filer.readUInt32(&magicNo))) return false;
+    constexpr Adesk::UInt32 kVersion = VLT_Load::kVersion;
+    constexpr Adesk::UInt32 kMagic = VLT_Load::kMagic;
+    VLT_ASSERT_MSG(magicNo == kMagic, "filing error")(kVersion)(version)(kMagic)(magicNo);
+    return true;
+  }
+};
+
+// The binary record after the element's part: each step reports its own
+// failures.
+const vlt::kit::Fields<VLT_Load>& binaryTail() {
+  static const vlt::kit::Fields<VLT_Load> fields = [] {
+    vlt::kit::Fields<VLT_Load> f;
+    f.reports(vlt::kit::Hooks{});
+    f.custom(L"element", ElementId{}).since(2);
+    f.custom(L"kept plug-ins", KeptPlugins{}).since(3);
+    f.listAlong<GenericLoad>(L"curves", &loadsOf,
+                             [](vlt::kit::Fields<GenericLoad>& load) { load.custom(L"curve", curveForm()); });
+    vlt::kit::FieldOptions<VLT_Load, VLT_Load>(f, f.fields().size() - 1, [](VLT_Load& o) -> VLT_Load& {
+      return o;
+    }).since(3);
+    f.custom(L"end word", EndWord{});
+    return f;
+  }();
+  return fields;
 }
 
-// Calls `step` with every attached load plug-in in attachment order; the
-// end of the list is read again before each step. A record whose element
-// holds plug-ins of a module not loaded (kept unread) cannot be walked: which
-// of them were loads is not known, so the load stays a proxy.
-template <class Step>
-void forEachLoad(const ElementBase& element, Step&& step) {
-  ConstVectorIterator<ElementBase::PluginList> it = element.getConstPluginIterator();
-  for (std::size_t i = 0;; ++i) {
-    it = element.getConstPluginIterator();
-    if (static_cast<std::size_t>(std::distance(it.begin(), it.end())) <= i) break;
-    if (auto* load = dynamic_cast<GenericLoad*>(std::next(it.begin(), static_cast<std::ptrdiff_t>(i))->get()))
-      step(*load);
+// The element the load belongs to (DXF): a group of another code or
+// without a name fails the record; an id of no object reads as null.
+struct ElementGroup {
+  void dxfOut(const VLT_Load& l, AcDbDxfFiler& filer) const {
+    filer.writeObjectId(static_cast<AcDb::DxfCode>(kDxfElement), l.getElement());
   }
-}
+  bool dxfIn(VLT_Load& l, AcDbDxfFiler& filer, int) const {
+    resbuf item{};
+    if (filer.readResBuf(&item) != Acad::eOk || item.restype != kDxfElement ||
+        !vlt::host::dxfItemHolds(filer, item, vlt::host::ResbufValue::Name)) {
+      filer.setFilerStatus(Acad::eInvalidDxfCode);
+      return false;
+    }
+    AcDbObjectId element;
+    if (acdbGetObjectId(element, item.resval.rlname) != Acad::eOk) element = AcDbObjectId();
+    l.setElement(element);
+    return true;
+  }
+};
 
-// A new curve of the class `name`: only the segmented curve or a class
-// derived from it, tested before anything is created.
-std::shared_ptr<vlt::geom::VLT_SegmentedCurve> createCurve(const std::wstring& name) {
-  AcRxClass* rx = vlt::host::findClass(name.c_str());
-  if (rx == nullptr || !rx->isDerivedFrom(vlt::geom::VLT_SegmentedCurve::desc())) {
-    VLT_REPORT("rx")(name);
-    return nullptr;
+// Before the curves (DXF): the same proxy step as in binary.
+struct KeptPluginsGroup {
+  bool dxfIn(VLT_Load& l, AcDbDxfFiler& filer, int) const {
+    if (l.keptPlugins().empty()) return true;
+    filer.setFilerStatus(Acad::eMakeMeProxy);
+    return false;
   }
-  AcRxObject* object = rx->create();
-  auto* curve = vlt::geom::VLT_SegmentedCurve::cast(object);
-  if (curve == nullptr) {
-    delete object;
-    VLT_REPORT("load.m_visCurve.get()")(name);
-    return nullptr;
-  }
-  return std::shared_ptr<vlt::geom::VLT_SegmentedCurve>(curve);
+};
+
+// The DXF record after the element's part.
+const vlt::kit::Fields<VLT_Load>& dxfTail() {
+  static const vlt::kit::Fields<VLT_Load> fields = [] {
+    vlt::kit::Fields<VLT_Load> f;
+    f.reports(vlt::kit::Hooks{});
+    f.custom(L"element", ElementGroup{});
+    f.custom(L"kept plug-ins", KeptPluginsGroup{});
+    f.listAlong<GenericLoad>(L"curves", &loadsOf,
+                             [](vlt::kit::Fields<GenericLoad>& load) { load.custom(L"curve", curveForm()); });
+    return f;
+  }();
+  return fields;
 }
 
 }  // namespace
@@ -83,24 +182,11 @@ Acad::ErrorStatus VLT_Load::dwgOutFields(AcDbDwgFiler* filer) const {
     VLT_ASSERT(filer);
     if (filer == nullptr) return Acad::eInvalidInput;
     assertReadEnabled();
-    try {
-      check(AcDbEntity::dwgOutFields(filer));
-      check(filer->writeUInt32(kVersion));
-      check(ElementBase::dwgOutFields(filer));
-      check(filer->writeSoftPointerId(m_element));
-      acdb_assertReadEnabled();
-      forEachLoad(*this, [&](GenericLoad& load) {
-        const std::shared_ptr<vlt::geom::VLT_SegmentedCurve>& curve = load.visCurve();
-        VLT_ASSERT(curve == nullptr || curve->isA() != nullptr);
-        check(filer->writeBool(curve != nullptr && curve->isA() != nullptr));
-        if (curve == nullptr || curve->isA() == nullptr) return;
-        check(filer->writeString(curve->isA()->name()));
-        check(curve->dwgOutFields(filer));
-      });
-      check(filer->writeUInt32(kMagic));
-    } catch (const FilerFailure& failure) {
-      return failure.status;
-    }
+    if (const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); !called(*filer, es)) return es;
+    const Acad::ErrorStatus headWritten = filer->writeUInt32(kVersion);
+    if (!called(*filer, headWritten)) return headWritten;
+    if (const Acad::ErrorStatus es = ElementBase::dwgOutFields(filer); !called(*filer, es)) return es;
+    binaryTail().writeDwg(*this, *filer);
     return filer->filerStatus();
   });
 }
@@ -110,48 +196,13 @@ Acad::ErrorStatus VLT_Load::dwgInFields(AcDbDwgFiler* filer) {
     VLT_ASSERT(filer);
     if (filer == nullptr) return Acad::eInvalidInput;
     assertWriteEnabled();
-    try {
-      check(AcDbEntity::dwgInFields(filer));
-      int version = 0;
-      const Acad::ErrorStatus head = kHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
-      if (head == vlt::kit::kNewerRecord) return head;
-      check(head);
-      if (const Acad::ErrorStatus es = ElementBase::dwgInFields(filer); es != Acad::eOk) return es;
-      if (version >= 2) {
-        AcDbSoftPointerId id;
-        if (const Acad::ErrorStatus es = filer->readSoftPointerId(&id); es != Acad::eOk) return es;
-        acdb_assertWriteEnabled();
-        m_element = id;
-      }
-      if (version >= 3) {
-        if (!keptPlugins().empty()) return Acad::eMakeMeProxy;
-        acdb_assertWriteEnabled();
-        Acad::ErrorStatus refused = Acad::eOk;
-        forEachLoad(*this, [&](GenericLoad& load) {
-          if (refused != Acad::eOk) return;
-          load.setVisCurve(nullptr);
-          bool hasCurve = false;
-          check(filer->readBool(&hasCurve));
-          if (!hasCurve) return;
-          AcString name;
-          check(filer->readString(name));
-          std::shared_ptr<vlt::geom::VLT_SegmentedCurve> curve = createCurve(std::wstring(name.kwszPtr()));
-          if (curve == nullptr) {
-            refused = Acad::eMakeMeProxy;
-            return;
-          }
-          load.setVisCurve(curve);
-          check(curve->dwgInFields(filer));
-          curve->setOwnerId(AcDbObjectId::kNull);  // the load's own curve is owned by nothing
-        });
-        if (refused != Acad::eOk) return refused;
-      }
-      Adesk::UInt32 magicNo = 0;
-      check(filer->readUInt32(&magicNo));
-      VLT_ASSERT_MSG(magicNo == kMagic, "filing error")(kVersion)(version)(kMagic)(magicNo);
-    } catch (const FilerFailure& failure) {
-      return failure.status;
-    }
+    if (const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); !called(*filer, es)) return es;
+    int version = 0;
+    const Acad::ErrorStatus head = kHead.dwgIn(*filer, [] { return Acad::eOk; }, version);
+    if (head == vlt::kit::kNewerRecord || !called(*filer, head)) return head;
+    if (const Acad::ErrorStatus es = ElementBase::dwgInFields(filer); es != Acad::eOk) return es;
+    vlt::kit::DwgRead in{*filer, version, false};
+    binaryTail().readDwg(*this, in);
     return filer->filerStatus();
   });
 }
@@ -164,17 +215,7 @@ Acad::ErrorStatus VLT_Load::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeItem(AcDb::kDxfSubclass, kDxfMarker);
     filer->writeInt32(kDxfVersion, static_cast<Adesk::Int32>(kVersion));
     if (const Acad::ErrorStatus es = ElementBase::dxfOutFields(filer); es != Acad::eOk) return es;
-    filer->writeObjectId(static_cast<AcDb::DxfCode>(kDxfElement), m_element);
-    Acad::ErrorStatus status = Acad::eOk;
-    forEachLoad(*this, [&](GenericLoad& load) {
-      if (status != Acad::eOk) return;
-      const std::shared_ptr<vlt::geom::VLT_SegmentedCurve>& curve = load.visCurve();
-      filer->writeBool(static_cast<AcDb::DxfCode>(kDxfHasCurve), curve != nullptr && curve->isA() != nullptr);
-      if (curve == nullptr || curve->isA() == nullptr) return;
-      filer->writeString(static_cast<AcDb::DxfCode>(kDxfCurveClass), curve->isA()->name());
-      status = curve->dxfOutFields(filer);
-    });
-    if (status != Acad::eOk) return status;
+    dxfTail().writeDxf(*this, *filer);
     return filer->filerStatus();
   });
 }
@@ -195,43 +236,8 @@ Acad::ErrorStatus VLT_Load::dxfInFields(AcDbDxfFiler* filer) {
       return Acad::eOk;
     }
     if (const Acad::ErrorStatus es = ElementBase::dxfInFields(filer); es != Acad::eOk) return es;
-    resbuf item{};
-    if (filer->readResBuf(&item) != Acad::eOk || item.restype != kDxfElement ||
-        !vlt::host::dxfItemHolds(*filer, item, vlt::host::ResbufValue::Name)) {
-      filer->setFilerStatus(Acad::eInvalidDxfCode);
-      return Acad::eInvalidDxfCode;
-    }
-    AcDbObjectId element;
-    if (acdbGetObjectId(element, item.resval.rlname) != Acad::eOk) element = AcDbObjectId();
-    m_element = element;
-    if (!keptPlugins().empty()) return Acad::eMakeMeProxy;
-    Acad::ErrorStatus status = Acad::eOk;
-    forEachLoad(*this, [&](GenericLoad& load) {
-      if (status != Acad::eOk) return;
-      load.setVisCurve(nullptr);
-      std::int64_t hasCurve = 0;
-      if (!vlt::kit::takeGroup(*filer, kDxfHasCurve, hasCurve)) {
-        status = filer->filerStatus();
-        return;
-      }
-      if (hasCurve == 0) return;
-      resbuf name{};
-      if (filer->readResBuf(&name) != Acad::eOk || name.restype != kDxfCurveClass ||
-          !vlt::host::dxfItemHolds(*filer, name, vlt::host::ResbufValue::String)) {
-        filer->setFilerStatus(Acad::eInvalidDxfCode);
-        status = Acad::eInvalidDxfCode;
-        return;
-      }
-      std::shared_ptr<vlt::geom::VLT_SegmentedCurve> curve = createCurve(std::wstring(name.resval.rstring));
-      if (curve == nullptr) {
-        status = Acad::eMakeMeProxy;
-        return;
-      }
-      load.setVisCurve(curve);
-      status = curve->dxfInFields(filer);
-      curve->setOwnerId(AcDbObjectId::kNull);
-    });
-    if (status != Acad::eOk) return status;
+    vlt::kit::DxfRead in{*filer, version};
+    dxfTail().readDxf(*this, in, nullptr);
     return filer->filerStatus();
   });
 }

@@ -1,7 +1,9 @@
 #include "vltdocument/vissettings.h"
 
 #include "vlt_assert/report.h"
-#include "vltdocument/exceptions.h"
+#include "vltmodulekit/archiverecord.h"
+
+#include <tuple>
 
 namespace vlt::detail {
 namespace {
@@ -123,84 +125,74 @@ ColourRGBA unpack(unsigned int packed) {
           static_cast<double>((packed >> 8) & 0xFFu) / 255.0, static_cast<double>(packed & 0xFFu) / 255.0};
 }
 
-// Reads `count` entries through `one(index)`, the entries beyond the
-// container's `capacity` read and dropped.
-template <class One, class Drop>
-void readEntries(int count, unsigned capacity, One one, Drop drop) {
-  for (int i = 0; i < count; ++i) {
-    if (static_cast<unsigned>(i) < capacity) {
-      one(static_cast<unsigned>(i));
-    } else {
-      drop();
-    }
-  }
+// Record 10/100: id word 1, the version, the colours (packed), the sizes
+// (value and flags) and the switches, each list as long as the container's;
+// the defaults each later version added.
+vlt::kit::ArchiveRecord<Settings> makeRecord() {
+  vlt::kit::ArchiveRecord<Settings> r;
+  r.idWord(1, [](int id) { VLT_ASSERT(id == 1)(id); })
+      .version([](const Settings& settings) { return settings.getVersion(); },
+               [](int version, const Settings& settings) {
+                 VLT_ASSERT(version <= static_cast<std::int32_t>(settings.getVersion()))(version)(
+                     settings.getVersion());
+               })
+      .cappedList<unsigned int>(
+          &Settings::numColours,
+          [](int count) {
+            VLT_REPORT_IF(count <= static_cast<int>(Settings::numColours()), "count <= settings.numColours()")(count);
+          },
+          [](const Settings& s, unsigned i) {
+            return std::tuple<unsigned int>(static_cast<unsigned int>(Settings::from(s.getColour(i))));
+          },
+          [](Settings& s, unsigned i, const unsigned int& packed) { s.setColour(i, unpack(packed)); })
+      .cappedList<float, unsigned int>(
+          &Settings::numSizes,
+          [](int count) {
+            VLT_REPORT_IF(count <= static_cast<int>(Settings::numSizes()), "count <= settings.numSizes()")(count);
+          },
+          [](const Settings& s, unsigned i) {
+            const Size& raw = s.getRawSize(i);
+            return std::tuple<float, unsigned int>(static_cast<float>(raw.value), static_cast<unsigned int>(raw.flags));
+          },
+          [](Settings& s, unsigned i, const float& value, const unsigned int& flags) {
+            s.setSize(i, static_cast<double>(value));
+            s.setSizeFlags(i, flags);
+          })
+      .cappedList<unsigned char>(
+          &Settings::numSwitches,
+          [](int count) {
+            VLT_REPORT_IF(count <= static_cast<int>(Settings::numSwitches()), "count <= settings.numSwitches()")(
+                count);
+          },
+          [](const Settings& s, unsigned i) {
+            return std::tuple<unsigned char>(static_cast<unsigned char>(s.getSwitch(i)));
+          },
+          [](Settings& s, unsigned i, const unsigned char& byte) { s.setSwitch(i, byte); });
+  for (unsigned n = 2; n <= kLastStep; ++n) r.olderSets(n, [n](Settings& s) { step(s, n); });
+  return r;
+}
+
+const vlt::kit::ArchiveRecord<Settings>& visRecord() {
+  static const vlt::kit::ArchiveRecord<Settings> record = makeRecord();
+  return record;
 }
 
 }  // namespace
 
 void setVisDefaults(Settings& settings, std::uint32_t version, bool reset) {
   if (reset) baseStep(settings);
-  for (unsigned n = 2; n <= kLastStep; ++n)
-    if (reset || version < n) step(settings, n);
+  visRecord().runOlderSets(settings, reset ? 0 : version);
   settings.scaleBy(settings.getRawSize(1).value);
 }
 
 void writeVisSettings(const Settings& settings, vlt::serialization::IOutArchive& archive) {
-  archive & 1 & static_cast<int>(settings.getVersion());
-  archive & static_cast<int>(Settings::numColours());
-  for (unsigned i = 0; i < Settings::numColours(); ++i)
-    archive & static_cast<unsigned int>(Settings::from(settings.getColour(i)));
-  archive & static_cast<int>(Settings::numSizes());
-  for (unsigned i = 0; i < Settings::numSizes(); ++i) {
-    const Size& raw = settings.getRawSize(i);
-    archive & static_cast<float>(raw.value) & static_cast<unsigned int>(raw.flags);
-  }
-  archive & static_cast<int>(Settings::numSwitches());
-  for (unsigned i = 0; i < Settings::numSwitches(); ++i) archive & static_cast<unsigned char>(settings.getSwitch(i));
+  vlt::kit::ItemWriter* items = vlt::serialization::itemsOf(archive);
+  VLT_ASSERT(items);
+  if (items != nullptr) visRecord().write(settings, *items);
 }
 
 std::int32_t readVisSettings(Settings& settings, vlt::serialization::IInArchive& archive) {
-  int id = 0;
-  int version = 0;
-  try {
-    archive & id;
-    VLT_ASSERT(id == 1)(id);
-    if (id != 1) return 0;
-    archive & version;
-    VLT_ASSERT(version <= static_cast<std::int32_t>(settings.getVersion()))(version)(settings.getVersion());
-    if (version > static_cast<std::int32_t>(settings.getVersion())) return version;
-
-    int count = 0;
-    archive & count;
-    VLT_REPORT_IF(count <= static_cast<int>(Settings::numColours()), "count <= settings.numColours()")(count);
-    unsigned int packed = 0;
-    readEntries(count, Settings::numColours(), [&](unsigned i) {
-      archive & packed;
-      settings.setColour(i, unpack(packed));
-    }, [&] { archive & packed; });
-
-    archive & count;
-    VLT_REPORT_IF(count <= static_cast<int>(Settings::numSizes()), "count <= settings.numSizes()")(count);
-    float value = 0;
-    unsigned int flags = 0;
-    readEntries(count, Settings::numSizes(), [&](unsigned i) {
-      archive & value & flags;
-      settings.setSize(i, static_cast<double>(value));
-      settings.setSizeFlags(i, flags);
-    }, [&] { archive & value & flags; });
-
-    archive & count;
-    VLT_REPORT_IF(count <= static_cast<int>(Settings::numSwitches()), "count <= settings.numSwitches()")(count);
-    unsigned char byte = 0;
-    readEntries(count, Settings::numSwitches(), [&](unsigned i) {
-      archive & byte;
-      settings.setSwitch(i, byte);
-    }, [&] { archive & byte; });
-  } catch (const vlt::Exception&) {
-    // The block ends early: what it holds is taken, the rest keeps its values.
-    return id == 1 ? version : 0;
-  }
-  return version;
+  return visRecord().read(settings, vlt::serialization::itemsOf(archive));
 }
 
 }  // namespace vlt::detail
