@@ -183,8 +183,7 @@ Acad::ErrorStatus VLT_Load::dwgOutFields(AcDbDwgFiler* filer) const {
     if (filer == nullptr) return Acad::eInvalidInput;
     assertReadEnabled();
     if (const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); !called(*filer, es)) return es;
-    const Acad::ErrorStatus headWritten = filer->writeUInt32(kVersion);
-    if (!called(*filer, headWritten)) return headWritten;
+    if (const Acad::ErrorStatus es = filer->writeUInt32(kVersion); !called(*filer, es)) return es;
     if (const Acad::ErrorStatus es = ElementBase::dwgOutFields(filer); !called(*filer, es)) return es;
     binaryTail().writeDwg(*this, *filer);
     return filer->filerStatus();
