@@ -1,7 +1,7 @@
 // The options of a counted list of host objects (HostObjectList): left out
 // for the id-translation filer, each object embedded in DXF, the DXF count
-// read by position, and an object that does not read reported and ending
-// the list while the record goes on.
+// read by position, and an object that does not read handed over with its
+// status, ending the list.
 #include "db/binarydwgfiler.h"
 #include "db/dbdatabase.h"
 #include "db/dbpl.h"
@@ -99,7 +99,7 @@ TEST_F(KitHostObjectListOptions, EmbeddedObjectsAndACountByPositionReadBack) {
   EXPECT_TRUE(back.lines.empty());
 }
 
-TEST_F(KitHostObjectListOptions, AnObjectThatDoesNotReadIsReportedAndEndsTheListOnly) {
+TEST_F(KitHostObjectListOptions, AnObjectThatDoesNotReadIsHandedOverAndEndsTheList) {
   // The DXF count says three, two objects follow: the third is reported
   // with its own status, the two read before kept.
   MemoryDxfFiler out(AcDb::kFileFiler, &db);
@@ -109,7 +109,8 @@ TEST_F(KitHostObjectListOptions, AnObjectThatDoesNotReadIsReportedAndEndsTheList
   MemoryDxfFiler in(AcDb::kFileFiler, &db);
   in.setItems(items);
   OptionChain back;
-  EXPECT_EQ(list.dxfIn(back, in, 1), in.filerStatus() == Acad::eOk);
+  const bool whole = list.dxfIn(back, in, 1);
+  EXPECT_EQ(whole, in.filerStatus() == Acad::eOk);
   EXPECT_EQ(back.lines.size(), 2U);
   ASSERT_EQ(failed.size(), 1U);
   EXPECT_NE(failed.front(), Acad::eOk);
