@@ -3,7 +3,8 @@
 
 #include "db/dbmain.h"
 #include "db/dxffiler.h"
-#include "vlt_assert/status_check.h"
+#include "vltmodulekit/olderdxfformat.h"
+#include "filing/dxfrules.h"
 #include "vltbase/docdata.h"
 #include "vltbase/utilities.h"
 #include "vltrebar/meshfield.h"
@@ -50,12 +51,7 @@ const VLT_CSTLIinDWG::Entry* heldSteel(double nominal) {
 }  // namespace
 
 int avoidR12DXFOUT(const AcDbObject* obj, AcDbDxfFiler* filer) {
-  AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
-  AcDb::MaintenanceReleaseVersion maintenance = AcDb::kMReleaseCurrent;
-  VLT_ASSERT_STATUS(filer->dwgVersion(version, maintenance));
-  if (version > AcDb::kDHL_1012) return 0;
-  VLT_ASSERT_STATUS(obj->AcDbObject::dxfOutFields(filer));
-  return 1;
+  return vlt::kit::objectOnlyInOlderDxf(*obj, *filer, vlt::rebar::kLastObjectOnlyDxf) ? 1 : 0;
 }
 
 CString vlt_GetStr4Block(double value, const VLT_CRcStyle* style, VLT_CNBEnums::Units* unit) {

@@ -2,6 +2,8 @@
 // its record is the parameters' own behind its subclass marker.
 #include "vltrebar/dictrcparam.h"
 
+#include "vltmodulekit/olderdxfformat.h"
+#include "filing/dxfrules.h"
 #include "filing/paramkeeper.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"
@@ -55,6 +57,6 @@ Acad::ErrorStatus VLT_CDictRcParam::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CDictRcParam::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer)) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }

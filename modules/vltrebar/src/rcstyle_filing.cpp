@@ -2,6 +2,7 @@
 // its four filers. The binary record holds the flags as 32-bit words and a
 // marker after the version; DXF holds the same items by position.
 #include "db/dbapserv.h"
+#include "vltmodulekit/olderdxfformat.h"
 #include "db/dbdatabase.h"
 #include "db/dbgitextstyle.h"
 #include "db/dbsymtb.h"
@@ -296,7 +297,7 @@ Acad::ErrorStatus VLT_CRcStyle::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CRcStyle::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer)) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }
 

@@ -3,6 +3,7 @@
 // part as a drawing of a version holds it, in both formats, for the
 // readers' tests.
 #include "additions/additions_record.h"
+#include "vltmodulekit/olderdxfformat.h"
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/filing.h"
@@ -30,7 +31,7 @@ class TestAddition : public VLT_CAdditions {
     return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
   }
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override {
-    if (avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+    if (vlt::kit::objectOnlyInOlderDxf(*this, *filer, AcDb::kDHL_1012)) return Acad::eOk;
     return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
   }
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {

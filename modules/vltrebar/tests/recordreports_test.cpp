@@ -36,6 +36,7 @@
 #include "vltrebar/styleentries.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshstyle.h"
+#include "vltrebar/polymesh.h"
 #include "vltrebar/spiraldata.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
@@ -639,6 +640,31 @@ std::vector<PartCase> olderLegacyCases() {
 }
 
 // The views at the versions where their records change.
+// A polygonal field's outline data with two holes, read with the owner's
+// versions on either side of 900 (where the DXF holes move behind the end
+// marker, each an embedded object).
+std::vector<PartCase> outlineHoleCases() {
+  auto whole = std::make_shared<VLT_CPolyMesh>();
+  for (double at : {1.0, 5.0}) {
+    auto hole = std::make_unique<AcDbPolyline>();
+    hole->addVertexAt(0, AcGePoint2d(at, 1.0));
+    hole->addVertexAt(1, AcGePoint2d(at + 2.0, 1.0), 0.5);
+    hole->addVertexAt(2, AcGePoint2d(at + 2.0, 3.0));
+    hole->setClosed(true);
+    whole->addHole(std::move(hole));
+  }
+  whole->setMinimalSize(AcGePoint2d(0.2, 0.3));
+  whole->setMinSizeRaster(VLT_CNBEnums::kLOnlyHalf);
+  PartCase c;
+  c.name = "outline with holes";
+  c.versions = {850, 1200};
+  c.writeDwg = [whole](AcDbDwgFiler* f) { EXPECT_EQ(whole->dwgOutFields(f), Acad::eOk); };
+  c.writeDxf = [whole](AcDbDxfFiler* f) { EXPECT_EQ(whole->dxfOutFields(f), Acad::eOk); };
+  c.readDwg = [](AcDbDwgFiler* f, int v) { return VLT_CPolyMesh().dwgInFields(f, v); };
+  c.readDxf = [](AcDbDxfFiler* f, int v) { return VLT_CPolyMesh().dxfInFields(f, v); };
+  return {c};
+}
+
 std::vector<PartCase> olderViewCases() {
   std::vector<PartCase> cases;
   const auto viewCase = [&](std::string name, int v, RecordItems items, std::function<AcDbObject*()> make) {
@@ -811,6 +837,7 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   };
   for (const RecordCase& c : views) all += reportsOf(c);
   for (const PartCase& c : olderViewCases()) all += reportsOf(c);
+  for (const PartCase& c : outlineHoleCases()) all += reportsOf(c);
 
   const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
   vlt::kit::testing::expectAsKept(file, all, "VLT_WRITE_RECORD_REPORTS");

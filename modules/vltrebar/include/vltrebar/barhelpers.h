@@ -38,7 +38,8 @@ double getViewportScaleFactor();
 
 // For a filer writing drawing version 19 or older (R12 DXF): writes the
 // AcDbObject part of obj and answers 1, and the caller writes nothing of its
-// own. Otherwise writes nothing and answers 0.
+// own. Otherwise writes nothing and answers 0. Kept for callers outside
+// the module; its records use vlt::kit::objectOnlyInOlderDxf.
 int avoidR12DXFOUT(const AcDbObject* obj, AcDbDxfFiler* filer);
 
 // The text of a value in the style's unit: empty for a value of no size,

@@ -62,7 +62,7 @@ class VLT_CPolyMesh {
 
  private:
   Adesk::Int32 m_DrawExcess = 1;
-  std::vector<AcDbPolyline*> m_vecOfHoles;
+  std::vector<std::shared_ptr<AcDbPolyline>> m_vecOfHoles;
   AcGePoint2d m_MinimalSize{-1.0, -1.0};
   VLT_CNBEnums::MinSizeRaster m_MinSizeRaster = VLT_CNBEnums::kAnySize;
   VLT_CBinaryChunk<char> m_Reserved;

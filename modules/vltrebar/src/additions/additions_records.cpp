@@ -2,6 +2,8 @@
 // (a reserved byte, the bending's factor), the listing and the check.
 #include "vltrebar/additions.h"
 
+#include "vltmodulekit/olderdxfformat.h"
+#include "filing/dxfrules.h"
 #include "additions/additions_record.h"
 
 #include "db/dwgfiler.h"
@@ -128,7 +130,7 @@ Acad::ErrorStatus VLT_CRcCoupling::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcCoupling::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcCoupling::dxfInFields(AcDbDxfFiler* filer) {
@@ -142,7 +144,7 @@ Acad::ErrorStatus VLT_CRcThread::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcThread::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcThread::dxfInFields(AcDbDxfFiler* filer) {
@@ -156,7 +158,7 @@ Acad::ErrorStatus VLT_CRcNut::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcNut::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcNut::dxfInFields(AcDbDxfFiler* filer) {
@@ -170,7 +172,7 @@ Acad::ErrorStatus VLT_CRcBending::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcBending::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcBending::dxfInFields(AcDbDxfFiler* filer) {

@@ -5,6 +5,7 @@
 // records and register what the drawing keeps of a bar mark.
 #include "vltrebar/barmark.h"
 
+#include "vltmodulekit/olderdxfformat.h"
 #include "barmark/docvalues.h"
 #include "barmark/recordparts.h"
 #include "db/dwgfiler.h"
@@ -357,7 +358,7 @@ Acad::ErrorStatus VLT_CBarMark::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CBarMark::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
 }
 

@@ -3,6 +3,7 @@
 // the label's offset and angle.
 #include "vltrebar/cprmframe.h"
 
+#include "vltmodulekit/olderdxfformat.h"
 #include "detailframes/filing.h"
 #include "filing/dxfrules.h"
 #include "vltmodulekit/filing.h"
@@ -39,7 +40,7 @@ Acad::ErrorStatus VLT_CCPRMLaying::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CCPRMLaying::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 

@@ -3,6 +3,7 @@
 // directions from 1102 (older grids get theirs after loading).
 #include "vltrebar/bmgrid.h"
 
+#include "vltmodulekit/olderdxfformat.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
@@ -112,7 +113,7 @@ Acad::ErrorStatus VLT_CBMGrid::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CBMGrid::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
 }
 

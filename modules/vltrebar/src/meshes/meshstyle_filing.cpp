@@ -2,6 +2,7 @@
 // ones refused) and its four filers. The binary record holds the flags as
 // 32-bit words, DXF the same items by position, some in another order.
 #include "filing/dxfrules.h"
+#include "vltmodulekit/olderdxfformat.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/guard.h"
@@ -135,7 +136,7 @@ Acad::ErrorStatus VLT_CMeshStyle::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CMeshStyle::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer)) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }
 

@@ -1,4 +1,3 @@
-// Filed by hand: the holes, a counted list of host polylines by pointer each through its own filers (embedded objects in DXF), left out for the translation filer.
 // The outline data of polygonal mesh fields: holes, check and records
 // (described on the kit, filed with the owner's version).
 #include "vltrebar/polymesh.h"
@@ -7,6 +6,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/fields.h"
+#include "vltmodulekit/fields/hostobjectlists.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
@@ -15,6 +15,9 @@
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
 #include "vltbase/transactionmanager.h"
+
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -28,28 +31,22 @@ constexpr Adesk::Int32 kPolymeshEndMarker = 12345663;
 // DXF records of owners from it on hold the holes after the end marker.
 constexpr int kEmbeddedHolesVersion = 900;
 
-Acad::ErrorStatus malformed(Acad::ErrorStatus current) { return current != Acad::eOk ? current : Acad::eInvalidInput; }
-
 }  // namespace
 
 VLT_CPolyMesh::VLT_CPolyMesh() = default;
 
-VLT_CPolyMesh::~VLT_CPolyMesh() { clearHoles(); }
+VLT_CPolyMesh::~VLT_CPolyMesh() = default;
 
 void VLT_CPolyMesh::addHole(std::unique_ptr<AcDbPolyline> hole) {
-  if (hole != nullptr) m_vecOfHoles.push_back(hole.release());
+  if (hole != nullptr) m_vecOfHoles.push_back(std::move(hole));
 }
 
 void VLT_CPolyMesh::removeHole(int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= m_vecOfHoles.size()) return;
-  delete m_vecOfHoles[static_cast<std::size_t>(i)];
   m_vecOfHoles.erase(m_vecOfHoles.begin() + i);
 }
 
-void VLT_CPolyMesh::clearHoles() {
-  for (AcDbPolyline* hole : m_vecOfHoles) delete hole;
-  m_vecOfHoles.clear();
-}
+void VLT_CPolyMesh::clearHoles() { m_vecOfHoles.clear(); }
 
 void VLT_CPolyMesh::check() const {
   // Not re-entrant, and idle during UNDO and REDO; it does not follow the
@@ -66,31 +63,13 @@ void VLT_CPolyMesh::check() const {
   VLT_ASSERT(m_MinimalSize[X] >= 0. || EQUAL ( m_MinimalSize[X],-1., GL_EPS ));
   VLT_ASSERT(m_MinimalSize[Y] >= 0. || EQUAL ( m_MinimalSize[Y],-1., GL_EPS ));
   VLT_ASSERT(m_MinSizeRaster == VLT_CNBEnums::kAnySize || m_MinSizeRaster == VLT_CNBEnums::kLOnlyHalf || m_MinSizeRaster == VLT_CNBEnums::kLOnlyThird || m_MinSizeRaster == VLT_CNBEnums::kOnlyQuarter);
-  for (const AcDbPolyline* pPoly : m_vecOfHoles) {
+  for (const std::shared_ptr<AcDbPolyline>& pPoly : m_vecOfHoles) {
     VLT_ASSERT(pPoly && pPoly->numVerts() >= 1);
     VLT_ASSERT(pPoly && pPoly->isClosed());
   }
 }
 
 namespace {
-
-// Reads `count` holes, each made new and read by `read`; a negative count
-// fails the record, a hole that does not read is reported and ends the
-// holes. What was read stays.
-template <class Filer, class Read>
-void readHoles(std::vector<AcDbPolyline*>& holes, Adesk::Int32 count, Filer& filer, Read&& read) {
-  if (count < 0) {
-    filer.setFilerStatus(malformed(filer.filerStatus()));
-    return;
-  }
-  for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
-    auto hole = std::make_unique<AcDbPolyline>();
-    const Acad::ErrorStatus es = read(*hole);
-    VLT_ASSERT_STATUS(es);
-    if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) break;
-    holes.push_back(hole.release());
-  }
-}
 
 // The binary reads report nothing of their own: only the holes report
 // theirs.
@@ -103,49 +82,25 @@ void VLT_CPolyMesh::describe(vlt::kit::Fields<VLT_CPolyMesh>& f) {
   using P = VLT_CPolyMesh;
   f.field(L"draw excess", &P::m_DrawExcess, Item::Int32, {290, Item::Bool}).dxfReadsAs(Item::Int16);
 
-  // Binary: the holes here (none for the translation filer); each hole's
-  // own record.
-  vlt::kit::Step<P> holes;
-  holes.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
-    if (filer.filerType() == AcDb::kIdXlateFiler) return;
-    vlt::kit::writeDwg(filer, Item::Int32, static_cast<Adesk::Int32>(p.m_vecOfHoles.size()));
-    for (const AcDbPolyline* hole : p.m_vecOfHoles) {
-      VLT_ASSERT_STATUS(hole->dwgOutFields(&filer));
-    }
+  // The holes: each a polyline through its own filers (none for the
+  // translation filer in binary). In DXF here in records of owners before
+  // 900, and after the end marker, each an embedded object, in later ones.
+  // A hole that does not read is reported and ends the holes; those read
+  // before it stay.
+  const auto holes = [](bool embedded) {
+    vlt::kit::HostObjectList<P, AcDbPolyline> list{&P::m_vecOfHoles, [] { return std::make_shared<AcDbPolyline>(); }};
+    list.countItem = Item::Int32;
+    list.countDxf = {90, Item::Int32};
+    list.most = std::numeric_limits<Adesk::Int32>::max();
+    list.leastBytes = 0;
+    list.leftOutForXlate = true;
+    list.embedded = embedded;
+    list.dxfByPosition = vlt::rebar::kDxfRules;
+    list.reportsObject = [](Acad::ErrorStatus es) { VLT_ASSERT_STATUS(es); };
+    return list;
   };
-  holes.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
-    if (filer.filerType() == AcDb::kIdXlateFiler) return;
-    Adesk::Int32 count = 0;
-    if (!vlt::kit::readDwgKeeping(filer, Item::Int32, count)) return;
-    p.clearHoles();
-    readHoles(p.m_vecOfHoles, count, filer, [&](AcDbPolyline& hole) { return hole.dwgInFields(&filer); });
-  };
-  f.custom(L"holes", holes);
-
-  // DXF: the holes' count and records, here in records of owners before
-  // 900 and after the end marker, each an embedded object, in later ones.
-  const auto dxfHoles = [](bool embedded) {
-    vlt::kit::Step<P> step;
-    step.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
-      VLT_ASSERT_STATUS(filer.writeInt32(90, static_cast<Adesk::Int32>(p.m_vecOfHoles.size())));
-      for (const AcDbPolyline* hole : p.m_vecOfHoles) {
-        VLT_ASSERT_STATUS(filer.writeEmbeddedObjectStart());
-        VLT_ASSERT_STATUS(hole->dxfOutFields(&filer));
-      }
-    };
-    step.dxfIn = [embedded](P& p, AcDbDxfFiler& filer, int) {
-      Adesk::Int32 count = 0;
-      if (!vlt::kit::PositionalDxfReader(filer, vlt::rebar::kDxfRules).at(90).int32(count)) return false;
-      p.clearHoles();
-      readHoles(p.m_vecOfHoles, count, filer, [&](AcDbPolyline& hole) {
-        if (embedded) filer.atEmbeddedObjectStart();
-        return hole.dxfInFields(&filer);
-      });
-      return filer.filerStatus() == Acad::eOk;
-    };
-    return step;
-  };
-  f.custom(L"older holes", dxfHoles(false)).before(kEmbeddedHolesVersion);
+  f.custom(L"holes", holes(false)).binaryOnly();
+  f.custom(L"older holes", holes(false)).before(kEmbeddedHolesVersion).dxfOnly();
 
   // A plane size, a point in DXF.
   vlt::kit::Step<P> size;
@@ -164,7 +119,7 @@ void VLT_CPolyMesh::describe(vlt::kit::Fields<VLT_CPolyMesh>& f) {
   f.field(L"size raster", &P::m_MinSizeRaster, Item::Int16, {70, Item::Int16});
   f.field(L"reserved", &P::m_Reserved, Item::BinaryChunk, 310);
   f.word(L"end marker", {static_cast<std::uint32_t>(kPolymeshEndMarker), Item::Int32});
-  f.custom(L"holes", dxfHoles(true)).since(kEmbeddedHolesVersion);
+  f.custom(L"holes", holes(true)).since(kEmbeddedHolesVersion).dxfOnly();
 }
 
 Acad::ErrorStatus VLT_CPolyMesh::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -5,6 +5,7 @@
 // marker.
 #include "vltrebar/meshfield.h"
 
+#include "vltmodulekit/olderdxfformat.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/dxfrules.h"
@@ -502,7 +503,7 @@ Acad::ErrorStatus VLT_CAcMeshField::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] {
     // A bag of the field's items starts with its insertion point.
     if (filer->filerType() == AcDb::kBagFiler) {

@@ -2,6 +2,8 @@
 // parameters of its drawing.
 #include "vltrebar/dictparam.h"
 
+#include "vltmodulekit/olderdxfformat.h"
+#include "filing/dxfrules.h"
 #include "classes/registration.h"
 #include "db/dbapserv.h"
 #include "filing/paramkeeper.h"
@@ -95,6 +97,6 @@ Acad::ErrorStatus VLT_CDictParam::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CDictParam::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer)) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }

@@ -2,6 +2,7 @@
 // readers of every older version.
 #include "vltrebar/bmstvar.h"
 
+#include "vltmodulekit/olderdxfformat.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/dxfrules.h"
@@ -163,7 +164,7 @@ Acad::ErrorStatus VLT_CRcBMStVar::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CRcBMStVar::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
 }
 

@@ -5,6 +5,7 @@
 // hooks kept in the polyline, the block angle).
 #include "vltrebar/bmview.h"
 
+#include "vltmodulekit/olderdxfformat.h"
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
@@ -368,7 +369,7 @@ Acad::ErrorStatus VLT_CRcBMView::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcBMView::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 // While the editor's command runs, a view the formwork re-establishes is

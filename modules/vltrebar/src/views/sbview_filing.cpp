@@ -6,6 +6,8 @@
 // start.
 #include "vltrebar/sbview.h"
 
+#include "vltmodulekit/olderdxfformat.h"
+#include "filing/dxfrules.h"
 #include "vltbase/transactionmanager.h"
 #include "vltmodulekit/filing.h"
 #include "vltrebar/barhelpers.h"
@@ -48,7 +50,7 @@ Acad::ErrorStatus VLT_CRcSBView::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcSBView::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcSBView::dxfInFields(AcDbDxfFiler* filer) {

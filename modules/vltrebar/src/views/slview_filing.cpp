@@ -7,6 +7,7 @@
 // and steel-grade pairs, childless views).
 #include "vltrebar/slview.h"
 
+#include "vltmodulekit/olderdxfformat.h"
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
@@ -296,7 +297,7 @@ Acad::ErrorStatus VLT_CRcSLView::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcSLView::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcSLView::dxfInFields(AcDbDxfFiler* filer) {

@@ -7,6 +7,7 @@
 // cannot be reached while a record is read, the record itself decides.
 #include "vltrebar/sobview.h"
 
+#include "vltmodulekit/olderdxfformat.h"
 #include "acad/resbuf.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
@@ -381,7 +382,7 @@ Acad::ErrorStatus VLT_CRcSoBView::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcSoBView::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  if (filer != nullptr && vlt::kit::objectOnlyInOlderDxf(*this, *filer, vlt::rebar::kLastObjectOnlyDxf)) return Acad::eOk;
   return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcSoBView::dxfInFields(AcDbDxfFiler* filer) {

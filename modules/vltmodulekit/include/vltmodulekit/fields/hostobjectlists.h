@@ -19,12 +19,22 @@
 // made by `make`, read one after another, `afterRead` called on each and
 // kept: the first that does not read whole ends the list with its status,
 // the objects read before it kept.
+//
+// Options: `leftOutForXlate` (an id-translation filer files nothing of the
+// list in binary); `embedded` (in DXF each object opens with an embedded
+// object's start); `dxfByPosition` (the DXF count is the next group holding
+// an integer, whatever its code, under a module's rules); `reportsObject`
+// (an object that does not read is handed over with its status, which then
+// ends the list but not the record: the filer keeps its own status);
+// `objectHooks` (the hooks the objects' own filers report through).
 #include "vltmodulekit/fields.h"
+#include "vltmodulekit/positionaldxf.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,11 +55,15 @@ struct HostObjectList {
   Acad::ErrorStatus refused = Acad::eInvalidInput;
   std::function<void(std::int64_t stored)> reportsCount;
   std::function<void(O&)> afterRead;
+  bool leftOutForXlate = false;
+  bool embedded = false;
+  std::optional<PositionalRules> dxfByPosition;
+  std::function<void(Acad::ErrorStatus)> reportsObject;
   // The hooks the objects' own filers report through (null: those in force).
   std::shared_ptr<const Hooks> objectHooks;
 
   void dwgOut(const T& o, AcDbDwgFiler& filer) const {
-    if (filer.filerStatus() != Acad::eOk) return;
+    if (filer.filerStatus() != Acad::eOk || leftOut(filer)) return;
     const List& objects = o.*list;
     if (static_cast<std::int64_t>(objects.size()) > most) {
       filer.setFilerStatus(Acad::eInvalidInput);
@@ -64,6 +78,7 @@ struct HostObjectList {
   }
 
   bool dwgIn(T& o, AcDbDwgFiler& filer, int) const {
+    if (leftOut(filer)) return true;
     List& objects = o.*list;
     objects.clear();
     std::int64_t stored = 0;
@@ -76,11 +91,12 @@ struct HostObjectList {
     }
     for (std::int64_t i = 0; i < stored; ++i) {
       std::shared_ptr<O> object = make();
+      Acad::ErrorStatus es = Acad::eOk;
       {
         const ReportsScope scope(objectHooks.get());
-        keep(filer, object->dwgInFields(&filer));
+        es = object->dwgInFields(&filer);
       }
-      if (filer.filerStatus() != Acad::eOk) return false;
+      if (!readWhole(filer, es)) return filer.filerStatus() == Acad::eOk;
       if (afterRead) afterRead(*object);
       objects.push_back(std::move(object));
     }
@@ -96,6 +112,7 @@ struct HostObjectList {
     writeDxf(filer, countDxf, static_cast<std::int64_t>(objects.size()));
     for (const std::shared_ptr<O>& object : objects) {
       if (filer.filerStatus() != Acad::eOk) return;
+      if (embedded) keep(filer, filer.writeEmbeddedObjectStart());
       const ReportsScope scope(objectHooks.get());
       keep(filer, object->dxfOutFields(&filer));
     }
@@ -104,19 +121,21 @@ struct HostObjectList {
   bool dxfIn(T& o, AcDbDxfFiler& filer, int) const {
     List& objects = o.*list;
     objects.clear();
-    Adesk::Int16 stored = 0;
-    if (!takeGroup(filer, countDxf.code, stored)) return false;
+    std::int64_t stored = 0;
+    if (!readDxfCount(filer, stored)) return false;
     if (stored < 0 || stored > most) {
       filer.setFilerStatus(refused);
       return false;
     }
-    for (Adesk::Int16 i = 0; i < stored; ++i) {
+    for (std::int64_t i = 0; i < stored; ++i) {
       std::shared_ptr<O> object = make();
+      if (embedded) filer.atEmbeddedObjectStart();
+      Acad::ErrorStatus es = Acad::eOk;
       {
         const ReportsScope scope(objectHooks.get());
-        keep(filer, object->dxfInFields(&filer));
+        es = object->dxfInFields(&filer);
       }
-      if (filer.filerStatus() != Acad::eOk) return false;
+      if (!readWhole(filer, es)) return filer.filerStatus() == Acad::eOk;
       if (afterRead) afterRead(*object);
       objects.push_back(std::move(object));
     }
@@ -126,6 +145,33 @@ struct HostObjectList {
   std::wstring text(const T& o) const { return std::to_wstring((o.*list).size()); }
 
  private:
+  bool leftOut(const AcDbDwgFiler& filer) const {
+    return leftOutForXlate && filer.filerType() == AcDb::kIdXlateFiler;
+  }
+  bool readDxfCount(AcDbDxfFiler& filer, std::int64_t& stored) const {
+    if (dxfByPosition) {
+      Adesk::Int32 n = 0;
+      if (!PositionalDxfReader(filer, *dxfByPosition).at(countDxf.code).int32(n)) return false;
+      stored = n;
+      return true;
+    }
+    Adesk::Int16 n = 0;
+    if (!takeGroup(filer, countDxf.code, n)) return false;
+    stored = n;
+    return true;
+  }
+  // Whether an object read whole; one that did not ends the list, its status
+  // handed to `reportsObject` or else left on the filer.
+  template <class Filer>
+  bool readWhole(Filer& filer, Acad::ErrorStatus es) const {
+    if (es == Acad::eOk && filer.filerStatus() == Acad::eOk) return true;
+    if (reportsObject) {
+      reportsObject(es);
+    } else {
+      keep(filer, es);
+    }
+    return false;
+  }
   template <class Filer>
   static void keep(Filer& filer, Acad::ErrorStatus es) {
     if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
