@@ -306,13 +306,7 @@ struct AxisFiling {
       a.releaseTypeData();
       a.setType(static_cast<T::Type>(c.type));
       a.m_common.zAxis = c.zAxis;
-      a.m_common.points.clear();
-      for (const Older::Point& p : c.points) {
-        adbaxis::GeomPoint point;
-        point.point = p.point;
-        point.value = p.value;
-        a.m_common.points.push_back(point);
-      }
+      takePoints(a, c.points);
       if (a.m_type == T::T_PRIMARY) {
         if (!a.m_primary_axis_data) {
           VLT_REPORT("m_primary_axis_data").fatal("INTERNAL ERROR");
@@ -367,6 +361,17 @@ struct AxisFiling {
   };
 
   // What an older record holds, into the axis's current fields.
+  // The points read, in place of the axis's own.
+  static void takePoints(T& a, const std::vector<Older::Point>& points) {
+    a.m_common.points.clear();
+    for (const Older::Point& p : points) {
+      adbaxis::GeomPoint point;
+      point.point = p.point;
+      point.value = p.value;
+      a.m_common.points.push_back(point);
+    }
+  }
+
   static void take(T& a, Older& o, int) {
     a.releaseTypeData();
     a.m_common.zAxis = o.zAxis;
@@ -380,13 +385,7 @@ struct AxisFiling {
     }
     std::list<vlt::Blob> blobs;
     for (Older::Record& r : o.blobs) blobs.push_back(std::move(r.bytes));
-    a.m_common.points.clear();
-    for (const Older::Point& p : o.points) {
-      adbaxis::GeomPoint point;
-      point.point = p.point;
-      point.value = p.value;
-      a.m_common.points.push_back(point);
-    }
+    takePoints(a, o.points);
     if (o.filterBlobs) T::_filterBlobs(blobs);
     if (a.m_primary_axis_data) a.m_primary_axis_data->blobs = std::move(blobs);
     if (o.placementsHeld && a.m_primary_axis_data) {
