@@ -16,7 +16,13 @@ cmake --build "$build" >/dev/null
 mkdir -p "$build/sbs"
 g++ -O2 -std=c++20 -Wall -Wextra -static "$root/bench/sidebyside/measure.cpp" -o "$build/sbs/measure"
 export VLT_HOME="$build/sbs/home"
-VLT_BUILD_DIR="$build" bash "$root/scripts/demo" >/dev/null
+# The demo builds in the same tree: give it the tree's own kind, or it
+# would configure the tree again as the sanitized Debug build.
+cache="$build/CMakeCache.txt"
+kind="$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$cache")"
+sanitize="$(sed -n 's/^VLT_SANITIZE:BOOL=//p' "$cache")"
+VLT_BUILD_DIR="$build" VLT_BUILD_TYPE="${kind:-Release}" VLT_SANITIZE="${sanitize:-OFF}" \
+  bash "$root/scripts/demo" >/dev/null
 args=("$@"); sizes=(); extra=()
 while [ ${#args[@]} -gt 0 ]; do
   if [ "${args[0]}" = "--only" ]; then extra=(--only "${args[1]}"); args=("${args[@]:2}"); else sizes+=("${args[0]}"); args=("${args[@]:1}"); fi
