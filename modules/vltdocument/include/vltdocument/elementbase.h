@@ -30,6 +30,7 @@
 #include "ge/matrix3d.h"
 #include "ge/vector3d.h"
 #include "vltbase/archive.h"
+#include "vltbase/memocast.h"
 #include "vltdocument/databaseelementbase.h"
 #include "vltdocument/elementlog.h"
 #include "vltdocument/keyvaluestorage.h"
@@ -339,7 +340,7 @@ template <class T>
 T* ElementBase::findPlugin() const {
   acdb_assertReadEnabled();
   for (const PluginPtr& plugin : m_plugins)
-    if (auto* found = dynamic_cast<T*>(plugin.get())) return found;
+    if (auto* found = vlt::memoCast<T>(plugin.get())) return found;
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "vlt_assert/report.h"
 #include "core/textcodec.h"
 #include "db/dbentity.h"
+#include "vltbase/memocast.h"
 #include "vltdocument/databaseelementbase.h"
 #include "vltdocument/exceptions.h"
 #include "vltdocument/systemmanager.h"
@@ -33,7 +34,7 @@ UseSystem::UseSystem(const AcDbEntity* ent) {
     return;
   }
   m_entity = ent;
-  const auto* e = dynamic_cast<const vlt::doc::DatabaseElementBase*>(ent);
+  const auto* e = vlt::memoCast<const vlt::doc::DatabaseElementBase>(ent);
 
   AcDbDatabase* db = ent->database();
   if (db == nullptr && e != nullptr && !e->getNodDatabaseId().isNull()) db = e->getNodDatabaseId().database();
