@@ -113,6 +113,7 @@ class AcadCommonDraw {
   AcGiTextStyle textStyle_;
   double textSize_ = 0.2;
   AcDbObjectId textStyleId_;
+  bool m_styleSet = false;  // a text style set on this wrapper
   AcDbObjectId lineTypeId_;
   AcDbMText mtext_;
   Adesk::UInt32 m_pending = kAll;

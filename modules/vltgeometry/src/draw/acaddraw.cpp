@@ -3,12 +3,15 @@
 #include "vltgeometry/acaddraw.h"
 
 #include "db/dbapserv.h"
+#include "db/dbchanges.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbgitextstyle.h"
 #include "db/dbsymtb.h"
 #include "gi/gsview.h"
 #include "vlt_assert/report.h"
+
+#include <cstring>
 
 namespace vlt {
 
@@ -60,24 +63,71 @@ bool AcadCommonDraw::line(const AcGePoint3d& from, const AcGePoint3d& to) {
 
 // ---- text styles ----
 
+namespace {
+
+// What the first text style set on a draw wrapper made, kept per thread from
+// one wrapper to the next: a wrapper is made for each draw of an entity, and
+// looking the style up (the table, its record, the record's fields) was most
+// of what an element's label cost. It is taken while the drawing's text style
+// table has not changed since (the table's count rises with every change of
+// its records, undo and redo included) and the name and the text size are the
+// same; a style whose lookup reported anything is not kept.
+struct KeptTextStyle {
+  vlt::db::ChangeStamp table;
+  std::wstring name;
+  double size = 0.0;
+  AcDbObjectId id;
+  AcGiTextStyle style;
+  bool held = false;
+};
+
+thread_local KeptTextStyle keptTextStyle;
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
 void AcadCommonDraw::textStyle(const std::wstring& name) {
   AcDbDatabase* db = database();
+  // Only the first style of a wrapper starts from the same state (a later one
+  // keeps what the record it reads leaves unset).
+  const bool first = !m_styleSet;
+  m_styleSet = true;
+  vlt::db::ChangeStamp table;
+  if (first && db != nullptr) {
+    table = vlt::db::ChangeStamp::of(db->textStyleTableId());
+    const KeptTextStyle& kept = keptTextStyle;
+    if (kept.held && kept.table == table && kept.name == name && sameBits(kept.size, textSize_)) {
+      textStyle_ = kept.style;
+      textStyleId_ = kept.id;
+      m_pending |= kTextStyle;
+      return;
+    }
+  }
+  bool clean = true;
   if (fromAcDbTextStyle(textStyle_, name.c_str(), db) != Acad::eOk) {
     VLT_REPORT("fromAcDbTextStyle( textStyle_, name.c_str() )");
+    clean = false;
   }
   textStyle_.setTextSize(textSize_);
   textStyle_.setFont(L"geniso.shx", Adesk::kFalse, Adesk::kFalse, 1, 0);
   AcDbTextStyleTable* pTextStyleTable = nullptr;
   if (db == nullptr || db->getTextStyleTable(pTextStyleTable, AcDb::kForRead) != Acad::eOk) {
     VLT_REPORT("acdbCurDwg()->getTextStyleTable(pTextStyleTable, AcDb::kForRead)");
+    clean = false;
   } else {
     if (pTextStyleTable->getAt(name.c_str(), textStyleId_) != Acad::eOk) {
       VLT_REPORT("pTextStyleTable->getAt(name.c_str(), textStyleId_)");
+      clean = false;
     }
-    if (pTextStyleTable->close() != Acad::eOk) VLT_REPORT("pTextStyleTable->close()");
+    if (pTextStyleTable->close() != Acad::eOk) {
+      VLT_REPORT("pTextStyleTable->close()");
+      clean = false;
+    }
   }
   textStyle_.loadStyleRec();
   m_pending |= kTextStyle;
+  if (first && clean) keptTextStyle = KeptTextStyle{table, name, textSize_, textStyleId_, textStyle_, true};
 }
 
 void AcadCommonDraw::ensureTextStyle() {

@@ -2,6 +2,7 @@
 // their attachment, multiline texts, colours, linetypes, and the arrows,
 // box, tripod and readable texts, on the host's display.
 #include "db/dbents.h"
+#include "db/dbgitextstyle.h"
 #include "db/dbmtext.h"
 #include "geometry_fixture.h"
 #include "gi/gsview.h"
@@ -10,6 +11,8 @@
 #include "win/libloaderapi.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace vlt::geom::test {
 namespace {
@@ -127,6 +130,85 @@ TEST_F(DrawWrappers, TextsFollowTheirAttachment) {
   draw.text(AcGePoint3d(1, 1, 0), L"ABC");
   EXPECT_EQ(asserts.count("0"), 1u);
   EXPECT_TRUE(near(drawn(Kind::kText).back().center(), {1, 1, 0}));
+}
+
+// The style a wrapper takes from the one before it on the thread is the one
+// a lookup of the drawing's record would make, after every way the record,
+// its table or the drawing can change.
+TEST_F(DrawWrappers, TheStyleTakenFromAnEarlierWrapperFollowsEveryChange) {
+  const auto setWidth = [](AcDbDatabase* d, double factor) {
+    AcDbTextStyleTable* table = nullptr;
+    ASSERT_EQ(d->getTextStyleTable(table, AcDb::kForRead), Acad::eOk);
+    AcDbTextStyleTableRecord* record = nullptr;
+    ASSERT_EQ(table->getAt(L"Standard", record, AcDb::kForWrite), Acad::eOk);
+    table->close();
+    record->setXScale(factor);
+    record->close();
+  };
+  const auto fresh = [](AcDbDatabase* d, double size) {
+    AcGiTextStyle style;
+    EXPECT_EQ(fromAcDbTextStyle(style, L"Standard", d), Acad::eOk);
+    style.setTextSize(size);
+    style.setFont(L"geniso.shx", Adesk::kFalse, Adesk::kFalse, 1, 0);
+    style.loadStyleRec();
+    return style.extents(L"ABC", Adesk::kFalse, -1, Adesk::kTrue, nullptr);
+  };
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  setWidth(other.get(), 0.5);
+  vlt::display::Display otherDisplay{other.get()};
+  const auto measured = [&](vlt::display::Display& on, double size) {
+    vlt::AcadWorldDraw draw(on.worldDraw());
+    if (size != 0.2) draw.textSize(size);
+    return draw.textExtents(L"ABC");
+  };
+  const auto expectFresh = [&](const char* way, vlt::display::Display& on, AcDbDatabase* d, double size) {
+    const AcGePoint2d got = measured(on, size);
+    const AcGePoint2d want = fresh(d, size);
+    EXPECT_EQ(got.x, want.x) << way;
+    EXPECT_EQ(got.y, want.y) << way;
+  };
+  const struct {
+    const char* way;
+    std::function<void()> change;
+    vlt::display::Display* on;
+    AcDbDatabase* database;
+    double size;
+  } ways[] = {
+      {"nothing changed", [] {}, &display, db.get(), 0.2},
+      {"the record's width set and closed", [&] { setWidth(db.get(), 2.0); }, &display, db.get(), 0.2},
+      {"another width set in an undo step",
+       [&] {
+         db->beginUndoStep();
+         setWidth(db.get(), 3.0);
+         db->endUndoStep();
+         expectFresh("before the undo", display, db.get(), 0.2);
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       },
+       &display, db.get(), 0.2},
+      {"a record added to the table",
+       [&] {
+         AcDbTextStyleTable* table = nullptr;
+         ASSERT_EQ(db->getTextStyleTable(table, AcDb::kForWrite), Acad::eOk);
+         auto* record = new AcDbTextStyleTableRecord();
+         record->setName(L"Narrow");
+         AcDbObjectId id;
+         ASSERT_EQ(table->add(id, record), Acad::eOk);
+         record->close();
+         table->close();
+         setWidth(db.get(), 5.0);
+       },
+       &display, db.get(), 0.2},
+      {"another drawing", [] {}, &otherDisplay, other.get(), 0.2},
+      {"back in the first drawing", [] {}, &display, db.get(), 0.2},
+      {"another text size", [] {}, &display, db.get(), 1.5},
+  };
+  measured(display, 0.2);
+  for (const auto& w : ways) {
+    w.change();
+    expectFresh(w.way, *w.on, w.database, w.size);
+    expectFresh(w.way, *w.on, w.database, w.size);
+  }
+  EXPECT_TRUE(asserts.empty());
 }
 
 TEST_F(DrawWrappers, MultilineTextsTakeTheSizeSet) {
