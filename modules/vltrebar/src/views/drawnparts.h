@@ -4,8 +4,8 @@
 // main view, a bar-mark view's or set list's style, a set-of-bars view's
 // set list and the set list's style and bar mark (also while an addition
 // draws on a view), answered by the getters while the objects still name
-// them; and the bending symbol of the main view held, which the bend radii
-// of one drawing ask for again and again.
+// them; and the bending symbol of the main view held and the bar mark's
+// variable-length table, which one drawing asks for again and again.
 #include "vltrebar/barmark.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/slview.h"
@@ -20,6 +20,7 @@ struct DrawnViewParts {
   const VLT_CRcBMView* mainView = nullptr;  // of the bar mark held
   const VLT_CRcBMView* bendingOf = nullptr;  // the view whose bending is held
   const VLT_CRcBending* bending = nullptr;   // that view's, null for none
+  const VLT_CRcBMStVar* stVar = nullptr;     // of the bar mark held
 };
 
 // The parts of the view drawing on this thread (none between drawings).
