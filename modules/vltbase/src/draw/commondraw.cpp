@@ -38,7 +38,17 @@ int drawPline(Draw* draw, const AcDbPolyline& polyline, int firstMarker) {
         draw->geometry().circularArc(arc.center(), arc.radius(), polyline.normal(), start, sweep, kAcGiArcSimple);
         break;
       }
-      case AcDbPolyline::kLine:
+      case AcDbPolyline::kLine: {
+        // The segment's ends as its line gives them (the end is the start
+        // moved along the segment), without the line made.
+        AcGePoint3d start;
+        AcGePoint3d next;
+        if (polyline.getPointAt(i, start) != Acad::eOk || polyline.getPointAt((i + 1) % verts, next) != Acad::eOk)
+          break;
+        const AcGePoint3d points[2] = {start, start + (next - start)};
+        draw->geometry().polyline(2, points, nullptr, -1);
+        break;
+      }
       case AcDbPolyline::kCoincident:
       case AcDbPolyline::kPoint: {
         AcGeLineSeg3d line;

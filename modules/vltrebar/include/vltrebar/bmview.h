@@ -398,7 +398,7 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // The common steps of the outline: shape corrections of `schematic`, the
   // parallel face, the crossings and both real lines.
   void buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,
-                  double hookRadius, double halfDiameter, bool flag) const;
+                  double halfDiameter, bool flag) const;
   // Its steps before the real lines: the corrections of `schematic`, the
   // parallel face, the faces swapped where they cross and the additions
   // of both faces' radii.
@@ -411,9 +411,10 @@ class VLT_CRcBMView : public VLT_CViewObject {
     AcArray<double> b;
     AcArray<int> sides;
   };
-  // The real lines of both faces from what prepareFaces made.
+  // The real lines of both faces from what prepareFaces made (the real
+  // line takes no hook radius: hooks are the bar ends' part).
   void finishFaces(AcDbPolyline& schematic, PreparedFaces& faces, AcDbPolyline& outline, AcDbPolyline& second,
-                   double radius, double hookRadius, bool flag) const;
+                   double radius, bool flag) const;
   // `schematic` (the view's polyline when empty) as getOutLinePoly leaves
   // it, without the outline made; what else its preparation made goes into
   // `prepared` when given.

@@ -3,6 +3,7 @@
 
 #include "barmark/docvalues.h"
 #include "barmark/keptlengths.h"
+#include "views/drawnparts.h"
 #include "ge/arc3d.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
@@ -67,7 +68,15 @@ double VLT_CBarMark::getRealDiameter() const { return isAStirrup() ? 0.0 : getRe
 
 bool VLT_CBarMark::bendingFactor(double& factor) const {
   const VLT_CRcBMView* main = getBMOrig();
-  const VLT_CRcBending* bending = main != nullptr ? main->getAdditionBendSym() : nullptr;
+  if (main == nullptr) return false;
+  // A drawing of one of this bar mark's views asks once.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  const bool held = drawn.mark == this && drawn.bendingOf == main;
+  const VLT_CRcBending* bending = held ? drawn.bending : main->getAdditionBendSym();
+  if (!held && drawn.mark == this) {
+    drawn.bendingOf = main;
+    drawn.bending = bending;
+  }
   if (bending == nullptr) return false;
   factor = bending->getFactor();
   return true;

@@ -267,9 +267,14 @@ int VLT_CBarMark::existChild4SoC(int stage) const {
 
 const VLT_CRcBMStVar* VLT_CBarMark::getStVar() const {
   if (m_StVarId.isNull()) return nullptr;
+  // A drawing of one of this bar mark's views opens it once.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (drawn.mark == this && drawn.stVar != nullptr && drawn.stVar->objectId() == m_StVarId) return drawn.stVar;
   try {
     VLT_DOZTransactionManager manager(database());
-    return vltGetObject<VLT_CRcBMStVar>(manager, m_StVarId, AcDb::kForRead, true);
+    const VLT_CRcBMStVar* table = vltGetObject<VLT_CRcBMStVar>(manager, m_StVarId, AcDb::kForRead, true);
+    if (drawn.mark == this) drawn.stVar = table;
+    return table;
   } catch (const std::runtime_error&) {
     return nullptr;
   }

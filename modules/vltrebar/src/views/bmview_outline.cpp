@@ -150,19 +150,19 @@ void VLT_CRcBMView::prepareFaces(AcDbPolyline& schematic, AcDbPolyline& parallel
 }
 
 void VLT_CRcBMView::finishFaces(AcDbPolyline& schematic, PreparedFaces& faces, AcDbPolyline& outline,
-                                AcDbPolyline& second, double radius, double hookRadius, bool flag) const {
+                                AcDbPolyline& second, double radius, bool flag) const {
   schematic.setClosed(Adesk::kFalse);
-  calcRealPoly(schematic, outline, radius, hookRadius, faces.a, faces.b, faces.sides, true, flag);
+  calcRealPoly(schematic, outline, radius, 0.0, faces.a, faces.b, faces.sides, true, flag);
   schematic.setClosed(isClosed());
-  calcRealPoly(faces.parallel, second, radius, hookRadius, faces.b, faces.a, faces.sides, false, flag);
+  calcRealPoly(faces.parallel, second, radius, 0.0, faces.b, faces.a, faces.sides, false, flag);
   ++facesBuilt();
 }
 
 void VLT_CRcBMView::buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,
-                               double hookRadius, double halfDiameter, bool flag) const {
+                               double halfDiameter, bool flag) const {
   PreparedFaces faces;
   prepareFaces(schematic, faces.parallel, faces.a, faces.b, faces.sides, halfDiameter, flag);
-  finishFaces(schematic, faces, outline, second, radius, hookRadius, flag);
+  finishFaces(schematic, faces, outline, second, radius, flag);
 }
 
 void VLT_CRcBMView::correctOutlineLine(AcDbPolyline& schematic, bool flag, PreparedFaces* prepared) const {
@@ -182,13 +182,12 @@ Acad::ErrorStatus VLT_CRcBMView::getOutLinePoly(AcDbPolyline& outline, AcDbPolyl
   const VLT_CBarMark* mark = getBarMark();
   const double scale = m_nmCorrection;
   const double radius = mark == nullptr || (stirrup && mark->isAStirrup()) ? 0.0 : scale * mark->getDBR();
-  const double hookRadius = mark != nullptr ? scale * mark->getDBRHook() : 0.0;
   const double realDiameter = mark != nullptr ? mark->getRealDiameter() : 0.0;
   const double h = realDiameter / 2000.0 * scale;
   if (schematic.numVerts() == 0) {
     VLT_ASSERT_STATUS(vlt_copyPoly(*this, schematic));
   }
-  buildFaces(schematic, outline, secondFace, radius, hookRadius, h, flag);
+  buildFaces(schematic, outline, secondFace, radius, h, flag);
   barEndDefConst().addToPolyOutline(outline, secondFace, getDiameter(), realDiameter, mark, *this,
                                     getScaleFactor() * scale, m_IsMirrored == 1, nullptr, m_BarEndDimSpec,
                                     queryTypeNotFormwork());
@@ -207,7 +206,6 @@ void VLT_CRcBMView::getOutLinePolys(AcDbPolyline& first, AcDbPolyline& second) c
     return;
   }
   buildFaces(schematic, first, second, mark != nullptr ? scale * mark->getDBR() : 0.0,
-             mark != nullptr ? scale * mark->getDBRHook() : 0.0,
              (mark != nullptr ? mark->getRealDiameter() : 0.0) / 2000.0 * scale, true);
 }
 
@@ -220,8 +218,7 @@ void VLT_CRcBMView::outlineFacesFrom(AcDbPolyline& corrected, PreparedFaces& pre
   }
   const VLT_CBarMark* mark = getBarMark();
   const double scale = m_nmCorrection;
-  finishFaces(corrected, prepared, first, second, mark != nullptr ? scale * mark->getDBR() : 0.0,
-              mark != nullptr ? scale * mark->getDBRHook() : 0.0, true);
+  finishFaces(corrected, prepared, first, second, mark != nullptr ? scale * mark->getDBR() : 0.0, true);
 }
 
 void VLT_CRcBMView::getInnerOutLinePoly(AcDbPolyline& inner) const {

@@ -30,12 +30,15 @@ using vlt::rebar::viewdraw::PolylineCopy;
 
 // The outline of a bar-mark view as its drawing makes it from the view's
 // own polyline: that polyline corrected and both faces before the bar
-// ends, kept per view between draws.
+// ends, kept per view between draws. A view's first draw keeps only that
+// it was drawn (a drawing drawn once, as a picture of it is, would copy
+// every outline into the store and out again for nothing); its second
+// draw under the same state keeps the outline.
 struct KeptOutline {
   PolylineCopy corrected;
   PolylineCopy first;
   PolylineCopy other;
-  bool exact = false;  // else made afresh at each draw
+  bool exact = false;  // else made afresh at each draw (or only seen)
 };
 
 vlt::rebar::viewdraw::KeptViewValues<KeptOutline>& keptOutlines() {
@@ -89,7 +92,11 @@ int VLT_CRcBMView::commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyli
   const bool shared = polyline.numVerts() == 0 && isA3DBar() == 0;
   const KeptOutline* kept = nullptr;
   if (shared) {
-    kept = &keptOutlines().get(*this, 0, 0, [&](KeptOutline& made) {
+    // Seen before under this state: the marker left then is not the
+    // outline, so the outline is made and kept now.
+    bool seen = false;
+    const auto make = [&](KeptOutline& made) {
+      if (!seen) return;
       ++outlinesMade();
       AcDbPolyline corrected;
       AcDbPolyline first;
@@ -98,14 +105,21 @@ int VLT_CRcBMView::commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyli
       correctOutlineLine(corrected, true, &prepared);
       outlineFacesFrom(corrected, prepared, first, other);
       made.exact = made.corrected.take(corrected) && made.first.take(first) && made.other.take(other);
-    });
+    };
+    const auto holds = [&](const KeptOutline& value) {
+      seen = !value.exact;
+      return value.exact;
+    };
+    kept = &keptOutlines().get(*this, 0, 0, make, holds);
     if (!kept->exact) kept = nullptr;
   }
   PreparedFaces prepared;
-  if (kept != nullptr)
+  if (kept != nullptr) {
     kept->corrected.into(polyline);
-  else
+  } else {
+    if (shared) ++outlinesMade();
     correctOutlineLine(polyline, true, shared ? &prepared : nullptr);
+  }
   // (No other view is drawn before the faces are given out.)
   const auto faces = [&](AcDbPolyline& first, AcDbPolyline& other) {
     if (kept != nullptr) {

@@ -4,7 +4,8 @@
 // main view, a bar-mark view's or set list's style, a set-of-bars view's
 // set list and the set list's style and bar mark (also while an addition
 // draws on a view), answered by the getters while the objects still name
-// them.
+// them; and the bending symbol of the main view held and the bar mark's
+// variable-length table, which one drawing asks for again and again.
 #include "vltrebar/barmark.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/slview.h"
@@ -17,6 +18,9 @@ struct DrawnViewParts {
   const VLT_CRcStyle* style = nullptr;
   const VLT_CRcSLView* setList = nullptr;
   const VLT_CRcBMView* mainView = nullptr;  // of the bar mark held
+  const VLT_CRcBMView* bendingOf = nullptr;  // the view whose bending is held
+  const VLT_CRcBending* bending = nullptr;   // that view's, null for none
+  const VLT_CRcBMStVar* stVar = nullptr;     // of the bar mark held
 };
 
 // The parts of the view drawing on this thread (none between drawings).
@@ -28,7 +32,7 @@ inline thread_local DrawnViewParts drawnViewParts;
 class DrawnViewScope {
  public:
   explicit DrawnViewScope(const AcDbObject& view, const VLT_CBarMark* mark = nullptr) : m_saved(drawnViewParts) {
-    drawnViewParts = DrawnViewParts{&view, mark, nullptr, nullptr, nullptr};
+    drawnViewParts = DrawnViewParts{&view, mark};
   }
   ~DrawnViewScope() { drawnViewParts = m_saved; }
   DrawnViewScope(const DrawnViewScope&) = delete;

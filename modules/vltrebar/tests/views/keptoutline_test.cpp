@@ -141,10 +141,12 @@ class KeptOutline : public ViewTest {
   std::map<AcDbObjectId, AcDbObjectId> markOf;
 };
 
-// Each way of change is made after a first look (which makes the outline)
-// and a second (which takes the kept one). The first outline of a bar of
-// its diameter in a drawing adds the diameter to the drawing's steel list,
-// a change of the parameters: a bar drawn first takes that change.
+// Each way of change is made after a first look (which makes the outline
+// and keeps only that the view was seen), a second (which makes it again
+// and keeps it) and a third (which takes the kept one). The first outline
+// of a bar of its diameter in a drawing adds the diameter to the drawing's
+// steel list, a change of the parameters: a bar drawn first takes that
+// change.
 TEST_F(KeptOutline, AKeptOutlineFollowsEveryWayOfChange) {
   look(bentBar());
   const struct {
@@ -174,7 +176,8 @@ TEST_F(KeptOutline, AKeptOutlineFollowsEveryWayOfChange) {
          Open<VLT_CRcBMView> view(id);
          view->setScaleFactor(2.0);
          EXPECT_EQ(look(id, view.ptr), std::make_pair(true, true));
-         EXPECT_EQ(look(id, view.ptr), std::make_pair(true, false)) << "kept at that scale";
+         EXPECT_EQ(look(id, view.ptr), std::make_pair(true, true)) << "kept at that scale";
+         EXPECT_EQ(look(id, view.ptr), std::make_pair(true, false)) << "taken at that scale";
          view->setScaleFactor(1.0);
        }},
       {"the bar mark bends tighter (a setter without a write check)",
@@ -200,7 +203,8 @@ TEST_F(KeptOutline, AKeptOutlineFollowsEveryWayOfChange) {
          look(bentBar());
          const AcDbObjectId there = bentBar();
          EXPECT_EQ(look(there), std::make_pair(true, true));
-         EXPECT_EQ(look(there), std::make_pair(true, false)) << "kept there";
+         EXPECT_EQ(look(there), std::make_pair(true, true)) << "kept there";
+         EXPECT_EQ(look(there), std::make_pair(true, false)) << "taken there";
          Open<VLT_CBarMark>(markOf[there], AcDb::kForWrite)->setBendingRadius(0.05);
          EXPECT_EQ(look(there), std::make_pair(true, true)) << "its own, changed";
          std::swap(db, other);
@@ -212,11 +216,13 @@ TEST_F(KeptOutline, AKeptOutlineFollowsEveryWayOfChange) {
   for (const auto& w : ways) {
     SCOPED_TRACE(w.way);
     const AcDbObjectId id = bentBar();
-    EXPECT_EQ(look(id), std::make_pair(true, true)) << "made";
-    EXPECT_EQ(look(id), std::make_pair(true, false)) << "kept";
+    EXPECT_EQ(look(id), std::make_pair(true, true)) << "made, seen";
+    EXPECT_EQ(look(id), std::make_pair(true, true)) << "made, kept";
+    EXPECT_EQ(look(id), std::make_pair(true, false)) << "taken";
     w.change(id);
-    EXPECT_EQ(look(id), std::make_pair(true, true)) << "made again";
-    EXPECT_EQ(look(id), std::make_pair(true, false)) << "kept again";
+    EXPECT_EQ(look(id), std::make_pair(true, true)) << "made again, seen";
+    EXPECT_EQ(look(id), std::make_pair(true, true)) << "made again, kept";
+    EXPECT_EQ(look(id), std::make_pair(true, false)) << "taken again";
   }
 }
 
