@@ -12,6 +12,8 @@
 #include "db/dbpl.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "ge/matrix3d.h"
+#include "ge/point2d.h"
 #include "ge/point3d.h"
 #include "ge/polyline3d.h"
 #include "mfc/cstring.h"
@@ -173,6 +175,19 @@ class VLT_CViewObject : public AcDbPolyline {
   // block reads turned. `applyLeftRight`: the sideways offsets of layings
   // are applied.
   int getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int applyLeftRight) const;
+  // What getValues4TextBlock answers for the label style, with the
+  // reference size.
+  struct TextBlockFrame {
+    AcGeMatrix3d MO, MT;
+    double gap = 0.0;
+    AcGePoint2d label, cell, reference;
+    AcGeVector3d dirObj, dirTB, normal;
+  };
+  // The same layout from the frame values of the label style made for
+  // this draw just before (the label style set again and marked as
+  // getValues4TextBlock marks it); none: made afresh.
+  int getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int applyLeftRight,
+                      const TextBlockFrame* given) const;
   // The frame values of the text block for a label style: the object and
   // text-block matrices, the gap, the label size, the cell before the
   // reference extents are merged in, both directions, the text normal and,

@@ -103,6 +103,9 @@ const VLT_CRcSLView* VLT_CRcSoBView::getRcSLView() const {
   // During a drawing the set list opened first, while the view still names it.
   vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
   if (const VLT_CRcSLView* held = vlt::rebar::heldFor(*this, drawn.setList, m_ParentId)) return held;
+  // The set list drawing is the object an open of its id gives.
+  if (drawn.view != nullptr && !m_ParentId.isNull() && drawn.view->objectId() == m_ParentId)
+    if (const auto* drawing = dynamic_cast<const VLT_CRcSLView*>(drawn.view)) return drawing;
   return vlt::rebar::keptFor(*this, drawn.setList, openForRead<VLT_CRcSLView>(*this, m_ParentId));
 }
 

@@ -62,6 +62,14 @@ AcGePoint2d extentsOf(const AcGiTextStyle& style, const CString& text, bool penu
 
 AcGeVector3d asVector(const AcGePoint3d& p) { return p.asVector(); }
 
+// The empty text the layout draws in the label style, as the display
+// takes the style of the texts that follow from it.
+void markLabelStyle(AcGiCommonDraw* draw, const AcGiTextStyle& labelStyle) {
+  if (labelStyle.textSize() > 0.0001 && draw != nullptr)
+    vlt_CommonDrawText(draw, AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 0), L"", -1, 0,
+                       labelStyle, false, 0.0);
+}
+
 int oldTBAlign() {
   const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
   return params != nullptr ? params->getOldTBAlign() : 0;
@@ -94,9 +102,7 @@ void VLT_CViewObject::getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextSt
   vlt_setTextCoordSys(dirObj, MO, getAngle4Object(), n, draw);
   vlt_setTextCoordSys(dirTB, MT, getAngle4TextBlock(), n, draw);
   const double size = labelStyle.textSize();
-  if (size > 0.0001 && draw != nullptr)
-    vlt_CommonDrawText(draw, AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 0), L"", -1, 0,
-                       labelStyle, false, 0.0);
+  markLabelStyle(draw, labelStyle);
   label = AcGePoint2d(0, 0);
   if (text.GetLength() < 2) {
     AcGePoint2d low, high;
@@ -117,6 +123,11 @@ void VLT_CViewObject::getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextSt
 }
 
 int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int applyLeftRight) const {
+  return getTextBlockPts(draw, pts, applyLeftRight, nullptr);
+}
+
+int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int applyLeftRight,
+                                     const TextBlockFrame* given) const {
   VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   record.setWidthToLeft(0.0);
   record.setWidthToRight(0.0);
@@ -127,11 +138,20 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int
     return 0;
   }
   const AcGiTextStyle& labelStyle = style->set_RcText(draw, TextName(getRcEnumLabel()), getNmCorrect());
-  AcGeMatrix3d MO, MT;
-  double g = 0.0;
-  AcGePoint2d L, K0, R;
-  AcGeVector3d dirObj, dirTB, n;
-  getValues4TextBlock(draw, labelStyle, MO, MT, g, L, K0, dirObj, dirTB, n, &R);
+  TextBlockFrame own;
+  if (given == nullptr) {
+    getValues4TextBlock(draw, labelStyle, own.MO, own.MT, own.gap, own.label, own.cell, own.dirObj, own.dirTB,
+                        own.normal, &own.reference);
+    given = &own;
+  } else {
+    markLabelStyle(draw, labelStyle);
+  }
+  const AcGeMatrix3d& MO = given->MO;
+  const AcGeMatrix3d& MT = given->MT;
+  const double g = given->gap;
+  AcGePoint2d L = given->label;
+  const AcGePoint2d& K0 = given->cell;
+  const AcGePoint2d& R = given->reference;
   const AcGePoint2d K(std::max(K0.x, R.x), std::max(L.y, R.x));
   L.x = std::max(L.x, R.x);
 
