@@ -64,15 +64,16 @@ void vltGetLengthInUnit(VLT_CNBEnums::Units unit, double& length, CString& unitT
 CString vltLenAsString(double length, VLT_CNBEnums::Units unit, int radius, int inUnit, const double* step) {
   double x = length;
   std::wstring format = L"%g";
-  const std::wstring twoDecimals = decimalFormat(2, 0.01, step);
-  const std::wstring threeDecimals = decimalFormat(3, 0.001, step);
+  // Made only for the unit that takes them (a fine step is printed for it).
+  const auto twoDecimals = [step] { return decimalFormat(2, 0.01, step); };
+  const auto threeDecimals = [step] { return decimalFormat(3, 0.001, step); };
   if (inUnit == 0) {
     switch (unit) {
       case VLT_CNBEnums::kM:
         if (length < 1.0)
           x = length * 100.0;
         else
-          format = twoDecimals;
+          format = twoDecimals();
         break;
       case VLT_CNBEnums::kMM:
         x = length * 1000.0;
@@ -88,15 +89,15 @@ CString vltLenAsString(double length, VLT_CNBEnums::Units unit, int radius, int 
         if (length < 1.0)
           x = length * 1000.0;
         else
-          format = threeDecimals;
+          format = threeDecimals();
         break;
       default:
         break;
     }
   } else if (unit == VLT_CNBEnums::kM) {
-    format = twoDecimals;
+    format = twoDecimals();
   } else if (unit == VLT_CNBEnums::kMeter) {
-    format = threeDecimals;
+    format = threeDecimals();
   } else if (unit == VLT_CNBEnums::kInch) {
     format = L"%.2f";
   }
