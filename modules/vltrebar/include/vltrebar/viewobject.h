@@ -195,6 +195,10 @@ class VLT_CViewObject : public AcDbPolyline {
   void getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextStyle& labelStyle, AcGeMatrix3d& MO, AcGeMatrix3d& MT,
                            double& gap, AcGePoint2d& label, AcGePoint2d& cell, AcGeVector3d& dirObj,
                            AcGeVector3d& dirTB, AcGeVector3d& normal, AcGePoint2d* reference) const;
+  // The text-block matrix, direction and text normal of getValues4TextBlock
+  // for a text style, which it marks the same way.
+  void getTextBlockAxes(AcGiCommonDraw* draw, const AcGiTextStyle& style, AcGeMatrix3d& MT, AcGeVector3d& dirTB,
+                        AcGeVector3d& normal) const;
   // Draws the whole text block (frame, number and diameter, spacing,
   // comment, text and multiplier parts, arrow to the bar mark); `frame`
   // receives the frame outline. Always 1.

@@ -72,7 +72,7 @@ AcDbDatabase* workingDb() {
 }
 
 const VLT_CRcSLView* setListOf(const VLT_CViewObject* view) {
-  const auto* laying = dynamic_cast<const VLT_CLayingBase*>(view);
+  const auto* laying = vlt::rebar::layingCast(view);
   return laying != nullptr ? laying->getRcSLView() : nullptr;
 }
 
@@ -359,7 +359,7 @@ int VLT_CViewObject::drawCommentPart(AcGiCommonDraw* draw, const AcGePoint3d& po
   m.Replace(L"\u00d8", L"%%c");
   if (mark != nullptr && style->getSumDemerge() != 0 && getViewType() != kCopy_BM &&
       style->getSumDemergeAsAddText() != 0) {
-    const auto* laying = dynamic_cast<const VLT_CLayingBase*>(this);
+    const auto* laying = vlt::rebar::layingCast(this);
     const int bars = static_cast<int>(laying != nullptr ? laying->getRealNumberOfBars(0, 0, CString(), 0)
                                                         : mark->getRealNumberOfBars(1, 1, getSoCId(), 0));
     if (bars > 0) {

@@ -41,7 +41,7 @@ const VLT_CRcSoBView* asSoB(const VLT_CViewObject* view) { return vlt::rebar::le
 const VLT_CRcSLView* asSL(const VLT_CViewObject* view) { return vlt::rebar::leafCast<VLT_CRcSLView>(view); }
 
 const VLT_CRcSLView* setListOf(const VLT_CViewObject* view) {
-  const auto* laying = dynamic_cast<const VLT_CLayingBase*>(view);
+  const auto* laying = vlt::rebar::layingCast(view);
   return laying != nullptr ? laying->getRcSLView() : nullptr;
 }
 
@@ -70,6 +70,15 @@ void markLabelStyle(AcGiCommonDraw* draw, const AcGiTextStyle& labelStyle) {
                        labelStyle, false, 0.0);
 }
 
+// The normal texts are drawn with: the view's, turned up when it looks
+// down within ten degrees.
+AcGeVector3d textNormal(AcGeVector3d n) {
+  AcGeTol tol;
+  tol.setEqualVector(0.984807753012208);
+  if (n.isParallelTo(AcGeVector3d::kZAxis, tol) && n.angleTo(AcGeVector3d::kZAxis) > kPi / 2) n = -n;
+  return n;
+}
+
 int oldTBAlign() {
   const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
   return params != nullptr ? params->getOldTBAlign() : 0;
@@ -94,10 +103,7 @@ void VLT_CViewObject::getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextSt
                                           AcGeVector3d& dirObj, AcGeVector3d& dirTB, AcGeVector3d& normalOut,
                                           AcGePoint2d* reference) const {
   const CString text = getAddLabelText() + getLabel();
-  AcGeVector3d n = normal();
-  AcGeTol tol;
-  tol.setEqualVector(0.984807753012208);
-  if (n.isParallelTo(AcGeVector3d::kZAxis, tol) && n.angleTo(AcGeVector3d::kZAxis) > kPi / 2) n = -n;
+  const AcGeVector3d n = textNormal(normal());
   normalOut = n;
   vlt_setTextCoordSys(dirObj, MO, getAngle4Object(), n, draw);
   vlt_setTextCoordSys(dirTB, MT, getAngle4TextBlock(), n, draw);
@@ -120,6 +126,13 @@ void VLT_CViewObject::getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextSt
   cell = AcGePoint2d(std::max(label.x, label.y), size);
   const bool rounded = style == nullptr || style->getFrameForm() == VLT_CMSEnums::FrameForm(3);
   gap = (rounded ? 0.7 : 0.25) * size;
+}
+
+void VLT_CViewObject::getTextBlockAxes(AcGiCommonDraw* draw, const AcGiTextStyle& style, AcGeMatrix3d& MT,
+                                       AcGeVector3d& dirTB, AcGeVector3d& normalOut) const {
+  normalOut = textNormal(normal());
+  vlt_setTextCoordSys(dirTB, MT, getAngle4TextBlock(), normalOut, draw);
+  markLabelStyle(draw, style);
 }
 
 int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int applyLeftRight) const {
