@@ -17,6 +17,7 @@ struct DrawnViewParts {
   const VLT_CRcStyle* style = nullptr;
   const VLT_CRcSLView* setList = nullptr;
   const VLT_CRcBMView* mainView = nullptr;  // of the bar mark held
+  const VLT_CRcSLView* namedSetList = nullptr;  // the last one a set of bars drawn with the view asked for
 };
 
 // The parts of the view drawing on this thread (none between drawings).
@@ -28,7 +29,7 @@ inline thread_local DrawnViewParts drawnViewParts;
 class DrawnViewScope {
  public:
   explicit DrawnViewScope(const AcDbObject& view, const VLT_CBarMark* mark = nullptr) : m_saved(drawnViewParts) {
-    drawnViewParts = DrawnViewParts{&view, mark, nullptr, nullptr, nullptr};
+    drawnViewParts = DrawnViewParts{&view, mark, nullptr, nullptr, nullptr, nullptr};
   }
   ~DrawnViewScope() { drawnViewParts = m_saved; }
   DrawnViewScope(const DrawnViewScope&) = delete;
