@@ -172,13 +172,13 @@ int VLT_CViewObject::drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame) {
   if (linesOnly(draw) && !(style->getWipeOut4Text() && !draw->isDragging())) return 1;
   const bool sum = getBarMark() != nullptr && style->getSumDemerge() != 0 && style->getSumDemergeAsAddText() != 0;
   AcGePoint2d size(0, 0);
-  if (getTextBlockVecs(draw).getNeeded(1) != 0) drawNrDiamPart(draw, pts[1], MT, n, dirTB, turnTB, size);
+  if (record.getNeeded(1) != 0) drawNrDiamPart(draw, pts[1], MT, n, dirTB, turnTB, size);
   size = AcGePoint2d(0, 0);
-  if (getTextBlockVecs(draw).getNeeded(2) != 0) drawDistPart(draw, pts[2], MT, n, dirTB, size);
+  if (record.getNeeded(2) != 0) drawDistPart(draw, pts[2], MT, n, dirTB, size);
   size = AcGePoint2d(0, 0);
-  if (getTextBlockVecs(draw).getNeeded(3) != 0) drawTextPart(draw, pts[3], MT, n, dirTB, size);
-  if (getTextBlockVecs(draw).getNeeded(4) != 0) drawMultPart(draw, pts[4], MT, n, dirTB);
-  const int comment = getTextBlockVecs(draw).getNeeded(5);
+  if (record.getNeeded(3) != 0) drawTextPart(draw, pts[3], MT, n, dirTB, size);
+  if (record.getNeeded(4) != 0) drawMultPart(draw, pts[4], MT, n, dirTB);
+  const int comment = record.getNeeded(5);
   if (comment != 0 || sum) drawCommentPart(draw, pts[5], MT, n, dirTB, comment == 1 ? 1 : 0);
   return 1;
 }

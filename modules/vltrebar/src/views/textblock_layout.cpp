@@ -173,7 +173,7 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int
   const VLT_CRcSoBView* sob = asSoB(this);
   if (sob != nullptr && sob->getPartLengthType() == 1) turnObj = 0;
 
-  calcOffsets(draw, pts, L, g, K);
+  calcOffsets(record, draw, pts, L, g, K);
 
   const AcGePoint3d anchor = getPt4TextBlock();
   AcGePoint3d D = anchor;
@@ -205,20 +205,21 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int
 
   AcGePoint2d A(0, 0), B(0, 0), C(0, 0);
   const double c = vlt_GetViewPortTBCorrection(draw) * (style->getAdjSize() != 0 ? getNmCorrect() : 1.0);
-  calcFramePart(pts[0], MO, c, draw);
-  calcNrDiamPart(draw, A, pts[1], MT, turnTB, c);
-  calcDistPart(draw, A, pts, MT, turnTB, c, B);
-  calcTextPart(draw, pts[3], MT, turnTB, c, A, B, C);
-  calcMultPart(draw, pts, MT, turnObj, turnTB, anchor, c, A, C);
-  calcCommentPart(draw, A, pts, MT, turnTB, c);
+  calcFramePart(record, pts[0], MO, c);
+  calcNrDiamPart(record, draw, A, pts[1], MT, turnTB, c);
+  calcDistPart(record, draw, A, pts, MT, turnTB, c, B);
+  calcTextPart(record, draw, pts[3], MT, turnTB, c, A, B, C);
+  calcMultPart(record, draw, pts, MT, turnObj, turnTB, anchor, c, A, C);
+  calcCommentPart(record, draw, A, pts, MT, turnTB, c);
 
   const VLT_CRcSLView* sl = asSL(this);
   if (sl != nullptr && sl->getTBAlignment() == 1) return turnTB;
-  if (applyLeftRight != 0) offsetLeftRight(pts, draw);
+  if (applyLeftRight != 0) offsetLeftRight(record, pts);
   return turnTB;
 }
 
-void VLT_CViewObject::calcOffsets(AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& L, double g,
+void VLT_CViewObject::calcOffsets(VLT_CTextBlockVecs& record,
+                                  AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& L, double g,
                                   const AcGePoint2d& K) const {
   const VLT_CRcSLView* sl = setListOf(this);
   const VLT_CRcSLView* self = asSL(this);
@@ -240,7 +241,6 @@ void VLT_CViewObject::calcOffsets(AcGiCommonDraw* draw, AcGePoint3d* pts, const 
     pts[4] = AcGePoint3d(-L.x / 2.5, 1.2 * L.y, 0);
   }
   if (bm != nullptr && isVEBar()) pts[3].x = 0.0;
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   record.setWidthToLeft((pts[1].x - pts[3].x) * 0.5);
   record.setWidthToRight(pts[1].x);
   const VLT_CRcStyle* style = getRcStyle();
@@ -311,8 +311,8 @@ void place(AcGePoint3d& p, const AcGeVector3d& v, const AcGeVector3d& u, int tur
 
 }  // namespace
 
-void VLT_CViewObject::calcFramePart(AcGePoint3d& point, const AcGeMatrix3d&, double c, AcGiCommonDraw* draw) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
+void VLT_CViewObject::calcFramePart(VLT_CTextBlockVecs& record, AcGePoint3d& point, const AcGeMatrix3d&,
+                                    double c) const {
   const VLT_CBarMark* mark = markOfBMView(this);
   const VLT_CRcSoBView* sob = asSoB(this);
   const VLT_CRcSLView* sl = setListOf(this);
@@ -326,9 +326,9 @@ void VLT_CViewObject::calcFramePart(AcGePoint3d& point, const AcGeMatrix3d&, dou
   point += turned(c * record.getVector(0), getAngle4Object(), normal());
 }
 
-void VLT_CViewObject::calcNrDiamPart(AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point,
+void VLT_CViewObject::calcNrDiamPart(VLT_CTextBlockVecs& record,
+                                     AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point,
                                      const AcGeMatrix3d& MT, int turnTB, double c) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   const CString s = BlockTextOnce::get(this, draw, 0, [&] { return getNrDiamStr(draw, 0); });
   if (s.IsEmpty()) {
     record.setNeeded(1, 0);
@@ -346,9 +346,9 @@ void VLT_CViewObject::calcNrDiamPart(AcGiCommonDraw* draw, AcGePoint2d& A, AcGeP
   record.setWidthToRight(record.getWidthToRight() + E.x);
 }
 
-void VLT_CViewObject::calcDistPart(AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
+void VLT_CViewObject::calcDistPart(VLT_CTextBlockVecs& record,
+                                   AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
                                    const AcGeMatrix3d& MT, int turnTB, double c, AcGePoint2d& B) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   const VLT_CRcSoBView* sob = asSoB(this);
   const VLT_CRcSLView* sl = asSL(this);
   const VLT_CRcBMView* bm = asBMView(this);
@@ -423,9 +423,9 @@ void VLT_CViewObject::calcDistPart(AcGiCommonDraw* draw, const AcGePoint2d& A, A
   if (sob != nullptr || (sl != nullptr && version < 900)) record.setWidthToRight(record.getWidthToRight() + B.x);
 }
 
-void VLT_CViewObject::calcTextPart(AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB,
+void VLT_CViewObject::calcTextPart(VLT_CTextBlockVecs& record,
+                                   AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB,
                                    double c, const AcGePoint2d& A, const AcGePoint2d& B, AcGePoint2d& C) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   const VLT_CRcSLView* sl = asSL(this);
   const CString s = getStrText();
   if (s.IsEmpty() || s == L" ") {
@@ -460,10 +460,10 @@ AcGeVector3d VLT_CViewObject::getVecExtText(int turnTB, const AcGePoint2d& A, co
   return AcGeVector3d(-C.x / 2, 0, 0);
 }
 
-void VLT_CViewObject::calcMultPart(AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT, int,
+void VLT_CViewObject::calcMultPart(VLT_CTextBlockVecs& record,
+                                   AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT, int,
                                    int turnTB, const AcGePoint3d&, double c, const AcGePoint2d& A,
                                    const AcGePoint2d& C) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   const VLT_CRcStyle* rcStyle = getRcStyle();
   const VLT_CRcSoBView* sob = asSoB(this);
   CString s = getStrMult();
@@ -506,11 +506,11 @@ AcGeVector3d VLT_CViewObject::getVecExtMult(int turnTB, const AcGePoint2d& A, co
   return AcGeVector3d(-M.x, -M.y / 2, 0);
 }
 
-void VLT_CViewObject::calcCommentPart(AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
+void VLT_CViewObject::calcCommentPart(VLT_CTextBlockVecs& record,
+                                      AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
                                       const AcGeMatrix3d& MT, int turnTB, double c) const {
   const VLT_CRcBMView* bm = asBMView(this);
   if (bm == nullptr) return;
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   const VLT_CBarMark* mark = bm->getBarMark();
   const VLT_CRcStyle* rcStyle = getRcStyle();
   int show = 0;
@@ -544,10 +544,9 @@ void VLT_CViewObject::calcCommentPart(AcGiCommonDraw* draw, const AcGePoint2d& A
   record.setNeeded(5, show);
 }
 
-void VLT_CViewObject::offsetLeftRight(AcGePoint3d* pts, AcGiCommonDraw* draw) const {
+void VLT_CViewObject::offsetLeftRight(const VLT_CTextBlockVecs& record, AcGePoint3d* pts) const {
   const VLT_CRcSLView* sl = setListOf(this);
   if (sl == nullptr) return;
-  const VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   const AcGeVector3d axis = normal();
   const AcGeVector3d X = vlt_GetArbitraryXAxis(axis).normal();
   const VLT_CRcEnums::LayingType lt = sl->getLayingType();
