@@ -232,28 +232,23 @@ class VLT_CViewObject : public AcDbPolyline {
   // The steps of the text-block layout (getTextBlockPts), in block
   // coordinates until the parts are placed; `record` is the layout record
   // of the draw.
-  void calcOffsets(VLT_CTextBlockVecs& record,
-                   AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& label, double gap,
-                   const AcGePoint2d& cell) const;
+  void calcOffsets(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& label,
+                   double gap, const AcGePoint2d& cell) const;
   AcGeVector3d calcOffsetsLaying(AcGiCommonDraw* draw, const AcGePoint2d& label, double gap,
                                  const AcGePoint2d& cell) const;
   void correctPtFrame(AcGiCommonDraw* draw, double gap, AcGePoint3d& point) const;
   void calcFramePart(VLT_CTextBlockVecs& record, AcGePoint3d& point, const AcGeMatrix3d& MO, double correction) const;
-  void calcNrDiamPart(VLT_CTextBlockVecs& record,
-                      AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB,
-                      double correction) const;
-  void calcDistPart(VLT_CTextBlockVecs& record,
-                    AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnTB,
-                    double correction, AcGePoint2d& B) const;
-  void calcTextPart(VLT_CTextBlockVecs& record,
-                    AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB, double correction,
-                    const AcGePoint2d& A, const AcGePoint2d& B, AcGePoint2d& C) const;
-  void calcMultPart(VLT_CTextBlockVecs& record,
-                    AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnObj, int turnTB,
-                    const AcGePoint3d& anchor, double correction, const AcGePoint2d& A, const AcGePoint2d& C) const;
-  void calcCommentPart(VLT_CTextBlockVecs& record,
-                       AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts, const AcGeMatrix3d& MT,
-                       int turnTB, double correction) const;
+  void calcNrDiamPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point,
+                      const AcGeMatrix3d& MT, int turnTB, double correction) const;
+  void calcDistPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
+                    const AcGeMatrix3d& MT, int turnTB, double correction, AcGePoint2d& B) const;
+  void calcTextPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT,
+                    int turnTB, double correction, const AcGePoint2d& A, const AcGePoint2d& B, AcGePoint2d& C) const;
+  void calcMultPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT,
+                    int turnObj, int turnTB, const AcGePoint3d& anchor, double correction, const AcGePoint2d& A,
+                    const AcGePoint2d& C) const;
+  void calcCommentPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
+                       const AcGeMatrix3d& MT, int turnTB, double correction) const;
   void offsetLeftRight(const VLT_CTextBlockVecs& record, AcGePoint3d* pts) const;
   AcGeVector3d getVecExtText(int turnTB, const AcGePoint2d& A, const AcGePoint2d& B, const AcGePoint2d& C) const;
   AcGeVector3d getVecExtMult(int turnTB, const AcGePoint2d& A, const AcGePoint2d& C, const AcGePoint2d& M) const;

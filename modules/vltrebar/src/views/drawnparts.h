@@ -3,7 +3,8 @@
 // bar-mark view, a set list or a variable-length table with the bar mark's
 // main view, a bar-mark view's or set list's style, a set-of-bars view's
 // set list and the set list's style and bar mark (also while an addition
-// draws on a view), answered by the getters while the objects still name
+// draws on a view), and the set list another set of bars asked about in
+// the drawing names, answered by the getters while the objects still name
 // them.
 #include "vltrebar/barmark.h"
 #include "vltrebar/rcstyle.h"
@@ -17,7 +18,7 @@ struct DrawnViewParts {
   const VLT_CRcStyle* style = nullptr;
   const VLT_CRcSLView* setList = nullptr;
   const VLT_CRcBMView* mainView = nullptr;  // of the bar mark held
-  const VLT_CRcSLView* namedSetList = nullptr;  // the last one a set of bars drawn with the view asked for
+  const VLT_CRcSLView* namedSetList = nullptr;  // last opened for a set of bars asked meanwhile
 };
 
 // The parts of the view drawing on this thread (none between drawings).

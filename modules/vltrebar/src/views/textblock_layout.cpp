@@ -218,9 +218,8 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int
   return turnTB;
 }
 
-void VLT_CViewObject::calcOffsets(VLT_CTextBlockVecs& record,
-                                  AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& L, double g,
-                                  const AcGePoint2d& K) const {
+void VLT_CViewObject::calcOffsets(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d* pts,
+                                  const AcGePoint2d& L, double g, const AcGePoint2d& K) const {
   const VLT_CRcSLView* sl = setListOf(this);
   const VLT_CRcSLView* self = asSL(this);
   const bool laying = sl != nullptr && !(self != nullptr && self->getTBAlignment() == 1);
@@ -326,9 +325,8 @@ void VLT_CViewObject::calcFramePart(VLT_CTextBlockVecs& record, AcGePoint3d& poi
   point += turned(c * record.getVector(0), getAngle4Object(), normal());
 }
 
-void VLT_CViewObject::calcNrDiamPart(VLT_CTextBlockVecs& record,
-                                     AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point,
-                                     const AcGeMatrix3d& MT, int turnTB, double c) const {
+void VLT_CViewObject::calcNrDiamPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint2d& A,
+                                     AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB, double c) const {
   const CString s = BlockTextOnce::get(this, draw, 0, [&] { return getNrDiamStr(draw, 0); });
   if (s.IsEmpty()) {
     record.setNeeded(1, 0);
@@ -346,9 +344,9 @@ void VLT_CViewObject::calcNrDiamPart(VLT_CTextBlockVecs& record,
   record.setWidthToRight(record.getWidthToRight() + E.x);
 }
 
-void VLT_CViewObject::calcDistPart(VLT_CTextBlockVecs& record,
-                                   AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
-                                   const AcGeMatrix3d& MT, int turnTB, double c, AcGePoint2d& B) const {
+void VLT_CViewObject::calcDistPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, const AcGePoint2d& A,
+                                   AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnTB, double c,
+                                   AcGePoint2d& B) const {
   const VLT_CRcSoBView* sob = asSoB(this);
   const VLT_CRcSLView* sl = asSL(this);
   const VLT_CRcBMView* bm = asBMView(this);
@@ -423,9 +421,9 @@ void VLT_CViewObject::calcDistPart(VLT_CTextBlockVecs& record,
   if (sob != nullptr || (sl != nullptr && version < 900)) record.setWidthToRight(record.getWidthToRight() + B.x);
 }
 
-void VLT_CViewObject::calcTextPart(VLT_CTextBlockVecs& record,
-                                   AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB,
-                                   double c, const AcGePoint2d& A, const AcGePoint2d& B, AcGePoint2d& C) const {
+void VLT_CViewObject::calcTextPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d& point,
+                                   const AcGeMatrix3d& MT, int turnTB, double c, const AcGePoint2d& A,
+                                   const AcGePoint2d& B, AcGePoint2d& C) const {
   const VLT_CRcSLView* sl = asSL(this);
   const CString s = getStrText();
   if (s.IsEmpty() || s == L" ") {
@@ -460,10 +458,9 @@ AcGeVector3d VLT_CViewObject::getVecExtText(int turnTB, const AcGePoint2d& A, co
   return AcGeVector3d(-C.x / 2, 0, 0);
 }
 
-void VLT_CViewObject::calcMultPart(VLT_CTextBlockVecs& record,
-                                   AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT, int,
-                                   int turnTB, const AcGePoint3d&, double c, const AcGePoint2d& A,
-                                   const AcGePoint2d& C) const {
+void VLT_CViewObject::calcMultPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d* pts,
+                                   const AcGeMatrix3d& MT, int, int turnTB, const AcGePoint3d&, double c,
+                                   const AcGePoint2d& A, const AcGePoint2d& C) const {
   const VLT_CRcStyle* rcStyle = getRcStyle();
   const VLT_CRcSoBView* sob = asSoB(this);
   CString s = getStrMult();
@@ -506,9 +503,8 @@ AcGeVector3d VLT_CViewObject::getVecExtMult(int turnTB, const AcGePoint2d& A, co
   return AcGeVector3d(-M.x, -M.y / 2, 0);
 }
 
-void VLT_CViewObject::calcCommentPart(VLT_CTextBlockVecs& record,
-                                      AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
-                                      const AcGeMatrix3d& MT, int turnTB, double c) const {
+void VLT_CViewObject::calcCommentPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, const AcGePoint2d& A,
+                                      AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnTB, double c) const {
   const VLT_CRcBMView* bm = asBMView(this);
   if (bm == nullptr) return;
   const VLT_CBarMark* mark = bm->getBarMark();
