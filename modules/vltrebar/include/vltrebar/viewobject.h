@@ -12,6 +12,8 @@
 #include "db/dbpl.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "ge/matrix3d.h"
+#include "ge/point2d.h"
 #include "ge/point3d.h"
 #include "ge/polyline3d.h"
 #include "mfc/cstring.h"
@@ -173,6 +175,19 @@ class VLT_CViewObject : public AcDbPolyline {
   // block reads turned. `applyLeftRight`: the sideways offsets of layings
   // are applied.
   int getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int applyLeftRight) const;
+  // What getValues4TextBlock answers for the label style, with the
+  // reference size.
+  struct TextBlockFrame {
+    AcGeMatrix3d MO, MT;
+    double gap = 0.0;
+    AcGePoint2d label, cell, reference;
+    AcGeVector3d dirObj, dirTB, normal;
+  };
+  // The same layout from the frame values of the label style made for
+  // this draw just before (the label style set again and marked as
+  // getValues4TextBlock marks it); none: made afresh.
+  int getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int applyLeftRight,
+                      const TextBlockFrame* given) const;
   // The frame values of the text block for a label style: the object and
   // text-block matrices, the gap, the label size, the cell before the
   // reference extents are merged in, both directions, the text normal and,
@@ -180,6 +195,10 @@ class VLT_CViewObject : public AcDbPolyline {
   void getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextStyle& labelStyle, AcGeMatrix3d& MO, AcGeMatrix3d& MT,
                            double& gap, AcGePoint2d& label, AcGePoint2d& cell, AcGeVector3d& dirObj,
                            AcGeVector3d& dirTB, AcGeVector3d& normal, AcGePoint2d* reference) const;
+  // The text-block matrix, direction and text normal of getValues4TextBlock
+  // for a text style, which it marks the same way.
+  void getTextBlockAxes(AcGiCommonDraw* draw, const AcGiTextStyle& style, AcGeMatrix3d& MT, AcGeVector3d& dirTB,
+                        AcGeVector3d& normal) const;
   // Draws the whole text block (frame, number and diameter, spacing,
   // comment, text and multiplier parts, arrow to the bar mark); `frame`
   // receives the frame outline. Always 1.
@@ -211,24 +230,26 @@ class VLT_CViewObject : public AcDbPolyline {
   virtual AcGePoint3d getPtInsertSpiral(int) const { return AcGePoint3d::kOrigin; }
 
   // The steps of the text-block layout (getTextBlockPts), in block
-  // coordinates until the parts are placed.
-  void calcOffsets(AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& label, double gap,
-                   const AcGePoint2d& cell) const;
+  // coordinates until the parts are placed; `record` is the layout record
+  // of the draw.
+  void calcOffsets(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& label,
+                   double gap, const AcGePoint2d& cell) const;
   AcGeVector3d calcOffsetsLaying(AcGiCommonDraw* draw, const AcGePoint2d& label, double gap,
                                  const AcGePoint2d& cell) const;
   void correctPtFrame(AcGiCommonDraw* draw, double gap, AcGePoint3d& point) const;
-  void calcFramePart(AcGePoint3d& point, const AcGeMatrix3d& MO, double correction, AcGiCommonDraw* draw) const;
-  void calcNrDiamPart(AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB,
-                      double correction) const;
-  void calcDistPart(AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnTB,
-                    double correction, AcGePoint2d& B) const;
-  void calcTextPart(AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB, double correction,
-                    const AcGePoint2d& A, const AcGePoint2d& B, AcGePoint2d& C) const;
-  void calcMultPart(AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnObj, int turnTB,
-                    const AcGePoint3d& anchor, double correction, const AcGePoint2d& A, const AcGePoint2d& C) const;
-  void calcCommentPart(AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts, const AcGeMatrix3d& MT,
-                       int turnTB, double correction) const;
-  void offsetLeftRight(AcGePoint3d* pts, AcGiCommonDraw* draw) const;
+  void calcFramePart(VLT_CTextBlockVecs& record, AcGePoint3d& point, const AcGeMatrix3d& MO, double correction) const;
+  void calcNrDiamPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point,
+                      const AcGeMatrix3d& MT, int turnTB, double correction) const;
+  void calcDistPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
+                    const AcGeMatrix3d& MT, int turnTB, double correction, AcGePoint2d& B) const;
+  void calcTextPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT,
+                    int turnTB, double correction, const AcGePoint2d& A, const AcGePoint2d& B, AcGePoint2d& C) const;
+  void calcMultPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT,
+                    int turnObj, int turnTB, const AcGePoint3d& anchor, double correction, const AcGePoint2d& A,
+                    const AcGePoint2d& C) const;
+  void calcCommentPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
+                       const AcGeMatrix3d& MT, int turnTB, double correction) const;
+  void offsetLeftRight(const VLT_CTextBlockVecs& record, AcGePoint3d* pts) const;
   AcGeVector3d getVecExtText(int turnTB, const AcGePoint2d& A, const AcGePoint2d& B, const AcGePoint2d& C) const;
   AcGeVector3d getVecExtMult(int turnTB, const AcGePoint2d& A, const AcGePoint2d& C, const AcGePoint2d& M) const;
 

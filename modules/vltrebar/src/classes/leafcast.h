@@ -70,4 +70,19 @@ auto leafCast(From* object) -> std::conditional_t<std::is_const_v<From>, const T
   return dynamic_cast<Result>(object);
 }
 
+// `view` as a laying (a set list, a set of bars or a single bar), or null,
+// as dynamic_cast answers it.
+inline const VLT_CLayingBase* layingCast(const VLT_CViewObject* view) {
+  if (view == nullptr) return nullptr;
+  const AcRxClass* mine = view->isA();
+  if (mine != nullptr && RebarLeaves::registers(mine)) {
+    if (mine == VLT_CRcSLView::gpDesc) return static_cast<const VLT_CRcSLView*>(view);
+    if (mine == VLT_CRcSoBView::gpDesc) return static_cast<const VLT_CRcSoBView*>(view);
+    if (mine == VLT_CRcSBView::gpDesc) return static_cast<const VLT_CRcSBView*>(view);
+    return nullptr;
+  }
+  ++leafCastsByHierarchy;
+  return dynamic_cast<const VLT_CLayingBase*>(view);
+}
+
 }  // namespace vlt::rebar

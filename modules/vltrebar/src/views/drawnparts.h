@@ -3,7 +3,8 @@
 // bar-mark view, a set list or a variable-length table with the bar mark's
 // main view, a bar-mark view's or set list's style, a set-of-bars view's
 // set list and the set list's style and bar mark (also while an addition
-// draws on a view), answered by the getters while the objects still name
+// draws on a view), and the set list another set of bars asked about in
+// the drawing names, answered by the getters while the objects still name
 // them; and the bending symbol of the main view held and the bar mark's
 // variable-length table, which one drawing asks for again and again.
 #include "vltrebar/barmark.h"
@@ -21,6 +22,7 @@ struct DrawnViewParts {
   const VLT_CRcBMView* bendingOf = nullptr;  // the view whose bending is held
   const VLT_CRcBending* bending = nullptr;   // that view's, null for none
   const VLT_CRcBMStVar* stVar = nullptr;     // of the bar mark held
+  const VLT_CRcSLView* namedSetList = nullptr;  // last opened for a set of bars asked meanwhile
 };
 
 // The parts of the view drawing on this thread (none between drawings).

@@ -258,13 +258,8 @@ void VLT_CRcSLView::calcLapLengthPts(AcGiCommonDraw* draw, std::vector<AcGePoint
   const VLT_CRcStyle* style = getRcStyle();
   if (style == nullptr) return;
   const AcGiTextStyle& textStyle = style->set_RcText(draw, static_cast<VLT_CRcEnums::TextName>(24), m_nmCorrection);
-  AcGeMatrix3d mo;
   AcGeMatrix3d mt;
-  double gap = 0.0;
-  AcGePoint2d label;
-  AcGePoint2d cell;
-  AcGeVector3d dirObj;
-  getValues4TextBlock(draw, textStyle, mo, mt, gap, label, cell, dirObj, direction, normal, nullptr);
+  getTextBlockAxes(draw, textStyle, mt, direction, normal);
   if (textStyle.textSize() > 0.0001)
     vlt_CommonDrawText(draw, m_ptInsert, normal, direction, L"", 0, 0, textStyle, false, 0.0);
   const int children = getNrOfChildren();

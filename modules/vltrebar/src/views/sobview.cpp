@@ -103,6 +103,18 @@ const VLT_CRcSLView* VLT_CRcSoBView::getRcSLView() const {
   // During a drawing the set list opened first, while the view still names it.
   vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
   if (const VLT_CRcSLView* held = vlt::rebar::heldFor(*this, drawn.setList, m_ParentId)) return held;
+  // Asked in the drawing of another view (a set list of it, its bar mark's
+  // count): the drawing set list itself, which is the object an open of its
+  // id gives, else the set list last opened for such a question while it
+  // keeps the id named.
+  if (drawn.view != nullptr && drawn.view != this && !m_ParentId.isNull()) {
+    if (drawn.view->objectId() == m_ParentId)
+      if (const auto* drawing = dynamic_cast<const VLT_CRcSLView*>(drawn.view)) return drawing;
+    if (drawn.namedSetList != nullptr && drawn.namedSetList->objectId() == m_ParentId) return drawn.namedSetList;
+    const VLT_CRcSLView* opened = openForRead<VLT_CRcSLView>(*this, m_ParentId);
+    if (opened != nullptr) drawn.namedSetList = opened;
+    return opened;
+  }
   return vlt::rebar::keptFor(*this, drawn.setList, openForRead<VLT_CRcSLView>(*this, m_ParentId));
 }
 

@@ -20,6 +20,7 @@
 #include "vltbase/binarychunk.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/docdata.h"
+#include "vltbase/drawqueries.h"
 #include "vltbase/textorient.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/viewportscale.h"
@@ -71,7 +72,7 @@ AcDbDatabase* workingDb() {
 }
 
 const VLT_CRcSLView* setListOf(const VLT_CViewObject* view) {
-  const auto* laying = dynamic_cast<const VLT_CLayingBase*>(view);
+  const auto* laying = vlt::rebar::layingCast(view);
   return laying != nullptr ? laying->getRcSLView() : nullptr;
 }
 
@@ -98,6 +99,10 @@ void drawCentredText(AcGiCommonDraw* draw, const AcGePoint3d& p, AcGeVector3d no
   if (style.textSize() > 0.0001)
     vlt_CommonDrawText(draw, start, normal, direction, text.GetString(), -1, 0, style, wipeOut, 0.005);
 }
+
+// Whether the draw gathers only the lines and arcs of what is drawn, to
+// intersect them: texts and nested drawables leave nothing in it.
+bool linesOnly(const AcGiCommonDraw* draw) { return static_cast<int>(draw->regenType()) == kVltRegenIntersect; }
 
 bool startsWithBlank(const CString& text) { return !text.IsEmpty() && text[0] == L' '; }
 
@@ -144,28 +149,36 @@ int VLT_CViewObject::drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame) {
   // The text block of such a laying shows only while it is dragged.
   if (sl != nullptr && sl->getDrawTextBlock() == 0 && !draw->isDragging()) return 1;
   const BlockTextOnce once(this, draw);
-  AcGeMatrix3d MO, MT;
-  double g = 0.0;
-  AcGePoint2d L, K0, R;
-  AcGeVector3d dirObj, dirTB, n;
-  getValues4TextBlock(draw, labelStyle, MO, MT, g, L, K0, dirObj, dirTB, n, &R);
+  TextBlockFrame values;
+  getValues4TextBlock(draw, labelStyle, values.MO, values.MT, values.gap, values.label, values.cell, values.dirObj,
+                      values.dirTB, values.normal, &values.reference);
+  const AcGeMatrix3d& MT = values.MT;
+  const double g = values.gap;
+  const AcGePoint2d& L = values.label;
+  const AcGePoint2d& K0 = values.cell;
+  const AcGePoint2d& R = values.reference;
+  const AcGeVector3d& dirTB = values.dirTB;
+  const AcGeVector3d& n = values.normal;
   AcGePoint3d pts[6];
-  const int turnTB = getTextBlockPts(draw, pts, 1);
+  const int turnTB = getTextBlockPts(draw, pts, 1, &values);
   const bool rounded = style->getFrameForm() == VLT_CMSEnums::FrameForm(3);
   const AcGePoint2d frameSize = rounded ? AcGePoint2d(std::max(K0.x, R.x), std::max(L.y, R.x)) : AcGePoint2d(K0.x, R.y);
   const VLT_CTextBlockVecs& record = getTextBlockVecs(draw);
   if (record.getNeeded(0) != 0)
     drawFramePart(draw, pts[0], MT, n, dirTB, K0, getAddLabelText() + getLabel(), frameSize, g, frame);
   drawSoBSpecial(draw, frame);
+  // A draw gathering lines and arcs for intersections keeps nothing of the
+  // texts but their background masks.
+  if (linesOnly(draw) && !(style->getWipeOut4Text() && !draw->isDragging())) return 1;
   const bool sum = getBarMark() != nullptr && style->getSumDemerge() != 0 && style->getSumDemergeAsAddText() != 0;
   AcGePoint2d size(0, 0);
-  if (getTextBlockVecs(draw).getNeeded(1) != 0) drawNrDiamPart(draw, pts[1], MT, n, dirTB, turnTB, size);
+  if (record.getNeeded(1) != 0) drawNrDiamPart(draw, pts[1], MT, n, dirTB, turnTB, size);
   size = AcGePoint2d(0, 0);
-  if (getTextBlockVecs(draw).getNeeded(2) != 0) drawDistPart(draw, pts[2], MT, n, dirTB, size);
+  if (record.getNeeded(2) != 0) drawDistPart(draw, pts[2], MT, n, dirTB, size);
   size = AcGePoint2d(0, 0);
-  if (getTextBlockVecs(draw).getNeeded(3) != 0) drawTextPart(draw, pts[3], MT, n, dirTB, size);
-  if (getTextBlockVecs(draw).getNeeded(4) != 0) drawMultPart(draw, pts[4], MT, n, dirTB);
-  const int comment = getTextBlockVecs(draw).getNeeded(5);
+  if (record.getNeeded(3) != 0) drawTextPart(draw, pts[3], MT, n, dirTB, size);
+  if (record.getNeeded(4) != 0) drawMultPart(draw, pts[4], MT, n, dirTB);
+  const int comment = record.getNeeded(5);
   if (comment != 0 || sum) drawCommentPart(draw, pts[5], MT, n, dirTB, comment == 1 ? 1 : 0);
   return 1;
 }
@@ -255,7 +268,7 @@ int VLT_CViewObject::drawFramePart(AcGiCommonDraw* draw, const AcGePoint3d& poin
   calcFrame(m, point, frameSize, static_cast<int>(form) == 3 ? gap / 4 : gap, MT, form, frame);
   const bool wipeOut = style->getWipeOut4Text();
   if (static_cast<int>(form) != 5 && frame.numVerts() > 0) vlt_CommonDrawPline(draw, frame, -1, wipeOut, 0.0);
-  if (labelStyle.textSize() > 0.0001) {
+  if (labelStyle.textSize() > 0.0001 && !linesOnly(draw)) {
     int colour = 1;
     double height = 0.0;
     AcDb::LineWeight lineWeight = static_cast<AcDb::LineWeight>(-3);
@@ -346,7 +359,7 @@ int VLT_CViewObject::drawCommentPart(AcGiCommonDraw* draw, const AcGePoint3d& po
   m.Replace(L"\u00d8", L"%%c");
   if (mark != nullptr && style->getSumDemerge() != 0 && getViewType() != kCopy_BM &&
       style->getSumDemergeAsAddText() != 0) {
-    const auto* laying = dynamic_cast<const VLT_CLayingBase*>(this);
+    const auto* laying = vlt::rebar::layingCast(this);
     const int bars = static_cast<int>(laying != nullptr ? laying->getRealNumberOfBars(0, 0, CString(), 0)
                                                         : mark->getRealNumberOfBars(1, 1, getSoCId(), 0));
     if (bars > 0) {

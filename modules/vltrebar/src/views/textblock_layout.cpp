@@ -41,7 +41,7 @@ const VLT_CRcSoBView* asSoB(const VLT_CViewObject* view) { return vlt::rebar::le
 const VLT_CRcSLView* asSL(const VLT_CViewObject* view) { return vlt::rebar::leafCast<VLT_CRcSLView>(view); }
 
 const VLT_CRcSLView* setListOf(const VLT_CViewObject* view) {
-  const auto* laying = dynamic_cast<const VLT_CLayingBase*>(view);
+  const auto* laying = vlt::rebar::layingCast(view);
   return laying != nullptr ? laying->getRcSLView() : nullptr;
 }
 
@@ -61,6 +61,23 @@ AcGePoint2d extentsOf(const AcGiTextStyle& style, const CString& text, bool penu
 }
 
 AcGeVector3d asVector(const AcGePoint3d& p) { return p.asVector(); }
+
+// The empty text the layout draws in the label style, as the display
+// takes the style of the texts that follow from it.
+void markLabelStyle(AcGiCommonDraw* draw, const AcGiTextStyle& labelStyle) {
+  if (labelStyle.textSize() > 0.0001 && draw != nullptr)
+    vlt_CommonDrawText(draw, AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 0), L"", -1, 0,
+                       labelStyle, false, 0.0);
+}
+
+// The normal texts are drawn with: the view's, turned up when it looks
+// down within ten degrees.
+AcGeVector3d textNormal(AcGeVector3d n) {
+  AcGeTol tol;
+  tol.setEqualVector(0.984807753012208);
+  if (n.isParallelTo(AcGeVector3d::kZAxis, tol) && n.angleTo(AcGeVector3d::kZAxis) > kPi / 2) n = -n;
+  return n;
+}
 
 int oldTBAlign() {
   const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
@@ -86,17 +103,12 @@ void VLT_CViewObject::getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextSt
                                           AcGeVector3d& dirObj, AcGeVector3d& dirTB, AcGeVector3d& normalOut,
                                           AcGePoint2d* reference) const {
   const CString text = getAddLabelText() + getLabel();
-  AcGeVector3d n = normal();
-  AcGeTol tol;
-  tol.setEqualVector(0.984807753012208);
-  if (n.isParallelTo(AcGeVector3d::kZAxis, tol) && n.angleTo(AcGeVector3d::kZAxis) > kPi / 2) n = -n;
+  const AcGeVector3d n = textNormal(normal());
   normalOut = n;
   vlt_setTextCoordSys(dirObj, MO, getAngle4Object(), n, draw);
   vlt_setTextCoordSys(dirTB, MT, getAngle4TextBlock(), n, draw);
   const double size = labelStyle.textSize();
-  if (size > 0.0001 && draw != nullptr)
-    vlt_CommonDrawText(draw, AcGePoint3d::kOrigin, AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 0), L"", -1, 0,
-                       labelStyle, false, 0.0);
+  markLabelStyle(draw, labelStyle);
   label = AcGePoint2d(0, 0);
   if (text.GetLength() < 2) {
     AcGePoint2d low, high;
@@ -116,7 +128,19 @@ void VLT_CViewObject::getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextSt
   gap = (rounded ? 0.7 : 0.25) * size;
 }
 
+void VLT_CViewObject::getTextBlockAxes(AcGiCommonDraw* draw, const AcGiTextStyle& style, AcGeMatrix3d& MT,
+                                       AcGeVector3d& dirTB, AcGeVector3d& normalOut) const {
+  normalOut = textNormal(normal());
+  vlt_setTextCoordSys(dirTB, MT, getAngle4TextBlock(), normalOut, draw);
+  markLabelStyle(draw, style);
+}
+
 int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int applyLeftRight) const {
+  return getTextBlockPts(draw, pts, applyLeftRight, nullptr);
+}
+
+int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int applyLeftRight,
+                                     const TextBlockFrame* given) const {
   VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   record.setWidthToLeft(0.0);
   record.setWidthToRight(0.0);
@@ -127,11 +151,20 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int
     return 0;
   }
   const AcGiTextStyle& labelStyle = style->set_RcText(draw, TextName(getRcEnumLabel()), getNmCorrect());
-  AcGeMatrix3d MO, MT;
-  double g = 0.0;
-  AcGePoint2d L, K0, R;
-  AcGeVector3d dirObj, dirTB, n;
-  getValues4TextBlock(draw, labelStyle, MO, MT, g, L, K0, dirObj, dirTB, n, &R);
+  TextBlockFrame own;
+  if (given == nullptr) {
+    getValues4TextBlock(draw, labelStyle, own.MO, own.MT, own.gap, own.label, own.cell, own.dirObj, own.dirTB,
+                        own.normal, &own.reference);
+    given = &own;
+  } else {
+    markLabelStyle(draw, labelStyle);
+  }
+  const AcGeMatrix3d& MO = given->MO;
+  const AcGeMatrix3d& MT = given->MT;
+  const double g = given->gap;
+  AcGePoint2d L = given->label;
+  const AcGePoint2d& K0 = given->cell;
+  const AcGePoint2d& R = given->reference;
   const AcGePoint2d K(std::max(K0.x, R.x), std::max(L.y, R.x));
   L.x = std::max(L.x, R.x);
 
@@ -140,7 +173,7 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int
   const VLT_CRcSoBView* sob = asSoB(this);
   if (sob != nullptr && sob->getPartLengthType() == 1) turnObj = 0;
 
-  calcOffsets(draw, pts, L, g, K);
+  calcOffsets(record, draw, pts, L, g, K);
 
   const AcGePoint3d anchor = getPt4TextBlock();
   AcGePoint3d D = anchor;
@@ -172,21 +205,21 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int
 
   AcGePoint2d A(0, 0), B(0, 0), C(0, 0);
   const double c = vlt_GetViewPortTBCorrection(draw) * (style->getAdjSize() != 0 ? getNmCorrect() : 1.0);
-  calcFramePart(pts[0], MO, c, draw);
-  calcNrDiamPart(draw, A, pts[1], MT, turnTB, c);
-  calcDistPart(draw, A, pts, MT, turnTB, c, B);
-  calcTextPart(draw, pts[3], MT, turnTB, c, A, B, C);
-  calcMultPart(draw, pts, MT, turnObj, turnTB, anchor, c, A, C);
-  calcCommentPart(draw, A, pts, MT, turnTB, c);
+  calcFramePart(record, pts[0], MO, c);
+  calcNrDiamPart(record, draw, A, pts[1], MT, turnTB, c);
+  calcDistPart(record, draw, A, pts, MT, turnTB, c, B);
+  calcTextPart(record, draw, pts[3], MT, turnTB, c, A, B, C);
+  calcMultPart(record, draw, pts, MT, turnObj, turnTB, anchor, c, A, C);
+  calcCommentPart(record, draw, A, pts, MT, turnTB, c);
 
   const VLT_CRcSLView* sl = asSL(this);
   if (sl != nullptr && sl->getTBAlignment() == 1) return turnTB;
-  if (applyLeftRight != 0) offsetLeftRight(pts, draw);
+  if (applyLeftRight != 0) offsetLeftRight(record, pts);
   return turnTB;
 }
 
-void VLT_CViewObject::calcOffsets(AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& L, double g,
-                                  const AcGePoint2d& K) const {
+void VLT_CViewObject::calcOffsets(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d* pts,
+                                  const AcGePoint2d& L, double g, const AcGePoint2d& K) const {
   const VLT_CRcSLView* sl = setListOf(this);
   const VLT_CRcSLView* self = asSL(this);
   const bool laying = sl != nullptr && !(self != nullptr && self->getTBAlignment() == 1);
@@ -207,7 +240,6 @@ void VLT_CViewObject::calcOffsets(AcGiCommonDraw* draw, AcGePoint3d* pts, const 
     pts[4] = AcGePoint3d(-L.x / 2.5, 1.2 * L.y, 0);
   }
   if (bm != nullptr && isVEBar()) pts[3].x = 0.0;
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   record.setWidthToLeft((pts[1].x - pts[3].x) * 0.5);
   record.setWidthToRight(pts[1].x);
   const VLT_CRcStyle* style = getRcStyle();
@@ -278,8 +310,8 @@ void place(AcGePoint3d& p, const AcGeVector3d& v, const AcGeVector3d& u, int tur
 
 }  // namespace
 
-void VLT_CViewObject::calcFramePart(AcGePoint3d& point, const AcGeMatrix3d&, double c, AcGiCommonDraw* draw) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
+void VLT_CViewObject::calcFramePart(VLT_CTextBlockVecs& record, AcGePoint3d& point, const AcGeMatrix3d&,
+                                    double c) const {
   const VLT_CBarMark* mark = markOfBMView(this);
   const VLT_CRcSoBView* sob = asSoB(this);
   const VLT_CRcSLView* sl = setListOf(this);
@@ -293,9 +325,8 @@ void VLT_CViewObject::calcFramePart(AcGePoint3d& point, const AcGeMatrix3d&, dou
   point += turned(c * record.getVector(0), getAngle4Object(), normal());
 }
 
-void VLT_CViewObject::calcNrDiamPart(AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point,
-                                     const AcGeMatrix3d& MT, int turnTB, double c) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
+void VLT_CViewObject::calcNrDiamPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint2d& A,
+                                     AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB, double c) const {
   const CString s = BlockTextOnce::get(this, draw, 0, [&] { return getNrDiamStr(draw, 0); });
   if (s.IsEmpty()) {
     record.setNeeded(1, 0);
@@ -313,9 +344,9 @@ void VLT_CViewObject::calcNrDiamPart(AcGiCommonDraw* draw, AcGePoint2d& A, AcGeP
   record.setWidthToRight(record.getWidthToRight() + E.x);
 }
 
-void VLT_CViewObject::calcDistPart(AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
-                                   const AcGeMatrix3d& MT, int turnTB, double c, AcGePoint2d& B) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
+void VLT_CViewObject::calcDistPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, const AcGePoint2d& A,
+                                   AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnTB, double c,
+                                   AcGePoint2d& B) const {
   const VLT_CRcSoBView* sob = asSoB(this);
   const VLT_CRcSLView* sl = asSL(this);
   const VLT_CRcBMView* bm = asBMView(this);
@@ -390,9 +421,9 @@ void VLT_CViewObject::calcDistPart(AcGiCommonDraw* draw, const AcGePoint2d& A, A
   if (sob != nullptr || (sl != nullptr && version < 900)) record.setWidthToRight(record.getWidthToRight() + B.x);
 }
 
-void VLT_CViewObject::calcTextPart(AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB,
-                                   double c, const AcGePoint2d& A, const AcGePoint2d& B, AcGePoint2d& C) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
+void VLT_CViewObject::calcTextPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d& point,
+                                   const AcGeMatrix3d& MT, int turnTB, double c, const AcGePoint2d& A,
+                                   const AcGePoint2d& B, AcGePoint2d& C) const {
   const VLT_CRcSLView* sl = asSL(this);
   const CString s = getStrText();
   if (s.IsEmpty() || s == L" ") {
@@ -427,10 +458,9 @@ AcGeVector3d VLT_CViewObject::getVecExtText(int turnTB, const AcGePoint2d& A, co
   return AcGeVector3d(-C.x / 2, 0, 0);
 }
 
-void VLT_CViewObject::calcMultPart(AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT, int,
-                                   int turnTB, const AcGePoint3d&, double c, const AcGePoint2d& A,
-                                   const AcGePoint2d& C) const {
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
+void VLT_CViewObject::calcMultPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, AcGePoint3d* pts,
+                                   const AcGeMatrix3d& MT, int, int turnTB, const AcGePoint3d&, double c,
+                                   const AcGePoint2d& A, const AcGePoint2d& C) const {
   const VLT_CRcStyle* rcStyle = getRcStyle();
   const VLT_CRcSoBView* sob = asSoB(this);
   CString s = getStrMult();
@@ -473,11 +503,10 @@ AcGeVector3d VLT_CViewObject::getVecExtMult(int turnTB, const AcGePoint2d& A, co
   return AcGeVector3d(-M.x, -M.y / 2, 0);
 }
 
-void VLT_CViewObject::calcCommentPart(AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts,
-                                      const AcGeMatrix3d& MT, int turnTB, double c) const {
+void VLT_CViewObject::calcCommentPart(VLT_CTextBlockVecs& record, AcGiCommonDraw* draw, const AcGePoint2d& A,
+                                      AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnTB, double c) const {
   const VLT_CRcBMView* bm = asBMView(this);
   if (bm == nullptr) return;
-  VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   const VLT_CBarMark* mark = bm->getBarMark();
   const VLT_CRcStyle* rcStyle = getRcStyle();
   int show = 0;
@@ -511,10 +540,9 @@ void VLT_CViewObject::calcCommentPart(AcGiCommonDraw* draw, const AcGePoint2d& A
   record.setNeeded(5, show);
 }
 
-void VLT_CViewObject::offsetLeftRight(AcGePoint3d* pts, AcGiCommonDraw* draw) const {
+void VLT_CViewObject::offsetLeftRight(const VLT_CTextBlockVecs& record, AcGePoint3d* pts) const {
   const VLT_CRcSLView* sl = setListOf(this);
   if (sl == nullptr) return;
-  const VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
   const AcGeVector3d axis = normal();
   const AcGeVector3d X = vlt_GetArbitraryXAxis(axis).normal();
   const VLT_CRcEnums::LayingType lt = sl->getLayingType();

@@ -138,7 +138,7 @@ CString VLT_CViewObject::getNrDiamStrBarMark() const {
   }
   // The count.
   double count = 0.0;
-  if (const auto* laying = dynamic_cast<const VLT_CLayingBase*>(this))
+  if (const auto* laying = vlt::rebar::layingCast(this))
     count = laying->getRealNumberOfBars(0, 0, CString(), 0);
   else if (mark != nullptr)
     count = mark->getRealNumberOfBars(1, 1, getSoCId(), 0);

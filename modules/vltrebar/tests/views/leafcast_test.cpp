@@ -66,8 +66,15 @@ TEST_F(LeafCast, EachObjectIsAnsweredAsDynamicCastAnswersIt) {
     const std::size_t walked = leafCastsByHierarchy - before;
     // A leaf object's sixteen casts are answered from its class.
     EXPECT_EQ(walked, c.leaf ? 0u : 16u);
+    // The cast of a view to a laying, from a leaf's class too.
+    if (const auto* view = dynamic_cast<const VLT_CViewObject*>(c.object.get())) {
+      const std::size_t beforeLaying = leafCastsByHierarchy;
+      EXPECT_EQ(layingCast(view), dynamic_cast<const VLT_CLayingBase*>(view)) << "laying";
+      EXPECT_EQ(leafCastsByHierarchy - beforeLaying, c.leaf ? 0u : 1u);
+    }
   }
   EXPECT_EQ(leafCast<VLT_CRcBMView>(static_cast<const AcDbObject*>(nullptr)), nullptr);
+  EXPECT_EQ(layingCast(nullptr), nullptr);
 }
 
 }  // namespace

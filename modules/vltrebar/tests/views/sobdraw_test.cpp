@@ -226,6 +226,36 @@ TEST_F(SetOfBarsDrawing, TheSetListAndItsStyleAreOpenedOnceForADrawing) {
     Open<VLT_CRcSLView>(list, AcDb::kForWrite)->setParentIdDBX(other);
     EXPECT_EQ(set->getBarMark()->objectId(), other) << "the set list names another";
   }
+  // In a set list's drawing its sets of bars answer the set list drawing
+  // without opening it; a set list they name besides is opened once for
+  // the drawing while they name it.
+  const AcDbObjectId besides = addSetList(VLT_CRcEnums::kLT_BV1);
+  {
+    Open<VLT_CRcSLView> setList(list);
+    const DrawnViewScope drawing(*setList);
+    const auto parentOf = [&] {
+      Open<VLT_CRcSoBView> set(sob);
+      return set->getRcSLView();
+    };
+    const auto nameParent = [&](const AcDbObjectId& id) {
+      Open<VLT_CRcSoBView>(sob, AcDb::kForWrite)->setParentIdDBX(id);
+    };
+    std::size_t asked = VLT_DOZTransactionManager::objectsAsked();
+    EXPECT_EQ(parentOf(), setList.ptr);
+    EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), asked) << "the set list drawing";
+    nameParent(besides);
+    const VLT_CRcSLView* named = parentOf();
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->objectId(), besides);
+    asked = VLT_DOZTransactionManager::objectsAsked();
+    EXPECT_EQ(parentOf(), named);
+    EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), asked) << "held once opened";
+    nameParent(list);
+    EXPECT_EQ(parentOf(), setList.ptr) << "named again";
+    nameParent(AcDbObjectId::kNull);
+    EXPECT_EQ(parentOf(), nullptr) << "named none";
+    nameParent(list);
+  }
   Open<VLT_CRcSoBView> set(sob);
   const std::size_t outside = VLT_DOZTransactionManager::objectsAsked();
   EXPECT_EQ(set->getRcStyle()->objectId(), styleId);
