@@ -300,6 +300,12 @@ struct Primitive {
 // The box of the points drawn, taken a primitive at a time in the order
 // drawn: infinite lines left out, a ray by its base, clipped primitives
 // within their clip's box.
+//
+// A circle or an arc kept as its tessellation that may reach past the box
+// taken so far waits (a copy of how it is made), and most are found within
+// the box of what came after them, their points never looked at; the box
+// is the same as taking every point at once (the least and the greatest
+// of the same points, in any order).
 class SceneBox {
  public:
   void take(const Primitive& p);
@@ -307,11 +313,20 @@ class SceneBox {
   bool get(AcGePoint3d& min, AcGePoint3d& max) const;
 
  private:
-  void take(const AcGePoint3d& q);
-  bool any_ = false;
-  AcGePoint3d min_;
-  AcGePoint3d max_;
-  std::vector<std::size_t> extremes_;
+  // Curves waiting at most; when that many wait, those within the box go
+  // and the oldest of the others are taken until half of them are left.
+  static constexpr std::size_t kWaiting = 4096;
+  void take(const AcGePoint3d& q) const;
+  // Takes the points of `t` that can reach the box.
+  void takeCurve(const Tessellation& t) const;
+  // Leaves at most `room` curves waiting.
+  void settle(std::size_t room) const;
+  // (Settled when the box is asked for.)
+  mutable bool any_ = false;
+  mutable AcGePoint3d min_;
+  mutable AcGePoint3d max_;
+  mutable std::vector<std::size_t> extremes_;
+  mutable std::vector<Tessellation> waiting_;
 };
 
 class Scene {
