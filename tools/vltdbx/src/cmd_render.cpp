@@ -10,6 +10,7 @@
 #include "db/dbviewport.h"
 #include "display/display.h"
 #include "display/svg.h"
+#include "display/svgfeed.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -139,12 +140,11 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     display.setView(view);
   }
   // The primitives go into the picture as each drawable is drawn, kept
-  // only as the picture shows them, and are let go before the next one is
-  // drawn (the display's room for them used again).
+  // only as the picture shows them, on a thread of the picture's own
+  // beside the draw; the room of those it is done with is drawn into again.
   vlt::display::SvgPicture picture(svg);
-  display.handPrimitivesTo([&picture](std::vector<vlt::display::Primitive>& drawn) {
-    for (const vlt::display::Primitive& p : drawn) picture.add(p);
-  });
+  vlt::display::SvgFeed feed(picture);
+  display.handPrimitivesTo([&feed](std::vector<vlt::display::Primitive>& drawn) { feed.take(drawn); });
   if (!viewport.empty()) {
     if (display.drawViewport(viewportId) != Acad::eOk) {
       printError("the viewport " + viewport + " shows nothing (off, or the layout's own view)");
@@ -154,6 +154,7 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     printError("the layout " + (layout.empty() ? std::string("Model") : layout) + " cannot be drawn");
     return kExitFailure;
   }
+  feed.finish();
   // The picture goes to the file as it is written, replacing the old one
   // whole; it is made again from the drawing at will, so it is not synced.
   const auto result = vlt::host::writeFileAtomically(
