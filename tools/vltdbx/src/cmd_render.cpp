@@ -15,12 +15,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwctype>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <span>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -157,14 +159,27 @@ int render(const std::string& in, std::string out, const std::string& layout, co
   feed.finish();
   // The picture goes to the file as it is written, replacing the old one
   // whole; it is made again from the drawing at will, so it is not synced.
-  const auto result = vlt::host::writeFileAtomically(
-      vlt::host::utf8ToWide(out),
-      [&](const vlt::host::FilePieceWriter& put) {
-        return picture.write([&put](std::string_view piece) {
-          return put(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
-        });
-      },
-      vlt::host::FileSync::kReplaceOnly);
+  // It holds nothing of the drawing: it is written on a thread of its own
+  // while the drawing is let go here.
+  vlt::host::DrawingFileResult result;
+  std::exception_ptr failed;
+  std::thread writer([&] {
+    try {
+      result = vlt::host::writeFileAtomically(
+          vlt::host::utf8ToWide(out),
+          [&](const vlt::host::FilePieceWriter& put) {
+            return picture.write([&put](std::string_view piece) {
+              return put(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
+            });
+          },
+          vlt::host::FileSync::kReplaceOnly);
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  drawing.reset();
+  writer.join();
+  if (failed) std::rethrow_exception(failed);
   if (!result.ok()) {
     printError(result.message.empty() ? "cannot write \"" + out + "\"" : vlt::host::wideToUtf8(result.message));
     return kExitFailure;
