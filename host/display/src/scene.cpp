@@ -9,6 +9,11 @@
 
 namespace vlt::display {
 
+// A field added to the traits or a primitive is swapped by their swap too
+// (these sizes then change).
+static_assert(sizeof(void*) != 8 || (sizeof(Traits) == 88 && sizeof(Primitive) == 192),
+              "swap(Traits&, Traits&) and Primitive::swap swap every field");
+
 namespace {
 
 // Distance in the XY plane from p to the segment a-b.

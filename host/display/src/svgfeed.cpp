@@ -6,7 +6,7 @@
 namespace vlt::display {
 
 SvgFeed::SvgFeed(SvgPicture& picture) : picture_(picture) {
-  filling_.reserve(kBatch);
+  filling_.resize(kBatch);
   thread_ = std::thread([this] { run(); });
 }
 
@@ -19,32 +19,27 @@ SvgFeed::~SvgFeed() {
 
 void SvgFeed::take(std::vector<Primitive>& drawn) {
   for (Primitive& p : drawn) {
-    filling_.push_back(std::move(p));
-    if (spare_.empty() && doneCount_.load(std::memory_order_relaxed) > 0) refill();
-    if (!spare_.empty()) {
-      p = std::move(spare_.back());
-      spare_.pop_back();
-    }
+    if (taken_ == filling_.size()) send();
+    filling_[taken_++].swap(p);
   }
-  if (filling_.size() >= kBatch) send();
 }
 
 void SvgFeed::send() {
+  filling_.resize(taken_);
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return waiting_.size() < kWaiting || failure_; });
   if (!failure_) waiting_.push_back(std::move(filling_));
+  // The next batch is filled into one the picture is done with.
+  std::vector<Primitive> next;
+  if (!done_.empty()) {
+    next = std::move(done_.back());
+    done_.pop_back();
+  }
   lock.unlock();
   changed_.notify_all();
-  filling_.clear();
-  filling_.reserve(kBatch);
-}
-
-void SvgFeed::refill() {
-  const std::lock_guard lock(mutex_);
-  if (done_.empty()) return;
-  spare_ = std::move(done_.back());
-  done_.pop_back();
-  doneCount_.store(done_.size(), std::memory_order_relaxed);
+  filling_ = std::move(next);
+  filling_.resize(kBatch);
+  taken_ = 0;
 }
 
 void SvgFeed::run() {
@@ -65,7 +60,6 @@ void SvgFeed::run() {
     lock.lock();
     if (done_.size() < kWaiting) {
       done_.push_back(std::move(batch));
-      doneCount_.store(done_.size(), std::memory_order_relaxed);
     } else {
       lock.unlock();
       batch = {};
@@ -81,7 +75,7 @@ void SvgFeed::run() {
 
 void SvgFeed::finish() {
   if (thread_.joinable()) {
-    if (!filling_.empty()) send();
+    if (taken_ > 0) send();
     {
       const std::lock_guard lock(mutex_);
       stop_ = true;
@@ -89,7 +83,7 @@ void SvgFeed::finish() {
     changed_.notify_all();
     thread_.join();
   }
-  spare_.clear();
+  filling_.clear();
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 

@@ -37,6 +37,24 @@ struct Traits {
   AcDbObjectId materialId;  // the render material (null: none given)
 };
 
+// Swaps every field of two traits (what a primitive's swap uses: nothing
+// moved through a third).
+inline void swap(Traits& a, Traits& b) noexcept {
+  using std::swap;
+  swap(a.colorIndex, b.colorIndex);
+  swap(a.hasTrueColor, b.hasTrueColor);
+  swap(a.rgb, b.rgb);
+  swap(a.layerId, b.layerId);
+  swap(a.linetypeId, b.linetypeId);
+  swap(a.linetypeScale, b.linetypeScale);
+  a.dashes.swap(b.dashes);
+  swap(a.lineWeight, b.lineWeight);
+  swap(a.fillType, b.fillType);
+  swap(a.marker, b.marker);
+  swap(a.thickness, b.thickness);
+  swap(a.materialId, b.materialId);
+}
+
 enum class Kind : std::uint8_t {
   kPolyline,  // open chain of points
   kPolygon,   // closed outline, filled when the fill type says so
@@ -99,6 +117,10 @@ class PrimitivePart {
     return *this;
   }
   ~PrimitivePart() = default;
+  void swap(PrimitivePart& other) noexcept {
+    part_.swap(other.part_);
+    std::swap(dropped_, other.dropped_);
+  }
 
   const T* get() const { return dropped_ ? nullptr : part_.get(); }
   T& make() {
@@ -175,6 +197,11 @@ class PointList {
   PointList(PointList&&) noexcept = default;
   PointList& operator=(PointList&&) noexcept = default;
   ~PointList() = default;
+  void swap(PointList& other) noexcept {
+    points_.swap(other.points_);
+    later_.swap(other.later_);
+    spare_.swap(other.spare_);
+  }
 
   std::size_t size() const { return later_ ? later_->count() : points_.size(); }
   bool empty() const { return size() == 0; }
@@ -290,6 +317,16 @@ struct Primitive {
   // Made a primitive as new, to be drawn again: the room its points, its
   // linetype's pattern and its parts took is kept for what comes next.
   void reuse();
+  // Swaps two primitives part by part (their room goes with them).
+  void swap(Primitive& other) noexcept {
+    std::swap(kind, other.kind);
+    vlt::display::swap(traits, other.traits);
+    std::swap(entityId, other.entityId);
+    points.swap(other.points);
+    curve_.swap(other.curve_);
+    label_.swap(other.label_);
+    clip_.swap(other.clip_);
+  }
 
  private:
   PrimitivePart<Curve> curve_;

@@ -5,7 +5,6 @@
 #include "display/scene.h"
 #include "display/svg.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -25,9 +24,9 @@ class SvgFeed {
   SvgFeed(const SvgFeed&) = delete;
   SvgFeed& operator=(const SvgFeed&) = delete;
 
-  // Takes every primitive of `drawn` (a display's hand-over): each is moved
-  // away, a primitive the picture is done with left in its place for the
-  // display to draw into again (its room kept), or an empty one.
+  // Takes every primitive of `drawn` (a display's hand-over): each is
+  // swapped with a primitive the picture is done with (its room kept for
+  // the display to draw into again) or an empty one.
   void take(std::vector<Primitive>& drawn);
   // Waits until every primitive taken is in the picture; rethrows what
   // the picture threw (the primitives after it are left out).
@@ -37,21 +36,19 @@ class SvgFeed {
   // Primitives a batch, and batches handed over and not yet added at most.
   static constexpr std::size_t kBatch = 512;
   static constexpr std::size_t kWaiting = 4;
+  // Hands the primitives taken over and starts a batch anew.
   void send();
-  // Spares from a batch the picture is done with, when there is one.
-  void refill();
   void run();
 
   SvgPicture& picture_;
+  // The batch being filled: the primitives taken, then those to swap with
+  // the next ones (done with, or empty).
   std::vector<Primitive> filling_;
-  // Primitives the picture is done with, to be drawn into again.
-  std::vector<Primitive> spare_;
+  std::size_t taken_ = 0;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::vector<Primitive>> waiting_;
   std::vector<std::vector<Primitive>> done_;
-  // How many batches done_ holds (looked at without the lock).
-  std::atomic<std::size_t> doneCount_ = 0;
   bool stop_ = false;
   std::exception_ptr failure_;
   std::thread thread_;
