@@ -287,8 +287,14 @@ void SceneBox::take(const Primitive& p) {
   }
   if (const Tessellation* t = p.points.deferred()) {
     // None of its points when the curve lies plainly inside the box;
-    // otherwise it waits for the box of what comes after it.
-    if (any_ && t->within(min_, max_)) return;
+    // otherwise it waits for the box of what comes after it. The first
+    // points of all are taken at once: a coordinate that is no number
+    // there stays in the box, as it does only there.
+    if (!any_) {
+      takeCurve(*t);
+      return;
+    }
+    if (t->within(min_, max_)) return;
     waiting_.push_back(*t);
     if (waiting_.size() >= kWaiting) settle(kWaiting / 2);
     return;

@@ -362,6 +362,44 @@ TEST(Display, ExtentsOfManyWaitingCurvesAreThoseOfTheirPoints) {
     if (i == 7777) same(i);
   }
   same(30000);
+  // A curve whose centre is no number, first of all and later on: the box
+  // keeps what the first point gave it, and nothing of a later one.
+  for (const bool first : {true, false}) {
+    vlt::display::SceneBox waitedNaN;
+    vlt::display::SceneBox fromAllNaN;
+    Tessellation t;
+    t.center = AcGePoint3d(std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0);
+    t.x = AcGeVector3d::kXAxis;
+    t.y = AcGeVector3d::kYAxis;
+    t.radius = 2.0;
+    t.sweep = 2 * std::numbers::pi;
+    t.segments = 16;
+    Primitive waiting;
+    waiting.kind = Kind::kCircle;
+    waiting.points.defer(t);
+    std::vector<AcGePoint3d> points;
+    t.make(points);
+    Primitive made;
+    made.points = points;
+    Primitive line;
+    line.points = {AcGePoint3d(-5.0, -5.0, 0.0), AcGePoint3d(5.0, 5.0, 0.0)};
+    if (!first) {
+      waitedNaN.take(line);
+      fromAllNaN.take(line);
+    }
+    waitedNaN.take(waiting);
+    fromAllNaN.take(made);
+    waitedNaN.take(line);
+    fromAllNaN.take(line);
+    AcGePoint3d min1, max1, min2, max2;
+    ASSERT_TRUE(waitedNaN.get(min1, max1));
+    ASSERT_TRUE(fromAllNaN.get(min2, max2));
+    EXPECT_EQ(std::isnan(min1.x), first);
+    for (unsigned i = 0; i < 3; ++i) {
+      EXPECT_TRUE(min1[i] == min2[i] || (std::isnan(min1[i]) && std::isnan(min2[i]))) << first << " " << i;
+      EXPECT_TRUE(max1[i] == max2[i] || (std::isnan(max1[i]) && std::isnan(max2[i]))) << first << " " << i;
+    }
+  }
 }
 
 TEST(Display, RegenTypesPassThroughAndViewportDrawFollowsFalse) {
