@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+namespace svgfeed_test {
 namespace {
 
 using vlt::display::Display;
@@ -103,3 +104,4 @@ TEST(SvgFeed, AFeedLetGoAddsWhatItTook) {
 }
 
 }  // namespace
+}  // namespace svgfeed_test
