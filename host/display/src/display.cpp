@@ -488,6 +488,12 @@ class Recorder {
     return kept;
   }
   AcGeVector3d xf(const AcGeVector3d& v) const { return current() * v; }
+  // The product of the identity and a vector, made term by term as the
+  // product makes it (the same bits, the signs of zeros and what is no
+  // number included), without the matrix.
+  static AcGeVector3d identityTimes(const AcGeVector3d& v) {
+    return AcGeVector3d(v.x + 0.0 * v.y + 0.0 * v.z, 0.0 * v.x + v.y + 0.0 * v.z, 0.0 * v.x + 0.0 * v.y + v.z);
+  }
 
   bool points(Kind kind, Adesk::UInt32 n, const AcGePoint3d* pts) {
     if (pts == nullptr || n == 0) return false;
@@ -559,8 +565,9 @@ class Recorder {
     x = x.normal();
     const AcGeVector3d y = n.crossProduct(x);
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
+    const bool identity = isIdentity(current());
     Tessellation t;
-    t.transform = sharedTransform();
+    t.transform = identity ? nullptr : sharedTransform();
     t.center = c;
     t.x = x;
     t.y = y;
@@ -572,9 +579,9 @@ class Recorder {
                 : type == kAcGiArcChord  ? Tessellation::Closing::kChord
                                          : Tessellation::Closing::kNone;
     Curve& curve = p.makeCurve();
-    curve.center = xf(c);
-    const AcGeVector3d wx = xf(x * r);
-    const AcGeVector3d wy = xf(y * r);
+    curve.center = xf(c, identity);
+    const AcGeVector3d wx = identity ? identityTimes(x * r) : xf(x * r);
+    const AcGeVector3d wy = identity ? identityTimes(y * r) : xf(y * r);
     curve.radius = wx.length();
     curve.normal = wx.crossProduct(wy).normal();
     curve.startVector = wx;

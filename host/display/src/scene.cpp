@@ -9,6 +9,11 @@
 
 namespace vlt::display {
 
+// A field added to the traits or a primitive is swapped by their swap too
+// (these sizes then change).
+static_assert(sizeof(void*) != 8 || (sizeof(Traits) == 88 && sizeof(Primitive) == 192),
+              "swap(Traits&, Traits&) and Primitive::swap swap every field");
+
 namespace {
 
 // Distance in the XY plane from p to the segment a-b.
@@ -241,7 +246,7 @@ bool Tessellation::within(const AcGePoint3d& min, const AcGePoint3d& max) const 
   return true;
 }
 
-void SceneBox::take(const AcGePoint3d& q) {
+void SceneBox::take(const AcGePoint3d& q) const {
   if (!any_) {
     min_ = max_ = q;
     any_ = true;
@@ -281,18 +286,42 @@ void SceneBox::take(const Primitive& p) {
     return;
   }
   if (const Tessellation* t = p.points.deferred()) {
-    // The points that can reach the box, not kept; none when the curve
-    // lies plainly inside it.
-    if (any_ && t->within(min_, max_)) return;
-    if (any_) t->extremes(extremes_, &min_, &max_);
-    else t->extremes(extremes_);
-    for (std::size_t i : extremes_) take(t->point(i));
+    // None of its points when the curve lies plainly inside the box;
+    // otherwise it waits for the box of what comes after it. The first
+    // points of all are taken at once: a coordinate that is no number
+    // there stays in the box, as it does only there.
+    if (!any_) {
+      takeCurve(*t);
+      return;
+    }
+    if (t->within(min_, max_)) return;
+    waiting_.push_back(*t);
+    if (waiting_.size() >= kWaiting) settle(kWaiting / 2);
     return;
   }
   for (const AcGePoint3d& q : p.points) take(q);
 }
 
+void SceneBox::takeCurve(const Tessellation& t) const {
+  // The points that can reach the box, not kept.
+  if (any_) t.extremes(extremes_, &min_, &max_);
+  else t.extremes(extremes_);
+  for (std::size_t i : extremes_) take(t.point(i));
+}
+
+void SceneBox::settle(std::size_t room) const {
+  if (waiting_.empty()) return;
+  std::erase_if(waiting_, [this](const Tessellation& t) { return any_ && t.within(min_, max_); });
+  if (waiting_.size() <= room) return;
+  const std::size_t taken = waiting_.size() - room;
+  for (std::size_t i = 0; i < taken; ++i) {
+    if (!(any_ && waiting_[i].within(min_, max_))) takeCurve(waiting_[i]);
+  }
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
 bool SceneBox::get(AcGePoint3d& min, AcGePoint3d& max) const {
+  settle(0);
   if (!any_) return false;
   min = min_;
   max = max_;

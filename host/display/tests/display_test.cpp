@@ -307,6 +307,101 @@ TEST(Display, ExtentsOfWaitingTessellationsAreThoseOfTheirPoints) {
   }
 }
 
+// Curves that may reach past the box wait for what comes after them, more
+// of them than wait at once: rows of circles and arcs each reaching past
+// the rows before (most found within the box later), a long row along the
+// box's edge (none of them within it), some under a transform, a box
+// asked for midway and taken further: every box is that of all the points.
+TEST(Display, ExtentsOfManyWaitingCurvesAreThoseOfTheirPoints) {
+  std::mt19937_64 random(21);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  vlt::display::SceneBox waited;
+  vlt::display::SceneBox fromAll;
+  auto same = [&](int at) {
+    AcGePoint3d min1, max1, min2, max2;
+    ASSERT_TRUE(waited.get(min1, max1));
+    ASSERT_TRUE(fromAll.get(min2, max2));
+    for (unsigned i = 0; i < 3; ++i) {
+      ASSERT_EQ(min1[i], min2[i]) << at << " " << i;
+      ASSERT_EQ(max1[i], max2[i]) << at << " " << i;
+    }
+  };
+  for (int i = 0; i < 30000; ++i) {
+    Tessellation t;
+    const bool edge = i >= 20000;  // a row of 10 000 along one line
+    const double x = (i % 700) * 10.0 + unit(random);
+    const double y = edge ? -50.0 : (i / 700) * 10.0 + unit(random);
+    t.center = AcGePoint3d(x, y, i % 9 == 0 ? unit(random) : 0.0);
+    const double a = std::numbers::pi * unit(random);
+    t.x = AcGeVector3d(std::cos(a), std::sin(a), 0.0);
+    t.y = AcGeVector3d::kZAxis.crossProduct(t.x);
+    t.radius = 3.0 + 0.5 * unit(random);
+    t.sweep = i % 2 == 0 ? 2 * std::numbers::pi : std::numbers::pi * (unit(random) + 1.01);
+    t.segments = 8 + static_cast<int>(random() % 40);
+    t.closing = static_cast<Tessellation::Closing>(random() % 3);
+    if (i % 13 == 0) {
+      AcGeMatrix3d m = AcGeMatrix3d::rotation(0.1 * unit(random), AcGeVector3d::kZAxis);
+      t.transform = std::make_shared<const AcGeMatrix3d>(m);
+    }
+    Primitive waiting;
+    waiting.kind = Kind::kArc;
+    waiting.points.defer(t);
+    std::vector<AcGePoint3d> points;
+    t.make(points);
+    Primitive made;
+    made.points = points;
+    if (i % 5 == 1) {
+      // A line now and then, taken at once.
+      Primitive line;
+      line.points = {AcGePoint3d(x, y, 0.0), AcGePoint3d(x + 8.0, y + 3.0, 0.0)};
+      waited.take(line);
+      fromAll.take(line);
+    }
+    waited.take(waiting);
+    fromAll.take(made);
+    if (i == 7777) same(i);
+  }
+  same(30000);
+  // A curve whose centre is no number, first of all and later on: the box
+  // keeps what the first point gave it, and nothing of a later one.
+  for (const bool first : {true, false}) {
+    vlt::display::SceneBox waitedNaN;
+    vlt::display::SceneBox fromAllNaN;
+    Tessellation t;
+    t.center = AcGePoint3d(std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0);
+    t.x = AcGeVector3d::kXAxis;
+    t.y = AcGeVector3d::kYAxis;
+    t.radius = 2.0;
+    t.sweep = 2 * std::numbers::pi;
+    t.segments = 16;
+    Primitive waiting;
+    waiting.kind = Kind::kCircle;
+    waiting.points.defer(t);
+    std::vector<AcGePoint3d> points;
+    t.make(points);
+    Primitive made;
+    made.points = points;
+    Primitive line;
+    line.points = {AcGePoint3d(-5.0, -5.0, 0.0), AcGePoint3d(5.0, 5.0, 0.0)};
+    if (!first) {
+      waitedNaN.take(line);
+      fromAllNaN.take(line);
+    }
+    waitedNaN.take(waiting);
+    fromAllNaN.take(made);
+    waitedNaN.take(line);
+    fromAllNaN.take(line);
+    AcGePoint3d min1, max1, min2, max2;
+    ASSERT_TRUE(waitedNaN.get(min1, max1));
+    ASSERT_TRUE(fromAllNaN.get(min2, max2));
+    EXPECT_EQ(std::isnan(min1.x), first);
+    for (unsigned i = 0; i < 3; ++i) {
+      EXPECT_TRUE(min1[i] == min2[i] || (std::isnan(min1[i]) && std::isnan(min2[i]))) << first << " " << i;
+      EXPECT_TRUE(max1[i] == max2[i] || (std::isnan(max1[i]) && std::isnan(max2[i]))) << first << " " << i;
+    }
+  }
+}
+
 TEST(Display, RegenTypesPassThroughAndViewportDrawFollowsFalse) {
   for (int regen : {2, 5, 6, 11, 12, 13, 15}) {
     int seen = -1;

@@ -10,16 +10,19 @@
 #include "db/dbviewport.h"
 #include "display/display.h"
 #include "display/svg.h"
+#include "display/svgfeed.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cwctype>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <span>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -139,12 +142,11 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     display.setView(view);
   }
   // The primitives go into the picture as each drawable is drawn, kept
-  // only as the picture shows them, and are let go before the next one is
-  // drawn (the display's room for them used again).
+  // only as the picture shows them, on a thread of the picture's own
+  // beside the draw; the room of those it is done with is drawn into again.
   vlt::display::SvgPicture picture(svg);
-  display.handPrimitivesTo([&picture](std::vector<vlt::display::Primitive>& drawn) {
-    for (const vlt::display::Primitive& p : drawn) picture.add(p);
-  });
+  vlt::display::SvgFeed feed(picture);
+  display.handPrimitivesTo([&feed](std::vector<vlt::display::Primitive>& drawn) { feed.take(drawn); });
   if (!viewport.empty()) {
     if (display.drawViewport(viewportId) != Acad::eOk) {
       printError("the viewport " + viewport + " shows nothing (off, or the layout's own view)");
@@ -154,16 +156,30 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     printError("the layout " + (layout.empty() ? std::string("Model") : layout) + " cannot be drawn");
     return kExitFailure;
   }
+  feed.finish();
   // The picture goes to the file as it is written, replacing the old one
   // whole; it is made again from the drawing at will, so it is not synced.
-  const auto result = vlt::host::writeFileAtomically(
-      vlt::host::utf8ToWide(out),
-      [&](const vlt::host::FilePieceWriter& put) {
-        return picture.write([&put](std::string_view piece) {
-          return put(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
-        });
-      },
-      vlt::host::FileSync::kReplaceOnly);
+  // It holds nothing of the drawing: it is written on a thread of its own
+  // while the drawing is let go here.
+  vlt::host::DrawingFileResult result;
+  std::exception_ptr failed;
+  std::thread writer([&] {
+    try {
+      result = vlt::host::writeFileAtomically(
+          vlt::host::utf8ToWide(out),
+          [&](const vlt::host::FilePieceWriter& put) {
+            return picture.write([&put](std::string_view piece) {
+              return put(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
+            });
+          },
+          vlt::host::FileSync::kReplaceOnly);
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  drawing.reset();
+  writer.join();
+  if (failed) std::rethrow_exception(failed);
   if (!result.ok()) {
     printError(result.message.empty() ? "cannot write \"" + out + "\"" : vlt::host::wideToUtf8(result.message));
     return kExitFailure;

@@ -37,6 +37,24 @@ struct Traits {
   AcDbObjectId materialId;  // the render material (null: none given)
 };
 
+// Swaps every field of two traits (what a primitive's swap uses: nothing
+// moved through a third).
+inline void swap(Traits& a, Traits& b) noexcept {
+  using std::swap;
+  swap(a.colorIndex, b.colorIndex);
+  swap(a.hasTrueColor, b.hasTrueColor);
+  swap(a.rgb, b.rgb);
+  swap(a.layerId, b.layerId);
+  swap(a.linetypeId, b.linetypeId);
+  swap(a.linetypeScale, b.linetypeScale);
+  a.dashes.swap(b.dashes);
+  swap(a.lineWeight, b.lineWeight);
+  swap(a.fillType, b.fillType);
+  swap(a.marker, b.marker);
+  swap(a.thickness, b.thickness);
+  swap(a.materialId, b.materialId);
+}
+
 enum class Kind : std::uint8_t {
   kPolyline,  // open chain of points
   kPolygon,   // closed outline, filled when the fill type says so
@@ -99,6 +117,10 @@ class PrimitivePart {
     return *this;
   }
   ~PrimitivePart() = default;
+  void swap(PrimitivePart& other) noexcept {
+    part_.swap(other.part_);
+    std::swap(dropped_, other.dropped_);
+  }
 
   const T* get() const { return dropped_ ? nullptr : part_.get(); }
   T& make() {
@@ -175,6 +197,11 @@ class PointList {
   PointList(PointList&&) noexcept = default;
   PointList& operator=(PointList&&) noexcept = default;
   ~PointList() = default;
+  void swap(PointList& other) noexcept {
+    points_.swap(other.points_);
+    later_.swap(other.later_);
+    spare_.swap(other.spare_);
+  }
 
   std::size_t size() const { return later_ ? later_->count() : points_.size(); }
   bool empty() const { return size() == 0; }
@@ -290,6 +317,16 @@ struct Primitive {
   // Made a primitive as new, to be drawn again: the room its points, its
   // linetype's pattern and its parts took is kept for what comes next.
   void reuse();
+  // Swaps two primitives part by part (their room goes with them).
+  void swap(Primitive& other) noexcept {
+    std::swap(kind, other.kind);
+    vlt::display::swap(traits, other.traits);
+    std::swap(entityId, other.entityId);
+    points.swap(other.points);
+    curve_.swap(other.curve_);
+    label_.swap(other.label_);
+    clip_.swap(other.clip_);
+  }
 
  private:
   PrimitivePart<Curve> curve_;
@@ -300,6 +337,12 @@ struct Primitive {
 // The box of the points drawn, taken a primitive at a time in the order
 // drawn: infinite lines left out, a ray by its base, clipped primitives
 // within their clip's box.
+//
+// A circle or an arc kept as its tessellation that may reach past the box
+// taken so far waits (a copy of how it is made), and most are found within
+// the box of what came after them, their points never looked at; the box
+// is the same as taking every point at once (the least and the greatest
+// of the same points, in any order).
 class SceneBox {
  public:
   void take(const Primitive& p);
@@ -307,11 +350,20 @@ class SceneBox {
   bool get(AcGePoint3d& min, AcGePoint3d& max) const;
 
  private:
-  void take(const AcGePoint3d& q);
-  bool any_ = false;
-  AcGePoint3d min_;
-  AcGePoint3d max_;
-  std::vector<std::size_t> extremes_;
+  // Curves waiting at most; when that many wait, those within the box go
+  // and the oldest of the others are taken until half of them are left.
+  static constexpr std::size_t kWaiting = 4096;
+  void take(const AcGePoint3d& q) const;
+  // Takes the points of `t` that can reach the box.
+  void takeCurve(const Tessellation& t) const;
+  // Leaves at most `room` curves waiting.
+  void settle(std::size_t room) const;
+  // (Settled when the box is asked for.)
+  mutable bool any_ = false;
+  mutable AcGePoint3d min_;
+  mutable AcGePoint3d max_;
+  mutable std::vector<std::size_t> extremes_;
+  mutable std::vector<Tessellation> waiting_;
 };
 
 class Scene {
