@@ -109,11 +109,12 @@ class DatabaseImpl {
   std::vector<AcDbStub*> writable;
   // The record the layer table [0] and the linetype table [1] last gave for
   // a name (an entity's DXF read looks its layer and linetype up by name):
-  // given again while the table's change count stands (see
+  // given again while the table's and the record's change counts stand (see
   // AcDbEntity::dxfInFields).
   struct RecordByName {
     const AcDbStub* table = nullptr;
-    std::uint32_t changes = 0;
+    std::uint32_t changes = 0;        // the table's
+    std::uint32_t recordChanges = 0;  // the record's
     std::wstring name;
     AcDbObjectId record;
   };

@@ -49,7 +49,8 @@ Acad::ErrorStatus recordId(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*g
 // opened for read as it stands (not erased, of its class) and its open and
 // close would tell no one (no reactors, not new), nothing of the database
 // but the entity is open for write (a record open for write may change
-// before its table's count shows it), and the record is still there.
+// before its table's count shows it), and the record is still there with
+// its own count as it was.
 template <class Table>
 Acad::ErrorStatus keptRecordId(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*get)(Table*&, AcDb::OpenMode),
                                std::size_t kept, const AcDbObject* self, const ACHAR* name, AcDbObjectId& id) {
@@ -64,15 +65,17 @@ Acad::ErrorStatus keptRecordId(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase
   vlt::db::DatabaseImpl::RecordByName& memo = d.recordsByName[kept];
   if (quiet && memo.table == table && memo.changes == table->changes && memo.name == name) {
     const auto* record = static_cast<const AcDbStub*>(memo.record);
-    if (record != nullptr && record->object != nullptr && !record->erased) {
+    if (record != nullptr && record->object != nullptr && !record->erased &&
+        record->changes == memo.recordChanges) {
       id = memo.record;
       return Acad::eOk;
     }
   }
   const Acad::ErrorStatus es = recordId(db, get, name, id);
-  if (quiet && es == Acad::eOk) {
+  if (quiet && es == Acad::eOk && !id.isNull()) {
     memo.table = table;
     memo.changes = table->changes;
+    memo.recordChanges = static_cast<const AcDbStub*>(id)->changes;
     memo.name = name;
     memo.record = id;
   }
