@@ -107,18 +107,6 @@ class DatabaseImpl {
   // found closed: each object open for write is on it (noteChange puts it
   // there), a closed one leaves it when the change counts next look.
   std::vector<AcDbStub*> writable;
-  // The record the layer table [0] and the linetype table [1] last gave for
-  // a name (an entity's DXF read looks its layer and linetype up by name):
-  // given again while the table's and the record's change counts stand (see
-  // AcDbEntity::dxfInFields).
-  struct RecordByName {
-    const AcDbStub* table = nullptr;
-    std::uint32_t changes = 0;        // the table's
-    std::uint32_t recordChanges = 0;  // the record's
-    std::wstring name;
-    AcDbObjectId record;
-  };
-  std::array<RecordByName, 2> recordsByName;
   // The slots in blocks of 512 (16 KiB; std::deque's 16 made one
   // allocation for every 16 objects of a drawing read).
   boost::container::deque<AcDbStub, void, boost::container::deque_options_t<boost::container::block_size<512u>>>
@@ -158,6 +146,18 @@ class DatabaseImpl {
   // The custom entities' graphics of the file the drawing was read from,
   // while they stand for it.
   std::shared_ptr<vlt::host::KeptGraphics> keptGraphics;
+  // The record the layer table [0] and the linetype table [1] last gave for
+  // a name (an entity's DXF read looks its layer and linetype up by name):
+  // given again while the table's and the record's change counts stand (see
+  // AcDbEntity::dxfInFields).
+  struct RecordByName {
+    const AcDbStub* table = nullptr;
+    std::uint32_t changes = 0;        // the table's
+    std::uint32_t recordChanges = 0;  // the record's
+    std::wstring name;
+    AcDbObjectId record;
+  };
+  std::array<RecordByName, 2> recordsByName;
 };
 
 inline void noteClosed(AcDbStub* stub) {
