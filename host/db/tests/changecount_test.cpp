@@ -347,6 +347,24 @@ TEST_F(ChangeCountTest, ABlocksCountFollowsWhatItGainsAndLoses) {
   EXPECT_GT(changeCount(pair.value()), 0u) << "the clone itself";
 }
 
+// An aborted deep clone erases its clones: a change of each, and of its
+// block's entries, as any erase is.
+TEST_F(ChangeCountTest, AnAbortedDeepClonesEraseChangesTheClonesAndTheirBlock) {
+  AcDbObjectIdArray ids;
+  ids.append(entity);
+  AcDbIdMapping map;
+  ASSERT_EQ(db->deepCloneObjects(ids, block, map), Acad::eOk);
+  AcDbIdPair pair(entity, AcDbObjectId::kNull, false);
+  ASSERT_TRUE(map.compute(pair));
+  const AcDbObjectId clone = pair.value();
+  ASSERT_FALSE(clone.isErased());
+  const ChangeStamp own = ChangeStamp::of(clone), owner = ChangeStamp::of(block);
+  db->abortDeepClone(map);
+  EXPECT_TRUE(clone.isErased());
+  EXPECT_FALSE(own.holdsFor(clone));
+  EXPECT_FALSE(owner.holdsFor(block));
+}
+
 TEST_F(ChangeCountTest, StampsTellDatabasesApart) {
   EXPECT_EQ(ChangeStamp::of(AcDbObjectId::kNull), ChangeStamp{});
   EXPECT_EQ(changeCount(AcDbObjectId::kNull), 0u);

@@ -658,6 +658,52 @@ TEST(DxfPeers, SubclassPartsOutOfOrder) {
   EXPECT_EQ(line->layerId(), recordNamed(db.layerTableId(), L"Walls"));
 }
 
+// The parts of records of three markers and more: in their classes' order
+// (a class's marker repeated; a marker of no class of the record's, which
+// goes with the part before it) they are read as they stand, whether the
+// arc's reader then takes them or not; a part of a class before the one
+// of the part before it is mended.
+TEST(DxfPeers, SubclassPartsOfDeeperClasses) {
+  const Groups arc = point(10, 1, 2) + Groups{{40, "3"}};
+  const Groups angles = {{50, "15"}, {51, "160"}};
+  const struct {
+    const char* what;
+    Groups record;
+    bool mended;
+    bool reads;  // the arc's own reader takes what it is given
+  } cases[] = {
+      {"in order", Groups{{100, "AcDbEntity"}, {100, "AcDbCircle"}} + arc + Groups{{100, "AcDbArc"}} + angles, false,
+       true},
+      {"a marker repeated",
+       Groups{{100, "AcDbEntity"}, {100, "AcDbCircle"}} + arc + Groups{{100, "AcDbArc"}, {100, "AcDbArc"}} + angles,
+       false, true},
+      {"a marker of no class of the record's",
+       Groups{{100, "AcDbEntity"}, {100, "AcDbCircle"}} + arc + Groups{{100, "AcDbOther"}, {100, "AcDbArc"}} + angles,
+       false, false},
+      {"the arc's part first",
+       Groups{{100, "AcDbArc"}} + angles + Groups{{100, "AcDbEntity"}, {100, "AcDbCircle"}} + arc, true, true},
+      {"the circle's part last",
+       Groups{{100, "AcDbEntity"}, {100, "AcDbArc"}} + angles + Groups{{100, "AcDbCircle"}} + arc, false, false},
+      {"the entity's part after the arc's",
+       Groups{{100, "AcDbCircle"}} + arc + Groups{{100, "AcDbArc"}} + angles + Groups{{100, "AcDbEntity"}, {8, "0"}},
+       true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text =
+        ascii(section("ENTITIES", Groups{{0, "ARC"}, {5, "2A"}} + c.record) + Groups{{0, "EOF"}});
+    AcDbDatabase db(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(db, text, vlt::host::DxfReadOptions{true}).ok());
+    EXPECT_EQ(noted(db, L"its subclass groups stand out of their classes' order: read in that order"), c.mended);
+    EXPECT_EQ(byHandle(db, "2A").isErased(), !c.reads);
+    if (!c.reads) continue;
+    Opened<AcDbArc> read(byHandle(db, "2A"));
+    ASSERT_NE(read.object, nullptr);
+    EXPECT_EQ(read->center(), AcGePoint3d(1, 2, 0));
+    EXPECT_DOUBLE_EQ(read->radius(), 3.0);
+  }
+}
+
 // Objects without 330 (dxflib writes none) belong to the dictionary that
 // lists them.
 TEST(DxfPeers, ObjectsWithoutOwnersBelongToTheDictionaryListingThem) {

@@ -110,28 +110,45 @@ int info(const std::string& path, const HostOptions& options) {
     std::cout << "Module loaded for: " << vlt::host::wideToUtf8(m) << "\n";
 
   // Counted by class, and named once per class: what a class is (a proxy
-  // or not) is found when its first object comes.
+  // or not, one of a module or the host's) is found when its first object
+  // comes. The host's own classes neither refuse an open for read nor do
+  // anything on one, and a drawing just read has nothing open: their
+  // objects are counted by their ids, unopened; a proxy (its data named)
+  // or an object of a module's class is opened as before.
   struct ClassCount {
     int objects = 0;
+    bool custom = false;
     bool proxyObject = false;
     bool proxyEntity = false;
   };
   std::unordered_map<const AcRxClass*, ClassCount> byClass;
+  auto countOf = [&](const AcRxClass* cls, const AcDbObjectId& id) -> ClassCount& {
+    auto [at, first] = byClass.try_emplace(cls);
+    ClassCount& count = at->second;
+    if (first) {
+      count.custom = cls == nullptr || acdbIsCustomObject(id);
+      if (cls != nullptr) {
+        count.proxyObject = cls->isDerivedFrom(AcDbProxyObject::desc());
+        count.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
+      }
+    }
+    return count;
+  };
   std::map<std::string, int> proxies;
   int objects = 0;
   int erased = 0;
   db.forEachObjectId([&](AcDbObjectId id) {
+    ClassCount& count = countOf(id.objectClass(), id);
+    if (!count.custom) {
+      ++objects;
+      if (id.isErased()) ++erased;
+      ++count.objects;
+      return;
+    }
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, true) != Acad::eOk || obj == nullptr) return;
     ++objects;
     if (obj->isErased()) ++erased;
-    const AcRxClass* cls = obj->isA();
-    auto [at, first] = byClass.try_emplace(cls);
-    ClassCount& count = at->second;
-    if (first && cls != nullptr) {
-      count.proxyObject = cls->isDerivedFrom(AcDbProxyObject::desc());
-      count.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
-    }
     ++count.objects;
     if (count.proxyObject) proxies[proxyName(AcDbProxyObject::cast(obj)->proxyData())]++;
     if (count.proxyEntity) proxies[proxyName(AcDbProxyEntity::cast(obj)->proxyData())]++;
@@ -139,7 +156,8 @@ int info(const std::string& path, const HostOptions& options) {
   });
   std::map<std::string, int> classes;
   for (const auto& [cls, count] : byClass)
-    classes[cls != nullptr ? vlt::host::wideToUtf8(cls->name()) : "?"] += count.objects;
+    if (count.objects > 0)  // none when each of its objects refused the open
+      classes[cls != nullptr ? vlt::host::wideToUtf8(cls->name()) : "?"] += count.objects;
   std::cout << "Objects: " << objects << " (" << erased << " erased)\n";
   std::cout << "Classes:\n";
   for (const auto& [name, count] : classes) std::cout << "  " << name << "  " << count << "\n";

@@ -10,6 +10,7 @@
 #include "db/dbresitem.h"
 #include "database/handletable.h"
 
+#include <array>
 #include <boost/container/deque.hpp>
 #include <boost/container/options.hpp>
 #include <functional>
@@ -74,6 +75,9 @@ void noteFilingEnd(AcDbObject* obj);
 // object it places for a moment, and would list every object of the drawing
 // until the counts next look).
 inline void noteClosed(AcDbStub* stub);
+// Whether no object of the database but `self`'s (null: none) is open for
+// write in any way; false also when too many are listed to look at.
+bool nothingElseOpenForWrite(DatabaseImpl& d, const AcDbStub* self);
 
 // The largest handle, which no object takes (see DatabaseImpl::newStub).
 inline constexpr Adesk::UInt64 kLastHandle = ~Adesk::UInt64{0};
@@ -142,6 +146,18 @@ class DatabaseImpl {
   // The custom entities' graphics of the file the drawing was read from,
   // while they stand for it.
   std::shared_ptr<vlt::host::KeptGraphics> keptGraphics;
+  // The record the layer table [0] and the linetype table [1] last gave for
+  // a name (an entity's DXF read looks its layer and linetype up by name):
+  // given again while the table's and the record's change counts stand (see
+  // AcDbEntity::dxfInFields).
+  struct RecordByName {
+    const AcDbStub* table = nullptr;
+    std::uint32_t changes = 0;        // the table's
+    std::uint32_t recordChanges = 0;  // the record's
+    std::wstring name;
+    AcDbObjectId record;
+  };
+  std::array<RecordByName, 2> recordsByName;
 };
 
 inline void noteClosed(AcDbStub* stub) {

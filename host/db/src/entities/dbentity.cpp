@@ -7,6 +7,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "database/dbinternal.h"
+#include "objects/dbobjectstate.h"
 #include "filers/dxfgroups.h"
 
 #include <string>
@@ -38,6 +39,46 @@ Acad::ErrorStatus recordId(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*g
   if (es != Acad::eOk) return es;
   es = table->getAt(name, id);
   table->close();
+  return es;
+}
+
+// The same for an entity's DXF read, which asks it for every entity and
+// mostly for the same name. The table's last answer (kept by the database
+// with the table's change count, which a change of any of its records
+// raises too) is given again while that count stands, the table could be
+// opened for read as it stands (not erased, of its class) and its open and
+// close would tell no one (no reactors, not new), nothing of the database
+// but the entity is open for write (a record open for write may change
+// before its table's count shows it), and the record is still there with
+// its own count as it was.
+template <class Table>
+Acad::ErrorStatus keptRecordId(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*get)(Table*&, AcDb::OpenMode),
+                               std::size_t kept, const AcDbObject* self, const ACHAR* name, AcDbObjectId& id) {
+  if (db == nullptr || name == nullptr) return recordId(db, get, name, id);
+  vlt::db::DatabaseImpl& d = db->impl();
+  const auto* table = static_cast<const AcDbStub*>(kept == 0 ? d.layerTable : d.linetypeTable);
+  const bool quiet = table != nullptr && table->object != nullptr && !table->erased &&
+                     Table::cast(table->object) != nullptr &&
+                     vlt::db::ObjectAccess::view(table->object).reactors().empty() &&
+                     !vlt::db::ObjectAccess::view(table->object).isNew &&
+                     vlt::db::nothingElseOpenForWrite(d, vlt::db::ObjectAccess::view(self).stub);
+  vlt::db::DatabaseImpl::RecordByName& memo = d.recordsByName[kept];
+  if (quiet && memo.table == table && memo.changes == table->changes && memo.name == name) {
+    const auto* record = static_cast<const AcDbStub*>(memo.record);
+    if (record != nullptr && record->object != nullptr && !record->erased &&
+        record->changes == memo.recordChanges) {
+      id = memo.record;
+      return Acad::eOk;
+    }
+  }
+  const Acad::ErrorStatus es = recordId(db, get, name, id);
+  if (quiet && es == Acad::eOk && !id.isNull()) {
+    memo.table = table;
+    memo.changes = table->changes;
+    memo.recordChanges = static_cast<const AcDbStub*>(id)->changes;
+    memo.name = name;
+    memo.record = id;
+  }
   return es;
 }
 
@@ -370,13 +411,15 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
       case AcDb::kDxfLayerName:
         if (item.resval.rstring != nullptr) {
           AcDbObjectId id;
-          if (recordId(db, &AcDbDatabase::getLayerTable, item.resval.rstring, id) == Acad::eOk) mLayerId = id;
+          if (keptRecordId(db, &AcDbDatabase::getLayerTable, 0, this, item.resval.rstring, id) == Acad::eOk)
+            mLayerId = id;
         }
         break;
       case AcDb::kDxfLinetypeName:
         if (item.resval.rstring != nullptr) {
           AcDbObjectId id;
-          if (recordId(db, &AcDbDatabase::getLinetypeTable, item.resval.rstring, id) == Acad::eOk) mLinetypeId = id;
+          if (keptRecordId(db, &AcDbDatabase::getLinetypeTable, 1, this, item.resval.rstring, id) == Acad::eOk)
+            mLinetypeId = id;
         }
         break;
       case AcDb::kDxfColor:

@@ -32,10 +32,13 @@ inline std::wstring hexText(std::uint64_t value) {
 // texts are refused, not clamped).
 inline bool handleOf(const DxfItem& item, std::uint64_t& handle) {
   if (item.kind != DxfValue::kText) return false;
+  // Blanks around the digits are passed over (a look at each end, as most
+  // handles have none).
   std::wstring_view text = item.text;
-  const std::size_t first = text.find_first_not_of(L" \t\r");
-  if (first == std::wstring_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(L" \t\r") + 1 - first);
+  const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (text.empty()) return false;
   // The digits up to the end or a null character; anything else makes none.
   std::uint64_t value = 0;
   int digits = 0;

@@ -94,6 +94,26 @@ void DxfReader::orderSubclassParts(const AcRxClass* cls) {
     for (const AcRxClass* c = cls; c != nullptr; c = c->myParent()) chain.insert(chain.begin(), c->name());
     chainClass_ = cls;
   }
+  // Most records name their classes root first: each marker is looked for
+  // from the class of the one before it on (the names of a chain are those
+  // of different classes), so that the chain is passed once; only a marker
+  // not found there is looked for before it (out of order) or stays with
+  // the part before it (of no class of the chain).
+  std::size_t from = 0;
+  bool inOrder = true;
+  for (const std::size_t k : markers) {
+    const std::wstring& text = items_[k].text;
+    std::size_t at = from;
+    while (at < chain.size() && text != chain[at]) ++at;
+    if (at < chain.size()) {
+      from = at;
+    } else if (std::find(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(from), text) !=
+               chain.begin() + static_cast<std::ptrdiff_t>(from)) {
+      inOrder = false;
+      break;
+    }
+  }
+  if (inOrder) return;
   // Each part ranks by its class in the chain; a marker of no class of the
   // chain goes with the part before it.
   std::vector<std::size_t>& ranks = ranks_;

@@ -42,6 +42,23 @@ bool anyOpenForWrite(DatabaseImpl& d) {
   return false;
 }
 
+}  // namespace
+
+bool nothingElseOpenForWrite(DatabaseImpl& d, const AcDbStub* self) {
+  // The closed ones at the end leave the list, as anyOpenForWrite leaves it.
+  while (!d.writable.empty() && !openForWrite(d.writable.back())) {
+    d.writable.back()->listedWritable = false;
+    d.writable.pop_back();
+  }
+  constexpr std::size_t kLookedAt = 8;
+  if (d.writable.size() > kLookedAt) return false;
+  for (const AcDbStub* stub : d.writable)
+    if (stub != self && openForWrite(stub)) return false;
+  return true;
+}
+
+namespace {
+
 // A look at the counts of an object open for write is a change of it: a
 // result kept from it then, or checked against it then, never holds.
 AcDbStub* looked(AcDbObjectId id) {

@@ -669,7 +669,10 @@ void AcDbDatabase::abortDeepClone(AcDbIdMapping& idMap) {
   for (const auto& [key, pair] : idMap.pairs()) {
     if (!pair.isCloned()) continue;
     AcDbStub* s = static_cast<AcDbStub*>(pair.value());
-    if (s != nullptr && s->object != nullptr) s->erased = true;
+    if (s == nullptr || s->object == nullptr) continue;
+    s->erased = true;
+    // A change of the clone (and of its owner's entries), as any erase is.
+    vlt::db::noteChange(s);
   }
   vlt::host::fireAbortDeepClone(idMap);
 }
