@@ -37,7 +37,6 @@
 #include "vltrebar/soclist.h"
 #include "vltrebar/textblockvecs.h"
 #include "vltrebar/textdirs.h"
-#include "meshes/fieldwrite.h"
 #include "constants.h"
 
 #include <algorithm>
@@ -99,14 +98,12 @@ CString defaultGrade(AcDbDatabase* db) {
   return grade;
 }
 
-// The half extents of a placed mesh's frame go into its field: written
-// only when they change, and only while the field may be opened for write.
-void storeBlockSize(const VLT_CAcMeshField& field, double x, double y) {
-  if (field.getSizeMBMPOS(0) == x && field.getSizeMBMPOS(1) == y) return;
-  vlt::rebar::meshes::changeOpened(&field, [x, y](VLT_CAcMeshField& writable) {
-    if (writable.isWriteEnabled()) writable.assertWriteEnabled();
-    writable.setSizeMBMPOS(x, y);
-  });
+// The half extents of a placed mesh's frame go into its field as it is
+// drawn, without opening it for write: they follow from what the field
+// holds and are made again by every draw, so neither undo nor the drawing's
+// changes need to see them.
+void storeBlockSize(VLT_CAcMeshField& field, double x, double y) {
+  if (field.getSizeMBMPOS(0) != x || field.getSizeMBMPOS(1) != y) field.setSizeMBMPOS(x, y);
 }
 
 CString meshblockFormatted(const wchar_t* format, int value, const CString& text) {
@@ -437,7 +434,8 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
         b.style != nullptr ? b.style->getFrameForm() : static_cast<VLT_CMSEnums::FrameForm>(0);
     const AcGePoint3d half = calcFrame(N, mid, AcGePoint2d(A.x, B.y), h, b.M, form, frame);
     vlt_CommonDrawPline(draw, frame, -1, b.wipeOut(), kWipeOutMargin);
-    if (b.field != nullptr) storeBlockSize(*b.field, half.x, half.y);
+    if (VLT_CAcMeshField* field = placed != nullptr ? placed->getMeshField() : nullptr)
+      storeBlockSize(*field, half.x, half.y);
     if (b.meshView == kMPOSView && placed != nullptr) drawLeaders(b, frame);
   }
 
