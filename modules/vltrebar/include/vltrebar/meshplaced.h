@@ -122,6 +122,8 @@ class VLT_CMeshPlaced : public VLT_CMeshBarBase {
   // Geometry in the field's plane.
   AcGePoint3d getInsertPt() const;
   AcGePoint3d getCornerPt(VLT_CNBEnums::CornerPT corner) const;
+  // All four corners, indexed by CornerPT, as getCornerPt gives each.
+  void getCornerPts(AcGePoint3d corners[4]) const;
   double getAngle(int bended) const;
   void getBendedValues(double& bulge, AcGeVector3d vecs[2]) const;
   int tooSmall4Poly() const;

@@ -97,10 +97,12 @@ int VLT_CMeshPlaced::commonDraw(AcGiCommonDraw* draw, VLT_CNBEnums::WDType type,
 AcGePoint3d VLT_CMeshPlaced::getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& dir, AcGePoint3d diag[2],
                                         const AcGiCommonDraw* draw) const {
   const VLT_CAcMeshField* field = getMeshField();
-  outline[0] = getCornerPt(kCorner0);
-  outline[1] = getCornerPt(kCorner2);
-  outline[2] = getCornerPt(kCorner3);
-  outline[3] = getCornerPt(kCorner1);
+  AcGePoint3d corners[4];
+  getCornerPts(corners);
+  outline[0] = corners[kCorner0];
+  outline[1] = corners[kCorner2];
+  outline[2] = corners[kCorner3];
+  outline[3] = corners[kCorner1];
   outline[4] = outline[0];
   if (field == nullptr) return AcGePoint3d::kOrigin;
   const AcGeVector3d layoutNormal = m_TextBlockVecs.get(draw).getNormal();
