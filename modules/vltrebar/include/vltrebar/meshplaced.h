@@ -29,6 +29,7 @@ class AcDbCurve;
 class AcDbPolyline;
 class VLT_CBarMark;
 class VLT_CDrawingMesh;
+class VLT_CMeshStyle;
 struct VLT_CPtsDiam;
 class VLT_COStream;
 
@@ -122,6 +123,8 @@ class VLT_CMeshPlaced : public VLT_CMeshBarBase {
   // Geometry in the field's plane.
   AcGePoint3d getInsertPt() const;
   AcGePoint3d getCornerPt(VLT_CNBEnums::CornerPT corner) const;
+  // All four corners, indexed by CornerPT, as getCornerPt gives each.
+  void getCornerPts(AcGePoint3d corners[4]) const;
   double getAngle(int bended) const;
   void getBendedValues(double& bulge, AcGeVector3d vecs[2]) const;
   int tooSmall4Poly() const;
@@ -163,9 +166,10 @@ class VLT_CMeshPlaced : public VLT_CMeshBarBase {
                           const AcGePoint3d& pt, std::vector<BV3CutMark>& oldMarks,
                           std::vector<BV3CutMark>& newMarks, const AcGeVector3d& xAxis, int index) const;
   // The closed outline (corners 0, 2, 3, 1, 0), the label's diagonal and
-  // direction; answers the label point.
-  AcGePoint3d getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& dir, AcGePoint3d diag[2],
-                         const AcGiCommonDraw* draw) const;
+  // direction; answers the label point. `style` is the field's mesh style
+  // (its getMS()).
+  AcGePoint3d getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& dir, AcGePoint3d diag[2], const AcGiCommonDraw* draw,
+                         const VLT_CMeshStyle* style) const;
   // The points at the laps from each corner along both sides.
   Acad::ErrorStatus osnapNode(AcArray<AcGePoint3d>& pts) const;
 

@@ -34,6 +34,16 @@ const AcGiTextStyle& getTSType(const VLT_CMeshPlaced& placed, AcGiCommonDraw* dr
 const AcGiTextStyle& getTSSize(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw);
 const AcGiTextStyle& getTSLapL(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw, int second);
 const AcGiTextStyle& getTSLayDir(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw);
+// The same in the style of the placed mesh's field already at hand
+// (`style`, what the field's getMS() answers).
+const AcGiTextStyle& getTSPos(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw);
+const AcGiTextStyle& getTSMult(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw);
+const AcGiTextStyle& getTSText(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw);
+const AcGiTextStyle& getTSType(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw);
+const AcGiTextStyle& getTSSize(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw);
+const AcGiTextStyle& getTSLapL(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw,
+                               int second);
+const AcGiTextStyle& getTSLayDir(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw);
 // Texts of a bar-mark view showing a mesh (view 4: position 22, text 23,
 // type 24, size 25) in the given style, at the view's scale correction.
 const AcGiTextStyle& getTSPos(const VLT_CRcBMView& view, const VLT_CMeshStyle* style, AcGiCommonDraw* draw);

@@ -37,7 +37,6 @@
 #include "vltrebar/soclist.h"
 #include "vltrebar/textblockvecs.h"
 #include "vltrebar/textdirs.h"
-#include "meshes/fieldwrite.h"
 #include "constants.h"
 
 #include <algorithm>
@@ -99,14 +98,12 @@ CString defaultGrade(AcDbDatabase* db) {
   return grade;
 }
 
-// The half extents of a placed mesh's frame go into its field: written
-// only when they change, and only while the field may be opened for write.
-void storeBlockSize(const VLT_CAcMeshField& field, double x, double y) {
-  if (field.getSizeMBMPOS(0) == x && field.getSizeMBMPOS(1) == y) return;
-  vlt::rebar::meshes::changeOpened(&field, [x, y](VLT_CAcMeshField& writable) {
-    if (writable.isWriteEnabled()) writable.assertWriteEnabled();
-    writable.setSizeMBMPOS(x, y);
-  });
+// The half extents of a placed mesh's frame go into its field as it is
+// drawn, without opening it for write: they follow from what the field
+// holds and are made again by every draw, so neither undo nor the drawing's
+// changes need to see them.
+void storeBlockSize(VLT_CAcMeshField& field, double x, double y) {
+  if (field.getSizeMBMPOS(0) != x || field.getSizeMBMPOS(1) != y) field.setSizeMBMPOS(x, y);
 }
 
 CString meshblockFormatted(const wchar_t* format, int value, const CString& text) {
@@ -181,7 +178,7 @@ const VLT_CMeshStyle* meshblockStyleOf(const VLT_CMeshPlaced* placed, const VLT_
 }
 
 const AcGiTextStyle& labelStyle(const Block& b) {
-  return b.placed != nullptr ? getTSPos(*b.placed, b.draw) : getTSPos(*b.view, b.style, b.draw);
+  return b.placed != nullptr ? getTSPos(*b.placed, b.style, b.draw) : getTSPos(*b.view, b.style, b.draw);
 }
 
 CString countPrefixed(double c, int meshView, const CString& t) {
@@ -212,7 +209,7 @@ CString typeText(const Block& b, double count) {
     if (mesh == nullptr) return CString();
     if (b.field != nullptr && b.field->isAStirrup() != 0) {
       const VLT_CBarMark* extract = b.placed->getExtract();
-      const VLT_CMeshStyle* fieldStyle = b.field->getMS();
+      const VLT_CMeshStyle* fieldStyle = b.style;
       if (extract == nullptr || fieldStyle == nullptr) return CString();
       t = mesh->getTypeNaked(extract) +
           (extract->getSMLong() != 0 ? fieldStyle->getStirrupB() : fieldStyle->getStirrupBT());
@@ -291,7 +288,7 @@ CString spacingText(const Block& b) {
   if (b.placed == nullptr || b.field == nullptr || b.placed->getMeshRow() == nullptr) return CString();
   const VLT_CMeshRow& row = *b.placed->getMeshRow();
   if (row.getSize() == 0) return CString();
-  const VLT_CMeshStyle* fs = b.field->getMS();
+  const VLT_CMeshStyle* fs = b.style;
   if (fs == nullptr) return CString();
   const int side = b.field->getSideView();
   const VLT_CMeshPlaced& first = row[0];
@@ -354,6 +351,9 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   b.mbView = mbView;
   b.meshView = placed != nullptr ? (b.field != nullptr ? b.field->getMeshView() : placed->getMeshView()) : kViewBlock;
   b.barMark = b.view != nullptr ? b.view->getBarMark() : nullptr;
+  // A placed mesh's style is its field's; a view's is taken only once the
+  // label is measured (which is in the default text style).
+  if (placed != nullptr) b.style = meshblockStyleOf(placed, nullptr);
 
   // Direction.
   const AcGeVector3d N = layout.getNormal();
@@ -425,7 +425,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   const AcGePoint3d P7 = P6;
 
   b.drawingMesh = b.field != nullptr && b.field->getDrawingMesh() != nullptr;
-  b.style = meshblockStyleOf(placed, b.view);
+  if (placed == nullptr) b.style = meshblockStyleOf(nullptr, b.view);
   const AcDbEntity* entity = b.field != nullptr ? static_cast<const AcDbEntity*>(b.field) : b.view;
 
   // Frame.
@@ -437,7 +437,8 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
         b.style != nullptr ? b.style->getFrameForm() : static_cast<VLT_CMSEnums::FrameForm>(0);
     const AcGePoint3d half = calcFrame(N, mid, AcGePoint2d(A.x, B.y), h, b.M, form, frame);
     vlt_CommonDrawPline(draw, frame, -1, b.wipeOut(), kWipeOutMargin);
-    if (b.field != nullptr) storeBlockSize(*b.field, half.x, half.y);
+    if (VLT_CAcMeshField* field = placed != nullptr ? placed->getMeshField() : nullptr)
+      storeBlockSize(*field, half.x, half.y);
     if (b.meshView == kMPOSView && placed != nullptr) drawLeaders(b, frame);
   }
 
@@ -459,7 +460,8 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   if (withBarMark) {
     const CString type = typeText(b, count);
     if (!type.IsEmpty()) {
-      const AcGiTextStyle ts = placed != nullptr ? getTSType(*placed, draw) : getTSType(*b.view, b.style, draw);
+      const AcGiTextStyle ts =
+          placed != nullptr ? getTSType(*placed, b.style, draw) : getTSType(*b.view, b.style, draw);
       const double hL = ts.extents(L"L", Adesk::kFalse, -1, Adesk::kFalse).y;
       double w = 0.0;
       b.part(0, type, ts, P2,
@@ -475,7 +477,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   // The laying direction of a side view, behind the type text.
   if (placed != nullptr && b.meshView == kSideView && mbView != VLT_CNBEnums::kOnlyPos && anchors == nullptr &&
       b.style != nullptr) {
-    const AcGiTextStyle ts = getTSLayDir(*placed, draw);
+    const AcGiTextStyle ts = getTSLayDir(*placed, b.style, draw);
     if (!styleOff(ts)) {
       const CString text = b.field != nullptr && b.field->getSideView() != 0 ? b.style->getAcross() : b.style->getAlong();
       if (!text.IsEmpty()) {
@@ -491,7 +493,8 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   if (withBarMark && !(placed != nullptr && b.meshView == kMPOSView && draw->isDragging())) {
     const CString size = sizeText(b);
     if (!size.IsEmpty()) {
-      const AcGiTextStyle ts = placed != nullptr ? getTSSize(*placed, draw) : getTSSize(*b.view, b.style, draw);
+      const AcGiTextStyle ts =
+          placed != nullptr ? getTSSize(*placed, b.style, draw) : getTSSize(*b.view, b.style, draw);
       double H = 0.0;
       double w = 0.0;
       if (b.part(1, size, ts, P6,
@@ -510,9 +513,9 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   // Part 4, the spacing or overlap of a side view.
   if (placed != nullptr && b.meshView == kSideView && flagged) {
     const CString spacing = spacingText(b);
-    const VLT_CMeshStyle* fs = b.field != nullptr ? b.field->getMS() : nullptr;
+    const VLT_CMeshStyle* fs = b.field != nullptr ? b.style : nullptr;
     if (!spacing.IsEmpty() && fs != nullptr) {
-      const AcGiTextStyle ts = getTSLapL(*placed, draw, 0);
+      const AcGiTextStyle ts = getTSLapL(*placed, b.style, draw, 0);
       const double p = fs->getMSText(20).m_Width / 100.0;
       const double lift = mbView == VLT_CNBEnums::kPosTypeSize ? 2.0 * h : 0.0;
       const AcGeVector3d fieldNormal = upwards(b.field->normal());
@@ -538,12 +541,13 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   if (!b.drawingMesh && withBarMark) {
     const CString multi = multiplierText(b);
     if (!multi.IsEmpty() && placed != nullptr) {
-      const AcGiTextStyle ts = getTSMult(*placed, draw);
+      const AcGiTextStyle ts = getTSMult(*placed, b.style, draw);
       b.part(3, multi, ts, P4, [](double width, double) { return AcGeVector3d(-width, 0.0, 0.0); }, nf, vf, nf, vf);
     }
     const CString free = placed != nullptr ? placed->getText() : b.barMark->getSMText();
     if (!free.IsEmpty()) {
-      const AcGiTextStyle ts = placed != nullptr ? getTSText(*placed, draw) : getTSText(*b.view, b.style, draw);
+      const AcGiTextStyle ts =
+          placed != nullptr ? getTSText(*placed, b.style, draw) : getTSText(*b.view, b.style, draw);
       const double hL = ts.extents(L"L", Adesk::kFalse, -1, Adesk::kFalse).y;
       b.part(2, free, ts, P5,
              [&](double width, double) { return AcGeVector3d(b.turned ? 0.0 : -width, -hL / 2.0, 0.0); }, nf, vf,

@@ -296,9 +296,12 @@ AcGePoint3d VLT_CMeshPlaced::getInsertPt() const {
   return field->getPtInsert() + r + d;
 }
 
-AcGePoint3d VLT_CMeshPlaced::getCornerPt(VLT_CNBEnums::CornerPT corner) const {
+void VLT_CMeshPlaced::getCornerPts(AcGePoint3d corners[4]) const {
   const VLT_CAcMeshField* field = getMeshField();
-  if (field == nullptr) return AcGePoint3d::kOrigin;
+  if (field == nullptr) {
+    for (int i = 0; i < 4; ++i) corners[i] = AcGePoint3d::kOrigin;
+    return;
+  }
   const AcGePoint3d p = getInsertPt();
   double length = m_RealLength < 0.0 ? field->getLength() : m_RealLength;
   double width = m_RealWidth < 0.0 ? field->getWidth() : m_RealWidth;
@@ -323,18 +326,26 @@ AcGePoint3d VLT_CMeshPlaced::getCornerPt(VLT_CNBEnums::CornerPT corner) const {
     double bulge = 0.0;
     AcGeVector3d vecs[2];
     getBendedValues(bulge, vecs);
-    return field->getPtInsert() + (corner == VLT_CNBEnums::kCorner0 ? vecs[0] : vecs[1]);
+    corners[VLT_CNBEnums::kCorner0] = field->getPtInsert() + vecs[0];
+    for (const auto c : {VLT_CNBEnums::kCorner1, VLT_CNBEnums::kCorner2, VLT_CNBEnums::kCorner3})
+      corners[c] = field->getPtInsert() + vecs[1];
+    return;
   }
   const double s = field->getNmCorrect();
   const AcGeMatrix3d turn = AcGeMatrix3d::rotation(field->getAngle(), plane.n, AcGePoint3d::kOrigin);
   const AcGeVector3d along = (plane.y * length * s).transformBy(turn);
   const AcGeVector3d across = (plane.x * width * s).transformBy(turn);
-  switch (corner) {
-    case VLT_CNBEnums::kCorner1: return p + along;
-    case VLT_CNBEnums::kCorner2: return p + across;
-    case VLT_CNBEnums::kCorner3: return p + along + across;
-    default: return p;
-  }
+  corners[VLT_CNBEnums::kCorner0] = p;
+  corners[VLT_CNBEnums::kCorner1] = p + along;
+  corners[VLT_CNBEnums::kCorner2] = p + across;
+  corners[VLT_CNBEnums::kCorner3] = p + along + across;
+}
+
+AcGePoint3d VLT_CMeshPlaced::getCornerPt(VLT_CNBEnums::CornerPT corner) const {
+  AcGePoint3d corners[4];
+  getCornerPts(corners);
+  const int i = static_cast<int>(corner);
+  return i >= 0 && i < 4 ? corners[i] : corners[VLT_CNBEnums::kCorner0];
 }
 
 double VLT_CMeshPlaced::getAngle(int bended) const {

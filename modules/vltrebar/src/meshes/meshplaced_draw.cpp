@@ -95,12 +95,14 @@ int VLT_CMeshPlaced::commonDraw(AcGiCommonDraw* draw, VLT_CNBEnums::WDType type,
 }
 
 AcGePoint3d VLT_CMeshPlaced::getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& dir, AcGePoint3d diag[2],
-                                        const AcGiCommonDraw* draw) const {
+                                        const AcGiCommonDraw* draw, const VLT_CMeshStyle* style) const {
   const VLT_CAcMeshField* field = getMeshField();
-  outline[0] = getCornerPt(kCorner0);
-  outline[1] = getCornerPt(kCorner2);
-  outline[2] = getCornerPt(kCorner3);
-  outline[3] = getCornerPt(kCorner1);
+  AcGePoint3d corners[4];
+  getCornerPts(corners);
+  outline[0] = corners[kCorner0];
+  outline[1] = corners[kCorner2];
+  outline[2] = corners[kCorner3];
+  outline[3] = corners[kCorner1];
   outline[4] = outline[0];
   if (field == nullptr) return AcGePoint3d::kOrigin;
   const AcGeVector3d layoutNormal = m_TextBlockVecs.get(draw).getNormal();
@@ -111,7 +113,7 @@ AcGePoint3d VLT_CMeshPlaced::getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& di
     for (int i = 1; i < 5; ++i) outline[i] -= n * n.dotProduct(outline[i] - outline[0]);
   }
   const VLT_CMeshRwPlData& pl = m_PlData.get(draw);
-  getDiagonalPts(outline, dir, diag, field->getMeshView(), field->getMS(), pl.getLocationAngle(),
+  getDiagonalPts(outline, dir, diag, field->getMeshView(), style, pl.getLocationAngle(),
                  const_cast<AcGiCommonDraw*>(draw));
   if (field->getDraw4PolymeshDlg() != 0) return AcGePoint3d::kOrigin;
   return getTextBlockPt(diag, pl.getLocationMB(), fieldNormal, pl.getLocationDist(), field->bendedSideView(),
@@ -126,7 +128,7 @@ int VLT_CMeshPlaced::cDrawSingleMesh(AcGiCommonDraw* draw) const {
   AcGePoint3d outline[5];
   AcGePoint3d diag[2];
   AcGeVector3d dir;
-  const AcGePoint3d textPt = getPtsMesh(outline, dir, diag, draw);
+  const AcGePoint3d textPt = getPtsMesh(outline, dir, diag, draw, style);
   const VLT_CDrawingMesh* drawingMesh = field->getDrawingMesh();
   if (drawingMesh == nullptr && field->getDrawFrame() != 0) {
     if (field->getExcessSeparatly() != 0) {

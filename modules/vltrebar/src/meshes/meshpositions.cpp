@@ -183,9 +183,11 @@ int VLT_CMeshPlaced::correctPM(const AcGiCommonDraw* draw) {
         m_RealWidth = length;
     }
   }
-  const int before = manager.countAt(m_Label);
+  // The set of a label already held stays where it is as the sheet joins it.
+  const auto* held = manager.find(m_Label);
+  const int before = held != nullptr ? static_cast<int>(held->size()) : -1;
   manager.add(this);
-  const int after = manager.countAt(m_Label);
+  const int after = held != nullptr ? static_cast<int>(held->size()) : manager.countAt(m_Label);
   if (before != after)
     if (VLT_CBarMark* mark = getExtractNc()) VLT_CBarMark::addCollected4Redraw(mark);
   VLT_CMeshRwPlData& own = getPlDataNc(draw);

@@ -54,10 +54,14 @@ const AcGiTextStyle& meshstylehelpersText(const Entries& entries, const VLT_CMes
   return style->set_Textstyle(draw, static_cast<VLT_CMSEnums::TextName>(entry), factor);
 }
 
+const AcGiTextStyle& meshstylehelpersText(const Entries& entries, const VLT_CMeshPlaced& placed,
+                                          const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
+  return meshstylehelpersText(entries, style, draw, placed.getMeshView(), placed.getNmCorrect());
+}
+
 const AcGiTextStyle& meshstylehelpersText(const Entries& entries, const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
   const VLT_CAcMeshField* field = placed.getMeshField();
-  const VLT_CMeshStyle* style = field != nullptr ? field->getMS() : nullptr;
-  return meshstylehelpersText(entries, style, draw, placed.getMeshView(), placed.getNmCorrect());
+  return meshstylehelpersText(entries, placed, field != nullptr ? field->getMS() : nullptr, draw);
 }
 
 constexpr int kBarMarkView = 4;
@@ -112,6 +116,29 @@ const AcGiTextStyle& getTSLapL(const VLT_CMeshPlaced& placed, AcGiCommonDraw* dr
 }
 const AcGiTextStyle& getTSLayDir(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
   return meshstylehelpersText(kLayingDirection, placed, draw);
+}
+
+const AcGiTextStyle& getTSPos(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
+  return meshstylehelpersText(kPosition, placed, style, draw);
+}
+const AcGiTextStyle& getTSMult(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
+  return meshstylehelpersText(kMultiplicity, placed, style, draw);
+}
+const AcGiTextStyle& getTSText(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
+  return meshstylehelpersText(kText, placed, style, draw);
+}
+const AcGiTextStyle& getTSType(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
+  return meshstylehelpersText(kType, placed, style, draw);
+}
+const AcGiTextStyle& getTSSize(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
+  return meshstylehelpersText(kSize, placed, style, draw);
+}
+const AcGiTextStyle& getTSLapL(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw,
+                               int second) {
+  return meshstylehelpersText(second != 0 ? kLapSecond : kLap, placed, style, draw);
+}
+const AcGiTextStyle& getTSLayDir(const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
+  return meshstylehelpersText(kLayingDirection, placed, style, draw);
 }
 
 const AcGiTextStyle& getTSPos(const VLT_CRcBMView& view, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {

@@ -7,63 +7,74 @@
 
 #include <cwchar>
 #include <cwctype>
+#include <string_view>
 
 namespace {
 
+// The order is asked for at every lookup of a position manager: it reads
+// the labels in place rather than copying their parts.
+using Text = std::wstring_view;
+
+Text textOf(const CString& text) { return Text(text.GetString(), static_cast<std::size_t>(text.GetLength())); }
+
 bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-int textCompare(const CString& a, const CString& b) { return std::wcscmp(a.GetString(), b.GetString()); }
+// As the texts compare as C strings (up to a first null character).
+int textCompare(Text a, Text b) {
+  a = a.substr(0, a.find(L'\0'));
+  b = b.substr(0, b.find(L'\0'));
+  const int order = a.compare(b);
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
 
 // The leading run of digits of a text.
-CString digitRun(const CString& text) {
-  int n = 0;
-  while (n < text.GetLength() && isDigit(text[n])) ++n;
-  return text.Left(n);
+Text digitRun(Text text) {
+  std::size_t n = 0;
+  while (n < text.size() && isDigit(text[n])) ++n;
+  return text.substr(0, n);
 }
 
 // Compares two runs of digits by their values (any length).
-int compareValues(CString a, CString b) {
-  while (a.GetLength() > 1 && a[0] == L'0') a = a.Mid(1);
-  while (b.GetLength() > 1 && b[0] == L'0') b = b.Mid(1);
-  if (a.GetLength() != b.GetLength()) return a.GetLength() < b.GetLength() ? -1 : 1;
+int compareValues(Text a, Text b) {
+  while (a.size() > 1 && a[0] == L'0') a.remove_prefix(1);
+  while (b.size() > 1 && b[0] == L'0') b.remove_prefix(1);
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   return textCompare(a, b);
 }
 
 // The order before ties are broken: -1, 0 (taken as one) or 1.
-int labelOrder(const CString& a, const CString& b, const CString& prefix, const CString& suffix,
-               VLT_CParamEnums::CountMode countMode) {
+int labelOrder(Text a, Text b, Text prefix, Text suffix, VLT_CParamEnums::CountMode countMode) {
   if (a == b) return 0;
-  if (!(prefix.IsEmpty() && suffix.IsEmpty())) {
-    const auto strip = [&](CString text) {
-      if (!prefix.IsEmpty() && text.Left(prefix.GetLength()) == prefix) text = text.Mid(prefix.GetLength());
-      if (!suffix.IsEmpty() && text.GetLength() >= suffix.GetLength() &&
-          text.Right(suffix.GetLength()) == suffix)
-        text = text.Left(text.GetLength() - suffix.GetLength());
+  if (!(prefix.empty() && suffix.empty())) {
+    const auto strip = [&](Text text) {
+      if (!prefix.empty() && text.substr(0, prefix.size()) == prefix) text.remove_prefix(prefix.size());
+      if (!suffix.empty() && text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
+        text.remove_suffix(suffix.size());
       return text;
     };
-    const CString ma = strip(a);
-    const CString mb = strip(b);
-    const int cut = prefix.GetLength() + suffix.GetLength();
-    if (a.GetLength() - ma.GetLength() == cut && b.GetLength() - mb.GetLength() == cut) {
-      if (countMode == VLT_CParamEnums::kCountMode0 && !ma.IsEmpty() && !mb.IsEmpty() && isDigit(ma[0]) &&
+    const Text ma = strip(a);
+    const Text mb = strip(b);
+    const std::size_t cut = prefix.size() + suffix.size();
+    if (a.size() - ma.size() == cut && b.size() - mb.size() == cut) {
+      if (countMode == VLT_CParamEnums::kCountMode0 && !ma.empty() && !mb.empty() && isDigit(ma[0]) &&
           isDigit(mb[0]))
         return compareValues(digitRun(ma), digitRun(mb));
       return textCompare(ma, mb);
     }
   }
-  if (!a.IsEmpty() && !b.IsEmpty() && isDigit(a[0]) != isDigit(b[0])) return isDigit(a[0]) ? -1 : 1;
-  int common = 0;
-  while (common < a.GetLength() && common < b.GetLength() && a[common] == b[common] && !isDigit(a[common])) ++common;
-  const CString ra = a.Mid(common);
-  const CString rb = b.Mid(common);
-  if (ra.IsEmpty() || rb.IsEmpty()) return textCompare(a, b);
-  CString runA = digitRun(ra);
-  CString runB = digitRun(rb);
-  if (!runA.IsEmpty() && runA[0] == L'0') runA.Empty();
-  if (!runB.IsEmpty() && runB[0] == L'0') runB.Empty();
-  if (runA.IsEmpty() || runB.IsEmpty()) return textCompare(a, b);
+  if (!a.empty() && !b.empty() && isDigit(a[0]) != isDigit(b[0])) return isDigit(a[0]) ? -1 : 1;
+  std::size_t common = 0;
+  while (common < a.size() && common < b.size() && a[common] == b[common] && !isDigit(a[common])) ++common;
+  const Text ra = a.substr(common);
+  const Text rb = b.substr(common);
+  if (ra.empty() || rb.empty()) return textCompare(a, b);
+  Text runA = digitRun(ra);
+  Text runB = digitRun(rb);
+  if (!runA.empty() && runA[0] == L'0') runA = Text();
+  if (!runB.empty() && runB[0] == L'0') runB = Text();
+  if (runA.empty() || runB.empty()) return textCompare(a, b);
   if (runA != runB) return compareValues(runA, runB);
-  return textCompare(ra.Mid(runA.GetLength()), rb.Mid(runB.GetLength()));
+  return textCompare(ra.substr(runA.size()), rb.substr(runB.size()));
 }
 
 }  // namespace
@@ -102,9 +113,9 @@ namespace vlt::rebar {
 bool meshLabelLess(const CString& a, const CString& b, const CString& prefix, const CString& suffix,
                    VLT_CParamEnums::CountMode countMode) {
   if (a == b) return false;
-  const int order = labelOrder(a, b, prefix, suffix, countMode);
+  const int order = labelOrder(textOf(a), textOf(b), textOf(prefix), textOf(suffix), countMode);
   if (order != 0) return order < 0;
-  return textCompare(a, b) < 0;
+  return textCompare(textOf(a), textOf(b)) < 0;
 }
 
 bool meshLabelLess(const CString& a, const CString& b) {

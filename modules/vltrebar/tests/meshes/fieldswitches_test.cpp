@@ -134,7 +134,7 @@ struct ModifiedCounter : AcDbObjectReactor {
   int count = 0;
 };
 
-TEST_F(FieldSwitches, TheBlockSizeIsWrittenOnlyWhenItChangesAndTheFieldMayBeWritten) {
+TEST_F(FieldSwitches, TheBlockSizeIsStoredByTheDrawWithoutOpeningTheFieldForWrite) {
   auto* field = new VLT_CAcMeshField();
   fillSheets(*field, 1, VLT_CNBEnums::kMPOS);
   field->setMS(&style);
@@ -149,28 +149,33 @@ TEST_F(FieldSwitches, TheBlockSizeIsWrittenOnlyWhenItChangesAndTheFieldMayBeWrit
   withField([&](VLT_CAcMeshField& f) { f.addReactor(&counter); });
   const auto drawOnce = [&] { withField([](const VLT_CAcMeshField& f) { drawSheet(f[0][0]); }); };
   const auto stored = [&] {
-    AcDbObject* object = nullptr;
-    EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
-    const double x = VLT_CAcMeshField::cast(object)->getSizeMBMPOS(0);
-    object->close();
+    double x = 0.0;
+    withField([&](const VLT_CAcMeshField& f) { x = f.getSizeMBMPOS(0); });
     return x;
   };
 
-  VLT_DOZTransactionManager::setUndoRedoActiveFlag(L"UNDO");
-  drawOnce();
-  VLT_DOZTransactionManager::setUndoRedoActiveFlag(nullptr);
-  EXPECT_EQ(stored(), 0.0) << "not during undo";
-  VLT_DOZTransactionManager::setTransactionsAllowed(false, db.get());
-  drawOnce();
-  VLT_DOZTransactionManager::setTransactionsAllowed(true, db.get());
-  EXPECT_EQ(stored(), 0.0) << "not while transactions are not allowed";
-  EXPECT_EQ(counter.count, 0);
-
-  drawOnce();
-  EXPECT_GT(stored(), 0.0);
-  EXPECT_EQ(counter.count, 1) << "written through the field opened for write";
-  drawOnce();
-  EXPECT_EQ(counter.count, 1) << "the same size again is not written";
+  // The size follows from the field and is made again by every draw: it is
+  // not a change of the drawing, whether or not the field could be written.
+  const struct {
+    const char* when;
+    const wchar_t* undoRedo;
+    bool transactions;
+  } cases[] = {{"at an ordinary draw", nullptr, true}, {"during undo", L"UNDO", true},
+               {"while transactions are not allowed", nullptr, false}};
+  for (const auto& c : cases) {
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+    VLT_CAcMeshField::cast(object)->setSizeMBMPOS(0.0, 0.0);
+    object->close();
+    counter.count = 0;
+    VLT_DOZTransactionManager::setUndoRedoActiveFlag(c.undoRedo);
+    VLT_DOZTransactionManager::setTransactionsAllowed(c.transactions, db.get());
+    drawOnce();
+    VLT_DOZTransactionManager::setTransactionsAllowed(true, db.get());
+    VLT_DOZTransactionManager::setUndoRedoActiveFlag(nullptr);
+    EXPECT_GT(stored(), 0.0) << c.when;
+    EXPECT_EQ(counter.count, 0) << c.when << ": the field was not opened for write";
+  }
   withField([&](VLT_CAcMeshField& f) { f.removeReactor(&counter); });
 }
 
