@@ -5,6 +5,7 @@
 #include "display/svgnumber.h"
 #include "db/dbcolor.h"
 #include "gi/gi.h"
+#include "testdrawable.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,22 @@ using vlt::display::Tessellation;
 
 namespace {
 
-// A drawable whose drawing is a test's lambda.
-class TestDrawable : public AcGiDrawable {
- public:
-  std::function<bool(AcGiWorldDraw*)> world = [](AcGiWorldDraw*) { return true; };
-  std::function<void(AcGiViewportDraw*)> viewport = [](AcGiViewportDraw*) {};
-  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override { return world(wd); }
-  void subViewportDraw(AcGiViewportDraw* vd) override { viewport(vd); }
+using display_testing::TestDrawable;
+
+// A curve waiting for its points, and the same curve with its points made.
+struct WaitingAndMade {
+  Primitive waiting;
+  Primitive made;
 };
+WaitingAndMade waitingAndMade(Kind kind, const Tessellation& t) {
+  WaitingAndMade both;
+  both.waiting.kind = kind;
+  both.waiting.points.defer(t);
+  std::vector<AcGePoint3d> points;
+  t.make(points);
+  both.made.points = points;
+  return both;
+}
 
 void expectPoint(const AcGePoint3d& p, double x, double y, double z = 0.0) {
   EXPECT_NEAR(p.x, x, 1e-9);
@@ -258,13 +267,8 @@ TEST(Display, ExtentsOfWaitingTessellationsAreThoseOfTheirPoints) {
         t.transform = std::make_shared<const AcGeMatrix3d>(m);
       }
     }
-    Primitive waiting;
-    waiting.kind = Kind::kArc;
-    waiting.points.defer(t);
-    std::vector<AcGePoint3d> points;
-    t.make(points);
-    Primitive made;
-    made.points = points;
+    auto [waiting, made] = waitingAndMade(Kind::kArc, t);
+    const std::vector<AcGePoint3d>& points = made.points.vector();
     // Mostly after a line between two of its points, a little moved: a box
     // holding some sides of the curve, or none, or onto them.
     Primitive before;
@@ -343,13 +347,7 @@ TEST(Display, ExtentsOfManyWaitingCurvesAreThoseOfTheirPoints) {
       AcGeMatrix3d m = AcGeMatrix3d::rotation(0.1 * unit(random), AcGeVector3d::kZAxis);
       t.transform = std::make_shared<const AcGeMatrix3d>(m);
     }
-    Primitive waiting;
-    waiting.kind = Kind::kArc;
-    waiting.points.defer(t);
-    std::vector<AcGePoint3d> points;
-    t.make(points);
-    Primitive made;
-    made.points = points;
+    auto [waiting, made] = waitingAndMade(Kind::kArc, t);
     if (i % 5 == 1) {
       // A line now and then, taken at once.
       Primitive line;
@@ -374,13 +372,7 @@ TEST(Display, ExtentsOfManyWaitingCurvesAreThoseOfTheirPoints) {
     t.radius = 2.0;
     t.sweep = 2 * std::numbers::pi;
     t.segments = 16;
-    Primitive waiting;
-    waiting.kind = Kind::kCircle;
-    waiting.points.defer(t);
-    std::vector<AcGePoint3d> points;
-    t.make(points);
-    Primitive made;
-    made.points = points;
+    auto [waiting, made] = waitingAndMade(Kind::kCircle, t);
     Primitive line;
     line.points = {AcGePoint3d(-5.0, -5.0, 0.0), AcGePoint3d(5.0, 5.0, 0.0)};
     if (!first) {
@@ -1354,18 +1346,7 @@ TEST(Display, APrimitiveDrawnIntoASlotLetGoIsTheOneDrawnAnew) {
         wd->subEntityTraits().setColor(static_cast<Adesk::UInt16>(1 + (i + k) % 7));
         wd->subEntityTraits().setSelectionMarker(i + 10 * k);
         wd->subEntityTraits().setFillType((i + k) % 3 == 0 ? kAcGiFillAlways : kAcGiFillNever);
-        const AcGePoint3d many[6] = {{0, 0, 0}, {1.0 * k, 2, 0}, {3, 1, 0}, {4, 4, 0}, {5, 0, 0}, {1.0 * i, 1.0 * k, 0}};
-        switch ((i + k) % 4) {
-          case 0: wd->geometry().polyline(2 + (i % 5), many); break;
-          case 1: wd->geometry().circle(AcGePoint3d(i, k, 0), 1.0 + i, AcGeVector3d::kZAxis); break;
-          case 2:
-            wd->geometry().circularArc(AcGePoint3d(i, 0, 0), 0.5 + k, AcGeVector3d(0, 1, 1), AcGeVector3d::kXAxis,
-                                       1.0 + 0.1 * i, kAcGiArcChord);
-            break;
-          default:
-            wd->geometry().text(AcGePoint3d(i, k, 0), AcGeVector3d::kZAxis, AcGeVector3d(1, 1, 0), 1.5, 0.8, 0.1,
-                                k % 2 ? L"a longer text than the others" : L"T");
-        }
+        display_testing::drawKindInTurn(wd, i, k, 4, L"a longer text than the others");
       }
       return true;
     };

@@ -2,7 +2,7 @@
 #include "display/display.h"
 #include "display/svg.h"
 #include "display/svgfeed.h"
-#include "gi/gi.h"
+#include "testdrawable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,7 @@ namespace {
 using vlt::display::Display;
 using vlt::display::Primitive;
 
-class TestDrawable : public AcGiDrawable {
- public:
-  std::function<bool(AcGiWorldDraw*)> world = [](AcGiWorldDraw*) { return true; };
-  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override { return world(wd); }
-  void subViewportDraw(AcGiViewportDraw*) override {}
-};
+using display_testing::TestDrawable;
 
 std::string text(const vlt::display::SvgPicture& picture) {
   std::string out;
@@ -43,22 +38,7 @@ TEST(SvgFeed, APictureFedBesideTheDrawIsTheOneAddedTo) {
       for (int i = 0; i < 3 + k; ++i) {
         wd->subEntityTraits().setColor(static_cast<Adesk::UInt16>(1 + (i + k) % 7));
         wd->subEntityTraits().setFillType((i + k) % 3 == 0 ? kAcGiFillAlways : kAcGiFillNever);
-        const AcGePoint3d many[6] = {{0, 0, 0}, {1.0 * k, 2, 0}, {3, 1, 0}, {4, 4, 0}, {5, 0, 0}, {1.0 * i, 1.0 * k, 0}};
-        switch ((i + k) % 5) {
-          case 0: wd->geometry().polyline(2 + (i % 5), many); break;
-          case 1: wd->geometry().circle(AcGePoint3d(i, k, 0), 1.0 + i, AcGeVector3d::kZAxis); break;
-          case 2:
-            wd->geometry().circularArc(AcGePoint3d(i, 0, 0), 0.5 + k, AcGeVector3d(0, 1, 1), AcGeVector3d::kXAxis,
-                                       1.0 + 0.1 * i, kAcGiArcChord);
-            break;
-          case 3:
-            wd->geometry().circularArc(AcGePoint3d(-i, 25, 0), 2.0 + i, AcGeVector3d::kZAxis, AcGeVector3d(0, -1, 0),
-                                       0.5 * k + 0.05);
-            break;
-          default:
-            wd->geometry().text(AcGePoint3d(i, k, 0), AcGeVector3d::kZAxis, AcGeVector3d(1, 1, 0), 1.5, 0.8, 0.1,
-                                k % 2 ? L"a longer text than the <others>" : L"T");
-        }
+        display_testing::drawKindInTurn(wd, i, k, 5, L"a longer text than the <others>");
       }
       return true;
     };
