@@ -1,6 +1,7 @@
 #include "vltgeometry/drawhelpers.h"
 
 #include "db/dbapserv.h"
+#include "db/dbchanges.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
@@ -10,6 +11,7 @@
 #include "vltbase/utilities.h"
 
 #include <array>
+#include <cwchar>
 
 namespace vlt {
 namespace {
@@ -82,9 +84,76 @@ Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDb
   return vltg_getAnyLinetypeIdFromString(name, id, nullptr);
 }
 
+namespace {
+
+// The linetypes found by vltg_getAnyLinetypeIdFromString, kept per thread:
+// draw code asks for its linetypes by name at every draw, and each lookup
+// opened the table and tried up to four names. An answer is taken while the
+// drawing's linetype table has not changed since (its count rises with
+// every change of its records, with records added or erased, undo and redo;
+// a table open for write never matches). Names are held in place, so that a
+// lookup allocates nothing; a longer name is not kept.
+class KeptLinetypes {
+ public:
+  static constexpr std::size_t kNameChars = 32;
+
+  const AcDbObjectId* find(const vlt::db::ChangeStamp& table, const std::wstring& name) const {
+    if (name.size() >= kNameChars) return nullptr;
+    for (const Entry& entry : m_entries) {
+      if (entry.table == table && entry.length == name.size() &&
+          std::wmemcmp(entry.name.data(), name.data(), name.size()) == 0) {
+        return &entry.id;
+      }
+    }
+    return nullptr;
+  }
+
+  void keep(const vlt::db::ChangeStamp& table, const std::wstring& name, AcDbObjectId id) {
+    if (name.size() >= kNameChars || table.id.isNull()) return;
+    Entry& entry = m_entries[m_next];
+    m_next = (m_next + 1) % m_entries.size();
+    entry.table = table;
+    entry.length = name.size();
+    std::wmemcpy(entry.name.data(), name.data(), name.size());
+    entry.id = id;
+  }
+
+ private:
+  struct Entry {
+    vlt::db::ChangeStamp table;
+    std::array<wchar_t, kNameChars> name{};
+    std::size_t length = 0;
+    AcDbObjectId id;
+  };
+  std::array<Entry, 8> m_entries{};
+  std::size_t m_next = 0;
+};
+
+thread_local KeptLinetypes keptLinetypes;
+
+Acad::ErrorStatus lookUpAnyLinetype(const std::wstring& name, AcDbObjectId& id, AcDbDatabase* db);
+
+}  // namespace
+
 Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDbObjectId& id, AcDbDatabase* db) {
   if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
   if (db == nullptr) return Acad::eNoDatabase;
+  const vlt::db::ChangeStamp before = vlt::db::ChangeStamp::of(db->linetypeTableId());
+  if (const AcDbObjectId* kept = keptLinetypes.find(before, name)) {
+    id = *kept;
+    return Acad::eOk;
+  }
+  const Acad::ErrorStatus es = lookUpAnyLinetype(name, id, db);
+  // Kept only when the lookup left the table as it found it.
+  if (es == Acad::eOk && vlt::db::ChangeStamp::of(db->linetypeTableId()) == before) {
+    keptLinetypes.keep(before, name, id);
+  }
+  return es;
+}
+
+namespace {
+
+Acad::ErrorStatus lookUpAnyLinetype(const std::wstring& name, AcDbObjectId& id, AcDbDatabase* db) {
   AcDbLinetypeTable* table = nullptr;
   const Acad::ErrorStatus opened = db->getLinetypeTable(table, AcDb::kForRead);
   if (opened != Acad::eOk) return opened;
@@ -115,6 +184,8 @@ Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDb
   if (es == Acad::eOk) id = found;
   return es;
 }
+
+}  // namespace
 
 int vlt_MapColorGlibAcad(int glib_color) {
   static constexpr std::array<int, 16> kTable{0, 7, 1, 3, 5, 2, 6, 4, 1, 1, 1, 1, 1, 1, 1, 1};

@@ -8,6 +8,9 @@
 #include "vltbase/gidraw.h"
 #include "vltgeometry/drawhelpers.h"
 
+#include <functional>
+#include <vector>
+
 namespace vlt::geom::test {
 namespace {
 
@@ -115,6 +118,71 @@ TEST_F(DrawHelpers, LinetypesComeFromTheDrawingAsked) {
   EXPECT_EQ(found.database(), &other);
   ASSERT_EQ(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", found, nullptr), Acad::eOk);
   EXPECT_EQ(found, working) << "no drawing given: the working one";
+}
+
+// A linetype found once is taken again from what the lookup kept while the
+// drawing's linetype table stands; each way the table can change since is
+// seen by the next lookup, which answers as the table now says.
+TEST_F(DrawHelpers, AKeptLinetypeFollowsEveryChangeOfTheTable) {
+  const AcDbObjectId dashed = addLinetype(L"DASHED");
+  AcDbObjectId continuous;
+  ASSERT_EQ(vltg_getLinetypeIdFromString(L"CONTINUOUS", continuous), Acad::eOk);
+  AcDbDatabase other(true, true);
+  const AcDbObjectId otherDashed = addLinetype(L"DASHED", &other);
+  AcDbObjectId own;  // the product's own name, added in a row below
+  const auto rename = [&](AcDbObjectId id, const wchar_t* name) {
+    AcDbLinetypeTableRecord* record = nullptr;
+    ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
+    record->setName(name);
+    record->close();
+  };
+  struct Row {
+    const char* change;
+    std::function<void()> apply;
+    AcDbDatabase* asked;  // nullptr: the working drawing
+    std::function<AcDbObjectId()> expected;
+  };
+  AcDbLinetypeTable* openTable = nullptr;
+  const std::vector<Row> rows = {
+      {"nothing", [] {}, nullptr, [&] { return dashed; }},
+      {"nothing, asked again", [] {}, nullptr, [&] { return dashed; }},
+      {"the found record renamed", [&] { rename(dashed, L"GONE"); }, nullptr, [&] { return continuous; }},
+      {"renamed back", [&] { rename(dashed, L"DASHED"); }, nullptr, [&] { return dashed; }},
+      {"a record of the asked name added", [&] { own = addLinetype(L"STRICHLINIE"); }, nullptr,
+       [&] { return own; }},
+      {"a rename in an undo step, undone",
+       [&] {
+         db->beginUndoStep();
+         rename(own, L"OTHER");
+         db->endUndoStep();
+         AcDbObjectId found;
+         EXPECT_EQ(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", found), Acad::eOk);
+         EXPECT_EQ(found, dashed) << "before the undo";
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       },
+       nullptr, [&] { return own; }},
+      {"another drawing", [] {}, &other, [&] { return otherDashed; }},
+      {"the first drawing again", [] {}, nullptr, [&] { return own; }},
+      {"the table open for write",
+       [&] { ASSERT_EQ(db->getLinetypeTable(openTable, AcDb::kForWrite), Acad::eOk); }, nullptr,
+       [&] { return own; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.change);
+    row.apply();
+    AcDbObjectId found;
+    const Acad::ErrorStatus status = vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", found, row.asked);
+    if (openTable != nullptr) {
+      // The table cannot be read while it is open for write, and nothing kept
+      // stands in for it.
+      EXPECT_EQ(status, Acad::eWasOpenForWrite);
+      openTable->close();
+      openTable = nullptr;
+      continue;
+    }
+    ASSERT_EQ(status, Acad::eOk);
+    EXPECT_EQ(found, row.expected());
+  }
 }
 
 TEST_F(DrawHelpers, OlderColourNumbers) {
