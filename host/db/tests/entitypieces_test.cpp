@@ -626,6 +626,7 @@ TEST(CurvePieces, KeptPolylinePiecesFollowEveryChange) {
       {"moved", [](AcDbPolyline& pl) { pl.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0.5, 0.25, 0))); },
        AcDb::kOnBothOperands},
       {"the tolerance", [](AcDbPolyline&) { AcGeContext::gTol.setEqualPoint(1e-6); }, AcDb::kOnBothOperands},
+      {"the vector tolerance", [](AcDbPolyline&) { AcGeContext::gTol.setEqualVector(1e-5); }, AcDb::kOnBothOperands},
       {"extended ends", [](AcDbPolyline&) {}, AcDb::kExtendThis},
       {"made anew in its place",
        [&](AcDbPolyline& pl) {

@@ -96,9 +96,12 @@ AcDbObjectId vltGetLinetypeId(const AcDbEntity* entity, const CString& name) {
   AcDbDatabase* db = entity != nullptr ? entity->database() : nullptr;
   if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
   AcDbObjectId id;
-  if (name.CompareNoCase(L"_bylayer") == 0) {
+  // Only a name beginning with the underscore (no letter's case) can be
+  // either of the two.
+  const bool by = !name.IsEmpty() && name[0] == L'_';
+  if (by && name.CompareNoCase(L"_bylayer") == 0) {
     id = layerLinetype(entity);
-  } else if (name.CompareNoCase(L"_byblock") == 0) {
+  } else if (by && name.CompareNoCase(L"_byblock") == 0) {
     if (entity != nullptr) id = entity->linetypeId();
   } else {
     id = namedLinetype(db, name);

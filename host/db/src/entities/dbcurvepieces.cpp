@@ -228,6 +228,7 @@ bool polylinePieces(const AcDbPolyline* pl, CurvePieces& pieces, bool extend) {
 // with its bulge.
 void polylineBits(const AcDbPolyline& pl, std::vector<std::uint64_t>& bits) {
   bits.clear();
+  bits.reserve(8 + 3 * static_cast<std::size_t>(pl.numVerts()));
   const auto add = [&](double v) { bits.push_back(std::bit_cast<std::uint64_t>(v)); };
   add(AcGeContext::gTol.equalPoint());
   add(AcGeContext::gTol.equalVector());
@@ -250,6 +251,29 @@ void polylineBits(const AcDbPolyline& pl, std::vector<std::uint64_t>& bits) {
     add(p.y);
     add(bulge);
   }
+}
+
+// Whether `bits` are those polylineBits gives for the polyline as it is now,
+// read without writing them anew and given up at the first that differs.
+bool sameBits(const AcDbPolyline& pl, const std::vector<std::uint64_t>& bits) {
+  const unsigned n = pl.numVerts();
+  if (bits.size() != 8 + 3 * static_cast<std::size_t>(n)) return false;
+  const std::uint64_t* at = bits.data();
+  const auto same = [&](double v) { return *at++ == std::bit_cast<std::uint64_t>(v); };
+  if (!same(AcGeContext::gTol.equalPoint()) || !same(AcGeContext::gTol.equalVector())) return false;
+  const AcGeVector3d normal = pl.normal();
+  if (!same(normal.x) || !same(normal.y) || !same(normal.z) || !same(pl.elevation())) return false;
+  if (*at++ != static_cast<std::uint64_t>((pl.isClosed() ? 1 : 0) | (pl.AcDbPolyline::isClosed() ? 2 : 0)))
+    return false;
+  if (*at++ != n) return false;
+  for (unsigned i = 0; i < n; ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0;
+    pl.getPointAt(i, p);
+    pl.getBulgeAt(i, bulge);
+    if (!same(p.x) || !same(p.y) || !same(bulge)) return false;
+  }
+  return true;
 }
 
 // The pieces of the last few polylines met on this thread, each with the
@@ -333,13 +357,13 @@ const CurvePieces* curvePieces(const AcDbCurve* curve, bool extend, CurvePieces&
   const auto* pl = AcDbPolyline::cast(curve);
   if (pl == nullptr) return curvePieces(curve, own, extend) ? &own : nullptr;
   KeptPolylines& table = keptPolylines;
-  polylineBits(*pl, table.bits);
   for (KeptPolyline& k : table.kept) {
-    if (k.polyline == pl && k.extend == extend && k.bits == table.bits) {
+    if (k.polyline == pl && k.extend == extend && k.pieces != nullptr && sameBits(*pl, k.bits)) {
       held = k.pieces;
       return held->empty() ? nullptr : held.get();
     }
   }
+  polylineBits(*pl, table.bits);
   auto made = std::make_shared<CurvePieces>();
   polylinePieces(pl, *made, extend);
   KeptPolyline& slot = table.kept[table.next];

@@ -43,9 +43,16 @@ Acad::ErrorStatus addAllFromBlock(AcDbObjectIdArray& ids, const AcDbObjectId& bl
 class AcDbCurve;
 
 // The bar's first derivative at a cut mark's point, once worked out there.
+// A caller that has asked the bar for its parameter at the point already
+// (getParamAtPoint) hands it in (paramAsked, with whether it was found): the
+// derivative is then taken at that parameter, as the curve's derivative at
+// a point is, without looking for the point on the bar again.
 struct VLT_CBarDerivAtPoint {
   AcGeVector3d derivative;
   bool found = false;
+  bool paramAsked = false;
+  bool paramFound = false;
+  double param = 0.0;
 };
 
 // The module's own cut-mark directions. The cut's direction at `point`

@@ -28,6 +28,7 @@ class VLT_CCPRMFrame;
 class VLT_CRcBMView;
 class VLT_CRcSBView;
 class VLT_CRcStyle;
+struct VLT_CBarDerivAtPoint;
 
 class VLT_CRcSoBView : public VLT_CLayingBase {
  public:
@@ -217,7 +218,8 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
                       AcGeVector3d& dir, int isLeaderBar) const;
   void cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoint3d>& crossings, int i, const AcDbPolyline& bar,
                        const AcDbPolyline& cutLine, double radius, double half, int decide, const AcGeVector3d& xAxis,
-                       int isLeaderBar, int& leaderDrawn, AcGeVector3d& dir) const;
+                       int isLeaderBar, int& leaderDrawn, AcGeVector3d& dir,
+                       const VLT_CBarDerivAtPoint* barParam = nullptr) const;
   // Where the cut line crosses the bar of `view` drawn as `display`; kept
   // per set of bars, bar of its drawing and cut line. `cutBits`, when
   // given, holds the cut line's bits the kept crossings are told by for

@@ -74,8 +74,13 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
   AcGePoint3d scaled = pt;
   if (!EQUAL(VLT_CDrawScaler::getScaleFactor(), 1.0, kTolerance)) scaled.transformBy(VLT_CDrawScaler::getScaleMatrix());
   AcGeVector3d d;
-  const bool atPoint = bar->getFirstDeriv(pt, d) == Acad::eOk;
-  if (barAtPoint != nullptr) *barAtPoint = {d, atPoint};
+  const bool asked = barAtPoint != nullptr && barAtPoint->paramAsked;
+  const bool atPoint = asked ? barAtPoint->paramFound && bar->getFirstDeriv(barAtPoint->param, d) == Acad::eOk
+                             : bar->getFirstDeriv(pt, d) == Acad::eOk;
+  if (barAtPoint != nullptr) {
+    barAtPoint->derivative = d;
+    barAtPoint->found = atPoint;
+  }
   if (!atPoint && bar->getFirstDeriv(scaled, d) != Acad::eOk) return 2;
   const AcGeVector3d d2 = d;
   int result = 2;

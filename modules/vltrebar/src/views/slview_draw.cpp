@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -72,6 +73,48 @@ void slviewDrawDrawTwoPoints(AcGiCommonDraw* draw, const AcGePoint3d& a, const A
   const AcGePoint3d points[2] = {a, b};
   draw->rawGeometry()->polyline(2, points, nullptr, -1);
 }
+
+// The lines between neighbouring sets of bars, from a to c over the corner
+// b where their rays meet.
+struct SpacingLine {
+  AcGePoint3d a;
+  AcGePoint3d b;
+  AcGePoint3d c;
+  bool corner = false;
+};
+
+// While it lives, the lines between the sets of a set list are worked out
+// once for every draw of it within: they come from the sets' geometry
+// alone, never from the draw (the group line's crossings draw the set list
+// once more before its own lines). Only the outermost of the view holds.
+class SpacingShared {
+ public:
+  explicit SpacingShared(const VLT_CRcSLView* view) : m_view(view), m_outer(current()) {
+    if (find(view) == nullptr) current() = this;
+  }
+  ~SpacingShared() {
+    if (current() == this) current() = m_outer;
+  }
+  SpacingShared(const SpacingShared&) = delete;
+  SpacingShared& operator=(const SpacingShared&) = delete;
+
+  // The scope holding for `view`, else null.
+  static SpacingShared* find(const VLT_CRcSLView* view) {
+    for (SpacingShared* s = current(); s != nullptr; s = s->m_outer)
+      if (s->m_view == view) return s;
+    return nullptr;
+  }
+  std::vector<SpacingLine> lines;
+  bool made = false;
+
+ private:
+  static SpacingShared*& current() {
+    thread_local SpacingShared* scope = nullptr;
+    return scope;
+  }
+  const VLT_CRcSLView* m_view;
+  SpacingShared* m_outer;
+};
 
 std::size_t& crossingsMade() {
   thread_local std::size_t made = 0;
@@ -138,6 +181,7 @@ int VLT_CRcSLView::commonDraw(AcGiCommonDraw* draw) {
   const vlt::rebar::DrawnViewScope drawn(*this);
   // The group line's crossings draw the view once more, its block too.
   const vlt::rebar::viewdraw::BlockTextsShared blockTexts(this);
+  const SpacingShared spacing(this);
   const bool dragging = draw->isDragging();
   if (!dragging) {
     if (m_ParentId.isNull())
@@ -236,19 +280,30 @@ void VLT_CRcSLView::getIntersectionRays(int i, int side, AcGeRay3d& ray) const {
 }
 
 void VLT_CRcSLView::commonDrawSpacing(AcGiCommonDraw* draw) {
-  for (int k = 0; k + 1 < getNrOfChildren(); ++k) {
-    AcGeRay3d r0;
-    AcGeRay3d r1;
-    getIntersectionRays(k, 0, r0);
-    getIntersectionRays(k + 1, 1, r1);
-    const AcGePoint3d a = r0.pointOnLine();
-    const AcGePoint3d c = r1.pointOnLine();
-    AcGePoint3d b;
-    if (r0.intersectWith(r1, b)) {
-      const AcGePoint3d points[3] = {a, b, c};
+  SpacingShared* shared = SpacingShared::find(this);
+  std::vector<SpacingLine> own;
+  std::vector<SpacingLine>& lines = shared != nullptr ? shared->lines : own;
+  if (shared == nullptr || !shared->made) {
+    lines.clear();
+    for (int k = 0; k + 1 < getNrOfChildren(); ++k) {
+      AcGeRay3d r0;
+      AcGeRay3d r1;
+      getIntersectionRays(k, 0, r0);
+      getIntersectionRays(k + 1, 1, r1);
+      SpacingLine line;
+      line.a = r0.pointOnLine();
+      line.c = r1.pointOnLine();
+      line.corner = r0.intersectWith(r1, line.b);
+      lines.push_back(line);
+    }
+    if (shared != nullptr) shared->made = true;
+  }
+  for (const SpacingLine& line : lines) {
+    if (line.corner) {
+      const AcGePoint3d points[3] = {line.a, line.b, line.c};
       draw->rawGeometry()->polyline(3, points, nullptr, -1);
     } else {
-      slviewDrawDrawTwoPoints(draw, a, c);
+      slviewDrawDrawTwoPoints(draw, line.a, line.c);
     }
   }
 }

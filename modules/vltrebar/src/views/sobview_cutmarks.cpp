@@ -310,12 +310,15 @@ int VLT_CRcSoBView::cDrawCutMarker2(AcGiCommonDraw* draw, const AcDbPolyline& cu
   const double radius = s22 * getViewportTBCorrection();
   const double half = radius / std::sqrt(2.0);
   for (int i = 0; i < crossings.length(); ++i) {
-    double param = 0.0;
-    const bool onBar = bar.getParamAtPoint(crossings[i], param) == Acad::eOk;
+    // The bar's parameter at the crossing, for the marker's direction too.
+    VLT_CBarDerivAtPoint atBar;
+    atBar.paramAsked = true;
+    atBar.paramFound = bar.getParamAtPoint(crossings[i], atBar.param) == Acad::eOk;
+    const bool onBar = atBar.paramFound;
     vltRecalcNewCutMark(draw->regenType(), static_cast<unsigned>(i), crossings[i], oldMarks, newMarks);
     if (!newMarks.empty() && newMarks.back().m_DrawCut != 0)
       cDrawCutMarker3(draw, crossings, i, bar, cutLine, radius, half, onBar && !alternating ? 1 : 0, xAxis,
-                      isLeaderBar, leaderDrawn, dir);
+                      isLeaderBar, leaderDrawn, dir, &atBar);
   }
   return 1;
 }
@@ -323,7 +326,7 @@ int VLT_CRcSoBView::cDrawCutMarker2(AcGiCommonDraw* draw, const AcDbPolyline& cu
 void VLT_CRcSoBView::cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoint3d>& crossings, int i,
                                      const AcDbPolyline& bar, const AcDbPolyline& cutLine, double radius, double half,
                                      int decide, const AcGeVector3d& xAxis, int isLeaderBar, int& leaderDrawn,
-                                     AcGeVector3d& dir) const {
+                                     AcGeVector3d& dir, const VLT_CBarDerivAtPoint* barParam) const {
   const VLT_CRcStyle* style = getRcStyle();
   if (style == nullptr) return;
   const AcGePoint3d P = crossings[i];
@@ -334,6 +337,7 @@ void VLT_CRcSoBView::cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoi
   AcGeVector3d turnedDir(0, 0, 0), crossDir(0, 0, 0);
   int inUcs = 0;
   VLT_CBarDerivAtPoint barAtP;
+  if (barParam != nullptr) barAtP = *barParam;
   const int answer = vlt_calcCutMarkDir(P, &cutLine, &bar, dir, kind == 1 ? &turnedDir : nullptr, normal(), crossDir,
                                         &inUcs, &barAtP);
   if (kind == 2) vlt_turnCutMarkDir(&cutLine, &bar, P, turnedDir, &barAtP);

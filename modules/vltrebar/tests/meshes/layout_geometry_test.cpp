@@ -347,5 +347,53 @@ TEST_F(Geometry, ASlashTurnTakesTheBarsDerivativeTheDirectionFound) {
   }
 }
 
+// A cut mark's direction takes the bar's parameter at the point its caller
+// found there, without asking the bar for the point again: the same kind,
+// directions and turn to the bit as when it works them out itself; where
+// the point is not on the bar, the direction asks at the scaled point and
+// the turn asks for itself.
+TEST_F(Geometry, ACutMarksDirectionTakesTheBarsParameterItsCallerFound) {
+  CountedBar bar;
+  bar.addVertexAt(0, AcGePoint2d(0, 0), 0.4);
+  bar.addVertexAt(1, AcGePoint2d(10, 0));
+  bar.addVertexAt(2, AcGePoint2d(10, 7), -0.3);
+  bar.addVertexAt(3, AcGePoint2d(4, 9));
+  const struct {
+    AcGePoint3d at;
+    bool onBar;
+  } cases[] = {{AcGePoint3d(10, 3, 0), true},  {AcGePoint3d(5, -2, 0), true}, {AcGePoint3d(10, 0, 0), true},
+               {AcGePoint3d(0, 0, 0), true},   {AcGePoint3d(4, 9, 0), true},  {AcGePoint3d(3, 4, 0), false},
+               {AcGePoint3d(10, 7.5, 0), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
+    const AcDbLine cut(c.at + AcGeVector3d(-1, -2, 0), c.at + AcGeVector3d(1, 2, 0));
+    VLT_CBarDerivAtPoint handed;
+    handed.paramAsked = true;
+    handed.paramFound = bar.getParamAtPoint(c.at, handed.param) == Acad::eOk;
+    EXPECT_EQ(handed.paramFound, c.onBar);
+    AcGeVector3d dir, dirUcs, bisector, turned;
+    int inUcs = 0;
+    bar.asked = 0;
+    const int kind =
+        vlt_calcCutMarkDir(c.at, &cut, &bar, dir, &bisector, AcGeVector3d::kZAxis, dirUcs, &inUcs, &handed);
+    vlt_turnCutMarkDir(&cut, &bar, c.at, turned, &handed);
+    EXPECT_EQ(handed.found, c.onBar);
+    EXPECT_EQ(bar.asked, c.onBar ? 0 : 2) << "off the bar: the direction at the scaled point and the turn";
+    AcGeVector3d dirAlone, dirUcsAlone, bisectorAlone, turnedAlone;
+    int inUcsAlone = 0;
+    VLT_CBarDerivAtPoint alone;
+    EXPECT_EQ(vlt_calcCutMarkDir(c.at, &cut, &bar, dirAlone, &bisectorAlone, AcGeVector3d::kZAxis, dirUcsAlone,
+                                 &inUcsAlone, &alone),
+              kind);
+    vlt_turnCutMarkDir(&cut, &bar, c.at, turnedAlone, &alone);
+    EXPECT_EQ(inUcs, inUcsAlone);
+    EXPECT_EQ(std::memcmp(&dir, &dirAlone, sizeof dir), 0);
+    EXPECT_EQ(std::memcmp(&dirUcs, &dirUcsAlone, sizeof dirUcs), 0);
+    EXPECT_EQ(std::memcmp(&bisector, &bisectorAlone, sizeof bisector), 0);
+    EXPECT_EQ(std::memcmp(&handed.derivative, &alone.derivative, sizeof alone.derivative), 0);
+    EXPECT_EQ(std::memcmp(&turned, &turnedAlone, sizeof turned), 0);
+  }
+}
+
 }  // namespace
 }  // namespace vlt::rebar::testing

@@ -176,5 +176,60 @@ TEST_F(KeptGroupLine, KeptCrossingsFollowEveryWayOfChange) {
   }
 }
 
+// Whether `part` shows in `whole` as one run of lines, to the bit.
+bool drawnWithin(const std::vector<AcGeLineSeg3d>& part, const std::vector<AcGeLineSeg3d>& whole) {
+  if (part.empty() || part.size() > whole.size()) return false;
+  for (std::size_t at = 0; at + part.size() <= whole.size(); ++at) {
+    bool same = true;
+    for (std::size_t i = 0; i < part.size() && same; ++i)
+      same = part[i].startPoint() == whole[at + i].startPoint() && part[i].endPoint() == whole[at + i].endPoint();
+    if (same) return true;
+  }
+  return false;
+}
+
+// The lines between the sets of a set list are worked out once for both
+// draws of one drawing of it (its own and the one its group line's
+// crossings make), never kept from one drawing to the next: after each way
+// a set of bars changes, the set list draws the lines the sets give now.
+TEST_F(KeptGroupLine, LinesBetweenTheSetsFollowTheSetsFromDrawingToDrawing) {
+  const auto drawn = [&](const AcDbObjectId& id, bool whole) {
+    Open<VLT_CRcSLView> view(id);
+    VLT_CGiWorldDraw draw;
+    const VLT_CDrawScaler scaler(&draw);
+    if (whole)
+      view->commonDraw(&draw);
+    else
+      view->commonDrawSpacing(&draw);
+    return draw.myGeometry().getLineSegs();
+  };
+  const auto set = [&](std::size_t i) { return Open<VLT_CRcSoBView>(sets[i], AcDb::kForWrite); };
+  const struct {
+    const char* way;
+    std::function<void()> change;
+  } ways[] = {
+      {"the first set made longer", [&] { set(0)->setLengthTMP(2.5); }},
+      {"the first set made shorter", [&] { set(0)->setLengthTMP(0.75); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    sets.clear();
+    const AcDbObjectId id = setList();
+    // Straight sets of bars of a length.
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      set(i)->setLayingType(VLT_CRcEnums::kLT_BV1);
+      set(i)->setDrawBaseLine(1);
+      set(i)->setLengthTMP(1.5);
+    }
+    const std::vector<AcGeLineSeg3d> before = drawn(id, false);
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(drawnWithin(before, drawn(id, true))) << "drawn in the set list's drawing";
+    w.change();
+    const std::vector<AcGeLineSeg3d> after = drawn(id, false);
+    EXPECT_FALSE(sameLines(after, before)) << "the change moves the lines";
+    EXPECT_TRUE(drawnWithin(after, drawn(id, true))) << "drawn as the sets give them now";
+  }
+}
+
 }  // namespace
 }  // namespace vlt::rebar::testing
