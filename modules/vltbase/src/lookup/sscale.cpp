@@ -5,6 +5,7 @@
 #include "acad/resbuf.h"
 #include "db/dbapserv.h"
 #include "db/dbblockref.h"
+#include "db/dbchanges.h"
 #include "db/dbextents.h"
 #include "db/dbunits.h"
 #include "db/dbviewport.h"
@@ -18,7 +19,10 @@
 #include "vltbase/viewportcontain.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <utility>
+#include <vector>
 
 AcDbObjectIdArray VLT_CSScRescaleList::ms_SsToRescale;
 
@@ -108,7 +112,7 @@ VLT_CSScale::VLT_CSScale(AcDbObjectId id) {
   }
 }
 
-int VLT_CSScale::isPointInside(AcGePoint3d point, const AcDbEntity* entity) {
+int VLT_CSScale::isPointInside(AcGePoint3d point, const AcDbEntity* entity) const {
   if (entity != nullptr) {
     if (entity->blockId() != m_blockId) return 0;
   } else {
@@ -179,15 +183,52 @@ AcGePoint3d worldPoint(const double point[3], AcDbDatabase* db) {
 
 }  // namespace
 
+namespace {
+
+// The records of a drawing's multiplied areas, made once for the lookups of
+// one state of it: kept while none of its objects changes (an area's
+// multiplier or outline, an undo) and its list holds the same
+// ids (the list is its code's to change without a change of the drawing).
+struct KeptAreaRecords {
+  std::uint64_t serial = 0;
+  std::uint64_t changes = 0;
+  AcDbObjectIdArray ids;
+  std::vector<VLT_CSScale> records;
+};
+
+// The records of the areas of db's list, in its order; made into `made`
+// where none are kept. Kept only when each id gives a record of an area of
+// db itself (an empty one may come of a passing want of access) and db did
+// not change while they were made.
+const std::vector<VLT_CSScale>& multipliedAreas(AcDbDatabase* db, std::vector<VLT_CSScale>& made) {
+  const AcDbObjectIdArray& ids = get_MultiplList(db);
+  thread_local KeptAreaRecords kept;
+  const std::uint64_t serial = vlt::db::databaseSerial(db);
+  const std::uint64_t changes = vlt::db::databaseChangeCount(db);
+  if (db != nullptr && kept.serial == serial && kept.changes == changes && kept.ids == ids) return kept.records;
+  bool keepable = db != nullptr;
+  made.reserve(static_cast<std::size_t>(ids.length()));
+  for (int i = 0; i < ids.length(); ++i) {
+    made.emplace_back(ids[i]);
+    keepable = keepable && ids[i].database() == db && made.back().objectId() == ids[i];
+  }
+  if (!keepable || vlt::db::databaseChangeCount(db) != changes) return made;
+  kept.serial = serial;
+  kept.changes = changes;
+  kept.ids = ids;
+  kept.records = std::move(made);
+  return kept.records;
+}
+
+}  // namespace
+
 int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
   AcDbDatabase* db = lookupDatabase(entity);
   const AcGePoint3d w = worldPoint(point, db);
   int result = 1;
-  const AcDbObjectIdArray areas = get_MultiplList(db);
-  for (int i = 0; i < areas.length(); ++i) {
-    VLT_CSScale record(areas[i]);
+  std::vector<VLT_CSScale> made;
+  for (const VLT_CSScale& record : multipliedAreas(db, made))
     if (record.isPointInside(w, entity) == 1) result = record.getMultiplier();
-  }
   return result;
 }
 
