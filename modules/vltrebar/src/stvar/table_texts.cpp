@@ -10,6 +10,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
 #include "vltrebar/stvartable.h"
+#include "views/drawnparts.h"
 
 namespace {
 
@@ -48,7 +49,12 @@ double tableTextsInStyleUnit(double metres, const VLT_CRcStyle* style) {
 const VLT_CRcStyle* VLT_CRcBMStVar::tableStyle() const {
   const VLT_CBarMark* mark = getBarMark();
   const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
-  return main != nullptr ? main->getRcStyle() : nullptr;
+  if (main == nullptr) return nullptr;
+  // During the table's drawing the style its main view gave first, while
+  // the view still names it.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (const VLT_CRcStyle* held = vlt::rebar::heldFor(*this, drawn.style, main->getRcStyleId())) return held;
+  return vlt::rebar::keptFor(*this, drawn.style, main->getRcStyle());
 }
 
 std::vector<int> VLT_CRcBMStVar::shownColumns(VLT_CNBEnums::ShapeForm shape, int diagonal, int uprightD,

@@ -81,9 +81,10 @@ TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
   EXPECT_EQ(texts(cm), (Texts{L"Pos.", L"-B-[cm]", L"1x7a", L" 0.13", L"1x7b", L"50.00"}));
 }
 
-// A drawing asks for the table's bar mark and the bar mark's main view
-// once each and answers them from then on; outside a drawing each
-// question asks again.
+// A drawing asks for the table's bar mark, the bar mark's main view and
+// its style once each and answers them from then on; outside a drawing
+// each question asks again, and the next drawing takes the style the view
+// names then.
 TEST_F(StVarDraw, TheBarMarkAndItsMainViewAreAskedOnceForADrawing) {
   const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
   std::size_t asked = 0;
@@ -95,13 +96,19 @@ TEST_F(StVarDraw, TheBarMarkAndItsMainViewAreAskedOnceForADrawing) {
     asked = VLT_DOZTransactionManager::objectsAsked() - before;
     EXPECT_FALSE(display.scene().primitives().empty());
   }
-  EXPECT_LE(asked, 18u) << "15 (55 asking each time)";
+  EXPECT_LE(asked, 8u) << "6 (15 with the style asked for each text, 55 asking each time)";
   Open<VLT_CRcBMStVar> t(id);
   const std::size_t outside = VLT_DOZTransactionManager::objectsAsked();
   const VLT_CBarMark* mark = t->getBarMark();
   ASSERT_NE(mark, nullptr);
   ASSERT_NE(mark->getBMOrig(), nullptr);
   EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), outside + 2) << "nothing is held between drawings";
+  const AcDbObjectId mainView = mark->getBMOrig()->objectId();
+  const AcDbObjectId centimetres = style(VLT_CNBEnums::kCM);
+  Open<VLT_CRcBMView>(mainView, AcDb::kForWrite)->setRcStyleId(centimetres);
+  const Texts drawn = texts(id);
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn[1], L"-B-[cm]") << "the style the main view names now";
 }
 
 TEST_F(StVarDraw, TheShortFormShowsTheStepsAndBothTotals) {
