@@ -293,6 +293,88 @@ TEST_F(LookupTest, AMultiplierFollowsEachChangeOfTheAreas) {
   EXPECT_EQ(asserts.count(), 0u);
 }
 
+// The same for the secondary scales, whose viewports' records take in the
+// drawing scale.
+TEST_F(LookupTest, AFactorFollowsEachChangeOfTheScales) {
+  const auto withRegion = [&](const AcDbObjectId& id, const std::function<void(VLT_CSecondaryScale&)>& change) {
+    VLT_CSecondaryScale* region = nullptr;
+    ASSERT_EQ(acdbOpenObject(region, id, AcDb::kForWrite), Acad::eOk);
+    change(*region);
+    region->close();
+  };
+  const auto moved = [](VLT_CSecondaryScale& region) {
+    for (unsigned i = 0; i < region.numVerts(); ++i) {
+      AcGePoint2d p;
+      EXPECT_EQ(region.getPointAt(i, p), Acad::eOk);
+      EXPECT_EQ(region.setPointAt(i, p + AcGeVector2d(100, 0)), Acad::eOk);
+    }
+  };
+  const struct {
+    const char* way;
+    std::function<void(const AcDbObjectId&)> change;
+    double expected;  // after the change; 0.5 at (5, 5) before it
+    double x = 5.0;   // where the change is looked at, y 5
+  } ways[] = {
+      {"the scale set", [&](const AcDbObjectId& id) { withRegion(id, [](auto& r) { r.setScaleFactor(250); }); }, 2.5},
+      {"the region moved away", [&](const AcDbObjectId& id) { withRegion(id, moved); }, 1.0},
+      {"the region moved away and looked at where it went",
+       [&](const AcDbObjectId& id) { withRegion(id, moved); }, 0.5, 105.0},
+      {"a change of the scale undone",
+       [&](const AcDbObjectId& id) {
+         db->beginUndoStep();
+         withRegion(id, [](auto& r) { r.setScaleFactor(400); });
+         db->endUndoStep();
+         EXPECT_DOUBLE_EQ(factorAt(5, 5, line()), 4.0);
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       },
+       0.5},
+      {"the drawing scale set", [&](const AcDbObjectId&) { ASSERT_EQ(vlt_setDwgScaleToSetup(200.0, db.get()), Acad::eOk); },
+       0.25},
+      {"the list emptied", [&](const AcDbObjectId&) { get_SecScaleList().setLogicalLength(0); }, 1.0},
+      {"the list given another region",
+       [&](const AcDbObjectId&) {
+         const AcDbObjectId second = append(new VLT_CSecondaryScale(AcGePoint2d(4, 4), AcGePoint2d(6, 6), 25, 0));
+         EXPECT_DOUBLE_EQ(factorAt(5, 5, line()), 0.5) << "in the drawing, not in the list";
+         get_SecScaleList().setLogicalLength(0);
+         get_SecScaleList().append(second);
+       },
+       0.25},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    m_line.reset();
+    db = std::make_unique<AcDbDatabase>(true, true);
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    ASSERT_EQ(vlt_setDwgScaleToSetup(100.0, db.get()), Acad::eOk);
+    get_SecScaleList().setLogicalLength(0);
+    const AcDbObjectId id = scaleRegion(AcGePoint2d(0, 0), AcGePoint2d(10, 10), 50);
+    lineId = append(new AcDbLine(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)));
+    ASSERT_DOUBLE_EQ(factorAt(5, 5, line()), 0.5);
+    ASSERT_DOUBLE_EQ(factorAt(5, 5, line()), 0.5) << "looked up again, unchanged";
+    w.change(id);
+    EXPECT_DOUBLE_EQ(factorAt(w.x, 5, line()), w.expected);
+  }
+
+  // A viewport of paper space scales by its custom scale.
+  m_line.reset();
+  get_SecScaleList().setLogicalLength(0);
+  const AcDbObjectId vpId = viewport(0.5);
+  get_SecScaleList().append(vpId);
+  lineId = append(new AcDbLine(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)), db->paperSpaceId());
+  const double before = factorAt(5, 5, line());
+  ASSERT_NE(before, 1.0);
+  ASSERT_DOUBLE_EQ(factorAt(5, 5, line()), before) << "looked up again, unchanged";
+  {
+    AcDbViewport* vp = nullptr;
+    ASSERT_EQ(acdbOpenObject(vp, vpId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(vp->setCustomScale(0.25), Acad::eOk);
+    vp->close();
+  }
+  EXPECT_DOUBLE_EQ(factorAt(5, 5, line()), before * 2.0) << "half the custom scale, twice the factor";
+  m_line.reset();
+  EXPECT_EQ(asserts.count(), 0u);
+}
+
 TEST_F(LookupTest, PointsAreGivenInTheUserCoordinateSystem) {
   scaleRegion(AcGePoint2d(0, 0), AcGePoint2d(10, 10), 50);
   ASSERT_EQ(db->setUcs(AcGePoint3d(100, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
