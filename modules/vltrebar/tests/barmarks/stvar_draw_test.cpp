@@ -3,11 +3,14 @@
 // switches of a column, and what keeps a table from being drawn.
 #include "barmarkfixture.h"
 
+#include "stvar/fixedtext.h"
+
 #include "display/display.h"
 #include "vltrebar/bmgrid.h"
 #include "vltbase/transactionmanager.h"
 #include "vltrebar/rcstyle.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,27 @@ class StVarDraw : public BarMarkTest {
   }
   using Texts = std::vector<std::wstring>;
 };
+
+// The cells' and totals' numbers are those of the format the style's
+// precision gives, over a sweep of values (halfway cases, signs, large
+// ones) and precisions, as the length and the arc widths take them.
+TEST(StVarNumbers, TheNumbersAreThoseOfTheFormat) {
+  std::vector<double> values = {0.0,   -0.0, 0.125,   0.375, 2.675, -2.675, 1.005,  0.0049999, 99.995,
+                                1e-12, 1e15, -1e15,   1e22,  1e300, -1e300, 123.45, 0.5,       -0.5};
+  for (int k = -120; k <= 120; ++k) values.push_back(k * 0.0125 + 2.220446e-10);
+  for (unsigned precision = 0; precision <= 12; ++precision) {
+    for (unsigned extra : {3u, 5u}) {
+      CString format;
+      format.Format(L"%%%u.%uf", precision + extra, precision);
+      for (double value : values) {
+        CString want;
+        want.Format(format.GetString(), value);
+        EXPECT_EQ(vlt::rebar::fixedText(value, precision + extra, precision), want)
+            << value << " at " << format.GetString();
+      }
+    }
+  }
+}
 
 TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
   const AcDbObjectId m = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
