@@ -14,6 +14,7 @@
 #include "views/drawnparts.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -186,9 +187,16 @@ void VLT_CRcBMStVar::getTableTextsRows(int row, VLT_CStVarTableRowText& rowText,
     rowText.m_Pos = style->getStVarDeltaStr();
   } else {
     const VLT_CStVarNum& numbers = getNumRow(row);
-    CString additional;
-    if (numbers.getNumAdds() > 0) additional.Format(L"(+%d)", multiplier * numbers.getNumAdds());
-    rowText.m_Pos.Format(L"%3d%sx%-4s", multiplier * numbers.getNumber(), additional, getLabel(row));
+    // "%3d(+%d)x%-4s" of the count, the additions (when there are) and the label.
+    std::wstring pos = std::to_wstring(multiplier * numbers.getNumber());
+    if (pos.size() < 3) pos.insert(0, 3 - pos.size(), L' ');
+    if (numbers.getNumAdds() > 0) pos += L"(+" + std::to_wstring(multiplier * numbers.getNumAdds()) + L")";
+    pos += L'x';
+    const CString label = getLabel(row);
+    const std::size_t start = pos.size();
+    pos += label.GetString();
+    if (pos.size() - start < 4) pos.append(4 - (pos.size() - start), L' ');
+    rowText.m_Pos = pos.c_str();
   }
   for (int column : shownColumns(mark->getShape(), diagonal, uprightD, uprightE))
     getTableTextsRowParts(static_cast<unsigned>(column), rowText.m_Values, mark, row, style, uprightD, uprightE,
