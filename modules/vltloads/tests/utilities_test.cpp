@@ -9,7 +9,11 @@
 #include "vltloads/adbstubs.h"
 #include "vltloads/utilities.h"
 
+#include <cstdio>
 #include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace vlt::loads::test {
 namespace {
@@ -126,6 +130,22 @@ TEST_F(UtilitiesTest, LinesAndTexts) {
   EXPECT_EQ(traits.color(), 3);
   EXPECT_GE(display.scene().primitives().size(), 4u);
   vltg_line(nullptr, AcGePoint3d(), AcGePoint3d());
+}
+
+// The values' texts are printf's, halfway cases, padding, signs and numbers
+// past any short buffer among them.
+TEST_F(UtilitiesTest, ValueTextsArePrintfsAtTwoDecimals) {
+  std::vector<double> values = {0.0,    -0.0,  0.005, 0.015,  0.125, 2.675, -2.675, 1.005,  -0.004,
+                                99.995, 1e-9,  1e10,  -1e10,  1e60,  1e70,  -1e300, 123.456};
+  for (int k = -200; k <= 200; ++k) values.push_back(k * 0.0125);
+  values.push_back(std::numeric_limits<double>::infinity());
+  values.push_back(-std::numeric_limits<double>::infinity());
+  values.push_back(std::numeric_limits<double>::quiet_NaN());
+  for (double value : values) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%4.2f", value);
+    EXPECT_EQ(vltg_valueText(value), std::wstring(text, text + std::strlen(text))) << text;
+  }
 }
 
 TEST_F(UtilitiesTest, TheNodeStatusStub) {

@@ -40,7 +40,7 @@ class VLT_CSScale {
   // 1 when the candidate holds the point (world coordinates) for the entity
   // (of the same block; without an entity: of the active layout), 0 when
   // not, -1 when the candidate's own test cannot tell.
-  int isPointInside(AcGePoint3d point, const AcDbEntity* entity);
+  int isPointInside(AcGePoint3d point, const AcDbEntity* entity) const;
   // Refreshes scale or multiplier and box from the candidate; secondary-scale
   // regions and viewports are noted in the rescale list.
   Acad::ErrorStatus modified();

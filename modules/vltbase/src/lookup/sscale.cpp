@@ -5,6 +5,7 @@
 #include "acad/resbuf.h"
 #include "db/dbapserv.h"
 #include "db/dbblockref.h"
+#include "db/dbchanges.h"
 #include "db/dbextents.h"
 #include "db/dbunits.h"
 #include "db/dbviewport.h"
@@ -18,7 +19,10 @@
 #include "vltbase/viewportcontain.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <utility>
+#include <vector>
 
 AcDbObjectIdArray VLT_CSScRescaleList::ms_SsToRescale;
 
@@ -108,7 +112,7 @@ VLT_CSScale::VLT_CSScale(AcDbObjectId id) {
   }
 }
 
-int VLT_CSScale::isPointInside(AcGePoint3d point, const AcDbEntity* entity) {
+int VLT_CSScale::isPointInside(AcGePoint3d point, const AcDbEntity* entity) const {
   if (entity != nullptr) {
     if (entity->blockId() != m_blockId) return 0;
   } else {
@@ -177,17 +181,56 @@ AcGePoint3d worldPoint(const double point[3], AcDbDatabase* db) {
   return acdbUcs2Wcs(AcGePoint3d(point[0], point[1], point[2]), db);
 }
 
+// The records of a drawing's list of candidates, made once for the lookups
+// of one state of it: kept while none of its objects changes (a
+// candidate's scale, multiplier or outline, the drawing's set-up, an undo),
+// its list holds the same ids (the list is its code's to change without a
+// change of the drawing) and its drawing scale, which a viewport's record
+// takes in, is the same.
+struct KeptRecords {
+  std::uint64_t serial = 0;
+  std::uint64_t changes = 0;
+  double drawingScale = 0.0;
+  AcDbObjectIdArray ids;
+  std::vector<VLT_CSScale> records;
+};
+
+// The records of `ids`, db's list, in its order; made into `made` where
+// none are kept. Kept only when each id gives a record of a candidate of
+// db itself (an empty one may come of a passing want of access) and db did
+// not change while they were made.
+const std::vector<VLT_CSScale>& recordsOf(KeptRecords& kept, const AcDbObjectIdArray& ids, AcDbDatabase* db,
+                                          double drawingScale, std::vector<VLT_CSScale>& made) {
+  const std::uint64_t serial = vlt::db::databaseSerial(db);
+  const std::uint64_t changes = vlt::db::databaseChangeCount(db);
+  if (db != nullptr && kept.serial == serial && kept.changes == changes && kept.ids == ids &&
+      (kept.drawingScale == drawingScale || (std::isnan(kept.drawingScale) && std::isnan(drawingScale))))
+    return kept.records;
+  bool keepable = db != nullptr;
+  made.reserve(static_cast<std::size_t>(ids.length()));
+  for (int i = 0; i < ids.length(); ++i) {
+    made.emplace_back(ids[i]);
+    keepable = keepable && ids[i].database() == db && made.back().objectId() == ids[i];
+  }
+  if (!keepable || vlt::db::databaseChangeCount(db) != changes) return made;
+  kept.serial = serial;
+  kept.changes = changes;
+  kept.drawingScale = drawingScale;
+  kept.ids = ids;
+  kept.records = std::move(made);
+  return kept.records;
+}
+
 }  // namespace
 
 int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
   AcDbDatabase* db = lookupDatabase(entity);
   const AcGePoint3d w = worldPoint(point, db);
   int result = 1;
-  const AcDbObjectIdArray areas = get_MultiplList(db);
-  for (int i = 0; i < areas.length(); ++i) {
-    VLT_CSScale record(areas[i]);
+  std::vector<VLT_CSScale> made;
+  thread_local KeptRecords kept;
+  for (const VLT_CSScale& record : recordsOf(kept, get_MultiplList(db), db, 0.0, made))
     if (record.isPointInside(w, entity) == 1) result = record.getMultiplier();
-  }
   return result;
 }
 
@@ -196,19 +239,20 @@ int PvmuChk(const double point[3]) { return PvmuChkEnt(point, nullptr); }
 double vlt_nm_checkEnt(const double point[3], int /*unused*/, const AcDbEntity* entity) {
   AcDbDatabase* db = lookupDatabase(entity);
   const AcGePoint3d w = worldPoint(point, db);
-  const AcDbObjectIdArray candidates = get_SecScaleList(db);
+  const double drawingScale = vlt_getDwgScaleFromSetup(db);
   bool found = false;
   double s = 0.0;
-  for (int i = 0; i < candidates.length() && !found; ++i) {
-    VLT_CSScale record(candidates[i]);
+  std::vector<VLT_CSScale> made;
+  thread_local KeptRecords kept;
+  for (const VLT_CSScale& record : recordsOf(kept, get_SecScaleList(db), db, drawingScale, made)) {
     // A scale of 0 is no scale: such a candidate scales nothing.
     if (!(record.nmst() > 0.0)) continue;
     if (record.isPointInside(w, entity) == 1) {
       s = record.nmst();
       found = true;
+      break;
     }
   }
-  const double drawingScale = vlt_getDwgScaleFromSetup(db);
   double r = kNoScale;
   if (found) {
     // A drawing without a scale gives no ratio.

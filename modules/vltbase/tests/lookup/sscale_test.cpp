@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,6 +38,7 @@ class LookupTest : public ::testing::Test {
     VLT_CSScRescaleList::deleteRescaleList();
   }
   void TearDown() override {
+    m_line.reset();
     VLT_CSScRescaleList::deleteRescaleList();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   }
@@ -102,7 +104,22 @@ class LookupTest : public ::testing::Test {
     return PvmuChkEnt(p, entity);
   }
 
+  // The line of lineId, open for read until the next call.
+  const AcDbEntity* line() {
+    m_line.reset();
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(entity, lineId, AcDb::kForRead), Acad::eOk);
+    m_line.reset(entity);
+    return entity;
+  }
+
   std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>(true, true);
+  std::unique_ptr<AcDbDatabase> other;
+  AcDbObjectId lineId;
+  struct Closer {
+    void operator()(AcDbEntity* entity) const { entity->close(); }
+  };
+  std::unique_ptr<AcDbEntity, Closer> m_line;
   vlt::smartassert::testing::AssertRecorder asserts;
   int m_blocks = 0;
 };
@@ -180,6 +197,182 @@ TEST_F(LookupTest, CandidatesOfAnotherBlockAreIgnored) {
   ASSERT_EQ(db->setTilemode(false), Acad::eOk);
   EXPECT_DOUBLE_EQ(factorAt(5, 5), 1.0);
   EXPECT_EQ(multiplierAt(5, 5), 1);
+}
+
+// The areas' records are made once for the lookups of a state of the
+// drawing: each way the drawing or its list changes gives the answer of the
+// change, though the same lookup was made just before it.
+TEST_F(LookupTest, AMultiplierFollowsEachChangeOfTheAreas) {
+  const auto withArea = [&](const AcDbObjectId& id, const std::function<void(VLT_CMultiplArea&)>& change) {
+    VLT_CMultiplArea* area = nullptr;
+    ASSERT_EQ(acdbOpenObject(area, id, AcDb::kForWrite), Acad::eOk);
+    change(*area);
+    area->close();
+  };
+  const auto setMultiplier = [](int m) { return [m](VLT_CMultiplArea& area) { area.setMultiplier(m); }; };
+  const struct {
+    const char* way;
+    std::function<void(const AcDbObjectId&)> change;
+    int expected;     // after the change; 3 at (5, 5) before it
+    double x = 5.0;   // where the change is looked at, y 5
+  } ways[] = {
+      {"the multiplier set", [&](const AcDbObjectId& id) { withArea(id, setMultiplier(5)); }, 5},
+      {"the multiplier set, looked up while open for write",
+       [&](const AcDbObjectId& id) {
+         VLT_CMultiplArea* area = nullptr;
+         ASSERT_EQ(acdbOpenObject(area, id, AcDb::kForWrite), Acad::eOk);
+         area->setMultiplier(7);
+         EXPECT_EQ(multiplierAt(5, 5, line()), 1) << "an area open for write holds no point";
+         area->close();
+       },
+       7},
+      {"the area moved away and looked at where it went",
+       [&](const AcDbObjectId& id) {
+         withArea(id, [](VLT_CMultiplArea& area) {
+           for (unsigned i = 0; i < area.numVerts(); ++i) {
+             AcGePoint2d p;
+             EXPECT_EQ(area.getPointAt(i, p), Acad::eOk);
+             EXPECT_EQ(area.setPointAt(i, p + AcGeVector2d(100, 0)), Acad::eOk);
+           }
+         });
+       },
+       3, 105.0},
+      {"the area moved away",
+       [&](const AcDbObjectId& id) {
+         withArea(id, [](VLT_CMultiplArea& area) {
+           for (unsigned i = 0; i < area.numVerts(); ++i) {
+             AcGePoint2d p;
+             EXPECT_EQ(area.getPointAt(i, p), Acad::eOk);
+             EXPECT_EQ(area.setPointAt(i, p + AcGeVector2d(100, 0)), Acad::eOk);
+           }
+         });
+       },
+       1},
+      {"a change of the multiplier undone",
+       [&](const AcDbObjectId& id) {
+         db->beginUndoStep();
+         withArea(id, setMultiplier(9));
+         db->endUndoStep();
+         EXPECT_EQ(multiplierAt(5, 5, line()), 9);
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       },
+       3},
+      {"the list emptied", [&](const AcDbObjectId&) { get_MultiplList().setLogicalLength(0); }, 1},
+      {"the list given another area",
+       [&](const AcDbObjectId&) {
+         const AcDbObjectId second = append(new VLT_CMultiplArea(AcGePoint2d(4, 4), AcGePoint2d(6, 6), 4, 0));
+         EXPECT_EQ(multiplierAt(5, 5, line()), 3) << "in the drawing, not in the list";
+         get_MultiplList().setLogicalLength(0);
+         get_MultiplList().append(second);
+       },
+       4},
+      {"an entity of another drawing looked up",
+       [&](const AcDbObjectId&) {
+         other = std::make_unique<AcDbDatabase>(true, true);
+         auto* area = new VLT_CMultiplArea(AcGePoint2d(0, 0), AcGePoint2d(10, 10), 6, 0);
+         get_MultiplList(other.get()).append(vlt::host::testing::addEntity(*other, area));
+         lineId = vlt::host::testing::addEntity(*other, new AcDbLine(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)));
+       },
+       6},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    m_line.reset();
+    db = std::make_unique<AcDbDatabase>(true, true);
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    other.reset();
+    const AcDbObjectId id = multipliedArea(AcGePoint2d(0, 0), AcGePoint2d(10, 10), 3);
+    lineId = append(new AcDbLine(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)));
+    ASSERT_EQ(multiplierAt(5, 5, line()), 3);
+    ASSERT_EQ(multiplierAt(5, 5, line()), 3) << "looked up again, unchanged";
+    w.change(id);
+    EXPECT_EQ(multiplierAt(w.x, 5, line()), w.expected);
+  }
+  m_line.reset();
+  other.reset();
+  EXPECT_EQ(asserts.count(), 0u);
+}
+
+// The same for the secondary scales, whose viewports' records take in the
+// drawing scale.
+TEST_F(LookupTest, AFactorFollowsEachChangeOfTheScales) {
+  const auto withRegion = [&](const AcDbObjectId& id, const std::function<void(VLT_CSecondaryScale&)>& change) {
+    VLT_CSecondaryScale* region = nullptr;
+    ASSERT_EQ(acdbOpenObject(region, id, AcDb::kForWrite), Acad::eOk);
+    change(*region);
+    region->close();
+  };
+  const auto moved = [](VLT_CSecondaryScale& region) {
+    for (unsigned i = 0; i < region.numVerts(); ++i) {
+      AcGePoint2d p;
+      EXPECT_EQ(region.getPointAt(i, p), Acad::eOk);
+      EXPECT_EQ(region.setPointAt(i, p + AcGeVector2d(100, 0)), Acad::eOk);
+    }
+  };
+  const struct {
+    const char* way;
+    std::function<void(const AcDbObjectId&)> change;
+    double expected;  // after the change; 0.5 at (5, 5) before it
+    double x = 5.0;   // where the change is looked at, y 5
+  } ways[] = {
+      {"the scale set", [&](const AcDbObjectId& id) { withRegion(id, [](auto& r) { r.setScaleFactor(250); }); }, 2.5},
+      {"the region moved away", [&](const AcDbObjectId& id) { withRegion(id, moved); }, 1.0},
+      {"the region moved away and looked at where it went",
+       [&](const AcDbObjectId& id) { withRegion(id, moved); }, 0.5, 105.0},
+      {"a change of the scale undone",
+       [&](const AcDbObjectId& id) {
+         db->beginUndoStep();
+         withRegion(id, [](auto& r) { r.setScaleFactor(400); });
+         db->endUndoStep();
+         EXPECT_DOUBLE_EQ(factorAt(5, 5, line()), 4.0);
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       },
+       0.5},
+      {"the drawing scale set", [&](const AcDbObjectId&) { ASSERT_EQ(vlt_setDwgScaleToSetup(200.0, db.get()), Acad::eOk); },
+       0.25},
+      {"the list emptied", [&](const AcDbObjectId&) { get_SecScaleList().setLogicalLength(0); }, 1.0},
+      {"the list given another region",
+       [&](const AcDbObjectId&) {
+         const AcDbObjectId second = append(new VLT_CSecondaryScale(AcGePoint2d(4, 4), AcGePoint2d(6, 6), 25, 0));
+         EXPECT_DOUBLE_EQ(factorAt(5, 5, line()), 0.5) << "in the drawing, not in the list";
+         get_SecScaleList().setLogicalLength(0);
+         get_SecScaleList().append(second);
+       },
+       0.25},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    m_line.reset();
+    db = std::make_unique<AcDbDatabase>(true, true);
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    ASSERT_EQ(vlt_setDwgScaleToSetup(100.0, db.get()), Acad::eOk);
+    get_SecScaleList().setLogicalLength(0);
+    const AcDbObjectId id = scaleRegion(AcGePoint2d(0, 0), AcGePoint2d(10, 10), 50);
+    lineId = append(new AcDbLine(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)));
+    ASSERT_DOUBLE_EQ(factorAt(5, 5, line()), 0.5);
+    ASSERT_DOUBLE_EQ(factorAt(5, 5, line()), 0.5) << "looked up again, unchanged";
+    w.change(id);
+    EXPECT_DOUBLE_EQ(factorAt(w.x, 5, line()), w.expected);
+  }
+
+  // A viewport of paper space scales by its custom scale.
+  m_line.reset();
+  get_SecScaleList().setLogicalLength(0);
+  const AcDbObjectId vpId = viewport(0.5);
+  get_SecScaleList().append(vpId);
+  lineId = append(new AcDbLine(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)), db->paperSpaceId());
+  const double before = factorAt(5, 5, line());
+  ASSERT_NE(before, 1.0);
+  ASSERT_DOUBLE_EQ(factorAt(5, 5, line()), before) << "looked up again, unchanged";
+  {
+    AcDbViewport* vp = nullptr;
+    ASSERT_EQ(acdbOpenObject(vp, vpId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(vp->setCustomScale(0.25), Acad::eOk);
+    vp->close();
+  }
+  EXPECT_DOUBLE_EQ(factorAt(5, 5, line()), before * 2.0) << "half the custom scale, twice the factor";
+  m_line.reset();
+  EXPECT_EQ(asserts.count(), 0u);
 }
 
 TEST_F(LookupTest, PointsAreGivenInTheUserCoordinateSystem) {

@@ -9,8 +9,6 @@
 
 #include "gi/gidraw.h"
 
-#include <cstdio>
-
 namespace vlt {
 
 Adesk::Boolean VLT_TendonSupportLine::subWorldDraw(AcGiWorldDraw* wd) {
@@ -47,14 +45,9 @@ void VLT_TendonSupportLine::subViewportDraw(AcGiViewportDraw* vd) {
       return;
     }
     const double s = system->converter().fromAdb(1.0);
-    const auto label = [](double value) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%4.2f", value);
-      return std::wstring(text, text + std::char_traits<char>::length(text));
-    };
-    vltg_text(vd, label(getValue1() * s), start, 0.15 * s, L"Standard", 6);
+    vltg_text(vd, vltg_valueText(getValue1() * s), start, 0.15 * s, L"Standard", 6);
     if (getEndPoint(end) != Acad::eOk) VLT_REPORT("es == Acad::eOk");
-    vltg_text(vd, label(getValue2() * s), end, 0.15 * s, L"Standard", 6);
+    vltg_text(vd, vltg_valueText(getValue2() * s), end, 0.15 * s, L"Standard", 6);
   });
 }
 

@@ -7,10 +7,24 @@
 #include "vlt_assert/status_check.h"
 #include "vltloads/utilities.h"
 
+#include <charconv>
+#include <string>
+
 void vltg_line(const AcGiWorldDraw* draw, const AcGePoint3d& start, const AcGePoint3d& end) {
   if (draw == nullptr) return;
   const AcGePoint3d points[2] = {start, end};
   draw->geometry().polyline(2, points);
+}
+
+std::wstring vltg_valueText(double value) {
+  // Room for every double at two decimals.
+  char text[400];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+  if (error != std::errc()) return std::wstring();
+  const std::size_t size = static_cast<std::size_t>(end - text);
+  std::wstring out(size < 4 ? 4 - size : 0, L' ');
+  out.append(text, end);
+  return out;
 }
 
 void vltg_text(AcGiViewportDraw* draw, const std::wstring& text, const AcGePoint3d& position, double height,

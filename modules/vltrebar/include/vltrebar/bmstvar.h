@@ -283,6 +283,8 @@ class VLT_CRcBMStVar : public AcDbEntity {
   CString getStr4Table(int column, unsigned otherColumn, double value, CString& extra) const;
   CString getStrPartTable(int arc) const;
   CString getStrSumTable() const;
+  // `value` as the format of getStrPartTable(arc) writes it, without making the format.
+  CString tableNumber(double value, int arc) const;
   void addLastLen4ShortTable(CString& sumText, const VLT_CRcStyle* style) const;
   // Column i (the derived columns from the column count on) is shown.
   int getDisplayColumn(int i) const;

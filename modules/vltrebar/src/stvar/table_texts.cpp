@@ -10,11 +10,17 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
 #include "vltrebar/stvartable.h"
+#include "stvar/fixedtext.h"
+#include "views/drawnparts.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 
 // Added to every length before it is formatted, so that halves round up.
 constexpr double kRoundUp = 2.220446e-10;
+
 
 bool isDiagonalShape(VLT_CNBEnums::ShapeForm shape) {
   switch (static_cast<int>(shape)) {
@@ -48,7 +54,12 @@ double tableTextsInStyleUnit(double metres, const VLT_CRcStyle* style) {
 const VLT_CRcStyle* VLT_CRcBMStVar::tableStyle() const {
   const VLT_CBarMark* mark = getBarMark();
   const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
-  return main != nullptr ? main->getRcStyle() : nullptr;
+  if (main == nullptr) return nullptr;
+  // During the table's drawing the style its main view gave first, while
+  // the view still names it.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (const VLT_CRcStyle* held = vlt::rebar::heldFor(*this, drawn.style, main->getRcStyleId())) return held;
+  return vlt::rebar::keptFor(*this, drawn.style, main->getRcStyle());
 }
 
 std::vector<int> VLT_CRcBMStVar::shownColumns(VLT_CNBEnums::ShapeForm shape, int diagonal, int uprightD,
@@ -176,9 +187,16 @@ void VLT_CRcBMStVar::getTableTextsRows(int row, VLT_CStVarTableRowText& rowText,
     rowText.m_Pos = style->getStVarDeltaStr();
   } else {
     const VLT_CStVarNum& numbers = getNumRow(row);
-    CString additional;
-    if (numbers.getNumAdds() > 0) additional.Format(L"(+%d)", multiplier * numbers.getNumAdds());
-    rowText.m_Pos.Format(L"%3d%sx%-4s", multiplier * numbers.getNumber(), additional, getLabel(row));
+    // "%3d(+%d)x%-4s" of the count, the additions (when there are) and the label.
+    std::wstring pos = std::to_wstring(multiplier * numbers.getNumber());
+    if (pos.size() < 3) pos.insert(0, 3 - pos.size(), L' ');
+    if (numbers.getNumAdds() > 0) pos += L"(+" + std::to_wstring(multiplier * numbers.getNumAdds()) + L")";
+    pos += L'x';
+    const CString label = getLabel(row);
+    const std::size_t start = pos.size();
+    pos += label.GetString();
+    if (pos.size() - start < 4) pos.append(4 - (pos.size() - start), L' ');
+    rowText.m_Pos = pos.c_str();
   }
   for (int column : shownColumns(mark->getShape(), diagonal, uprightD, uprightE))
     getTableTextsRowParts(static_cast<unsigned>(column), rowText.m_Values, mark, row, style, uprightD, uprightE,
@@ -186,7 +204,7 @@ void VLT_CRcBMStVar::getTableTextsRows(int row, VLT_CStVarTableRowText& rowText,
   if (m_DisplaySum != 0) {
     double sum = tableTextsInStyleUnit(getSumLength(row, nullptr, false), style);
     if (acute) sum = correct4AcuteAngle(mark, sum, nullptr);
-    rowText.m_Sum.Format(getStrSumTable().GetString(), sum);
+    rowText.m_Sum = tableNumber(sum, 0);
     if (m_ShortTable != 0) addLastLen4ShortTable(rowText.m_Sum, style);
   }
 }
@@ -204,7 +222,7 @@ int VLT_CRcBMStVar::getTableTextsRowParts(unsigned column, std::vector<CString>&
   }
   if (!leg) {
     CString cell;
-    cell.Format(getStrPartTable(0).GetString(), value + kRoundUp);
+    cell = tableNumber(value + kRoundUp, 0);
     cells.push_back(cell);
     return 1;
   }
@@ -229,12 +247,12 @@ double VLT_CRcBMStVar::calcLengthRowPart(unsigned, int column, const VLT_CBarMar
 
 CString VLT_CRcBMStVar::getStr4Table(int column, unsigned, double value, CString& extra) const {
   CString length;
-  length.Format(getStrPartTable(0).GetString(), value + kRoundUp);
+  length = tableNumber(value + kRoundUp, 0);
   const VLT_CStVarLeg& leg = getColumn(column);
   CString second;
   if (leg.getDisplayRadiusAngle() != 0) {
     const double angle = recalcLen2Angle(leg, value, 1);
-    second.Format(getStrPartTable(leg.getTypeOfInput() == VLT_CRcEnums::kAngle4Arc ? 1 : 0).GetString(), angle);
+    second = tableNumber(angle, leg.getTypeOfInput() == VLT_CRcEnums::kAngle4Arc ? 1 : 0);
   }
   const bool showLength = leg.getDisplayLength() != 0;
   const bool showSecond = leg.getDisplayRadiusAngle() != 0;
@@ -258,11 +276,22 @@ CString VLT_CRcBMStVar::getStrPartTable(int arc) const {
 
 CString VLT_CRcBMStVar::getStrSumTable() const { return getStrPartTable(0); }
 
+CString VLT_CRcBMStVar::tableNumber(double value, int arc) const {
+  const VLT_CRcStyle* style = tableStyle();
+  const unsigned precision = style == nullptr ? 2u : arc != 0 ? style->getStVarPrecisionArc() : style->getStVarPrecision();
+  // A precision past the room goes through the format, as before.
+  if (precision >= vlt::rebar::kFixedTextPrecisions || !std::isfinite(value)) {
+    CString text;
+    text.Format(getStrPartTable(arc).GetString(), value);
+    return text;
+  }
+  return vlt::rebar::fixedText(value, precision + (arc != 0 ? 5u : 3u), precision);
+}
+
 void VLT_CRcBMStVar::addLastLen4ShortTable(CString& sumText, const VLT_CRcStyle* style) const {
   if (getNumber() <= 0) return;
   const double last = tableTextsInStyleUnit(getSumLength(static_cast<int>(getNumber()) - 1, nullptr, false), style);
-  CString text;
-  text.Format(getStrSumTable().GetString(), last);
+  CString text = tableNumber(last, 0);
   text.TrimLeft();
   sumText = sumText + L"-" + text;
   sumText.TrimLeft();

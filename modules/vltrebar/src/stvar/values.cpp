@@ -365,8 +365,9 @@ CString VLT_CRcBMStVar::getLabel(int row) const {
                          params->getCountVarSub());
   const VLT_CBarMark* mark = getBarMark();
   const CString label = mark != nullptr ? mark->getAddLabelText() + mark->getLabel() : CString();
-  CString result;
-  result.Format(L"%s%s", label.GetString(), text.GetString());
+  // As "%s%s" writes them: each up to its first null.
+  CString result(label.GetString());
+  result += text.GetString();
   return result;
 }
 

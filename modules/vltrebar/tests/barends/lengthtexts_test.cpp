@@ -4,7 +4,11 @@
 
 #include "vltrebar/shapes.h"
 
+#include <cstdio>
+#include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -39,6 +43,49 @@ TEST_F(LengthTexts, TheTextOfALengthByUnitAndStep) {
   params().setDimPreSuffix(L"-");
   EXPECT_EQ(vltLenAsString(1.5, VLT_CNBEnums::kM, 0, 0, nullptr), CString(L"-1.50-"));
   EXPECT_EQ(vltLenAsString(1.5, VLT_CNBEnums::kM, 0, 1, nullptr), CString(L"1.50")) << "in the unit: no pre/suffix";
+}
+
+// The numbers are printf's: a sweep of lengths (halfway cases, the
+// rounding edges of each unit, large, negative and not finite ones) against
+// the C library's text of the format each unit takes.
+TEST_F(LengthTexts, TheNumberOfALengthIsPrintfs) {
+  const auto printed = [](const wchar_t* format, double x) {
+    wchar_t buffer[512];
+    std::swprintf(buffer, 512, format, x);
+    return std::wstring(buffer);
+  };
+  std::vector<double> lengths = {0.125,  0.375,   1.005,   1.125,  2.675,  0.0,     -0.0,    -1.5,
+                                 1e-7,   0.99999, 9.99999, 1e5,    1.25e7, 3.3e21,  -2.5e-5, 0.015,
+                                 1.0015, 1.0025,  12.3445, 1e124,  -1e200, 0.00049, 123456789.125};
+  for (int k = 1; k <= 400; ++k) lengths.push_back(k * 0.0125);
+  lengths.push_back(std::numeric_limits<double>::infinity());
+  lengths.push_back(-std::numeric_limits<double>::infinity());
+  params().setDimPreSuffix(L"");
+  for (double length : lengths) {
+    // In the unit: metres with two or three decimals, inches with two.
+    EXPECT_EQ(vltLenAsString(length, VLT_CNBEnums::kInch, 0, 1, nullptr), CString(printed(L"%.2f", length).c_str()))
+        << length;
+    const std::wstring metres = printed(L"%.2f", length);
+    const std::wstring millimetres = printed(L"%.3f", length);
+    if (length < 1.0) {
+      EXPECT_EQ(vltLenAsString(length, VLT_CNBEnums::kM, 0, 1, nullptr), CString(metres.c_str())) << length;
+      EXPECT_EQ(vltLenAsString(length, VLT_CNBEnums::kMeter, 0, 1, nullptr), CString(millimetres.c_str())) << length;
+      // Shorter than a metre in cm or mm, as %g writes them.
+      EXPECT_EQ(vltLenAsString(length, VLT_CNBEnums::kM, 0, 0, nullptr), CString(printed(L"%g", length * 100.0).c_str()))
+          << length;
+    }
+    EXPECT_EQ(vltLenAsString(length, VLT_CNBEnums::kMM, 0, 0, nullptr), CString(printed(L"%g", length * 1000.0).c_str()))
+        << length;
+    EXPECT_EQ(vltLenAsString(length, VLT_CNBEnums::kCM, 0, 1, nullptr), CString(printed(L"%g", length).c_str()))
+        << length;
+  }
+  // A finer step takes the decimals of its own text, the zeros past the
+  // unit's decimals then dropped.
+  const double step = 0.0005;
+  EXPECT_EQ(vltLenAsString(1.0015, VLT_CNBEnums::kM, 0, 0, &step), CString(L"1.0015"));
+  EXPECT_EQ(vltLenAsString(1.5, VLT_CNBEnums::kM, 0, 0, &step), CString(L"1.50"));
+  EXPECT_EQ(vltLenAsString(-1e300, VLT_CNBEnums::kM, 0, 1, nullptr), CString(printed(L"%.2f", -1e300).c_str()))
+      << "a number of more than 127 characters is written whole";
 }
 
 TEST_F(LengthTexts, TheUnitOfALengthAndRoundingByTheParameters) {

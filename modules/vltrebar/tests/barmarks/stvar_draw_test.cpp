@@ -3,11 +3,14 @@
 // switches of a column, and what keeps a table from being drawn.
 #include "barmarkfixture.h"
 
+#include "stvar/fixedtext.h"
+
 #include "display/display.h"
 #include "vltrebar/bmgrid.h"
 #include "vltbase/transactionmanager.h"
 #include "vltrebar/rcstyle.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,27 @@ class StVarDraw : public BarMarkTest {
   using Texts = std::vector<std::wstring>;
 };
 
+// The cells' and totals' numbers are those of the format the style's
+// precision gives, over a sweep of values (halfway cases, signs, large
+// ones) and precisions, as the length and the arc widths take them.
+TEST(StVarNumbers, TheNumbersAreThoseOfTheFormat) {
+  std::vector<double> values = {0.0,   -0.0, 0.125,   0.375, 2.675, -2.675, 1.005,  0.0049999, 99.995,
+                                1e-12, 1e15, -1e15,   1e22,  1e300, -1e300, 123.45, 0.5,       -0.5};
+  for (int k = -120; k <= 120; ++k) values.push_back(k * 0.0125 + 2.220446e-10);
+  for (unsigned precision = 0; precision <= 12; ++precision) {
+    for (unsigned extra : {3u, 5u}) {
+      CString format;
+      format.Format(L"%%%u.%uf", precision + extra, precision);
+      for (double value : values) {
+        CString want;
+        want.Format(format.GetString(), value);
+        EXPECT_EQ(vlt::rebar::fixedText(value, precision + extra, precision), want)
+            << value << " at " << format.GetString();
+      }
+    }
+  }
+}
+
 TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
   const AcDbObjectId m = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
   {
@@ -81,9 +105,10 @@ TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
   EXPECT_EQ(texts(cm), (Texts{L"Pos.", L"-B-[cm]", L"1x7a", L" 0.13", L"1x7b", L"50.00"}));
 }
 
-// A drawing asks for the table's bar mark and the bar mark's main view
-// once each and answers them from then on; outside a drawing each
-// question asks again.
+// A drawing asks for the table's bar mark, the bar mark's main view and
+// its style once each and answers them from then on; outside a drawing
+// each question asks again, and the next drawing takes the style the view
+// names then.
 TEST_F(StVarDraw, TheBarMarkAndItsMainViewAreAskedOnceForADrawing) {
   const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
   std::size_t asked = 0;
@@ -95,13 +120,19 @@ TEST_F(StVarDraw, TheBarMarkAndItsMainViewAreAskedOnceForADrawing) {
     asked = VLT_DOZTransactionManager::objectsAsked() - before;
     EXPECT_FALSE(display.scene().primitives().empty());
   }
-  EXPECT_LE(asked, 18u) << "15 (55 asking each time)";
+  EXPECT_LE(asked, 8u) << "6 (15 with the style asked for each text, 55 asking each time)";
   Open<VLT_CRcBMStVar> t(id);
   const std::size_t outside = VLT_DOZTransactionManager::objectsAsked();
   const VLT_CBarMark* mark = t->getBarMark();
   ASSERT_NE(mark, nullptr);
   ASSERT_NE(mark->getBMOrig(), nullptr);
   EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), outside + 2) << "nothing is held between drawings";
+  const AcDbObjectId mainView = mark->getBMOrig()->objectId();
+  const AcDbObjectId centimetres = style(VLT_CNBEnums::kCM);
+  Open<VLT_CRcBMView>(mainView, AcDb::kForWrite)->setRcStyleId(centimetres);
+  const Texts drawn = texts(id);
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn[1], L"-B-[cm]") << "the style the main view names now";
 }
 
 TEST_F(StVarDraw, TheShortFormShowsTheStepsAndBothTotals) {
