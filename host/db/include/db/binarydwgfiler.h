@@ -209,6 +209,10 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   // them, one to three) in the filer's encoding.
   Acad::ErrorStatus writeReals(const double* values, int count);
   Acad::ErrorStatus readReals(double* values, int count);
+  // `count` reals each filed on its own, as that many readDouble calls
+  // read them (the same bytes taken, values and status), in one call: the
+  // geometry values filed a coordinate at a time.
+  Acad::ErrorStatus readLoneReals(double* values, int count);
 
  private:
   Acad::ErrorStatus put(const void* bytes, std::size_t count);

@@ -54,6 +54,32 @@ struct Raw<bool> {
   using type = std::uint8_t;
 };
 
+// The number of a decimal real at `at` (its mantissa and power): numbers of
+// up to four bytes, as nearly all coordinates are, joined here; longer
+// ones through takeVarint. 0 bytes taken for malformed data.
+[[gnu::always_inline]] inline std::size_t takeDecimalWord(const std::uint8_t* at, const std::uint8_t* end,
+                                                         std::uint64_t& word) {
+  const std::ptrdiff_t left = end - at;
+  if (left >= 1 && at[0] < 0x80) {
+    word = at[0];
+    return 1;
+  }
+  if (left >= 2 && at[1] < 0x80) {
+    word = std::uint64_t{at[0] & 0x7Fu} | std::uint64_t{at[1]} << 7;
+    return 2;
+  }
+  if (left >= 3 && at[2] < 0x80) {
+    word = std::uint64_t{at[0] & 0x7Fu} | std::uint64_t{at[1] & 0x7Fu} << 7 | std::uint64_t{at[2]} << 14;
+    return 3;
+  }
+  if (left >= 4 && at[3] < 0x80) {
+    word = std::uint64_t{at[0] & 0x7Fu} | std::uint64_t{at[1] & 0x7Fu} << 7 | std::uint64_t{at[2] & 0x7Fu} << 14 |
+           std::uint64_t{at[3]} << 21;
+    return 4;
+  }
+  return compact::takeVarint(at, end, 57, word);
+}
+
 // Decodes `count` compact reals from [at, end) (their byte of forms, then
 // their bytes); `at` moves past them. False for malformed data.
 inline bool decodeReals(const std::uint8_t*& at, const std::uint8_t* end, double* values, int count) {
@@ -67,16 +93,9 @@ inline bool decodeReals(const std::uint8_t*& at, const std::uint8_t* end, double
     const unsigned form = (forms >> (2 * i)) & 3;
     if (form == compact::kRealDecimal) {
       std::uint64_t word = 0;
-      if (at < end && *at < 0x80) {
-        word = *at++;
-      } else if (end - at >= 2 && at[1] < 0x80) {
-        word = std::uint64_t{at[0] & 0x7Fu} | std::uint64_t{at[1]} << 7;
-        at += 2;
-      } else {
-        const std::size_t n = compact::takeVarint(at, end, 57, word);
-        if (n == 0) return false;
-        at += n;
-      }
+      const std::size_t n = takeDecimalWord(at, end, word);
+      if (n == 0) return false;
+      at += n;
       values[i] = static_cast<double>(static_cast<std::int64_t>(compact::unzigzag(word >> 3))) /
                   compact::kPowersOfTen[word & 7];
     } else if (form == compact::kRealZero) {
@@ -91,6 +110,37 @@ inline bool decodeReals(const std::uint8_t*& at, const std::uint8_t* end, double
       at += 8;
     }
   }
+  return true;
+}
+
+// Decodes one real filed on its own (as decodeReals does for one): its
+// form, then its bytes, without the loop over the forms.
+[[gnu::always_inline]] inline bool decodeLoneReal(const std::uint8_t*& at, const std::uint8_t* end, double& value) {
+  if (at >= end) return false;
+  const std::uint8_t form = *at;
+  const std::uint8_t* p = at + 1;
+  const std::ptrdiff_t left = end - p;
+  if (form == compact::kRealDecimal) {
+    std::uint64_t word = 0;
+    const std::size_t n = takeDecimalWord(p, end, word);
+    if (n == 0) return false;
+    p += n;
+    value = static_cast<double>(static_cast<std::int64_t>(compact::unzigzag(word >> 3))) /
+            compact::kPowersOfTen[word & 7];
+  } else if (form == compact::kRealZero) {
+    value = 0.0;
+  } else if (form == compact::kRealFloat) {
+    if (left < 4) return false;
+    value = static_cast<double>(std::bit_cast<float>(compact::loadLittleEndian<std::uint32_t>(p)));
+    p += 4;
+  } else if (form == compact::kRealDouble) {
+    if (left < 8) return false;
+    value = std::bit_cast<double>(compact::loadLittleEndian<std::uint64_t>(p));
+    p += 8;
+  } else {
+    return false;  // bits above the value's form
+  }
+  at = p;
   return true;
 }
 
@@ -276,7 +326,7 @@ template <class T>
   if constexpr (std::is_same_v<T, double>) {
     const std::uint8_t* const start = base();
     const std::uint8_t* at = start + std::min(position_, size());
-    if (decodeReals(at, start + size(), &result, 1)) {
+    if (decodeLoneReal(at, start + size(), result)) {
       position_ = static_cast<std::size_t>(at - start);
     } else {
       result = 0.0;
@@ -337,6 +387,30 @@ Acad::ErrorStatus BinaryDwgFiler::readReals(double* values, int count) {
   if (!good) {
     for (int k = 0; k < count; ++k) values[k] = 0.0;
     return fail();
+  }
+  position_ = static_cast<std::size_t>(at - start);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readLoneReals(double* values, int count) {
+  if (encoding_ != FilerEncoding::kCompact) {
+    Acad::ErrorStatus result = Acad::eOk;
+    for (int i = 0; i < count; ++i) {
+      const Acad::ErrorStatus es = takeValue(&values[i]);
+      if (es != Acad::eOk && result == Acad::eOk) result = es;
+    }
+    return result;
+  }
+  const std::uint8_t* const start = base();
+  const std::uint8_t* const end = start + size();
+  const std::uint8_t* at = start + std::min(position_, size());
+  for (int i = 0; i < count; ++i) {
+    if (!decodeLoneReal(at, end, values[i])) {
+      // As the reads one by one leave it: the failed value and those after
+      // it zero, the filer at its end.
+      for (int k = i; k < count; ++k) values[k] = 0.0;
+      return fail();
+    }
   }
   position_ = static_cast<std::size_t>(at - start);
   return Acad::eOk;

@@ -28,7 +28,9 @@ inline std::size_t putVarint(std::uint8_t* out, std::uint64_t value) {
 
 // Reads a number of at most `bits` bits from [at, end); 0 bytes taken on
 // failure (the data ends inside it, or it is longer or larger than `bits`).
-inline std::size_t takeVarint(const std::uint8_t* at, const std::uint8_t* end, unsigned bits, std::uint64_t& value) {
+// Inlined where it is called: the callers are the few readers of numbers
+// past their first byte, each called for most entities' colour words.
+[[gnu::always_inline]] inline std::size_t takeVarint(const std::uint8_t* at, const std::uint8_t* end, unsigned bits, std::uint64_t& value) {
   if (at < end && *at < 0x80) {
     value = *at;
     return 1;

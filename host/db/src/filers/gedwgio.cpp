@@ -1,6 +1,9 @@
 // Geometry values through the DWG filer.
 #include "db/gedwgio.h"
 
+#include <typeinfo>
+
+#include "db/binarydwgfiler.h"
 #include "db/dwgfiler.h"
 #include "ge/line2d.h"
 #include "ge/line3d.h"
@@ -17,6 +20,10 @@ namespace {
 
 Acad::ErrorStatus doubles(AcDbDwgFiler* f, double* values, int n) {
   if (f == nullptr) return Acad::eNullFilerPointer;
+  // The host's binary filer reads them in one call; a class derived from it
+  // may read a real otherwise, so only the class itself.
+  if (typeid(*f) == typeid(vlt::host::BinaryDwgFiler))
+    return static_cast<vlt::host::BinaryDwgFiler*>(f)->readLoneReals(values, n);
   Acad::ErrorStatus result = Acad::eOk;
   for (int i = 0; i < n; ++i) {
     const Acad::ErrorStatus es = f->readDouble(&values[i]);
