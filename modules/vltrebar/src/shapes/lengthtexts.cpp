@@ -4,30 +4,26 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/shapes.h"
 #include "constants.h"
+#include "shapes/printednumber.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace {
 
+using vlt::rebar::NumberForm;
+using vlt::rebar::printedNumber;
 using vlt::rebar::constants::kTolerance;
-
-std::wstring lengthtextsFormatted(const std::wstring& format, double value) {
-  wchar_t buffer[128];
-  std::swprintf(buffer, 128, format.c_str(), value);
-  return buffer;
-}
 
 // "%.<n>f" with n = `minimum` decimals, or more for a step finer than the
 // limit (as many as the step's own text needs).
-std::wstring decimalFormat(int minimum, double limit, const double* step) {
+NumberForm decimalForm(int minimum, double limit, const double* step) {
   int decimals = minimum;
   if (step != nullptr && *step < limit - kTolerance) {
-    const int length = static_cast<int>(lengthtextsFormatted(L"%g", *step).size());
+    const int length = static_cast<int>(printedNumber(NumberForm::g(), *step).size());
     decimals = std::max(length, minimum) - minimum;
   }
-  return L"%." + std::to_wstring(decimals) + L"f";
+  return NumberForm::fixed(decimals);
 }
 
 // Characters after the decimal point; -1 without one.
@@ -63,10 +59,10 @@ void vltGetLengthInUnit(VLT_CNBEnums::Units unit, double& length, CString& unitT
 
 CString vltLenAsString(double length, VLT_CNBEnums::Units unit, int radius, int inUnit, const double* step) {
   double x = length;
-  std::wstring format = L"%g";
+  NumberForm format = NumberForm::g();
   // Made only for the units that print with them.
-  const auto twoDecimals = [step] { return decimalFormat(2, 0.01, step); };
-  const auto threeDecimals = [step] { return decimalFormat(3, 0.001, step); };
+  const auto twoDecimals = [step] { return decimalForm(2, 0.01, step); };
+  const auto threeDecimals = [step] { return decimalForm(3, 0.001, step); };
   if (inUnit == 0) {
     switch (unit) {
       case VLT_CNBEnums::kM:
@@ -80,7 +76,7 @@ CString vltLenAsString(double length, VLT_CNBEnums::Units unit, int radius, int 
         break;
       case VLT_CNBEnums::kInch:
         x = length * 39.37;
-        format = L"%.2f";
+        format = NumberForm::fixed(2);
         break;
       case VLT_CNBEnums::kCM:
         x = length * 100.0;
@@ -99,14 +95,14 @@ CString vltLenAsString(double length, VLT_CNBEnums::Units unit, int radius, int 
   } else if (unit == VLT_CNBEnums::kMeter) {
     format = threeDecimals();
   } else if (unit == VLT_CNBEnums::kInch) {
-    format = L"%.2f";
+    format = NumberForm::fixed(2);
   }
-  std::wstring text = lengthtextsFormatted(format, x);
+  std::wstring text = printedNumber(format, x);
   // Metre texts from 1 m keep the unit's decimals at most.
   if (unit == VLT_CNBEnums::kM && length >= 1.0 && decimalsOf(text) >= 0 && decimalsOf(text) < 3)
-    text = lengthtextsFormatted(L"%.2f", x);
+    text = printedNumber(NumberForm::fixed(2), x);
   if (unit == VLT_CNBEnums::kMeter && length >= 1.0 && decimalsOf(text) >= 0 && decimalsOf(text) < 5)
-    text = lengthtextsFormatted(L"%.3f", x);
+    text = printedNumber(NumberForm::fixed(3), x);
   if (x > 1.0 - kTolerance && (unit == VLT_CNBEnums::kM || unit == VLT_CNBEnums::kMeter)) {
     const int keep = unit == VLT_CNBEnums::kM ? 2 : 3;
     while (text.size() >= 5 && text.back() == L'0' && decimalsOf(text) > keep) text.pop_back();
