@@ -667,6 +667,13 @@ class Recorder {
     label.normal = f.upright;
     label.widthFactor = widthFactor;
     label.oblique = oblique;
+    if (sameBits(&min, &max, sizeof min)) {
+      // A box of no size (an empty text's): its four corners are made of
+      // the same numbers, so they are one point, made once.
+      const AcGePoint3d corner = xf(pos + f.x * min.x + f.y * min.y, f.identity);
+      for (int i = 0; i < 4; ++i) p.points.push_back(corner);
+      return false;
+    }
     const double xs[4] = {min.x, max.x, max.x, min.x};
     const double ys[4] = {min.y, min.y, max.y, max.y};
     for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + f.x * xs[i] + f.y * ys[i], f.identity));
