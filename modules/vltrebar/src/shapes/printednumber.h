@@ -21,8 +21,8 @@ struct NumberForm {
 };
 
 // The text swprintf gives for `value` in `form`, whole: a room too small
-// for it (the fixed form of a real past 1e125) is made larger, since what
-// the engine leaves in a room it ran out of is no text.
+// for it (the fixed form of a real of some 120 digits or more) is made
+// larger, since what the engine leaves in a room it ran out of is no text.
 inline std::wstring printedBySwprintf(NumberForm form, double value) {
   std::vector<wchar_t> room(128);
   while (true) {
