@@ -667,6 +667,13 @@ class Recorder {
     label.normal = f.upright;
     label.widthFactor = widthFactor;
     label.oblique = oblique;
+    if (sameBits(&min, &max, sizeof min)) {
+      // A box of no size (an empty text's): its four corners are made of
+      // the same numbers, so they are one point, made once.
+      const AcGePoint3d corner = xf(pos + f.x * min.x + f.y * min.y, f.identity);
+      for (int i = 0; i < 4; ++i) p.points.push_back(corner);
+      return false;
+    }
     const double xs[4] = {min.x, max.x, max.x, min.x};
     const double ys[4] = {min.y, min.y, max.y, max.y};
     for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + f.x * xs[i] + f.y * ys[i], f.identity));
@@ -885,9 +892,17 @@ class GeometryImp : public Base {
                       const ACHAR* msg, const Adesk::Int32 length, const Adesk::Boolean raw,
                       const AcGiTextStyle& style) const override {
     std::wstring& shown = rec.shown;
-    vlt::gi::displayTextInto(shown, msg, length, raw);
     AcGePoint2d min;
     AcGePoint2d max;
+    if (msg != nullptr && length < 0 && msg[0] == L'\0') {
+      // Nothing shown, and a box of no size at the start, in either
+      // direction of writing (as the style measures it).
+      shown.clear();
+      min.set(0.0, 0.0);
+      max.set(0.0, 0.0);
+      return rec.text(pos, n, dir, shown, style.textSize(), style.xScale(), style.obliquingAngle(), min, max);
+    }
+    vlt::gi::displayTextInto(shown, msg, length, raw);
     // Measured from the text shown, as it is (unless a code in it stands
     // for a null character, which would end it there).
     if (shown.find(L'\0') == std::wstring::npos)

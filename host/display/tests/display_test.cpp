@@ -909,6 +909,50 @@ TEST(Display, PointsUnderTheIdentityComeOutAsTheProductMakesThem) {
   }
 }
 
+// A text without characters has a box of no size: its four corners are the
+// point where the box of a text with characters begins, to the bit, under
+// every frame and transform of the texts above (negative zeros among them),
+// written across and down.
+TEST(Display, AnEmptyTextsBoxIsWhereATextsBoxBegins) {
+  const AcGeMatrix3d turned = AcGeMatrix3d::rotation(0.3, AcGeVector3d(1, 2, 3).normal());
+  const AcGeMatrix3d moved = AcGeMatrix3d::translation(AcGeVector3d(5, -2, 1));
+  const AcGeMatrix3d transforms[] = {AcGeMatrix3d::kIdentity, turned, turned * moved,
+                                     AcGeMatrix3d::scaling(-0.5, AcGePoint3d(1, 1, 0))};
+  const AcGeVector3d directions[] = {AcGeVector3d::kXAxis, AcGeVector3d(-1.0, -0.0, 0.0), AcGeVector3d(0.6, 0.8, 0.0),
+                                     AcGeVector3d()};
+  const AcGePoint3d positions[] = {AcGePoint3d(1, 2, 3), AcGePoint3d(-0.0, 2, -0.0), AcGePoint3d(0, 0, 0)};
+  const auto bits = [](const AcGePoint3d& p) { return std::vector<double>{p.x, p.y, p.z}; };
+  for (const AcGeMatrix3d& transform : transforms) {
+    for (const AcGeVector3d& direction : directions) {
+      for (const AcGePoint3d& at : positions) {
+        for (const bool vertical : {false, true}) {
+          TestDrawable d;
+          d.world = [&](AcGiWorldDraw* wd) {
+            AcGiTextStyle style;
+            style.setTextSize(2.5);
+            style.setVertical(vertical);
+            wd->geometry().pushModelTransform(transform);
+            wd->geometry().text(at, AcGeVector3d::kZAxis, direction, L"", -1, false, style);
+            wd->geometry().text(at, AcGeVector3d::kZAxis, direction, L"A-12", -1, false, style);
+            wd->geometry().popModelTransform();
+            return true;
+          };
+          Display display;
+          display.draw(&d);
+          const std::vector<Primitive>& drawn = display.scene().primitives();
+          ASSERT_EQ(drawn.size(), 2u);
+          ASSERT_EQ(drawn[0].points.size(), 4u);
+          ASSERT_EQ(drawn[1].points.size(), 4u);
+          EXPECT_EQ(drawn[0].text(), L"");
+          EXPECT_EQ(drawn[1].text(), L"A-12");
+          for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(bits(drawn[0].points[k]), bits(drawn[1].points[0])) << k;
+        }
+      }
+    }
+  }
+}
+
 TEST(Display, TextKeepsItsBoxFromTheFontMetric) {
   TestDrawable d;
   d.world = [](AcGiWorldDraw* wd) {

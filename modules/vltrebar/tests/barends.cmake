@@ -5,4 +5,4 @@ vlt_module_tests(vltrebar_barend_tests LABEL vltrebar
   SOURCES ${_vltrebar_barend_tests}
   LIBS vltrebar vltbase host_db host_display host_gi host_rx host_win host_mfc host_acad host_core vlt_assert_30
        vlt_assert_recorder)
-target_include_directories(vltrebar_barend_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(vltrebar_barend_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../src)

@@ -76,10 +76,15 @@ class VLT_CLayingBase : public VLT_CViewObject {
   // The number of bars; the first flag applies region and stage
   // multipliers to sets of bars, the second the set list's multiplier.
   // Counts that start afresh are kept while no object of the drawing changes
-  // (the multipliers of regions and stages are asked at each count).
+  // (the multipliers of regions and stages are asked at each count; a
+  // region's lookup is kept while the drawing, its list of multiplied areas
+  // and the point looked up stand).
   virtual double getRealNumberOfBars(int first, int second, const CString& label, int flag) const;
   // How many layings the bar counts of this thread walked so far (a count for tests).
   static std::size_t barCountWalksForTests();
+  // How many region multipliers the bar counts of this thread looked up so
+  // far, not taken from those kept (a count for tests).
+  static std::size_t regionLookupsForTests();
   // True when the laying has lost its content.
   virtual bool isToDelete() const;
 

@@ -11,9 +11,11 @@
 #include "vltrebar/shapedims.h"
 #include "vltrebar/shapes.h"
 #include "constants.h"
+#include "shapes/printednumber.h"
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,17 +29,18 @@ bool sameLength(double a, double b) {
 
 bool isCShape(int s) { return s == 3 || s == 4 || s == 5 || s == 27 || s == 30 || s == 35; }
 
+// A number of a range in its form, as text.
+std::wstring rangeNumber(vlt::rebar::NumberForm form, double value) {
+  return vlt::rebar::printedNumber(form, value);
+}
+
 // One end of a range in unit 0 (centimetres below a metre) or 4
 // (millimetres below a metre).
-CString rangeEnd(double v, double factor) {
+std::wstring rangeEnd(double v, double factor) {
+  using vlt::rebar::NumberForm;
   const double sum = v + kTolerance7Digits;
-  CString text;
-  if (sum < 0.9999999997779554) {
-    text.Format(L"%.0f", sum * factor);
-  } else {
-    text.Format(L"%.2f", sum);
-  }
-  return text;
+  if (sum < 0.9999999997779554) return rangeNumber(NumberForm::fixed(0), sum * factor);
+  return rangeNumber(NumberForm::fixed(2), sum);
 }
 
 void setText(CStringArray& texts, int index, const CString& text) {
@@ -80,26 +83,34 @@ CString formatStVarRange(double from, double to, bool radius, int unit, AcDbData
   const VLT_CRcParam* params = VLT_CRcParam::instance(db);
   const CString pre = radius ? CString(L"R=") : (params != nullptr ? params->getDimPreSuffix() : CString());
   const CString post = radius ? CString() : pre;
+  // "<pre><from>...<to><post>", each end printed as "%.<decimals>f" prints
+  // it after the unit's factor.
+  const auto range = [&](const std::wstring& low, const std::wstring& high) {
+    std::wstring text = pre.GetString();
+    text += low;
+    text += L"...";
+    text += high;
+    text += post.GetString();
+    return CString(text.c_str());
+  };
+  const auto scaled = [&](int decimals, double factor) {
+    const vlt::rebar::NumberForm form = vlt::rebar::NumberForm::fixed(decimals);
+    return range(rangeNumber(form, from * factor), rangeNumber(form, to * factor));
+  };
   CString text;
   switch (unit) {
     case 1:
-      text.Format(L"%s%.0f...%.0f%s", pre.GetString(), from * 1000.0, to * 1000.0, post.GetString());
+      text = scaled(0, 1000.0);
       break;
     case 2:
-      text.Format(L"%s%.1f...%.1f%s", pre.GetString(), from * 39.37, to * 39.37, post.GetString());
+      text = scaled(1, 39.37);
       break;
     case 3:
-      text.Format(L"%s%.0f...%.0f%s", pre.GetString(), from * 100.0, to * 100.0, post.GetString());
+      text = scaled(0, 100.0);
       break;
     case 0: case 4: {
       const double factor = unit == 0 ? 100.0 : 1000.0;
-      const CString a = rangeEnd(from, factor);
-      const CString b = rangeEnd(to, factor);
-      if (radius) {
-        text.Format(L"%s%s...%s", L"R=", a.GetString(), b.GetString());
-      } else {
-        text.Format(L"%s%s...%s%s", pre.GetString(), a.GetString(), b.GetString(), pre.GetString());
-      }
+      text = range(rangeEnd(from, factor), rangeEnd(to, factor));
       break;
     }
     default:

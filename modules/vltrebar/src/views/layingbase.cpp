@@ -4,6 +4,7 @@
 #include "classes/leafcast.h"
 #include "vltrebar/layingbase.h"
 
+#include "core/recentslots.h"
 #include "db/dbapserv.h"
 #include "db/dbchanges.h"
 #include "db/dbunits.h"
@@ -12,6 +13,7 @@
 #include "vltbase/drawscaler.h"
 #include "vltbase/ostream.h"
 #include "vltbase/setupaccess.h"
+#include "vltbase/secscale.h"
 #include "vltbase/sscale.h"
 #include "vltbase/transactionmanager.h"
 #include "vltmodulekit/guard.h"
@@ -26,7 +28,9 @@
 #include "vltrebar/soclist.h"
 #include "vltrebar/spiraldata.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -51,12 +55,64 @@ AcDbDatabase* walkDatabase(const AcDbObject& view, const AcDbObjectId& id) {
   return view.database() != nullptr ? view.database() : id.database();
 }
 
+// A region multiplier the lookup answered. Its answer is a function of the
+// world point it takes (the point given, through the drawing's coordinate
+// system and the draw scale, and back), of the entity's drawing and block,
+// of the drawing's list of multiplied areas and of the drawing's objects:
+// it is kept while each of them stands, to the bit.
+struct KeptMultiplier {
+  std::uint64_t serial = 0;  // none: kept for no drawing
+  std::uint64_t changes = 0;
+  AcDbObjectId block;
+  AcGePoint3d at;
+  std::vector<AcDbObjectId> areas;
+  long multiplier = 1;
+};
+
+std::size_t& regionLookups() {
+  thread_local std::size_t lookups = 0;
+  return lookups;
+}
+
+bool sameAreas(const std::vector<AcDbObjectId>& kept, const AcDbObjectIdArray& areas) {
+  return kept.size() == static_cast<std::size_t>(areas.length()) &&
+         std::equal(kept.begin(), kept.end(), areas.asArrayPtr());
+}
+
 // The multiplier of the secondary-scale region at a point of the world.
 long regionMultiplier(const AcGePoint3d& world, const AcDbEntity* entity) {
-  AcGePoint3d p = acdbWcs2Ucs(world, entity->database());
+  AcDbDatabase* db = entity->database();
+  AcGePoint3d p = acdbWcs2Ucs(world, db);
   p.transformBy(VLT_CDrawScaler::getScaleMatrix());
   const double xyz[3] = {p.x, p.y, p.z};
-  return PvmuChkEnt(xyz, entity);
+  if (db == nullptr) {
+    ++regionLookups();
+    return PvmuChkEnt(xyz, entity);
+  }
+  // The world point the lookup takes, made as it makes it.
+  const AcGePoint3d at = acdbUcs2Wcs(p, db);
+  const std::uint64_t serial = vlt::db::databaseSerial(db);
+  const std::uint64_t changes = vlt::db::databaseChangeCount(db);
+  const AcDbObjectId block = entity->blockId();
+  const AcDbObjectIdArray& areas = get_MultiplList(db);
+  thread_local vlt::host::RecentSlots<KeptMultiplier, 8> kept;
+  const auto fits = [&](const KeptMultiplier& k) {
+    return k.serial == serial && k.changes == changes && k.block == block &&
+           std::memcmp(&k.at, &at, sizeof at) == 0 && sameAreas(k.areas, areas);
+  };
+  if (const KeptMultiplier* known = kept.find(fits)) return known->multiplier;
+  ++regionLookups();
+  const long multiplier = PvmuChkEnt(xyz, entity);
+  // A lookup while an object is open for write (each look a change) keeps nothing.
+  if (vlt::db::databaseChangeCount(db) != changes) return multiplier;
+  KeptMultiplier& made = kept.replace();
+  made.serial = serial;
+  made.changes = changes;
+  made.block = block;
+  made.at = at;
+  made.areas.assign(areas.asArrayPtr(), areas.asArrayPtr() + areas.length());
+  made.multiplier = multiplier;
+  return multiplier;
 }
 
 bool layingbaseIsLinear(VLT_CRcEnums::LayingType type) {
@@ -395,6 +451,8 @@ double countAgain(const BarCountNode& node, int first, int second) {
 }  // namespace
 
 std::size_t VLT_CLayingBase::barCountWalksForTests() { return barCountWalks(); }
+
+std::size_t VLT_CLayingBase::regionLookupsForTests() { return regionLookups(); }
 
 double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString&, int) const {
   bool keepable = true;

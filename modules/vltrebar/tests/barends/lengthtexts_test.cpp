@@ -2,11 +2,16 @@
 // pre/suffix and radius forms, and rounding up and down by the parameters.
 #include "barmarkfixture.h"
 
+#include "shapes/printednumber.h"
 #include "vltrebar/shapes.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -112,6 +117,47 @@ TEST_F(LengthTexts, TheUnitOfALengthAndRoundingByTheParameters) {
   x = 1.0;
   specialRound(x, false, 0.01);
   EXPECT_DOUBLE_EQ(x, 1.0 - 0.00488079071044921875);
+}
+
+// The number of a length text is printed as the printf engine prints it,
+// to the character: halves and other exact ties of every size, negative
+// zero, values at and past the size printed without the engine, what is no
+// number, and reals of every exponent drawn at random.
+TEST_F(LengthTexts, ANumberIsPrintedAsThePrintfEnginePrintsIt) {
+  const NumberForm forms[] = {NumberForm::g(),      NumberForm::fixed(0), NumberForm::fixed(1),
+                              NumberForm::fixed(2), NumberForm::fixed(3), NumberForm::fixed(7),
+                              NumberForm::fixed(12)};
+  const double inf = std::numeric_limits<double>::infinity();
+  const double chosen[] = {0.0,     -0.0,    0.5,          1.5,        2.5,          0.125,
+                           0.375,   1.005,   12.3456,      2.675,      0.0005,       1e-5,
+                           9.99995, 999999.5, 1234567.0,   99999.95,   1e15 - 0.5,   1e15,
+                           -1e15,   1e16,     1e300,        -2.5e-300,  5e-324,       inf,
+                           -inf,    std::numeric_limits<double>::quiet_NaN(),       -std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 bits(116);
+  std::vector<double> values(std::begin(chosen), std::end(chosen));
+  for (int i = 0; i < 5000; ++i) {
+    // Lengths as drawn (within a few kilometres, in three decimals and in
+    // any bits), and reals of any exponent.
+    values.push_back(static_cast<double>(bits() % 10000000) / 1000.0);
+    values.push_back(std::ldexp(static_cast<double>(bits() >> 11), -static_cast<int>(bits() % 70)));
+    values.push_back(std::bit_cast<double>(bits()));
+  }
+  int differing = 0;
+  for (const double value : values) {
+    for (const NumberForm form : forms) {
+      const std::wstring expected = printedBySwprintf(form, value);
+      if (printedNumber(form, value) != expected && ++differing <= 10)
+        ADD_FAILURE() << "value " << value << " (" << std::bit_cast<std::uint64_t>(value) << "), "
+                      << (form.general ? "g" : "f") << form.decimals;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // Past the room of 128 characters the text is still the whole number.
+  const std::wstring large = printedNumber(NumberForm::fixed(2), 1e300);
+  EXPECT_EQ(large.size(), 304u);
+  EXPECT_EQ(large.substr(0, 5), L"10000");
+  EXPECT_EQ(large.substr(large.size() - 3), L".00");
+  EXPECT_EQ(vltLenAsString(1e300, VLT_CNBEnums::kMeter, 0, 1, nullptr).GetLength(), 305) << "three decimals";
 }
 
 }  // namespace

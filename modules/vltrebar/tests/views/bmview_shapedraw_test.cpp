@@ -12,6 +12,7 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
+#include "constants.h"
 
 #include <cmath>
 #include <cstddef>
@@ -344,6 +345,29 @@ TEST_F(BMViewShapeDrawing, RangeTextsByUnitAndLegMapping) {
                         Case{1.0, 2.0, false, 7, L""}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(formatStVarRange(c.from, c.to, c.radius, c.unit, db.get()), CString(c.text));
+  }
+  // The ends as the printf engine prints them, ties and lengths near the
+  // metre among them.
+  for (int i = 0; i <= 3000; ++i) {
+    const double from = i / 2000.0;
+    const double to = from + 0.0005;
+    CString millimetres, inches, centimetres, belowMetre;
+    millimetres.Format(L"~%.0f...%.0f~", from * 1000.0, to * 1000.0);
+    inches.Format(L"~%.1f...%.1f~", from * 39.37, to * 39.37);
+    centimetres.Format(L"~%.0f...%.0f~", from * 100.0, to * 100.0);
+    const auto end = [](double v) {
+      const double sum = v + vlt::rebar::constants::kTolerance7Digits;
+      CString text;
+      if (sum < 0.9999999997779554) text.Format(L"%.0f", sum * 100.0);
+      else text.Format(L"%.2f", sum);
+      return text;
+    };
+    belowMetre = L"~" + end(from) + L"..." + end(to) + L"~";
+    SCOPED_TRACE(i);
+    EXPECT_EQ(formatStVarRange(from, to, false, 1, db.get()), millimetres);
+    EXPECT_EQ(formatStVarRange(from, to, false, 2, db.get()), inches);
+    EXPECT_EQ(formatStVarRange(from, to, false, 3, db.get()), centimetres);
+    EXPECT_EQ(formatStVarRange(from, to, false, 0, db.get()), belowMetre);
   }
   struct Leg {
     VLT_CNBEnums::ShapeForm form;

@@ -5,7 +5,9 @@
 #include "views/viewfixture.h"
 
 #include "acad/commandline.h"
+#include "vltbase/drawscaler.h"
 #include "vltbase/gripappdata.h"
+#include "vltbase/secscale.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
@@ -344,6 +346,128 @@ TEST_F(LayingBehaviour, AKeptBarCountFollowsEveryWayOfChange) {
     ASSERT_EQ(counted(d.list), 14.0);
     EXPECT_EQ(counted(d.list), 14.0) << "kept";
     EXPECT_EQ(w.change(d), w.count);
+  }
+}
+
+// The multiplied area a set of bars stands in, as a count asks for it: the
+// lookup's answer is kept while the drawing, its list of areas and the point
+// looked up stand, and every way they change gives the count a lookup
+// afresh gives. A set of three bars at (3, 0) in an area of multiplier 2
+// counts 6.
+class RegionMultipliers : public LayingBehaviour {
+ protected:
+  void SetUp() override {
+    LayingBehaviour::SetUp();
+    VLT_CRegion::rxInit();
+    VLT_CMultiplArea::rxInit();
+    acrxBuildClassHierarchy();
+  }
+  void TearDown() override {
+    get_MultiplList().setLogicalLength(0);
+    VLT_CDrawScaler::ms_ScaleMatrix.get() = AcGeMatrix3d::kIdentity;
+    LayingBehaviour::TearDown();
+  }
+  AcDbObjectId area(double from, double to, int multiplier) {
+    return add(new VLT_CMultiplArea(AcGePoint2d(from, from), AcGePoint2d(to, to), multiplier, 0));
+  }
+};
+
+TEST_F(RegionMultipliers, AKeptLookupFollowsEveryWayOfChange) {
+  struct Drawing {
+    AcDbObjectId set, list, area, other;  // other: an area of multiplier 5, in no list
+  };
+  const auto counted = [](const AcDbObjectId& list) {
+    Open<VLT_CRcSLView> view(list);
+    return view->getRealNumberOfBars(1, 1, L"", 0);
+  };
+  const struct {
+    const char* way;
+    std::function<double(const Drawing&)> change;  // the count after
+    double count;
+  } ways[] = {
+      {"nothing", [&](const Drawing& d) { return counted(d.list); }, 6.0},
+      {"the area's multiplier",
+       [&](const Drawing& d) {
+         Open<VLT_CMultiplArea>(d.area, AcDb::kForWrite)->setMultiplier(3);
+         return counted(d.list);
+       },
+       9.0},
+      {"the area open for write, its multiplier set",
+       [&](const Drawing& d) {
+         Open<VLT_CMultiplArea> open(d.area, AcDb::kForWrite);
+         open->setMultiplier(4);
+         // The lookup cannot read an area open for write: as without it.
+         return counted(d.list);
+       },
+       3.0},
+      {"a multiplier set, undone",
+       [&](const Drawing& d) {
+         db->beginUndoStep();
+         Open<VLT_CMultiplArea>(d.area, AcDb::kForWrite)->setMultiplier(3);
+         db->endUndoStep();
+         EXPECT_EQ(counted(d.list), 9.0);
+         EXPECT_EQ(db->undo(), Acad::eOk);
+         return counted(d.list);
+       },
+       6.0},
+      {"the list of areas emptied, no object changed",
+       [&](const Drawing& d) {
+         get_MultiplList().setLogicalLength(0);
+         return counted(d.list);
+       },
+       3.0},
+      {"another area entered in the list, no object changed",
+       [&](const Drawing& d) {
+         get_MultiplList().append(d.other);
+         return counted(d.list);
+       },
+       15.0},
+      {"the draw scale, then the coordinate system",
+       [&](const Drawing& d) {
+         // Scaled by 2 about the origin the set stands at (6, 0), outside;
+         // with the origin of the coordinate system at (3, 0) it stays put.
+         VLT_CDrawScaler::ms_ScaleMatrix.get() = AcGeMatrix3d::scaling(2.0, AcGePoint3d::kOrigin);
+         EXPECT_EQ(counted(d.list), 3.0);
+         EXPECT_EQ(db->setUcs(AcGePoint3d(3, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
+         return counted(d.list);
+       },
+       6.0},
+      {"a like set in another drawing",
+       [&](const Drawing& d) {
+         auto other = std::make_unique<AcDbDatabase>(true, true);
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         const AcDbObjectId set = add(new VLT_CRcSoBView(VLT_CViewObject::kUndefined, AcGePoint3d(3, 0, 0), 0.0, 0.0,
+                                                       nullptr, 0, 0, 0, 1, nullptr, VLT_CNBEnums::kNoBlock, 1.0,
+                                                       0.1, 0.0));
+         for (int i = 0; i < 3; ++i) link(set, addSingleBar());
+         const AcDbObjectId there = addSetList(VLT_CRcEnums::kLT_BV1, {set});
+         const double count = counted(there);
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         EXPECT_EQ(counted(d.list), 6.0) << "this drawing's set";
+         return count;
+       },
+       3.0},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    Drawing d;
+    d.set = add(new VLT_CRcSoBView(VLT_CViewObject::kUndefined, AcGePoint3d(3, 0, 0), 0.0, 0.0, nullptr, 0, 0, 0, 1,
+                                   nullptr, VLT_CNBEnums::kNoBlock, 1.0, 0.1, 0.0));
+    for (int i = 0; i < 3; ++i) link(d.set, addSingleBar());
+    d.list = addSetList(VLT_CRcEnums::kLT_BV1, {d.set});
+    d.area = area(-5, 5, 2);
+    d.other = area(-5, 5, 5);
+    get_MultiplList().setLogicalLength(0);
+    get_MultiplList().append(d.area);
+    ASSERT_EQ(counted(d.list), 6.0);
+    const std::size_t lookups = VLT_CLayingBase::regionLookupsForTests();
+    EXPECT_EQ(counted(d.list), 6.0);
+    EXPECT_EQ(VLT_CLayingBase::regionLookupsForTests(), lookups) << "kept";
+    EXPECT_EQ(w.change(d), w.count);
+    VLT_CDrawScaler::ms_ScaleMatrix.get() = AcGeMatrix3d::kIdentity;
+    EXPECT_EQ(db->setUcs(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
   }
 }
 
