@@ -6,6 +6,7 @@
 #include "db/dbents.h"
 #include "db/dbextents.h"
 #include "gi/gidraw.h"
+#include "outlinecrossing.h"
 #include "poslinear.h"
 #include "vltbase/drawqueries.h"
 #include "vltbase/setupaccess.h"
@@ -13,6 +14,7 @@
 #include "vltmodulekit/guard.h"
 
 #include <memory>
+#include <optional>
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPosArea, VLT_CPosSymbol, 31, 7, 0, L"VLT_FLAECHENPOSITIONIERUNG", L"VELTCAD_DBX")
 
@@ -41,21 +43,6 @@ VLT_AREA_ACCESSORS(int, Load_S)
 VLT_AREA_ACCESSORS(int, Load_E)
 #undef VLT_AREA_ACCESSORS
 
-namespace {
-
-// Where the segment from `from` to `to` first meets the outline.
-bool firstCrossing(const AcDbEntity& outline, const AcGePoint3d& from, const AcGePoint3d& to, AcGePoint3d& at) {
-  if (from.isEqualTo(to)) return false;
-  AcDbLine line(from, to);
-  AcGePoint3dArray crossings;
-  outline.intersectWith(&line, AcDb::kOnBothOperands, crossings);
-  if (crossings.isEmpty()) return false;
-  at = crossings[0];
-  return true;
-}
-
-}  // namespace
-
 void VLT_CPosArea::setSymbolPosition() {
   assertWriteEnabled();
   if (m_moveSymbolFree != 0) return;
@@ -72,14 +59,16 @@ void VLT_CPosArea::commonDraw(AcGiCommonDraw* draw, const AcDbObjectId&) {
     traits.setColor(static_cast<Adesk::UInt16>(get_ColSymbol()));
     traits.setSelectionMarker(m_nMarker);
     const bool cut = !(get_Shape() == VLTCPositioningStyle::kNone && get_strLabel().IsEmpty()) && symbEnt != nullptr;
+    const std::optional<vlt::drafting::OutlineCrossings> outline =
+        symbEnt != nullptr ? std::optional<vlt::drafting::OutlineCrossings>(std::in_place, *symbEnt) : std::nullopt;
     AcGePoint3d firstEnd = m_EndPoint;
-    if (cut) firstCrossing(*symbEnt, get_Position(), m_StartPoint, firstEnd);
+    if (cut) outline->first(get_Position(), m_StartPoint, firstEnd);
     const AcGePoint3d first[] = {m_StartPoint, firstEnd};
     draw->rawGeometry()->polyline(2, first);
     // The second half is drawn up to the outline, not when it does not
     // meet it.
     AcGePoint3d secondEnd = m_StartPoint;
-    if (!cut || firstCrossing(*symbEnt, get_Position(), m_EndPoint, secondEnd)) {
+    if (!cut || outline->first(get_Position(), m_EndPoint, secondEnd)) {
       const AcGePoint3d second[] = {m_EndPoint, secondEnd};
       draw->rawGeometry()->polyline(2, second);
     }
@@ -87,21 +76,24 @@ void VLT_CPosArea::commonDraw(AcGiCommonDraw* draw, const AcDbObjectId&) {
       ++m_nMarker;
       traits.setColor(static_cast<Adesk::UInt16>(get_ColSymbol()));
       traits.setSelectionMarker(m_nMarker);
-      if (m_Load_N != 0) drawLoadArrow(m_LoadYdir, draw);
-      if (m_Load_W != 0) drawLoadArrow(-m_LoadXdir, draw);
-      if (m_Load_S != 0) drawLoadArrow(-m_LoadYdir, draw);
-      if (m_Load_E != 0) drawLoadArrow(m_LoadXdir, draw);
+      if (outline.has_value()) {
+        // The arrows look for the outline along a hundred metres.
+        const double reach = vlt_scaleFacFromMeter(100.0, vlt::drafting::drawingOf(*this));
+        if (m_Load_N != 0) drawLoadArrow(*outline, m_LoadYdir, reach, draw);
+        if (m_Load_W != 0) drawLoadArrow(*outline, -m_LoadXdir, reach, draw);
+        if (m_Load_S != 0) drawLoadArrow(*outline, -m_LoadYdir, reach, draw);
+        if (m_Load_E != 0) drawLoadArrow(*outline, m_LoadXdir, reach, draw);
+      }
     }
   } catch (...) {
   }
 }
 
-void VLT_CPosArea::drawLoadArrow(const AcGeVector3d& direction, AcGiCommonDraw* draw) {
-  if (symbEnt == nullptr) return;
+void VLT_CPosArea::drawLoadArrow(const vlt::drafting::OutlineCrossings& outline, const AcGeVector3d& direction,
+                                 double reach, AcGiCommonDraw* draw) {
   const double s = m_mmScale;
   AcGePoint3d at;
-  const AcGePoint3d far = get_Position() + direction * vlt_scaleFacFromMeter(100.0, vlt::drafting::drawingOf(*this));
-  if (!firstCrossing(*symbEnt, get_Position(), far, at)) return;
+  if (!outline.first(get_Position(), get_Position() + direction * reach, at)) return;
   const AcGePoint3d tip = at + direction * (3.0 * s);
   const AcGePoint3d shaft[] = {at, tip};
   draw->rawGeometry()->polyline(2, shaft);
@@ -198,12 +190,14 @@ Acad::ErrorStatus VLT_CPosArea::subIntersectWith(const AcDbEntity* ent, AcDb::In
                                                  Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   VLT_CPosSymbol::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
   const std::unique_ptr<AcDbEntity> outline = outlineAt(get_Position());
+  const std::optional<vlt::drafting::OutlineCrossings> crossings =
+      outline != nullptr ? std::optional<vlt::drafting::OutlineCrossings>(std::in_place, *outline) : std::nullopt;
   AcGePoint3d firstEnd = m_EndPoint;
-  if (outline != nullptr) firstCrossing(*outline, get_Position(), m_StartPoint, firstEnd);
+  if (crossings.has_value()) crossings->first(get_Position(), m_StartPoint, firstEnd);
   AcDbLine first(m_StartPoint, firstEnd);
   first.intersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
   AcGePoint3d secondEnd = outline != nullptr ? firstEnd : m_StartPoint;
-  if (outline != nullptr) firstCrossing(*outline, get_Position(), m_EndPoint, secondEnd);
+  if (crossings.has_value()) crossings->first(get_Position(), m_EndPoint, secondEnd);
   AcDbLine second(m_EndPoint, secondEnd);
   return second.intersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
 }

@@ -4,6 +4,10 @@
 // area's two load directions.
 #include "vltdrafting/possymbol.h"
 
+namespace vlt::drafting {
+class OutlineCrossings;
+}
+
 class VLT_CPosArea : public VLT_CPosSymbol {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CPosArea);
@@ -38,7 +42,10 @@ class VLT_CPosArea : public VLT_CPosSymbol {
   void setSymbolPosition();
   Acad::ErrorStatus moveGripStretchPointsAt(int index, const AcGeVector3d& offset);
   void commonDraw(AcGiCommonDraw* draw, const AcDbObjectId& viewportId);
-  void drawLoadArrow(const AcGeVector3d& direction, AcGiCommonDraw* draw);
+  // An arrow where the outline meets the symbol's centre line towards
+  // `direction`, looked for up to `reach` from the symbol.
+  void drawLoadArrow(const vlt::drafting::OutlineCrossings& outline, const AcGeVector3d& direction, double reach,
+                     AcGiCommonDraw* draw);
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
