@@ -11,6 +11,7 @@
 #include "vlt_assert/report.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/gl.h"
+#include "vltbase/polyarc.h"
 #include "vltbase/polygeom.h"
 #include "win/wingdi.h"
 #include "win/winuser.h"
@@ -29,6 +30,11 @@ int drawPline(Draw* draw, const AcDbPolyline& polyline, int firstMarker) {
     if (firstMarker != -1) draw->subEntityTraits().setSelectionMarker(firstMarker + static_cast<int>(i));
     switch (polyline.segType(i)) {
       case AcDbPolyline::kArc: {
+        if (VLT_PolyArcDraw plan; vlt_planArcSegAt(polyline, i, plan)) {
+          draw->geometry().circularArc(plan.center, plan.radius, polyline.normal(), plan.start, plan.sweep,
+                                       kAcGiArcSimple);
+          break;
+        }
         AcGeCircArc3d arc;
         if (polyline.getArcSegAt(i, arc) != Acad::eOk) break;
         double bulge = 0.0;
