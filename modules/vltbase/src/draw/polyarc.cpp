@@ -19,15 +19,10 @@ constexpr double kTwoPi = 6.28318530717958647692;
 double length3(const AcGeVector3d& v) { return std::sqrt(v.lengthSqrd()); }
 double length2(const AcGeVector2d& v) { return std::hypot(v.x, v.y); }
 
-// A vector made unit as the host makes it; the same vector where it is
-// too short or not finite.
-AcGeVector3d unit3(AcGeVector3d v, double eqVector) {
-  const double len = length3(v);
-  if (!(len > eqVector) || !std::isfinite(len)) return v;
-  return v /= len;
-}
-AcGeVector2d unit2(AcGeVector2d v, double eqVector) {
-  const double len = length2(v);
+// A vector of length `len` made unit as the host makes it; the same vector
+// where it is too short or not finite.
+template <typename Vector>
+Vector unit(Vector v, double len, double eqVector) {
   if (!(len > eqVector) || !std::isfinite(len)) return v;
   return v /= len;
 }
@@ -71,26 +66,33 @@ bool vlt_planArcSegAt(const AcDbPolyline& polyline, unsigned int index, VLT_Poly
   const AcGeTol& tol = AcGeContext::gTol;
   const double eqPoint = tol.equalPoint();
   const double eqVector = tol.equalVector();
-  if (length3(a - b) <= eqPoint || length3(a - c) <= eqPoint || length3(b - c) <= eqPoint) return false;
-  const AcGeVector3d n = (b - a).crossProduct(c - b);
-  if (length3(n) <= eqVector * length3(b - a) * length3(c - b)) return false;
-  const AcGeVector3d ab = b - a, ac = c - a;
-  const AcGeVector3d u = unit3(ab, eqVector);
+  // A difference and its negative have the same length to the bit (each
+  // component only changes sign), and so have a plane vector and the
+  // same less the origin: each length is taken once.
+  const AcGeVector3d ab = b - a, ac = c - a, bc = c - b;
+  const double lab = length3(ab), lac = length3(ac), lbc = length3(bc);
+  if (lab <= eqPoint || lac <= eqPoint || lbc <= eqPoint) return false;
+  const AcGeVector3d n = ab.crossProduct(bc);
+  const double ln = length3(n);
+  if (ln <= eqVector * lab * lbc) return false;
+  const AcGeVector3d u = unit(ab, lab, eqVector);
   const AcGeVector3d un = u.crossProduct(ac);
-  if (length3(un) <= eqVector * std::fmax(length3(ac), 1.0) || !(std::fabs(length3(u) - 1.0) <= eqVector))
-    return false;
-  const AcGeVector3d v = unit3(un, eqVector).crossProduct(u);
+  const double lun = length3(un);
+  if (lun <= eqVector * std::fmax(lac, 1.0) || !(std::fabs(length3(u) - 1.0) <= eqVector)) return false;
+  const AcGeVector3d v = unit(un, lun, eqVector).crossProduct(u);
   const AcGePoint2d a2(0, 0);
   const AcGePoint2d b2(ab.dotProduct(u), ab.dotProduct(v));
   const AcGePoint2d c2(ac.dotProduct(u), ac.dotProduct(v));
-  if (length2(a2 - b2) <= eqPoint || length2(a2 - c2) <= eqPoint || length2(b2 - c2) <= eqPoint) return false;
   const AcGeVector2d fab = b2 - a2, fac = c2 - a2;
+  const double lfab = length2(fab), lfac = length2(fac);
+  if (lfab <= eqPoint || lfac <= eqPoint || length2(b2 - c2) <= eqPoint) return false;
   const double cross = fab.crossProduct(fac);
-  if (std::fabs(cross) <= eqVector * length2(fab) * length2(fac)) return false;
+  if (std::fabs(cross) <= eqVector * lfab * lfac) return false;
   const double ab2 = fab.lengthSqrd(), ac2 = fac.lengthSqrd();
   const AcGeVector2d off((fac.y * ab2 - fab.y * ac2) / (2 * cross), (fab.x * ac2 - fac.x * ab2) / (2 * cross));
   const AcGePoint2d center2 = a2 + off;
-  const AcGeVector2d ref2 = unit2(a2 - center2, eqVector);
+  const double radius = length2(off);
+  const AcGeVector2d ref2 = unit(a2 - center2, radius, eqVector);
   const AcGeVector2d toC = c2 - center2;
   const double turn = std::atan2(ref2.crossProduct(toC), ref2.dotProduct(toC));
   double end = wrapAngle(cross < 0.0 ? -turn : turn);
@@ -99,9 +101,9 @@ bool vlt_planArcSegAt(const AcDbPolyline& polyline, unsigned int index, VLT_Poly
 
   // The arc: its centre, radius, axes and angles [0, end].
   const AcGePoint3d center = a + u * center2.x + v * center2.y;
-  const double radius = length2(off);
-  const AcGeVector3d arcNormal = unit3(n, eqVector);
-  const AcGeVector3d ref = unit3(a - center, eqVector);
+  const AcGeVector3d arcNormal = unit(n, ln, eqVector);
+  const AcGeVector3d toStart = a - center;
+  const AcGeVector3d ref = unit(toStart, length3(toStart), eqVector);
   const AcGeVector3d perp = arcNormal.crossProduct(ref);
   // Its start point for a positive bulge, else its end point.
   const double t = bulge > 0.0 ? 0.0 : end;
