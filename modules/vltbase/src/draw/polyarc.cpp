@@ -51,7 +51,11 @@ bool vlt_planArcSegAt(const AcDbPolyline& polyline, unsigned int index, VLT_Poly
   if (polyline.getPointAt(index, p0) != Acad::eOk || polyline.getPointAt((index + 1) % verts, p1) != Acad::eOk ||
       polyline.getBulgeAt(index, bulge) != Acad::eOk)
     return false;
-  const double elevation = polyline.elevation();
+  return vlt_planArcOf(p0, p1, bulge, polyline.elevation(), out);
+}
+
+bool vlt_planArcOf(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge, double elevation,
+                   VLT_PolyArcDraw& out) {
   if (!std::isfinite(p0.x) || !std::isfinite(p0.y) || !std::isfinite(p1.x) || !std::isfinite(p1.y) ||
       !std::isfinite(elevation))
     return false;
