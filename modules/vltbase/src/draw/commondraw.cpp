@@ -7,10 +7,12 @@
 #include "db/dbextents.h"
 #include "drawsupport.h"
 #include "ge/arc3d.h"
+#include "ge/context.h"
 #include "mfc/frame.h"
 #include "vlt_assert/report.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/gl.h"
+#include "vltbase/polyarc.h"
 #include "vltbase/polygeom.h"
 #include "win/wingdi.h"
 #include "win/winuser.h"
@@ -21,48 +23,119 @@
 
 namespace {
 
+// Segment i drawn through the host's values of it.
+template <typename Draw>
+void drawSegment(Draw* draw, const AcDbPolyline& polyline, unsigned int i, unsigned int verts) {
+  switch (polyline.segType(i)) {
+    case AcDbPolyline::kArc: {
+      if (VLT_PolyArcDraw plan; vlt_planArcSegAt(polyline, i, plan)) {
+        draw->geometry().circularArc(plan.center, plan.radius, polyline.normal(), plan.start, plan.sweep,
+                                     kAcGiArcSimple);
+        break;
+      }
+      AcGeCircArc3d arc;
+      if (polyline.getArcSegAt(i, arc) != Acad::eOk) break;
+      double bulge = 0.0;
+      VLT_ASSERT_STATUS(polyline.getBulgeAt(i, bulge));
+      const double sweep = arc.endAng() - arc.startAng();
+      const AcGeVector3d start = (bulge > 0.0 ? arc.startPoint() : arc.endPoint()) - arc.center();
+      draw->geometry().circularArc(arc.center(), arc.radius(), polyline.normal(), start, sweep, kAcGiArcSimple);
+      break;
+    }
+    case AcDbPolyline::kLine: {
+      // The segment's ends as its line gives them (the end is the start
+      // moved along the segment), without the line made.
+      AcGePoint3d start;
+      AcGePoint3d next;
+      if (polyline.getPointAt(i, start) != Acad::eOk || polyline.getPointAt((i + 1) % verts, next) != Acad::eOk)
+        break;
+      const AcGePoint3d points[2] = {start, start + (next - start)};
+      draw->geometry().polyline(2, points, nullptr, -1);
+      break;
+    }
+    case AcDbPolyline::kCoincident:
+    case AcDbPolyline::kPoint: {
+      AcGeLineSeg3d line;
+      const Acad::ErrorStatus es = polyline.getLineSegAt(i, line);
+      VLT_ASSERT_STATUS(es);
+      if (es != Acad::eOk) break;
+      const AcGePoint3d points[2] = {line.startPoint(), line.endPoint()};
+      draw->geometry().polyline(2, points, nullptr, -1);
+      break;
+    }
+    default:
+      VLT_REPORT("0");
+      break;
+  }
+}
+
+// A vertex of the plan and whether it moves into the world as a plan point
+// (finite coordinates).
+struct PlanVertex {
+  AcGePoint2d point;
+  double bulge = 0.0;
+  bool read(const AcDbPolyline& polyline, unsigned int index) {
+    return polyline.getPointAt(index, point) == Acad::eOk && polyline.getBulgeAt(index, bulge) == Acad::eOk &&
+           std::isfinite(point.x) && std::isfinite(point.y);
+  }
+};
+
+// Whether two vertices are one point as the host's segment types tell it
+// (their distance within the point tolerance); the distance is taken only
+// where the squares leave it in doubt.
+bool coincident(const AcGePoint2d& a, const AcGePoint2d& b) {
+  const double eqPoint = AcGeContext::gTol.equalPoint();
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  if (dx * dx + dy * dy > 4.0 * eqPoint * eqPoint) return false;
+  return std::hypot(dx, dy) <= eqPoint;
+}
+
+// A polyline in the world's plan: each vertex read once, lines and arcs
+// worked out from the plan's values as the host works them out (its segment
+// types, its plan points, its arcs); any other segment through the host's
+// values. False, with nothing drawn, for a polyline out of the plan.
+template <typename Draw>
+bool drawPlanPline(Draw* draw, const AcDbPolyline& polyline, int firstMarker, unsigned int verts,
+                   unsigned int segments) {
+  const AcGeVector3d normal = polyline.normal();
+  const double elevation = polyline.elevation();
+  if (normal.x != 0.0 || normal.y != 0.0 || normal.z != 1.0 || !std::isfinite(elevation) || verts < 2) return false;
+  const auto world = [elevation](const AcGePoint2d& p) { return AcGePoint3d(p.x + 0.0, p.y + 0.0, elevation + 0.0); };
+  PlanVertex from;
+  bool fromRead = from.read(polyline, 0);
+  for (unsigned int i = 0; i < segments; ++i) {
+    if (firstMarker != -1) draw->subEntityTraits().setSelectionMarker(firstMarker + static_cast<int>(i));
+    PlanVertex to;
+    const bool toRead = to.read(polyline, (i + 1) % verts);
+    bool drawn = false;
+    if (fromRead && toRead && !coincident(from.point, to.point)) {
+      if (std::fabs(from.bulge) > 1e-12) {
+        if (VLT_PolyArcDraw arc; vlt_planArcOf(from.point, to.point, from.bulge, elevation, arc)) {
+          draw->geometry().circularArc(arc.center, arc.radius, normal, arc.start, arc.sweep, kAcGiArcSimple);
+          drawn = true;
+        }
+      } else {
+        const AcGePoint3d start = world(from.point);
+        const AcGePoint3d points[2] = {start, start + (world(to.point) - start)};
+        draw->geometry().polyline(2, points, nullptr, -1);
+        drawn = true;
+      }
+    }
+    if (!drawn) drawSegment(draw, polyline, i, verts);
+    from = to;
+    fromRead = toRead;
+  }
+  return true;
+}
+
 template <typename Draw>
 int drawPline(Draw* draw, const AcDbPolyline& polyline, int firstMarker) {
   const unsigned int verts = polyline.numVerts();
   const unsigned int segments = (polyline.isClosed() || verts == 0) ? verts : verts - 1;
+  if (drawPlanPline(draw, polyline, firstMarker, verts, segments)) return 1;
   for (unsigned int i = 0; i < segments; ++i) {
     if (firstMarker != -1) draw->subEntityTraits().setSelectionMarker(firstMarker + static_cast<int>(i));
-    switch (polyline.segType(i)) {
-      case AcDbPolyline::kArc: {
-        AcGeCircArc3d arc;
-        if (polyline.getArcSegAt(i, arc) != Acad::eOk) break;
-        double bulge = 0.0;
-        VLT_ASSERT_STATUS(polyline.getBulgeAt(i, bulge));
-        const double sweep = arc.endAng() - arc.startAng();
-        const AcGeVector3d start = (bulge > 0.0 ? arc.startPoint() : arc.endPoint()) - arc.center();
-        draw->geometry().circularArc(arc.center(), arc.radius(), polyline.normal(), start, sweep, kAcGiArcSimple);
-        break;
-      }
-      case AcDbPolyline::kLine: {
-        // The segment's ends as its line gives them (the end is the start
-        // moved along the segment), without the line made.
-        AcGePoint3d start;
-        AcGePoint3d next;
-        if (polyline.getPointAt(i, start) != Acad::eOk || polyline.getPointAt((i + 1) % verts, next) != Acad::eOk)
-          break;
-        const AcGePoint3d points[2] = {start, start + (next - start)};
-        draw->geometry().polyline(2, points, nullptr, -1);
-        break;
-      }
-      case AcDbPolyline::kCoincident:
-      case AcDbPolyline::kPoint: {
-        AcGeLineSeg3d line;
-        const Acad::ErrorStatus es = polyline.getLineSegAt(i, line);
-        VLT_ASSERT_STATUS(es);
-        if (es != Acad::eOk) break;
-        const AcGePoint3d points[2] = {line.startPoint(), line.endPoint()};
-        draw->geometry().polyline(2, points, nullptr, -1);
-        break;
-      }
-      default:
-        VLT_REPORT("0");
-        break;
-    }
+    drawSegment(draw, polyline, i, verts);
   }
   return 1;
 }

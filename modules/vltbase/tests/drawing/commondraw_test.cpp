@@ -3,6 +3,7 @@
 #include "acad/colors.h"
 #include "core/settings.h"
 #include "display/display.h"
+#include "ge/arc3d.h"
 #include "draw_fixture.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/gidraw.h"
@@ -11,6 +12,10 @@
 #include "win/winuser.h"
 
 #include <memory>
+
+#include <bit>
+#include <cstdint>
+#include <random>
 
 #include <cmath>
 #include <functional>
@@ -129,6 +134,88 @@ TEST_F(DrawTest, ArcSegmentsAreDrawnCounterClockwiseOverTheSameArc) {
     EXPECT_NEAR(mid.y, bulge > 0 ? -5.0 : 5.0, 1e-9) << bulge;
     EXPECT_TRUE(vd.myGeometry().getLineSegs().empty());
   }
+}
+
+// Each segment drawn as the host's own values of it give it (its type, its
+// world points, its arc with the start or end point by the bulge's sign),
+// to the bit, with its marker: random polylines in the plan at heights
+// (vertices repeated, a hair apart, lines and arcs of every bulge) and out
+// of it.
+TEST_F(DrawTest, SegmentsAreDrawnFromTheHostsValuesToTheBit) {
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const auto samePoint = [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+  };
+  const auto sameVector = [&](const AcGeVector3d& a, const AcGeVector3d& b) {
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+  };
+  std::mt19937_64 random(116);
+  std::uniform_real_distribution<double> coordinate(-500.0, 500.0);
+  std::uniform_int_distribution<int> pick(0, 9);
+  std::size_t arcs = 0;
+  for (int round = 0; round < 600; ++round) {
+    AcDbPolyline pl;
+    AcGePoint2d last(0, 0);
+    const unsigned int count = 2 + round % 6;
+    for (unsigned int k = 0; k < count; ++k) {
+      const int kind = pick(random);
+      AcGePoint2d p(coordinate(random), coordinate(random));
+      if (k > 0 && kind == 0) p = last;                                           // the same point
+      if (k > 0 && kind == 1) p = AcGePoint2d(last.x + 3e-11, last.y - 2e-11);  // within tolerance
+      if (k > 0 && kind == 2) p = AcGePoint2d(last.x + 2e-10, last.y);          // just past it
+      const double bulge = kind < 5 ? 0.0 : kind == 5 ? 1e-13 : kind == 6 ? 1e-9 : (coordinate(random) / 100.0);
+      ASSERT_EQ(pl.addVertexAt(k, p, bulge), Acad::eOk);
+      last = p;
+    }
+    pl.setClosed(round % 2 == 1);
+    if (round % 3 != 0) pl.setElevation(coordinate(random));
+    if (round % 7 == 3) pl.setNormal(AcGeVector3d(0.25, -0.5, 1.0));
+    if (round % 11 == 5) pl.setNormal(AcGeVector3d(0, 0, -1));
+
+    vlt::display::Display drawn(db.get());
+    vlt_vpdPline(&drawn.viewportDraw(), pl, 3);
+    vlt::display::Display expected(db.get());
+    AcGiViewportDraw& vd = expected.viewportDraw();
+    const unsigned int verts = pl.numVerts();
+    const unsigned int segments = pl.isClosed() ? verts : verts - 1;
+    for (unsigned int i = 0; i < segments; ++i) {
+      vd.subEntityTraits().setSelectionMarker(3 + static_cast<int>(i));
+      if (pl.segType(i) == AcDbPolyline::kArc) {
+        AcGeCircArc3d arc;
+        ASSERT_EQ(pl.getArcSegAt(i, arc), Acad::eOk);
+        double bulge = 0.0;
+        pl.getBulgeAt(i, bulge);
+        const AcGeVector3d start = (bulge > 0.0 ? arc.startPoint() : arc.endPoint()) - arc.center();
+        vd.geometry().circularArc(arc.center(), arc.radius(), pl.normal(), start, arc.endAng() - arc.startAng(),
+                                  kAcGiArcSimple);
+        ++arcs;
+      } else if (pl.segType(i) == AcDbPolyline::kLine) {
+        AcGePoint3d start;
+        AcGePoint3d next;
+        pl.getPointAt(i, start);
+        pl.getPointAt((i + 1) % verts, next);
+        const AcGePoint3d points[2] = {start, start + (next - start)};
+        vd.geometry().polyline(2, points, nullptr, -1);
+      }
+    }
+    const auto& got = drawn.scene().primitives();
+    const auto& want = expected.scene().primitives();
+    ASSERT_EQ(got.size(), want.size()) << "round " << round;
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      ASSERT_EQ(got[k].kind, want[k].kind) << round;
+      EXPECT_EQ(got[k].traits.marker, want[k].traits.marker) << round;
+      ASSERT_EQ(got[k].points.size(), want[k].points.size()) << round;
+      for (std::size_t j = 0; j < got[k].points.size(); ++j)
+        EXPECT_TRUE(samePoint(got[k].points[j], want[k].points[j])) << round << " primitive " << k;
+      if (got[k].kind != vlt::display::Kind::kArc) continue;
+      EXPECT_TRUE(samePoint(got[k].center(), want[k].center())) << round << " primitive " << k;
+      EXPECT_TRUE(sameVector(got[k].normal(), want[k].normal())) << round;
+      EXPECT_TRUE(sameVector(got[k].startVector(), want[k].startVector())) << round << " primitive " << k;
+      EXPECT_EQ(bits(got[k].radius()), bits(want[k].radius())) << round;
+      EXPECT_EQ(bits(got[k].sweep()), bits(want[k].sweep())) << round;
+    }
+  }
+  EXPECT_GT(arcs, 300u);
 }
 
 TEST_F(DrawTest, WipeOutColour) {
