@@ -1,6 +1,7 @@
 #pragma once
 // The host's binary DWG filer: values in a byte buffer (in the fixed or
 // the compact encoding) and the object references beside it.
+#include "core/acstring.h"
 #include "db/dbid.h"
 #include "db/dwgfiler.h"
 
@@ -213,6 +214,27 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   // read them (the same bytes taken, values and status), in one call: the
   // geometry values filed a coordinate at a time.
   Acad::ErrorStatus readLoneReals(double* values, int count);
+
+  // The fields every entity's record holds after the object's base part,
+  // in the order it files them.
+  struct EntityFields {
+    AcDbObjectId layer;
+    std::uint32_t color = 0;
+    AcString colorName;
+    AcString bookName;
+    AcDbObjectId linetype;
+    double linetypeScale = 1.0;
+    std::int16_t lineWeight = 0;
+    std::int16_t visibility = 0;
+    std::uint32_t transparency = 0;
+    AcDbObjectId plotStyle;
+    AcDbObjectId material;
+  };
+  // Reads them as the calls one by one read them (the same bytes taken,
+  // values and status), in one call. The common record (compact, no colour
+  // or book name, every field well formed) is decoded in place; any other
+  // goes through the readers one by one.
+  Acad::ErrorStatus readEntityFields(EntityFields& fields);
 
  private:
   Acad::ErrorStatus put(const void* bytes, std::size_t count);

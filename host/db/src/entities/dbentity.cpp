@@ -3,6 +3,7 @@
 #include "acad/resbuf.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
+#include "db/binarydwgfiler.h"
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
@@ -11,6 +12,7 @@
 #include "filers/dxfgroups.h"
 
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
@@ -323,41 +325,53 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  AcDbHardPointerId layer, ltype, plotStyle, material;
-  Adesk::UInt32 colorWord = 0, transparency = 0;
-  AcString colorName, bookName;
-  double ltscale = 1.0;
-  Adesk::Int16 weight = AcDb::kLnWtByLayer, visibility = 0;
-  filer->readHardPointerId(&layer);
-  filer->readUInt32(&colorWord);
-  filer->readString(colorName);
-  filer->readString(bookName);
-  filer->readHardPointerId(&ltype);
-  filer->readDouble(&ltscale);
-  filer->readInt16(&weight);
-  filer->readInt16(&visibility);
-  filer->readUInt32(&transparency);
-  filer->readHardPointerId(&plotStyle);
-  filer->readHardPointerId(&material);
-  es = filer->filerStatus();
+  vlt::host::BinaryDwgFiler::EntityFields f;
+  f.lineWeight = AcDb::kLnWtByLayer;
+  // The host's binary filer reads them in one call; a class derived from it
+  // may read a field otherwise, so only the class itself.
+  if (typeid(*filer) == typeid(vlt::host::BinaryDwgFiler)) {
+    es = static_cast<vlt::host::BinaryDwgFiler*>(filer)->readEntityFields(f);
+  } else {
+    AcDbHardPointerId layer, ltype, plotStyle, material;
+    Adesk::Int16 weight = f.lineWeight, visibility = 0;
+    filer->readHardPointerId(&layer);
+    filer->readUInt32(&f.color);
+    filer->readString(f.colorName);
+    filer->readString(f.bookName);
+    filer->readHardPointerId(&ltype);
+    filer->readDouble(&f.linetypeScale);
+    filer->readInt16(&weight);
+    filer->readInt16(&visibility);
+    filer->readUInt32(&f.transparency);
+    filer->readHardPointerId(&plotStyle);
+    filer->readHardPointerId(&material);
+    f.layer = layer;
+    f.linetype = ltype;
+    f.plotStyle = plotStyle;
+    f.material = material;
+    f.lineWeight = weight;
+    f.visibility = visibility;
+    es = filer->filerStatus();
+  }
   if (es != Acad::eOk) return es;
   AcCmColor color;
   AcCmTransparency tr;
-  if (color.setColor(colorWord) != Acad::eOk || tr.serializeIn(transparency) != Acad::eOk ||
-      !vlt::db::isLineWeight(weight) || (visibility != 0 && visibility != 1) || !(ltscale > 0.0)) {
+  if (color.setColor(f.color) != Acad::eOk || tr.serializeIn(f.transparency) != Acad::eOk ||
+      !vlt::db::isLineWeight(f.lineWeight) || (f.visibility != 0 && f.visibility != 1) ||
+      !(f.linetypeScale > 0.0)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }
-  color.setNames(colorName.kwszPtr(), bookName.kwszPtr());
-  mLayerId = layer;
+  color.setNames(f.colorName.kwszPtr(), f.bookName.kwszPtr());
+  mLayerId = f.layer;
   mColor = std::move(color);
-  mLinetypeId = ltype;
-  mLinetypeScale = ltscale;
-  mLineWeight = weight;
-  mVisibility = static_cast<Adesk::UInt8>(visibility);
+  mLinetypeId = f.linetype;
+  mLinetypeScale = f.linetypeScale;
+  mLineWeight = f.lineWeight;
+  mVisibility = static_cast<Adesk::UInt8>(f.visibility);
   mTransparency = tr;
-  mPlotStyleId = plotStyle;
-  mMaterialId = material;
+  mPlotStyleId = f.plotStyle;
+  mMaterialId = f.material;
   return Acad::eOk;
 }
 

@@ -416,6 +416,87 @@ Acad::ErrorStatus BinaryDwgFiler::readLoneReals(double* values, int count) {
   return Acad::eOk;
 }
 
+namespace {
+
+// The common forms of an entity's fields, decoded from [at, end) without a
+// state of the filer's own: false (with `at` anywhere) for any other form,
+// which the readers one by one then read.
+struct EntityFieldsDecoder {
+  const std::uint8_t* at;
+  const std::uint8_t* end;
+  const std::vector<DwgReference>& references;
+
+  bool number(unsigned bits, std::uint64_t& value) {
+    if (at >= end) return false;
+    const std::size_t n = compact::takeVarint(at, end, bits, value);
+    at += n;
+    return n != 0;
+  }
+  bool reference(AcDbObjectId& id) {
+    std::uint64_t value = 0;
+    if (!number(32, value)) return false;
+    if (value == 0) {
+      id = AcDbObjectId();
+      return true;
+    }
+    if (value - 1 >= references.size()) return false;
+    id = references[static_cast<std::size_t>(value - 1)].id;
+    return true;
+  }
+  template <class T>
+  bool integer(T& value) {
+    std::uint64_t word = 0;
+    if (!number(8 * sizeof(T), word)) return false;
+    value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(compact::unzigzag(word)));
+    return true;
+  }
+  // A null or empty text only.
+  bool emptyText(AcString& text) {
+    if (at >= end || *at > 1) return false;
+    ++at;
+    text.setEmpty();
+    return true;
+  }
+  bool real(double& value) { return decodeLoneReal(at, end, value); }
+};
+
+}  // namespace
+
+Acad::ErrorStatus BinaryDwgFiler::readEntityFields(EntityFields& f) {
+  if (encoding_ == FilerEncoding::kCompact) {
+    const std::uint8_t* const start = base();
+    EntityFieldsDecoder d{start + std::min(position_, size()), start + size(), references_};
+    if (d.reference(f.layer) && d.integer(f.color) && d.emptyText(f.colorName) && d.emptyText(f.bookName) &&
+        d.reference(f.linetype) && d.real(f.linetypeScale) && d.integer(f.lineWeight) &&
+        d.integer(f.visibility) && d.integer(f.transparency) && d.reference(f.plotStyle) &&
+        d.reference(f.material)) {
+      position_ = static_cast<std::size_t>(d.at - start);
+      return AcDbDwgFiler::filerStatus();
+    }
+  }
+  // Nothing taken yet: the readers one by one, from the same position.
+  AcDbHardPointerId layer, linetype, plotStyle, material;
+  Adesk::Int16 lineWeight = 0, visibility = 0;
+  BinaryDwgFiler::readHardPointerId(&layer);
+  BinaryDwgFiler::readUInt32(&f.color);
+  BinaryDwgFiler::readString(f.colorName);
+  BinaryDwgFiler::readString(f.bookName);
+  BinaryDwgFiler::readHardPointerId(&linetype);
+  BinaryDwgFiler::readDouble(&f.linetypeScale);
+  BinaryDwgFiler::readInt16(&lineWeight);
+  BinaryDwgFiler::readInt16(&visibility);
+  BinaryDwgFiler::readUInt32(&f.transparency);
+  BinaryDwgFiler::readHardPointerId(&plotStyle);
+  BinaryDwgFiler::readHardPointerId(&material);
+  f.layer = layer;
+  f.linetype = linetype;
+  f.plotStyle = plotStyle;
+  f.material = material;
+  f.lineWeight = lineWeight;
+  f.visibility = visibility;
+  return AcDbDwgFiler::filerStatus();
+}
+
 Acad::ErrorStatus BinaryDwgFiler::readInt64(Adesk::Int64* v) { return takeValue(v); }
 Acad::ErrorStatus BinaryDwgFiler::writeInt64(Adesk::Int64 v) { return putValue(v); }
 Acad::ErrorStatus BinaryDwgFiler::readInt32(Adesk::Int32* v) { return takeValue(v); }
