@@ -22,6 +22,7 @@
 #include "vltdrafting/lmmark.h"
 #include "vltmodulekit/guard.h"
 
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -363,15 +364,15 @@ void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtr
   const AcGeMatrix3d block = LevelMarkDisplay::blockOf(*this);
   auto reference = std::make_unique<AcDbBlockReference>(m_symbolBasePoint, m_symbolBlockId);
   reference->setPropertiesFrom(this);
-  reference->setBlockTransform(block);
+  // As drawn: without a style the drawing's colour and the mark's weight.
+  reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
   if (produce) {
-    // As drawn: without a style the drawing's colour and the mark's weight.
-    reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
+    reference->setBlockTransform(block);
     if (style != nullptr) reference->setLineWeight(style->dimlwd());
     out.append(reference.release());
     return;
   }
-  reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
+  // Drawn, the reference lends its colour to the items of colour by block.
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   traits.setFillType(fill);
   const KeptSymbol* symbol = symbolEntities(scope, ownOrWorkingDatabase(), m_symbolBlockId);
@@ -385,7 +386,7 @@ void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtr
     const ACHAR* layerName = nullptr;
     if (auto* layer = scope.open<AcDbLayerTableRecord>(copy->layerId(), AcDb::kForRead, false, true)) {
       layerName = layer->getName();
-      if (layerName != nullptr && std::wstring(layerName) == L"0") VLT_DRAFTING_CHECK(copy->setLayer(layerId()));
+      if (layerName != nullptr && std::wcscmp(layerName, L"0") == 0) VLT_DRAFTING_CHECK(copy->setLayer(layerId()));
     }
     drawSymbolItemForProxy(draw, copy.get());
   }
