@@ -432,12 +432,13 @@ void VLT_CHoehenKote::drawText(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrAr
   const Adesk::UInt16 color = dimTextColorIndex(*style, *this);
   text->setColorIndex(color);
   if (!produce) draw->subEntityTraits().setColor(color);
-  if (style->dimtfill() == 2) {
+  const int backgroundFill = style->dimtfill();
+  if (backgroundFill == 2) {
     AcCmColor fillColor;
     fillColor.setColorIndex(style->dimtfillclrIndex());
     text->setBackgroundFill(true);
     text->setBackgroundFillColor(fillColor);
-  } else if (style->dimtfill() == 1) {
+  } else if (backgroundFill == 1) {
     text->setBackgroundFill(true);
     text->setBackgroundFillColor(getColorForWipeOut(draw, ownOrWorkingDatabase()));
   } else {
