@@ -207,11 +207,9 @@ void VLT_CHoehenKote::commonDraw(AcGiCommonDraw* draw) const {
 
 void VLT_CHoehenKote::drawMark(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray&) const {
   if (produce) return;
-  const int regen = static_cast<int>(draw->regenType());
+  // The traits hold the style's colour and weight (commonDraw set them).
   Scope scope(ownOrWorkingDatabase());
-  AcDbDimStyleTableRecord* style = openDimStyle();
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
-  if (regen != kRegenExplode && regen != kRegenSaveProxy && style != nullptr) traits.setLineWeight(style->dimlwd());
   auto* layer = scope.open<AcDbLayerTableRecord>(traits.layerId(), AcDb::kForRead, false, true);
   if (layer == nullptr || layer->isFrozen() || layer->isOff()) return;
   if (draw->context() != nullptr && draw->context()->isPlotGeneration()) return;
