@@ -232,6 +232,33 @@ TEST_F(DisplayTest, TheFiveElementsComeInOrderInTheStylesColours) {
   });
 }
 
+// The mark point and the symbol's items draw in the traits the mark's draw
+// sets: the style's weight, and for items of colour by block the style's
+// line colour, or the mark's where the style has none it could take.
+TEST_F(DisplayTest, TheMarkPointAndTheSymbolTakeTheStylesWeightAndLineColour) {
+  struct Case {
+    Adesk::UInt16 dimclrd;
+    Adesk::UInt16 want;
+  } cases[] = {{3, 3}, {0, 7}, {300, 7}};
+  int n = 0;
+  for (const Case& c : cases) {
+    StyleValues values;
+    values.dimclrd = c.dimclrd;
+    values.dimlwd = AcDb::kLnWt050;
+    const std::wstring name = L"C" + std::to_wstring(++n);
+    const AcDbObjectId style = makeDimStyle(*db, name.c_str(), values);
+    const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+    with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [&](VLT_CHoehenKote& m) {
+      m.dimStyle(style);
+      m.setColorIndex(7);
+    });
+    const std::vector<Primitive> p = drawn(mark);
+    ASSERT_GE(p.size(), 6u) << c.dimclrd;
+    EXPECT_EQ(p[0].traits.lineWeight, AcDb::kLnWt050) << c.dimclrd;
+    for (std::size_t i = 4; i + 1 < p.size(); ++i) EXPECT_EQ(p[i].traits.colorIndex, c.want) << c.dimclrd << " " << i;
+  }
+}
+
 TEST_F(DisplayTest, TheExtensionLineTakesItsFormFromWhereTheSymbolStands) {
   struct Case {
     const char* what;
