@@ -225,12 +225,13 @@ Adesk::UInt16 drawingDimLineColor() {
                             : 0;
 }
 
-// A line of the mark: its properties, colour and weight from the style.
+// A line of the mark: its properties, colour and weight from the style
+// (`styleColor`, the style's line colour for the mark, taken with a style).
 void setUpLine(AcDbLine& line, const VLT_CHoehenKote& mark, const AcDbDimStyleTableRecord* style,
-               bool continuous) {
+               Adesk::UInt16 styleColor, bool continuous) {
   line.setPropertiesFrom(&mark);
   if (style != nullptr) {
-    line.setColorIndex(VLT_CHoehenKote::dimLineColorIndex(*style, mark));
+    line.setColorIndex(styleColor);
     line.setLineWeight(style->dimlwd());
   }
   line.setLayer(mark.layerId());
@@ -246,17 +247,17 @@ void VLT_CHoehenKote::drawSymbolLine(AcGiCommonDraw* draw, bool produce, AcDbVoi
   const AcGeVector3d half = m_symbolTransform * AcGeVector3d(1.5 * m_symbolSize, 0, 0);
   const AcGePoint3d a = m_symbolBasePoint - half;
   const AcGePoint3d b = m_symbolBasePoint + half;
+  const Adesk::UInt16 color = style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor();
   if (produce) {
     auto* line = new AcDbLine(a, b);
-    setUpLine(*line, *this, style, true);
-    if (style == nullptr) line->setColorIndex(drawingDimLineColor());
+    setUpLine(*line, *this, style, color, true);
+    if (style == nullptr) line->setColorIndex(color);
     out.append(line);
     return;
   }
   m_symbolLine.setStartPoint(a);
   m_symbolLine.setEndPoint(b);
-  setUpLine(m_symbolLine, *this, style, true);
-  const Adesk::UInt16 color = style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor();
+  setUpLine(m_symbolLine, *this, style, color, true);
   if (style == nullptr) m_symbolLine.setColorIndex(color);
   draw->subEntityTraits().setColor(color);
   drawSegment(draw, a, b);
@@ -325,14 +326,14 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
       if (!segments[i].shown) continue;
       if (produce) {
         auto* line = new AcDbLine(segments[i].a, segments[i].b);
-        setUpLine(*line, *this, style, true);
+        setUpLine(*line, *this, style, color, true);
         out.append(line);
         continue;
       }
       AcDbLine& line = m_extensionLines[i];
       line.setStartPoint(segments[i].a);
       line.setEndPoint(segments[i].b);
-      setUpLine(line, *this, style, true);
+      setUpLine(line, *this, style, color, true);
       if (style != nullptr) draw->subEntityTraits().setColor(color);
       drawSegment(draw, segments[i].a, segments[i].b);
     }
@@ -341,7 +342,7 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
   m_firstExtensionPoint = m_refPoint;
   m_secondExtensionPoint = p0;
   auto line = std::make_unique<AcDbLine>(p0, m_refPoint);
-  setUpLine(*line, *this, style, false);
+  setUpLine(*line, *this, style, color, false);
   if (produce) {
     out.append(line.release());
     return;
