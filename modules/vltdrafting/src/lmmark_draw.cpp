@@ -22,6 +22,9 @@
 #include "vltdrafting/lmmark.h"
 #include "vltmodulekit/guard.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cwchar>
 #include <memory>
 #include <optional>
@@ -42,13 +45,30 @@ constexpr int kRegenShaded = 4;
 AcGeVector3d planeNormal(const AcGeVector3d& n) { return n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal(); }
 
 // The world axes onto the chain's zero direction, n x z0 and n.
-AcGeMatrix3d alignment(const AcGeVector3d& zeroDirection, const AcGeVector3d& n) {
+AcGeMatrix3d alignmentOf(const AcGeVector3d& zeroDirection, const AcGeVector3d& n) {
   AcGeVector3d x = zeroDirection.isZeroLength() ? AcGeVector3d::kXAxis : zeroDirection.normal();
   AcGeVector3d y = n.crossProduct(x);
   if (y.isZeroLength()) y = n.perpVector();
   y.normalize();
   return AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
                                      AcGeVector3d::kZAxis, AcGePoint3d::kOrigin, x, y, n);
+}
+
+// The same, made once for the last two vectors asked for on this thread (a
+// mark's draw asks two or three times, the marks of a chain alike): the
+// matrix depends on the vectors alone, held by their bits.
+AcGeMatrix3d alignment(const AcGeVector3d& zeroDirection, const AcGeVector3d& n) {
+  using Bits = std::array<std::uint64_t, 6>;
+  const Bits key = {std::bit_cast<std::uint64_t>(zeroDirection.x), std::bit_cast<std::uint64_t>(zeroDirection.y),
+                    std::bit_cast<std::uint64_t>(zeroDirection.z), std::bit_cast<std::uint64_t>(n.x),
+                    std::bit_cast<std::uint64_t>(n.y),             std::bit_cast<std::uint64_t>(n.z)};
+  struct Last {
+    Bits key;
+    AcGeMatrix3d matrix;
+  };
+  thread_local std::optional<Last> last;
+  if (!last || last->key != key) last = Last{key, alignmentOf(zeroDirection, n)};
+  return last->matrix;
 }
 
 // A two-point polyline through the draw's geometry.

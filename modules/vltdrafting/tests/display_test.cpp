@@ -259,6 +259,50 @@ TEST_F(DisplayTest, TheMarkPointAndTheSymbolTakeTheStylesWeightAndLineColour) {
   }
 }
 
+// The symbol's frame follows the chain's zero direction and the mark's
+// normal on every draw, also where the draw before had another: each way of
+// change is drawn after a draw of the first state, and that state after it.
+TEST_F(DisplayTest, TheSymbolsFrameFollowsItsChainsDirectionAndItsNormal) {
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  const std::vector<AcGePoint3d> first = pointsOf(drawn(mark));
+  auto same = [](const std::vector<AcGePoint3d>& a, const std::vector<AcGePoint3d>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!a[i].isEqualTo(b[i])) return false;
+    return true;
+  };
+  const AcDbObjectId turnedChain = addChain(new VLT_CHoehenKotenKette(AcGeVector3d(0, 1, 0)));
+  const AcDbObjectId other = addMark(turnedChain, {5, 3, 0}, {0, 2, 0});
+  struct Way {
+    const char* name;
+    std::function<AcDbObjectId()> change;
+    std::function<void()> back;
+  } ways[] = {
+      {"the chain's zero direction",
+       [&] {
+         with<VLT_CHoehenKotenKette>(chain, AcDb::kForWrite, [](VLT_CHoehenKotenKette& c) { c.zeroDirection({0, 1, 0}); });
+         return mark;
+       },
+       [&] {
+         with<VLT_CHoehenKotenKette>(chain, AcDb::kForWrite, [](VLT_CHoehenKotenKette& c) { c.zeroDirection({1, 0, 0}); });
+       }},
+      {"the mark's normal",
+       [&] {
+         with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [](VLT_CHoehenKote& m) { m.normal({0, 0, -1}); });
+         return mark;
+       },
+       [&] { with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [](VLT_CHoehenKote& m) { m.normal({0, 0, 1}); }); }},
+      {"a mark of another chain", [&] { return other; }, [] {}},
+  };
+  for (const Way& way : ways) {
+    EXPECT_TRUE(same(pointsOf(drawn(mark)), first)) << way.name;
+    const AcDbObjectId changed = way.change();
+    EXPECT_FALSE(same(pointsOf(drawn(changed)), first)) << way.name;
+    way.back();
+    EXPECT_TRUE(same(pointsOf(drawn(mark)), first)) << way.name;
+  }
+}
+
 TEST_F(DisplayTest, TheExtensionLineTakesItsFormFromWhereTheSymbolStands) {
   struct Case {
     const char* what;
