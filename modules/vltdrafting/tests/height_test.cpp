@@ -56,7 +56,8 @@ TEST_F(HeightTest, LabelsFollowTheUnitModeTheDecimalsAndTheSign) {
       {2, 3, 0.0625, false, L"\\A1;0,062"},
       {0, 2, -0.0, false, L"\\A1;-0,00"},
       {2, 1, 0.25, true, L"\\A1;+0,2"},
-      // Sizes past the short way's room and what is no number.
+      // Large values and many decimals, either side of where the printf
+      // engine takes over, and what is no number.
       {2, 0, 1e20, false, L"\\A1;100000000000000000000,"},
       {2, 2, -123456789012345.67, false, L"\\A1;-123456789012345,67"},
       {0, 30, 0.1, false, L"\\A1;0,10{\\S0000000000000005551115123126^;}"},
