@@ -22,6 +22,10 @@
 #include "vltdrafting/lmmark.h"
 #include "vltmodulekit/guard.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,13 +45,30 @@ constexpr int kRegenShaded = 4;
 AcGeVector3d planeNormal(const AcGeVector3d& n) { return n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal(); }
 
 // The world axes onto the chain's zero direction, n x z0 and n.
-AcGeMatrix3d alignment(const AcGeVector3d& zeroDirection, const AcGeVector3d& n) {
+AcGeMatrix3d alignmentOf(const AcGeVector3d& zeroDirection, const AcGeVector3d& n) {
   AcGeVector3d x = zeroDirection.isZeroLength() ? AcGeVector3d::kXAxis : zeroDirection.normal();
   AcGeVector3d y = n.crossProduct(x);
   if (y.isZeroLength()) y = n.perpVector();
   y.normalize();
   return AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
                                      AcGeVector3d::kZAxis, AcGePoint3d::kOrigin, x, y, n);
+}
+
+// The same, made once for the last two vectors asked for on this thread (a
+// mark's draw asks two or three times, the marks of a chain alike): the
+// matrix depends on the vectors alone, held by their bits.
+AcGeMatrix3d alignment(const AcGeVector3d& zeroDirection, const AcGeVector3d& n) {
+  using Bits = std::array<std::uint64_t, 6>;
+  const Bits key = {std::bit_cast<std::uint64_t>(zeroDirection.x), std::bit_cast<std::uint64_t>(zeroDirection.y),
+                    std::bit_cast<std::uint64_t>(zeroDirection.z), std::bit_cast<std::uint64_t>(n.x),
+                    std::bit_cast<std::uint64_t>(n.y),             std::bit_cast<std::uint64_t>(n.z)};
+  struct Last {
+    Bits key;
+    AcGeMatrix3d matrix;
+  };
+  thread_local std::optional<Last> last;
+  if (!last || last->key != key) last = Last{key, alignmentOf(zeroDirection, n)};
+  return last->matrix;
 }
 
 // A two-point polyline through the draw's geometry.
@@ -206,11 +227,9 @@ void VLT_CHoehenKote::commonDraw(AcGiCommonDraw* draw) const {
 
 void VLT_CHoehenKote::drawMark(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray&) const {
   if (produce) return;
-  const int regen = static_cast<int>(draw->regenType());
+  // The traits hold the style's colour and weight (commonDraw set them).
   Scope scope(ownOrWorkingDatabase());
-  AcDbDimStyleTableRecord* style = openDimStyle();
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
-  if (regen != kRegenExplode && regen != kRegenSaveProxy && style != nullptr) traits.setLineWeight(style->dimlwd());
   auto* layer = scope.open<AcDbLayerTableRecord>(traits.layerId(), AcDb::kForRead, false, true);
   if (layer == nullptr || layer->isFrozen() || layer->isOff()) return;
   if (draw->context() != nullptr && draw->context()->isPlotGeneration()) return;
@@ -226,12 +245,13 @@ Adesk::UInt16 drawingDimLineColor() {
                             : 0;
 }
 
-// A line of the mark: its properties, colour and weight from the style.
+// A line of the mark: its properties, colour and weight from the style
+// (`styleColor`, the style's line colour for the mark, taken with a style).
 void setUpLine(AcDbLine& line, const VLT_CHoehenKote& mark, const AcDbDimStyleTableRecord* style,
-               bool continuous) {
+               Adesk::UInt16 styleColor, bool continuous) {
   line.setPropertiesFrom(&mark);
   if (style != nullptr) {
-    line.setColorIndex(VLT_CHoehenKote::dimLineColorIndex(*style, mark));
+    line.setColorIndex(styleColor);
     line.setLineWeight(style->dimlwd());
   }
   line.setLayer(mark.layerId());
@@ -247,17 +267,17 @@ void VLT_CHoehenKote::drawSymbolLine(AcGiCommonDraw* draw, bool produce, AcDbVoi
   const AcGeVector3d half = m_symbolTransform * AcGeVector3d(1.5 * m_symbolSize, 0, 0);
   const AcGePoint3d a = m_symbolBasePoint - half;
   const AcGePoint3d b = m_symbolBasePoint + half;
+  const Adesk::UInt16 color = style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor();
   if (produce) {
     auto* line = new AcDbLine(a, b);
-    setUpLine(*line, *this, style, true);
-    if (style == nullptr) line->setColorIndex(drawingDimLineColor());
+    setUpLine(*line, *this, style, color, true);
+    if (style == nullptr) line->setColorIndex(color);
     out.append(line);
     return;
   }
   m_symbolLine.setStartPoint(a);
   m_symbolLine.setEndPoint(b);
-  setUpLine(m_symbolLine, *this, style, true);
-  const Adesk::UInt16 color = style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor();
+  setUpLine(m_symbolLine, *this, style, color, true);
   if (style == nullptr) m_symbolLine.setColorIndex(color);
   draw->subEntityTraits().setColor(color);
   drawSegment(draw, a, b);
@@ -326,14 +346,14 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
       if (!segments[i].shown) continue;
       if (produce) {
         auto* line = new AcDbLine(segments[i].a, segments[i].b);
-        setUpLine(*line, *this, style, true);
+        setUpLine(*line, *this, style, color, true);
         out.append(line);
         continue;
       }
       AcDbLine& line = m_extensionLines[i];
       line.setStartPoint(segments[i].a);
       line.setEndPoint(segments[i].b);
-      setUpLine(line, *this, style, true);
+      setUpLine(line, *this, style, color, true);
       if (style != nullptr) draw->subEntityTraits().setColor(color);
       drawSegment(draw, segments[i].a, segments[i].b);
     }
@@ -342,7 +362,7 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
   m_firstExtensionPoint = m_refPoint;
   m_secondExtensionPoint = p0;
   auto line = std::make_unique<AcDbLine>(p0, m_refPoint);
-  setUpLine(*line, *this, style, false);
+  setUpLine(*line, *this, style, color, false);
   if (produce) {
     out.append(line.release());
     return;
@@ -363,15 +383,15 @@ void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtr
   const AcGeMatrix3d block = LevelMarkDisplay::blockOf(*this);
   auto reference = std::make_unique<AcDbBlockReference>(m_symbolBasePoint, m_symbolBlockId);
   reference->setPropertiesFrom(this);
-  reference->setBlockTransform(block);
+  // As drawn: without a style the drawing's colour and the mark's weight.
+  reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
   if (produce) {
-    // As drawn: without a style the drawing's colour and the mark's weight.
-    reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
+    reference->setBlockTransform(block);
     if (style != nullptr) reference->setLineWeight(style->dimlwd());
     out.append(reference.release());
     return;
   }
-  reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
+  // Drawn, the reference lends its colour to the items of colour by block.
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   traits.setFillType(fill);
   const KeptSymbol* symbol = symbolEntities(scope, ownOrWorkingDatabase(), m_symbolBlockId);
@@ -385,7 +405,7 @@ void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtr
     const ACHAR* layerName = nullptr;
     if (auto* layer = scope.open<AcDbLayerTableRecord>(copy->layerId(), AcDb::kForRead, false, true)) {
       layerName = layer->getName();
-      if (layerName != nullptr && std::wstring(layerName) == L"0") VLT_DRAFTING_CHECK(copy->setLayer(layerId()));
+      if (layerName != nullptr && std::wcscmp(layerName, L"0") == 0) VLT_DRAFTING_CHECK(copy->setLayer(layerId()));
     }
     drawSymbolItemForProxy(draw, copy.get());
   }
@@ -431,12 +451,13 @@ void VLT_CHoehenKote::drawText(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrAr
   const Adesk::UInt16 color = dimTextColorIndex(*style, *this);
   text->setColorIndex(color);
   if (!produce) draw->subEntityTraits().setColor(color);
-  if (style->dimtfill() == 2) {
+  const int backgroundFill = style->dimtfill();
+  if (backgroundFill == 2) {
     AcCmColor fillColor;
     fillColor.setColorIndex(style->dimtfillclrIndex());
     text->setBackgroundFill(true);
     text->setBackgroundFillColor(fillColor);
-  } else if (style->dimtfill() == 1) {
+  } else if (backgroundFill == 1) {
     text->setBackgroundFill(true);
     text->setBackgroundFillColor(getColorForWipeOut(draw, ownOrWorkingDatabase()));
   } else {

@@ -13,8 +13,13 @@
 #include "vltdrafting/lmchain.h"
 #include "vltdrafting/lmmark.h"
 
+#include <charconv>
+#include <clocale>
+#include <cmath>
 #include <cwchar>
 #include <string>
+#include <string_view>
+#include <utility>
 
 using vlt::drafting::kTol;
 using vlt::drafting::nearlyEqual;
@@ -57,12 +62,35 @@ double VLT_CHoehenKote::getHoehe(double& factor) const {
   return m_hoehe;
 }
 
+namespace {
+
+// The decimals a unit mode adds to the style's (thousandths, hundredths).
+int decimalsAdded(int unitMode) { return unitMode == 1 ? 3 : unitMode == 3 ? 2 : 0; }
+
+// The text "%.*f" prints for a height. The shortest way gives the same
+// characters for a finite value of a size that fits, in a locale whose
+// decimal separator is a point (both round the exact binary value); the
+// printf engine prints the rest.
+std::wstring fixedText(int decimals, double value) {
+  constexpr double kFits = 1e15;
+  const char* point = std::localeconv()->decimal_point;
+  if (std::isfinite(value) && std::fabs(value) < kFits && decimals <= 40 && point != nullptr && point[0] == '.' &&
+      point[1] == '\0') {
+    char text[80];
+    const std::to_chars_result done = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (done.ec == std::errc()) return std::wstring(text, done.ptr);
+  }
+  wchar_t buffer[512] = {};
+  std::swprintf(buffer, 512, L"%.*f", decimals, value);
+  return buffer;
+}
+
+}  // namespace
+
 int VLT_CHoehenKote::dimdecAdd(AcDbObjectId dimStyle) {
   Scope scope(dimStyle.database());
   AcDbDimStyleTableRecord* style = openStyle(scope, dimStyle);
-  if (style == nullptr) return 0;
-  const int mode = style->dimaltd();
-  return mode == 1 ? 3 : mode == 3 ? 2 : 0;
+  return style != nullptr ? decimalsAdded(style->dimaltd()) : 0;
 }
 
 CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, const CString& prefix,
@@ -70,29 +98,31 @@ CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, c
   Scope scope(dimStyle.database());
   AcDbDimStyleTableRecord* style = openStyle(scope, dimStyle);
   if (style == nullptr) return prefix + suffix;
-  const int decimals = style->dimdec() + dimdecAdd(dimStyle);
-  wchar_t buffer[512] = {};
-  std::swprintf(buffer, 512, L"%.*f", decimals < 0 ? 0 : decimals, height);
-  std::wstring s = buffer;
+  const int unitMode = style->dimaltd();
+  const int decimals = style->dimdec() + decimalsAdded(unitMode);
+  const std::wstring s = fixedText(decimals < 0 ? 0 : decimals, height);
+  // The digits before the separator, the first two after it and the rest.
   std::size_t at = s.find(L'.');
   if (at == std::wstring::npos) at = s.find(L',');
-  std::wstring i = s, j, k;
+  std::wstring_view i = s, j, k;
   if (at != std::wstring::npos) {
-    i = s.substr(0, at);
-    j = s.substr(at + 1, 2);
-    k = at + 3 < s.size() ? s.substr(at + 3) : L"";
+    i = i.substr(0, at);
+    j = std::wstring_view(s).substr(at + 1, 2);
+    k = at + 3 < s.size() ? std::wstring_view(s).substr(at + 3) : std::wstring_view();
   }
-  std::wstring label = L"\\A1;";
+  std::wstring label(prefix.GetString(), static_cast<std::size_t>(prefix.GetLength()));
+  label.reserve(label.size() + s.size() + 24 + static_cast<std::size_t>(suffix.GetLength()));
+  label += L"\\A1;";
   if (plus) {
     if (std::fabs(height) < kTol) {
       label += L"%%P";
     } else if (height > kTol) {
-      label += L"+";
+      label += L'+';
     }
   }
   if (!i.empty() && i[0] == L'-') {
-    label += L"-";
-    i.erase(0, 1);
+    label += L'-';
+    i.remove_prefix(1);
   }
   bool fullSize = !vlt_getSmallMmFromSetup(vlt::drafting::workingDatabase());
   if (VLT_CInfoDialogBase* editor = VLT_CInfoDialogBase::instance()) {
@@ -100,43 +130,57 @@ CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, c
   } else if (superscript != kFromSetup) {
     fullSize = superscript == kFullSize;
   }
-  auto raised = [fullSize](const std::wstring& digits) {
-    return (fullSize ? std::wstring(L"{\\S") : std::wstring(L"{\\H.7x;\\S")) + digits + L"^;}";
+  auto raise = [&](std::wstring_view digits) {
+    label += fullSize ? L"{\\S" : L"{\\H.7x;\\S";
+    label += digits;
+    label += L"^;}";
   };
   wchar_t separator = style->dimdsep();
   if (separator == 0) separator = L'.';
-  switch (style->dimaltd()) {
+  switch (unitMode) {
     case 1:
       if (i == L"0") {
-        i.clear();
+        i = {};
         if (j == L"00") {
-          j.clear();
+          j = {};
         } else if (!j.empty() && j[0] == L'0') {
-          j.erase(0, 1);
+          j.remove_prefix(1);
         }
       }
       if (k.empty()) k = L"0";
-      label += i + j + k[0];
-      if (k.size() > 1) label += separator + k.substr(1);
+      label += i;
+      label += j;
+      label += k[0];
+      if (k.size() > 1) {
+        label += separator;
+        label += k.substr(1);
+      }
       break;
     case 2:
-      label += i + separator + j + k;
+      label += i;
+      label += separator;
+      label += j;
+      label += k;
       break;
     case 3:
       if (i == L"0") {
-        i.clear();
+        i = {};
         if (j == L"00") j = L"0";
       }
-      label += i + j;
-      if (!k.empty()) label += raised(k);
+      label += i;
+      label += j;
+      if (!k.empty()) raise(k);
       break;
     default:
-      label += i + separator + j;
-      while (!k.empty() && k.back() == L'0') k.pop_back();
-      if (!k.empty()) label += raised(k);
+      label += i;
+      label += separator;
+      label += j;
+      while (!k.empty() && k.back() == L'0') k.remove_suffix(1);
+      if (!k.empty()) raise(k);
       break;
   }
-  return prefix + CString(label.c_str()) + suffix;
+  label.append(suffix.GetString(), static_cast<std::size_t>(suffix.GetLength()));
+  return CString(std::move(label));
 }
 
 void VLT_CHoehenKote::adjustToChangedScale() {

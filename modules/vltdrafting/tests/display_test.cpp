@@ -232,6 +232,77 @@ TEST_F(DisplayTest, TheFiveElementsComeInOrderInTheStylesColours) {
   });
 }
 
+// The mark point and the symbol's items draw in the traits the mark's draw
+// sets: the style's weight, and for items of colour by block the style's
+// line colour, or the mark's where the style has none it could take.
+TEST_F(DisplayTest, TheMarkPointAndTheSymbolTakeTheStylesWeightAndLineColour) {
+  struct Case {
+    Adesk::UInt16 dimclrd;
+    Adesk::UInt16 want;
+  } cases[] = {{3, 3}, {0, 7}, {300, 7}};
+  int n = 0;
+  for (const Case& c : cases) {
+    StyleValues values;
+    values.dimclrd = c.dimclrd;
+    values.dimlwd = AcDb::kLnWt050;
+    const std::wstring name = L"C" + std::to_wstring(++n);
+    const AcDbObjectId style = makeDimStyle(*db, name.c_str(), values);
+    const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+    with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [&](VLT_CHoehenKote& m) {
+      m.dimStyle(style);
+      m.setColorIndex(7);
+    });
+    const std::vector<Primitive> p = drawn(mark);
+    ASSERT_GE(p.size(), 6u) << c.dimclrd;
+    EXPECT_EQ(p[0].traits.lineWeight, AcDb::kLnWt050) << c.dimclrd;
+    for (std::size_t i = 4; i + 1 < p.size(); ++i) EXPECT_EQ(p[i].traits.colorIndex, c.want) << c.dimclrd << " " << i;
+  }
+}
+
+// The symbol's frame follows the chain's zero direction and the mark's
+// normal on every draw, also where the draw before had another: each way of
+// change is drawn after a draw of the first state, and that state after it.
+TEST_F(DisplayTest, TheSymbolsFrameFollowsItsChainsDirectionAndItsNormal) {
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  const std::vector<AcGePoint3d> first = pointsOf(drawn(mark));
+  auto same = [](const std::vector<AcGePoint3d>& a, const std::vector<AcGePoint3d>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!a[i].isEqualTo(b[i])) return false;
+    return true;
+  };
+  const AcDbObjectId turnedChain = addChain(new VLT_CHoehenKotenKette(AcGeVector3d(0, 1, 0)));
+  const AcDbObjectId other = addMark(turnedChain, {5, 3, 0}, {0, 2, 0});
+  struct Way {
+    const char* name;
+    std::function<AcDbObjectId()> change;
+    std::function<void()> back;
+  } ways[] = {
+      {"the chain's zero direction",
+       [&] {
+         with<VLT_CHoehenKotenKette>(chain, AcDb::kForWrite, [](VLT_CHoehenKotenKette& c) { c.zeroDirection({0, 1, 0}); });
+         return mark;
+       },
+       [&] {
+         with<VLT_CHoehenKotenKette>(chain, AcDb::kForWrite, [](VLT_CHoehenKotenKette& c) { c.zeroDirection({1, 0, 0}); });
+       }},
+      {"the mark's normal",
+       [&] {
+         with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [](VLT_CHoehenKote& m) { m.normal({0, 0, -1}); });
+         return mark;
+       },
+       [&] { with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [](VLT_CHoehenKote& m) { m.normal({0, 0, 1}); }); }},
+      {"a mark of another chain", [&] { return other; }, [] {}},
+  };
+  for (const Way& way : ways) {
+    EXPECT_TRUE(same(pointsOf(drawn(mark)), first)) << way.name;
+    const AcDbObjectId changed = way.change();
+    EXPECT_FALSE(same(pointsOf(drawn(changed)), first)) << way.name;
+    way.back();
+    EXPECT_TRUE(same(pointsOf(drawn(mark)), first)) << way.name;
+  }
+}
+
 TEST_F(DisplayTest, TheExtensionLineTakesItsFormFromWhereTheSymbolStands) {
   struct Case {
     const char* what;

@@ -5,6 +5,7 @@
 #include "vltbase/setupaccess.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vlt::drafting::test {
 namespace {
@@ -49,6 +50,20 @@ TEST_F(HeightTest, LabelsFollowTheUnitModeTheDecimalsAndTheSign) {
       {3, 1, 1.2346, false, L"\\A1;123{\\S5^;}"},
       {3, 1, 0.05, false, L"\\A1;05{\\S0^;}"},
       {3, 0, 0.004, false, L"\\A1;0"},
+      // Rounding of the exact binary value: 2.675 lies below the half, a
+      // tie goes to the even digit, a negative zero keeps its sign.
+      {2, 2, 2.675, false, L"\\A1;2,67"},
+      {2, 3, 0.0625, false, L"\\A1;0,062"},
+      {0, 2, -0.0, false, L"\\A1;-0,00"},
+      {2, 1, 0.25, true, L"\\A1;+0,2"},
+      // Large values and many decimals, either side of where the printf
+      // engine takes over, and what is no number.
+      {2, 0, 1e20, false, L"\\A1;100000000000000000000,"},
+      {2, 2, -123456789012345.67, false, L"\\A1;-123456789012345,67"},
+      {0, 30, 0.1, false, L"\\A1;0,10{\\S0000000000000005551115123126^;}"},
+      {0, 45, 0.1, false, L"\\A1;0,10{\\S000000000000000555111512312578270211815834^;}"},
+      {2, 2, std::numeric_limits<double>::infinity(), false, L"\\A1;inf,"},
+      {2, 2, std::numeric_limits<double>::quiet_NaN(), false, L"\\A1;nan,"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(label(*db, c.mode, c.dimdec, c.height, c.plus), CString(c.want))
