@@ -6,6 +6,7 @@
 #include "db/dbsymtb.h"
 #include "db/dbunits.h"
 #include "vltbase/doclock.h"
+#include "vltbase/printednumber.h"
 #include "vltbase/rbutil.h"
 #include "vltbase/setupaccess.h"
 #include "vltbase/sscale.h"
@@ -13,8 +14,6 @@
 #include "vltdrafting/lmchain.h"
 #include "vltdrafting/lmmark.h"
 
-#include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -67,24 +66,6 @@ namespace {
 // The decimals a unit mode adds to the style's (thousandths, hundredths).
 int decimalsAdded(int unitMode) { return unitMode == 1 ? 3 : unitMode == 3 ? 2 : 0; }
 
-// The text "%.*f" prints for a height. The shortest way gives the same
-// characters for a finite value of a size that fits, in a locale whose
-// decimal separator is a point (both round the exact binary value); the
-// printf engine prints the rest.
-std::wstring fixedText(int decimals, double value) {
-  constexpr double kFits = 1e15;
-  const char* point = std::localeconv()->decimal_point;
-  if (std::isfinite(value) && std::fabs(value) < kFits && decimals <= 40 && point != nullptr && point[0] == '.' &&
-      point[1] == '\0') {
-    char text[80];
-    const std::to_chars_result done = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    if (done.ec == std::errc()) return std::wstring(text, done.ptr);
-  }
-  wchar_t buffer[512] = {};
-  std::swprintf(buffer, 512, L"%.*f", decimals, value);
-  return buffer;
-}
-
 }  // namespace
 
 int VLT_CHoehenKote::dimdecAdd(AcDbObjectId dimStyle) {
@@ -100,7 +81,7 @@ CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, c
   if (style == nullptr) return prefix + suffix;
   const int unitMode = style->dimaltd();
   const int decimals = style->dimdec() + decimalsAdded(unitMode);
-  const std::wstring s = fixedText(decimals < 0 ? 0 : decimals, height);
+  const std::wstring s = vlt::printedNumber(vlt::NumberForm::fixed(decimals < 0 ? 0 : decimals), height);
   // The digits before the separator, the first two after it and the rest.
   std::size_t at = s.find(L'.');
   if (at == std::wstring::npos) at = s.find(L',');

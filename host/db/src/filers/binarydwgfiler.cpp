@@ -393,14 +393,8 @@ Acad::ErrorStatus BinaryDwgFiler::readReals(double* values, int count) {
 }
 
 Acad::ErrorStatus BinaryDwgFiler::readLoneReals(double* values, int count) {
-  if (encoding_ != FilerEncoding::kCompact) {
-    Acad::ErrorStatus result = Acad::eOk;
-    for (int i = 0; i < count; ++i) {
-      const Acad::ErrorStatus es = takeValue(&values[i]);
-      if (es != Acad::eOk && result == Acad::eOk) result = es;
-    }
-    return result;
-  }
+  // The fixed encoding files every real on its own either way.
+  if (encoding_ != FilerEncoding::kCompact) return readReals(values, count);
   const std::uint8_t* const start = base();
   const std::uint8_t* const end = start + size();
   const std::uint8_t* at = start + std::min(position_, size());

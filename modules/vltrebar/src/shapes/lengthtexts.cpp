@@ -4,15 +4,15 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/shapes.h"
 #include "constants.h"
-#include "shapes/printednumber.h"
+#include "vltbase/printednumber.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-using vlt::rebar::NumberForm;
-using vlt::rebar::printedNumber;
+using vlt::NumberForm;
+using vlt::printedNumber;
 using vlt::rebar::constants::kTolerance;
 
 // "%.<n>f" with n = `minimum` decimals, or more for a step finer than the

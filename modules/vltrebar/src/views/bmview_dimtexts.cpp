@@ -11,7 +11,7 @@
 #include "vltrebar/shapedims.h"
 #include "vltrebar/shapes.h"
 #include "constants.h"
-#include "shapes/printednumber.h"
+#include "vltbase/printednumber.h"
 
 #include <cmath>
 #include <numbers>
@@ -30,14 +30,14 @@ bool sameLength(double a, double b) {
 bool isCShape(int s) { return s == 3 || s == 4 || s == 5 || s == 27 || s == 30 || s == 35; }
 
 // A number of a range in its form, as text.
-std::wstring rangeNumber(vlt::rebar::NumberForm form, double value) {
-  return vlt::rebar::printedNumber(form, value);
+std::wstring rangeNumber(vlt::NumberForm form, double value) {
+  return vlt::printedNumber(form, value);
 }
 
 // One end of a range in unit 0 (centimetres below a metre) or 4
 // (millimetres below a metre).
 std::wstring rangeEnd(double v, double factor) {
-  using vlt::rebar::NumberForm;
+  using vlt::NumberForm;
   const double sum = v + kTolerance7Digits;
   if (sum < 0.9999999997779554) return rangeNumber(NumberForm::fixed(0), sum * factor);
   return rangeNumber(NumberForm::fixed(2), sum);
@@ -94,7 +94,7 @@ CString formatStVarRange(double from, double to, bool radius, int unit, AcDbData
     return CString(text.c_str());
   };
   const auto scaled = [&](int decimals, double factor) {
-    const vlt::rebar::NumberForm form = vlt::rebar::NumberForm::fixed(decimals);
+    const vlt::NumberForm form = vlt::NumberForm::fixed(decimals);
     return range(rangeNumber(form, from * factor), rangeNumber(form, to * factor));
   };
   CString text;

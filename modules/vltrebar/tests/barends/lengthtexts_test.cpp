@@ -2,7 +2,7 @@
 // pre/suffix and radius forms, and rounding up and down by the parameters.
 #include "barmarkfixture.h"
 
-#include "shapes/printednumber.h"
+#include "vltbase/printednumber.h"
 #include "vltrebar/shapes.h"
 
 #include <bit>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::rebar {
+namespace vlt {
 
 // How a length's number is printed: "%g", or "%.<decimals>f".
 struct NumberForm {
@@ -52,4 +52,4 @@ inline std::wstring printedNumber(NumberForm form, double value) {
   return std::wstring(text, done.ptr);
 }
 
-}  // namespace vlt::rebar
+}  // namespace vlt
