@@ -26,8 +26,8 @@ void vltg_line(const AcGiWorldDraw* draw, const AcGePoint3d& start, const AcGePo
 // "simplexd.shx", in colour `colour`.
 void vltg_text(AcGiViewportDraw* draw, const std::wstring& text, const AcGePoint3d& position, double height,
                const std::wstring& style, Adesk::UInt16 colour);
-// printf's "%4.2f" of `value` as the C locale writes it (the values at a
-// tendon support line's ends), written whole however long.
+// printf's "%4.2f" of `value` (the values at a tendon support line's ends),
+// written whole however long.
 std::wstring vltg_valueText(double value);
 // A text drawn as a multi-line text in the style "Standard" of the draw
 // context's drawing, bottom left at `position`.

@@ -5,9 +5,9 @@
 #include "gi/gitextstyle.h"
 #include "utilities/symbols.h"
 #include "vlt_assert/status_check.h"
+#include "vltbase/printednumber.h"
 #include "vltloads/utilities.h"
 
-#include <charconv>
 #include <string>
 
 void vltg_line(const AcGiWorldDraw* draw, const AcGePoint3d& start, const AcGePoint3d& end) {
@@ -17,14 +17,9 @@ void vltg_line(const AcGiWorldDraw* draw, const AcGePoint3d& start, const AcGePo
 }
 
 std::wstring vltg_valueText(double value) {
-  // Room for every double at two decimals.
-  char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-  if (error != std::errc()) return std::wstring();
-  const std::size_t size = static_cast<std::size_t>(end - text);
-  std::wstring out(size < 4 ? 4 - size : 0, L' ');
-  out.append(text, end);
-  return out;
+  std::wstring digits = vlt::printedNumber(vlt::NumberForm::fixed(2), value);
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), L' ');
+  return digits;
 }
 
 void vltg_text(AcGiViewportDraw* draw, const std::wstring& text, const AcGePoint3d& position, double height,
