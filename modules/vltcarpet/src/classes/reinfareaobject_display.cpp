@@ -36,6 +36,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -226,6 +228,7 @@ void VLT_CReinfAreaObject::calculateArrow(const AcGePoint3d& point, const AcGeVe
   const AcGeVector3d n = m_border.normal();
   const double barb = 0.3 * scale;
   auto rotated = [&](AcGeVector3d v, double angle) { return v.rotateBy(angle, n); };
+  polylines.reserve(3);
   polylines.push_back({t1, t2});
   polylines.push_back({t1 + barb * rotated(vector, kBarbAngle), t1, t1 + barb * rotated(vector, -kBarbAngle)});
   polylines.push_back({t2 + barb * rotated(-vector, kBarbAngle), t2, t2 + barb * rotated(-vector, -kBarbAngle)});
@@ -256,8 +259,10 @@ void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, con
   const VLT_CROLMAT_Properties& settings = VLT_CROLMAT_Properties::instance(db);
   const double h = settings.boundaryTextHeight() / viewportScale;
   const AcGeVector3d u = n.crossProduct(d).normal(AcGeContext::gTol);
+  // (looked up by name in the style table: once for the text and its box)
+  const AcDbObjectId textStyle = settings.boundaryTextStyle();
   text->setContents(contents.GetString());
-  VLT_ASSERT_STATUS(text->setTextStyle(settings.boundaryTextStyle()));
+  VLT_ASSERT_STATUS(text->setTextStyle(textStyle));
   VLT_ASSERT_STATUS(text->setColorIndex(settings.boundaryColor().colorIndex(), true));
   VLT_ASSERT_STATUS(text->setTextHeight(h));
   VLT_ASSERT_STATUS(text->setNormal(n));
@@ -268,7 +273,7 @@ void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, con
   VLT_ASSERT_STATUS(text->setAttachment(AcDbMText::kMiddleCenter));
   VLT_ASSERT_STATUS(text->setLocation(point + h * u));
   AcGiTextStyle style(db);
-  VLT_ASSERT_STATUS(fromAcDbTextStyle(style, settings.boundaryTextStyle()));
+  VLT_ASSERT_STATUS(fromAcDbTextStyle(style, textStyle));
   style.setTextSize(h);
   const AcGePoint2d size = style.extents(plainText.GetString(), Adesk::kFalse, -1, Adesk::kFalse);
   const AcGePoint3d centre = point + (h / 2) * u;
@@ -326,11 +331,16 @@ std::vector<std::pair<AcGePoint3d, AcGePoint3d>> VLT_CReinfAreaObject::hatchSegm
   if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return segments;
   const double lines = std::ceil(lo.distanceTo(hi) / spacing);
   if (!std::isfinite(lines) || lines > kMaxHatchLines) return segments;
+  // One intersection and one list of crossings serve every line, their
+  // room kept from one line to the next.
+  AcGeCurveCurveInt2d crossings;
+  std::vector<std::pair<double, AcGePoint2d>> along;
+  segments.reserve(static_cast<std::size_t>(std::min(lines, 256.0)));
   for (int i = 0; i < static_cast<int>(lines); ++i) {
     const AcGePoint2d through(hi.x + step.x * spacing * i, lo.y + step.y * spacing * i);
     const AcGeLine2d line(through, dir);
-    const AcGeCurveCurveInt2d crossings(outline2d, line);
-    std::vector<std::pair<double, AcGePoint2d>> along;
+    crossings.set(outline2d, line);
+    along.clear();
     for (int k = 0; k < crossings.numIntPoints(); ++k) {
       const AcGePoint2d x = crossings.intPoint(k);
       along.emplace_back((x - through).dotProduct(dir), x);
