@@ -166,14 +166,15 @@ void VLT_CReinfAreaObject::commonDraw(AcGiCommonDraw* draw) {
 void VLT_CReinfAreaObject::commonDrawValues(AcGiCommonDraw* draw, double viewportScale, const AcGePlane& plane,
                                             const AcGeMatrix3d& toPlane, const AcGeCompositeCurve2d& outline2d,
                                             double scale) {
-  commonDrawValuesForDir(draw, m_dirXsi, plane, toPlane, outline2d, scale, viewportScale);
-  commonDrawValuesForDir(draw, m_dirEta, plane, toPlane, outline2d, scale, viewportScale);
+  TextShared shared;
+  commonDrawValuesForDir(draw, m_dirXsi, plane, toPlane, outline2d, scale, viewportScale, shared);
+  commonDrawValuesForDir(draw, m_dirEta, plane, toPlane, outline2d, scale, viewportScale, shared);
 }
 
 void VLT_CReinfAreaObject::commonDrawValuesForDir(AcGiCommonDraw* draw, const Direction& record,
                                                   const AcGePlane& plane, const AcGeMatrix3d& toPlane,
                                                   const AcGeCompositeCurve2d& outline2d, double scale,
-                                                  double viewportScale) {
+                                                  double viewportScale, TextShared& shared) {
   if (!record.active()) return;
   AcGePoint3d point;
   AcGeVector3d vector;
@@ -182,7 +183,7 @@ void VLT_CReinfAreaObject::commonDrawValuesForDir(AcGiCommonDraw* draw, const Di
   const AcGeVector3d v = vector.normal(AcGeContext::gTol);
   commonDrawArrows(draw, point, v, plane, toPlane, outline2d, scale);
   const auto [text, plain] = record.formatParameters();
-  commonDrawText(draw, point, v, viewportScale, CString(text.c_str()), CString(plain.c_str()));
+  commonDrawText(draw, point, v, viewportScale, CString(text.c_str()), CString(plain.c_str()), shared);
 }
 
 void VLT_CReinfAreaObject::calculateArrow(const AcGePoint3d& point, const AcGeVector3d& vector, const AcGePlane& plane,
@@ -247,7 +248,8 @@ void VLT_CReinfAreaObject::commonDrawArrows(AcGiCommonDraw* draw, const AcGePoin
 
 void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, const AcGePoint3d& point,
                                       const AcGeVector3d& vector, const AcDbObjectId& layer, double viewportScale,
-                                      const CString& contents, const CString& plainText, AcGePoint3d frame[5]) const {
+                                      const CString& contents, const CString& plainText, AcGePoint3d frame[5],
+                                      std::optional<AcGiTextStyle>& style) const {
   AcGeVector3d n = m_border.normal();
   AcGeVector3d d = vector;
   bool mirror = false;
@@ -272,10 +274,12 @@ void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, con
   }
   VLT_ASSERT_STATUS(text->setAttachment(AcDbMText::kMiddleCenter));
   VLT_ASSERT_STATUS(text->setLocation(point + h * u));
-  AcGiTextStyle style(db);
-  VLT_ASSERT_STATUS(fromAcDbTextStyle(style, textStyle));
-  style.setTextSize(h);
-  const AcGePoint2d size = style.extents(plainText.GetString(), Adesk::kFalse, -1, Adesk::kFalse);
+  if (!style) {
+    style.emplace(db);
+    VLT_ASSERT_STATUS(fromAcDbTextStyle(*style, textStyle));
+  }
+  style->setTextSize(h);
+  const AcGePoint2d size = style->extents(plainText.GetString(), Adesk::kFalse, -1, Adesk::kFalse);
   const AcGePoint3d centre = point + (h / 2) * u;
   frame[0] = centre - (size.x / 2) * d;
   frame[1] = centre + (size.x / 2) * d;
@@ -285,16 +289,18 @@ void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, con
 }
 
 void VLT_CReinfAreaObject::commonDrawText(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeVector3d& vector,
-                                          double viewportScale, const CString& text, const CString& plainText) {
+                                          double viewportScale, const CString& text, const CString& plainText,
+                                          TextShared& shared) {
   std::shared_ptr<AcDbMText>& scratch = scratchTexts().get(workingDb());
   if (scratch == nullptr) scratch = std::make_shared<AcDbMText>();
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   AcGePoint3d frame[5];
-  formatText(scratch.get(), draw, point, vector, traits.layerId(), viewportScale, text, plainText, frame);
+  formatText(scratch.get(), draw, point, vector, traits.layerId(), viewportScale, text, plainText, frame, shared.style);
   const AcGiFillType fill = traits.fillType();
   const Adesk::UInt16 color = traits.color();
   traits.setFillType(kAcGiFillAlways);
-  traits.setTrueColor(getColorForWipeOut(draw, database()).entityColor());
+  if (!shared.wipeOut) shared.wipeOut = getColorForWipeOut(draw, database());
+  traits.setTrueColor(shared.wipeOut->entityColor());
   draw->rawGeometry()->polygon(5, frame);
   traits.setFillType(fill);
   traits.setColor(color);
@@ -421,7 +427,8 @@ void VLT_CReinfAreaObject::explodeOneDir(AcDbVoidPtrArray& entities, const AcGeP
   auto* mtext = new AcDbMText();
   VLT_CGiViewportDraw context(VLT_CGiViewportDraw::getCurrentViewportId(workingDb()));
   AcGePoint3d frame[5];
-  formatText(mtext, &context, point, vector, layerId(), viewportScale, text, text, frame);
+  std::optional<AcGiTextStyle> style;
+  formatText(mtext, &context, point, vector, layerId(), viewportScale, text, text, frame, style);
   entities.append(mtext);
 }
 
