@@ -116,8 +116,14 @@ void VLT_CReinfAreaObject::prepareDrawParameters(AcGePlane& plane, AcGeMatrix3d&
 // Which plans show the object.
 
 bool VLT_CReinfAreaObject::showMe(AcDbObjectId viewport) const {
-  VLT_DOZTransactionManager transactions(workingDb());
-  const VLT_CROLMAT_PaperSpaceDefinition::Def plan = VLT_CROLMAT_PaperSpaceDefinition::instance().getDefForId(viewport);
+  using Def = VLT_CROLMAT_PaperSpaceDefinition::Def;
+  const VLT_CROLMAT_PaperSpaceDefinition& plans = VLT_CROLMAT_PaperSpaceDefinition::instance();
+  // No viewport (model space) reads no plan's records: the default plan,
+  // without a transaction to read them in.
+  const Def plan = viewport.isValid() ? [&] {
+    VLT_DOZTransactionManager transactions(workingDb());
+    return plans.getDefForId(viewport);
+  }() : Def();
   if (m_bUpperLayer ? plan.upperLayer == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No : plan.lowerLayer == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) return false;
   return (m_dirXsi.active() && plan.xsiDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) || (m_dirEta.active() && plan.etaDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No);
 }
