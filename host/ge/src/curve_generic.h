@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "core/acarray.h"
 #include "ge/interval.h"
 
@@ -196,7 +198,8 @@ void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcAr
   if (!(eps > 0.0)) eps = kDefaultChordDeviation;
   struct Item { double t; P p; };
   struct Known { double t; P p; bool set; };
-  std::vector<Item> out;
+  // (the points of most curves drawn fit in the room kept on the stack)
+  boost::container::small_vector<Item, 128> out;
   const int kStart = 8;
   // What lies between q and the chord from a to b.
   auto offChord = [](const P& a, const P& b, const P& q) {
@@ -273,9 +276,13 @@ void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcAr
   const int count = static_cast<int>(out.size());
   if (pts.physicalLength() < count) pts.setPhysicalLength(count);
   if (params.physicalLength() < count) params.setPhysicalLength(count);
-  for (const auto& it : out) {
-    pts.append(it.p);
-    params.append(it.t);
+  pts.setLogicalLength(count);
+  params.setLogicalLength(count);
+  auto* p = pts.asArrayPtr();
+  double* t = params.asArrayPtr();
+  for (int i = 0; i < count; ++i) {
+    p[i] = out[static_cast<std::size_t>(i)].p;
+    t[i] = out[static_cast<std::size_t>(i)].t;
   }
 }
 

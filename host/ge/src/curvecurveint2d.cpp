@@ -32,8 +32,8 @@ struct Piece {
   bool linear() const { return isLinear; }
 };
 
-void addPiece(std::vector<Piece>& out, const AcGeCurve2d& geom, double a, double b) {
-  out.push_back({&geom, nullptr, a, b, false, geom.isKindOf(AcGe::kLinearEnt2d)});
+void addPiece(std::vector<Piece>& out, const AcGeCurve2d& geom, double a, double b, bool linear) {
+  out.push_back({&geom, nullptr, a, b, false, linear});
 }
 
 void addOwnedPiece(std::vector<Piece>& out, std::unique_ptr<AcGeCurve2d> geom, double a, double b, bool approx) {
@@ -42,8 +42,9 @@ void addOwnedPiece(std::vector<Piece>& out, std::unique_ptr<AcGeCurve2d> geom, d
 }
 
 void decompose(const AcGeCurve2d& c, double a, double b, std::vector<Piece>& out, const AcGeTol& tol) {
-  if (c.isKindOf(AcGe::kLinearEnt2d) || c.type() == AcGe::kCircArc2d) {
-    addPiece(out, c, a, b);
+  const bool linear = c.isKindOf(AcGe::kLinearEnt2d);
+  if (linear || c.type() == AcGe::kCircArc2d) {
+    addPiece(out, c, a, b, linear);
     return;
   }
   if (c.type() == AcGe::kPolyline2d) {
@@ -99,7 +100,10 @@ struct RawOverlap {
 
 void linearPair(const AcGeLinearEnt2d& l1, const AcGeLinearEnt2d& l2, const AcGeTol& tol, std::vector<RawHit>& hits,
                 std::vector<RawOverlap>& overlaps) {
-  if (l1.isColinearTo(l2, tol)) {
+  // isColinearTo's test of parallel vectors, told once: parallel pieces not
+  // on one line have no crossing (intersectWith would answer none).
+  const bool parallel = l1.directionVector().isParallelTo(l2.directionVector(), tol);
+  if (parallel && AcGeLine2d(l1.pointOnLine(), l1.directionVector()).isOn(l2.pointOnLine(), tol)) {
     double lo1, hi1, lo2, hi2;
     bounds(l1, lo1, hi1);
     bounds(l2, lo2, hi2);
@@ -125,7 +129,7 @@ void linearPair(const AcGeLinearEnt2d& l1, const AcGeLinearEnt2d& l2, const AcGe
     return;
   }
   AcGePoint2d p;
-  if (l1.intersectWith(l2, p, tol)) hits.push_back({p, l1.paramOf(p, tol), l2.paramOf(p, tol)});
+  if (!parallel && l1.intersectWith(l2, p, tol)) hits.push_back({p, l1.paramOf(p, tol), l2.paramOf(p, tol)});
 }
 
 // The world (counter-clockwise) angle of an arc's parameter and back.

@@ -20,13 +20,20 @@ bool AcGeLinearEnt2d::paramInRange(double t, const AcGeTol& tol) const {
 bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& p, const AcGeTol& tol) const {
   const AcGeVector2d& d1 = m_vec;
   const AcGeVector2d& d2 = other.m_vec;
-  if (d1.isZeroLength(tol) || d2.isZeroLength(tol) || d1.isParallelTo(d2, tol)) return false;
+  // Each length once: the tests of zero length, of parallel vectors and of
+  // the parameters' ranges are those of isZeroLength, isParallelTo and
+  // paramInRange on the same numbers.
+  const double l1 = d1.length(), l2 = d2.length();
+  if (l1 <= tol.equalVector() || l2 <= tol.equalVector()) return false;
   const double denom = d1.crossProduct(d2);
+  if (std::fabs(denom) / (l1 * l2) <= tol.equalVector()) return false;
   if (!(std::fabs(denom) > 0.0)) return false;
   const AcGeVector2d w = other.m_point - m_point;
   const double s = w.crossProduct(d2) / denom;
   const double t = w.crossProduct(d1) / denom;
-  if (!paramInRange(s, tol) || !other.paramInRange(t, tol)) return false;
+  if (!(std::fabs(clampParam(s) - s) * l1 <= tol.equalPoint()) ||
+      !(std::fabs(other.clampParam(t) - t) * l2 <= tol.equalPoint()))
+    return false;
   p = evalPoint(s);
   return true;
 }

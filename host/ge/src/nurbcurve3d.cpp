@@ -208,6 +208,41 @@ bool AcGeNurbCurve3d::isPeriodic(double& period) const {
   return m_periodic;
 }
 
+namespace {
+
+// The point at t of a span of a degree P known when compiling, from its
+// P + 1 control points (and their weights, unless w is null).
+template <int P>
+AcGePoint3d spanPoint(const AcGePoint3d* ctrl, const double* w, const double* U, int span, double t) {
+  if (!w) {
+    // Without weights the homogeneous coordinate stays exactly 1 through
+    // every step, so leaving it out gives the same numbers.
+    double q[(P + 1) * 3];
+    for (int j = 0; j <= P; ++j) {
+      const AcGePoint3d& c = ctrl[span - P + j];
+      q[j * 3 + 0] = c.x;
+      q[j * 3 + 1] = c.y;
+      q[j * 3 + 2] = c.z;
+    }
+    nb::deBoorOfDegree<3, P>(q, U, span, t);
+    return {q[P * 3 + 0], q[P * 3 + 1], q[P * 3 + 2]};
+  }
+  double q[(P + 1) * 4];
+  for (int j = 0; j <= P; ++j) {
+    const int i = span - P + j;
+    const double wi = w[i];
+    q[j * 4 + 0] = ctrl[i].x * wi;
+    q[j * 4 + 1] = ctrl[i].y * wi;
+    q[j * 4 + 2] = ctrl[i].z * wi;
+    q[j * 4 + 3] = wi;
+  }
+  nb::deBoorOfDegree<4, P>(q, U, span, t);
+  const double* out = q + P * 4;
+  return {out[0] / out[3], out[1] / out[3], out[2] / out[3]};
+}
+
+}  // namespace
+
 AcGePoint3d AcGeNurbCurve3d::evalPoint(double t) const {
   if (!isValid()) return m_ctrl.isEmpty() ? AcGePoint3d() : m_ctrl[0];
   const int n = m_ctrl.length() - 1;
@@ -216,6 +251,14 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t) const {
   const int span = nb::findSpan(n, m_degree, t, U);
   // Only the degree + 1 control points of the span take part.
   const int p = m_degree;
+  const AcGePoint3d* ctrl = m_ctrl.asArrayPtr();
+  const double* w = m_weights.isEmpty() ? nullptr : m_weights.asArrayPtr();
+  switch (p) {
+    case 1: return spanPoint<1>(ctrl, w, U, span, t);
+    case 2: return spanPoint<2>(ctrl, w, U, span, t);
+    case 3: return spanPoint<3>(ctrl, w, U, span, t);
+    default: break;
+  }
   double local[4 * 16];
   std::vector<double> big;
   double* d = local;
@@ -223,28 +266,24 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t) const {
     big.resize(static_cast<std::size_t>((p + 1) * 4));
     d = big.data();
   }
-  const AcGePoint3d* ctrl = m_ctrl.asArrayPtr();
-  if (m_weights.isEmpty()) {
-    // Without weights the homogeneous coordinate stays exactly 1 through
-    // every step, so leaving it out gives the same numbers.
+  if (!w) {
     for (int j = 0; j <= p; ++j) {
       const AcGePoint3d& q = ctrl[span - p + j];
       d[j * 3 + 0] = q.x;
       d[j * 3 + 1] = q.y;
       d[j * 3 + 2] = q.z;
     }
-    const double* out = nb::deBoorTriangleOfDegree<3>(d, p, U, span, t);
+    const double* out = nb::deBoorTriangle<3>(d, p, U, span, t);
     return {out[0], out[1], out[2]};
   }
   for (int j = 0; j <= p; ++j) {
     const int i = span - p + j;
-    const double w = m_weights[i];
-    d[j * 4 + 0] = ctrl[i].x * w;
-    d[j * 4 + 1] = ctrl[i].y * w;
-    d[j * 4 + 2] = ctrl[i].z * w;
-    d[j * 4 + 3] = w;
+    d[j * 4 + 0] = ctrl[i].x * w[i];
+    d[j * 4 + 1] = ctrl[i].y * w[i];
+    d[j * 4 + 2] = ctrl[i].z * w[i];
+    d[j * 4 + 3] = w[i];
   }
-  const double* out = nb::deBoorTriangleOfDegree<4>(d, p, U, span, t);
+  const double* out = nb::deBoorTriangle<4>(d, p, U, span, t);
   return {out[0] / out[3], out[1] / out[3], out[2] / out[3]};
 }
 

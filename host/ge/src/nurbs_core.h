@@ -4,6 +4,8 @@
 // coordinates, and a dense linear solver for interpolation.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
@@ -105,11 +107,9 @@ inline void dersBasisFuns(int span, double u, int p, int nd, const double* U, Ba
 
 // De Boor's triangle in place over the degree + 1 points of the span in d,
 // each of K values (or dim, when K is 0); the point at u ends in the last.
-// A degree P known when compiling (p is then P) unrolls the same steps.
-template <int K = 0, int P = 0>
+template <int K = 0>
 inline const double* deBoorTriangle(double* d, int p, const double* U, int span, double u, int dim = K) {
   const int k = K > 0 ? K : dim;
-  if constexpr (P > 0) p = P;
   for (int r = 1; r <= p; ++r)
     for (int j = p; j >= r; --j) {
       const int i = span - p + j;
@@ -120,15 +120,33 @@ inline const double* deBoorTriangle(double* d, int p, const double* U, int span,
   return d + p * k;
 }
 
-// deBoorTriangle with the usual degrees unrolled; the same numbers.
-template <int K>
-inline const double* deBoorTriangleOfDegree(double* d, int p, const double* U, int span, double u) {
-  switch (p) {
-    case 1: return deBoorTriangle<K, 1>(d, p, U, span, u);
-    case 2: return deBoorTriangle<K, 2>(d, p, U, span, u);
-    case 3: return deBoorTriangle<K, 3>(d, p, U, span, u);
-    default: return deBoorTriangle<K>(d, p, U, span, u);
-  }
+// f(std::integral_constant<int, i>) for i = 0 .. N-1, in that order.
+template <int N, class F>
+inline void unrolled(F&& f) {
+  [&]<int... I>(std::integer_sequence<int, I...>) {
+    (f(std::integral_constant<int, I>{}), ...);
+  }(std::make_integer_sequence<int, N>{});
+}
+
+// The same steps, in the same order, of a degree P known when compiling,
+// each written out: the 2P knots the steps read (U[span-P+1] .. U[span+P])
+// and the points are then held in registers, and no knot is read again
+// after a point is written.
+template <int K, int P>
+inline void deBoorOfDegree(double (&q)[(P + 1) * K], const double* U, int span, double u) {
+  double kn[2 * P];
+  unrolled<2 * P>([&](auto i) { kn[i] = U[span - P + 1 + i]; });
+  unrolled<P>([&](auto step) {
+    constexpr int r = decltype(step)::value + 1;
+    unrolled<P - r + 1>([&](auto back) {
+      constexpr int j = P - decltype(back)::value;
+      // U[i] and U[i + P - r + 1] of i = span - P + j.
+      const double lo = kn[j - 1];
+      const double den = kn[j + P - r] - lo;
+      const double alpha = den != 0.0 ? (u - lo) / den : 0.0;
+      unrolled<K>([&](auto c) { q[j * K + c] = (1.0 - alpha) * q[(j - 1) * K + c] + alpha * q[j * K + c]; });
+    });
+  });
 }
 
 // De Boor's algorithm on homogeneous points Pw (dim values each).

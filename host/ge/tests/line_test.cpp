@@ -1,4 +1,6 @@
 #include <cmath>
+#include <memory>
+#include <random>
 
 #include "testing.h"
 
@@ -130,3 +132,80 @@ TEST(Line3d, EditingAndEquality) {
 }
 
 }  // namespace
+
+// The crossing of two linear entities answers the tests it is made of, on
+// the same numbers: neither direction of zero length, not parallel, each
+// parameter within its entity's range (by the distance past its end), the
+// point that of the first entity's parameter, to the bit.
+TEST(Line2d, ACrossingIsTheTestsItIsMadeOf) {
+  enum Kind { kLine, kRay, kSegment };
+  struct Entity {
+    Kind kind;
+    AcGePoint2d from;
+    AcGeVector2d along;
+    std::unique_ptr<AcGeLinearEnt2d> make() const {
+      switch (kind) {
+        case kLine: return std::make_unique<AcGeLine2d>(from, along);
+        case kRay: return std::make_unique<AcGeRay2d>(from, along);
+        default: return std::make_unique<AcGeLineSeg2d>(from, from + along);
+      }
+    }
+    double clamped(double t) const {
+      if (kind == kLine) return t;
+      if (kind == kRay) return t < 0.0 ? 0.0 : t;
+      return t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    }
+  };
+  const auto expected = [](const Entity& a, const AcGeLinearEnt2d& la, const Entity& b, const AcGeLinearEnt2d& lb,
+                           const AcGeTol& tol, AcGePoint2d& p) {
+    const AcGeVector2d d1 = la.directionVector(), d2 = lb.directionVector();
+    if (d1.isZeroLength(tol) || d2.isZeroLength(tol) || d1.isParallelTo(d2, tol)) return false;
+    const double denom = d1.crossProduct(d2);
+    if (!(std::fabs(denom) > 0.0)) return false;
+    const AcGeVector2d w = lb.pointOnLine() - la.pointOnLine();
+    const double s = w.crossProduct(d2) / denom, t = w.crossProduct(d1) / denom;
+    if (!(std::fabs(a.clamped(s) - s) * d1.length() <= tol.equalPoint())) return false;
+    if (!(std::fabs(b.clamped(t) - t) * d2.length() <= tol.equalPoint())) return false;
+    p = la.evalPoint(s);
+    return true;
+  };
+  std::mt19937_64 rng(130);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> kindOf(0, 2), shape(0, 5);
+  const AcGeTol tols[] = {AcGeContext::gTol, AcGeTol(1e-3, 1e-3), AcGeTol(1e-12, 1e-12)};
+  int crossings = 0;
+  for (int round = 0; round < 4000; ++round) {
+    auto entity = [&](const AcGeVector2d& near) {
+      Entity e{static_cast<Kind>(kindOf(rng)), {unit(rng) * 5, unit(rng) * 5}, {unit(rng) * 3, unit(rng) * 3}};
+      switch (shape(rng)) {
+        case 0: e.along = e.along * 1e-11; break;                            // about zero length
+        case 1: e.along = near + AcGeVector2d(unit(rng), unit(rng)) * 1e-12; break;  // about parallel
+        case 2: e.along = near * -2.0; break;                                // parallel, reversed
+        default: break;
+      }
+      return e;
+    };
+    const Entity a = entity(AcGeVector2d(1, 0.5));
+    Entity b = entity(a.along);
+    if (round % 2 == 1) {
+      // b ends just short of or just past a's line, b and a of very
+      // different lengths: the range tests weigh the overshoot by the
+      // lengths.
+      const double scales[] = {1e-3, 1.0, 1e3};
+      const double overshoots[] = {-1e-9, -1e-12, 0.0, 1e-12, 1e-9, 1e-6};
+      const AcGePoint2d onA = a.from + a.along * (0.5 + 0.4 * unit(rng));
+      b.along = AcGeVector2d(unit(rng), unit(rng)) * scales[static_cast<std::size_t>(round / 2) % 3];
+      b.from = onA - b.along * (1.0 + overshoots[static_cast<std::size_t>(round / 6) % 6]);
+      b.kind = kSegment;
+    }
+    const AcGeTol& tol = tols[round % 3];
+    const auto ea = a.make(), eb = b.make();
+    AcGePoint2d got, want;
+    const bool hit = ea->intersectWith(*eb, got, tol);
+    ASSERT_EQ(hit, expected(a, *ea, b, *eb, tol, want)) << round;
+    if (!hit) continue;
+    ++crossings;
+    ASSERT_TRUE(got.x == want.x && got.y == want.y) << round;
+  }
+  EXPECT_GT(crossings, 400);
+}

@@ -8,8 +8,10 @@
 // parameters are shown. Carpet areas turn the active directions into
 // sub-areas. The object draws its outline, a text and an arrow line per
 // active direction and a hatch when a direction is exclusive.
+#include "db/dbcolor.h"
 #include "db/dbpl.h"
 #include "ge/point3d.h"
+#include "gi/gitextstyle.h"
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
 #include "vltbase/docdata.h"
@@ -17,6 +19,7 @@
 #include "vltslabparts/objectcache.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,9 +197,15 @@ class VLT_CReinfAreaObject : public VLT_CAreaObject {
   std::vector<std::pair<AcGePoint3d, AcGePoint3d>> hatchSegments(const AcGeMatrix3d& toPlane,
                                                                  const AcGeCompositeCurve2d& outline2d,
                                                                  double scale) const;
+  // What the texts of one draw share, made at the first of them: the colour
+  // of their background boxes and the style they are measured in.
+  struct TextShared {
+    std::optional<AcCmColor> wipeOut;
+    std::optional<AcGiTextStyle> style;
+  };
   void commonDrawValuesForDir(AcGiCommonDraw* draw, const Direction& record, const AcGePlane& plane,
                               const AcGeMatrix3d& toPlane, const AcGeCompositeCurve2d& outline2d, double scale,
-                              double viewportScale);
+                              double viewportScale, TextShared& shared);
   // The arrow line across the outline through the point and its two heads.
  public:
   void calculateArrow(const AcGePoint3d& point, const AcGeVector3d& vector, const AcGePlane& plane,
@@ -213,9 +222,9 @@ class VLT_CReinfAreaObject : public VLT_CAreaObject {
                         double scale);
   void formatText(AcDbMText* text, AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeVector3d& vector,
                   const AcDbObjectId& layer, double viewportScale, const CString& contents, const CString& plainText,
-                  AcGePoint3d frame[5]) const;
+                  AcGePoint3d frame[5], std::optional<AcGiTextStyle>& style) const;
   void commonDrawText(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeVector3d& vector,
-                      double viewportScale, const CString& text, const CString& plainText);
+                      double viewportScale, const CString& text, const CString& plainText, TextShared& shared);
   void explodeOneDir(AcDbVoidPtrArray& entities, const AcGePoint3d& point, const AcGeVector3d& vector,
                      const AcGePlane& plane, const AcGeMatrix3d& toPlane, const AcGeCompositeCurve2d& outline2d,
                      double scale, double viewportScale, const CString& text) const;

@@ -36,6 +36,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,8 +116,14 @@ void VLT_CReinfAreaObject::prepareDrawParameters(AcGePlane& plane, AcGeMatrix3d&
 // Which plans show the object.
 
 bool VLT_CReinfAreaObject::showMe(AcDbObjectId viewport) const {
-  VLT_DOZTransactionManager transactions(workingDb());
-  const VLT_CROLMAT_PaperSpaceDefinition::Def plan = VLT_CROLMAT_PaperSpaceDefinition::instance().getDefForId(viewport);
+  using Def = VLT_CROLMAT_PaperSpaceDefinition::Def;
+  const VLT_CROLMAT_PaperSpaceDefinition& plans = VLT_CROLMAT_PaperSpaceDefinition::instance();
+  // No viewport (model space) reads no plan's records: the default plan,
+  // without a transaction to read them in.
+  const Def plan = viewport.isValid() ? [&] {
+    VLT_DOZTransactionManager transactions(workingDb());
+    return plans.getDefForId(viewport);
+  }() : Def();
   if (m_bUpperLayer ? plan.upperLayer == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No : plan.lowerLayer == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) return false;
   return (m_dirXsi.active() && plan.xsiDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) || (m_dirEta.active() && plan.etaDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No);
 }
@@ -164,14 +172,15 @@ void VLT_CReinfAreaObject::commonDraw(AcGiCommonDraw* draw) {
 void VLT_CReinfAreaObject::commonDrawValues(AcGiCommonDraw* draw, double viewportScale, const AcGePlane& plane,
                                             const AcGeMatrix3d& toPlane, const AcGeCompositeCurve2d& outline2d,
                                             double scale) {
-  commonDrawValuesForDir(draw, m_dirXsi, plane, toPlane, outline2d, scale, viewportScale);
-  commonDrawValuesForDir(draw, m_dirEta, plane, toPlane, outline2d, scale, viewportScale);
+  TextShared shared;
+  commonDrawValuesForDir(draw, m_dirXsi, plane, toPlane, outline2d, scale, viewportScale, shared);
+  commonDrawValuesForDir(draw, m_dirEta, plane, toPlane, outline2d, scale, viewportScale, shared);
 }
 
 void VLT_CReinfAreaObject::commonDrawValuesForDir(AcGiCommonDraw* draw, const Direction& record,
                                                   const AcGePlane& plane, const AcGeMatrix3d& toPlane,
                                                   const AcGeCompositeCurve2d& outline2d, double scale,
-                                                  double viewportScale) {
+                                                  double viewportScale, TextShared& shared) {
   if (!record.active()) return;
   AcGePoint3d point;
   AcGeVector3d vector;
@@ -180,7 +189,7 @@ void VLT_CReinfAreaObject::commonDrawValuesForDir(AcGiCommonDraw* draw, const Di
   const AcGeVector3d v = vector.normal(AcGeContext::gTol);
   commonDrawArrows(draw, point, v, plane, toPlane, outline2d, scale);
   const auto [text, plain] = record.formatParameters();
-  commonDrawText(draw, point, v, viewportScale, CString(text.c_str()), CString(plain.c_str()));
+  commonDrawText(draw, point, v, viewportScale, CString(text.c_str()), CString(plain.c_str()), shared);
 }
 
 void VLT_CReinfAreaObject::calculateArrow(const AcGePoint3d& point, const AcGeVector3d& vector, const AcGePlane& plane,
@@ -226,6 +235,7 @@ void VLT_CReinfAreaObject::calculateArrow(const AcGePoint3d& point, const AcGeVe
   const AcGeVector3d n = m_border.normal();
   const double barb = 0.3 * scale;
   auto rotated = [&](AcGeVector3d v, double angle) { return v.rotateBy(angle, n); };
+  polylines.reserve(3);
   polylines.push_back({t1, t2});
   polylines.push_back({t1 + barb * rotated(vector, kBarbAngle), t1, t1 + barb * rotated(vector, -kBarbAngle)});
   polylines.push_back({t2 + barb * rotated(-vector, kBarbAngle), t2, t2 + barb * rotated(-vector, -kBarbAngle)});
@@ -244,7 +254,8 @@ void VLT_CReinfAreaObject::commonDrawArrows(AcGiCommonDraw* draw, const AcGePoin
 
 void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, const AcGePoint3d& point,
                                       const AcGeVector3d& vector, const AcDbObjectId& layer, double viewportScale,
-                                      const CString& contents, const CString& plainText, AcGePoint3d frame[5]) const {
+                                      const CString& contents, const CString& plainText, AcGePoint3d frame[5],
+                                      std::optional<AcGiTextStyle>& style) const {
   AcGeVector3d n = m_border.normal();
   AcGeVector3d d = vector;
   bool mirror = false;
@@ -256,8 +267,10 @@ void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, con
   const VLT_CROLMAT_Properties& settings = VLT_CROLMAT_Properties::instance(db);
   const double h = settings.boundaryTextHeight() / viewportScale;
   const AcGeVector3d u = n.crossProduct(d).normal(AcGeContext::gTol);
+  // (looked up by name in the style table: once for the text and its box)
+  const AcDbObjectId textStyle = settings.boundaryTextStyle();
   text->setContents(contents.GetString());
-  VLT_ASSERT_STATUS(text->setTextStyle(settings.boundaryTextStyle()));
+  VLT_ASSERT_STATUS(text->setTextStyle(textStyle));
   VLT_ASSERT_STATUS(text->setColorIndex(settings.boundaryColor().colorIndex(), true));
   VLT_ASSERT_STATUS(text->setTextHeight(h));
   VLT_ASSERT_STATUS(text->setNormal(n));
@@ -267,10 +280,12 @@ void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, con
   }
   VLT_ASSERT_STATUS(text->setAttachment(AcDbMText::kMiddleCenter));
   VLT_ASSERT_STATUS(text->setLocation(point + h * u));
-  AcGiTextStyle style(db);
-  VLT_ASSERT_STATUS(fromAcDbTextStyle(style, settings.boundaryTextStyle()));
-  style.setTextSize(h);
-  const AcGePoint2d size = style.extents(plainText.GetString(), Adesk::kFalse, -1, Adesk::kFalse);
+  if (!style) {
+    style.emplace(db);
+    VLT_ASSERT_STATUS(fromAcDbTextStyle(*style, textStyle));
+  }
+  style->setTextSize(h);
+  const AcGePoint2d size = style->extents(plainText.GetString(), Adesk::kFalse, -1, Adesk::kFalse);
   const AcGePoint3d centre = point + (h / 2) * u;
   frame[0] = centre - (size.x / 2) * d;
   frame[1] = centre + (size.x / 2) * d;
@@ -280,16 +295,18 @@ void VLT_CReinfAreaObject::formatText(AcDbMText* text, AcGiCommonDraw* draw, con
 }
 
 void VLT_CReinfAreaObject::commonDrawText(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeVector3d& vector,
-                                          double viewportScale, const CString& text, const CString& plainText) {
+                                          double viewportScale, const CString& text, const CString& plainText,
+                                          TextShared& shared) {
   std::shared_ptr<AcDbMText>& scratch = scratchTexts().get(workingDb());
   if (scratch == nullptr) scratch = std::make_shared<AcDbMText>();
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   AcGePoint3d frame[5];
-  formatText(scratch.get(), draw, point, vector, traits.layerId(), viewportScale, text, plainText, frame);
+  formatText(scratch.get(), draw, point, vector, traits.layerId(), viewportScale, text, plainText, frame, shared.style);
   const AcGiFillType fill = traits.fillType();
   const Adesk::UInt16 color = traits.color();
   traits.setFillType(kAcGiFillAlways);
-  traits.setTrueColor(getColorForWipeOut(draw, database()).entityColor());
+  if (!shared.wipeOut) shared.wipeOut = getColorForWipeOut(draw, database());
+  traits.setTrueColor(shared.wipeOut->entityColor());
   draw->rawGeometry()->polygon(5, frame);
   traits.setFillType(fill);
   traits.setColor(color);
@@ -326,11 +343,16 @@ std::vector<std::pair<AcGePoint3d, AcGePoint3d>> VLT_CReinfAreaObject::hatchSegm
   if (lo.x > hi.x || lo.y > hi.y || lo.z > hi.z) return segments;
   const double lines = std::ceil(lo.distanceTo(hi) / spacing);
   if (!std::isfinite(lines) || lines > kMaxHatchLines) return segments;
+  // One intersection and one list of crossings serve every line, their
+  // room kept from one line to the next.
+  AcGeCurveCurveInt2d crossings;
+  std::vector<std::pair<double, AcGePoint2d>> along;
+  segments.reserve(static_cast<std::size_t>(std::min(lines, 256.0)));
   for (int i = 0; i < static_cast<int>(lines); ++i) {
     const AcGePoint2d through(hi.x + step.x * spacing * i, lo.y + step.y * spacing * i);
     const AcGeLine2d line(through, dir);
-    const AcGeCurveCurveInt2d crossings(outline2d, line);
-    std::vector<std::pair<double, AcGePoint2d>> along;
+    crossings.set(outline2d, line);
+    along.clear();
     for (int k = 0; k < crossings.numIntPoints(); ++k) {
       const AcGePoint2d x = crossings.intPoint(k);
       along.emplace_back((x - through).dotProduct(dir), x);
@@ -411,7 +433,8 @@ void VLT_CReinfAreaObject::explodeOneDir(AcDbVoidPtrArray& entities, const AcGeP
   auto* mtext = new AcDbMText();
   VLT_CGiViewportDraw context(VLT_CGiViewportDraw::getCurrentViewportId(workingDb()));
   AcGePoint3d frame[5];
-  formatText(mtext, &context, point, vector, layerId(), viewportScale, text, text, frame);
+  std::optional<AcGiTextStyle> style;
+  formatText(mtext, &context, point, vector, layerId(), viewportScale, text, text, frame, style);
   entities.append(mtext);
 }
 
