@@ -261,8 +261,9 @@ Acad::ErrorStatus BinaryDwgFiler::putValue(T value) {
   return put(bytes, sizeof(U));
 }
 
+// Inlined into each reader: a value read is one call, the reader's.
 template <class T>
-Acad::ErrorStatus BinaryDwgFiler::takeValue(T* value) {
+[[gnu::always_inline]] inline Acad::ErrorStatus BinaryDwgFiler::takeValue(T* value) {
   if (encoding_ == FilerEncoding::kCompact) return takeCompact(value);
   using U = typename Raw<T>::type;
   std::uint8_t bytes[sizeof(U)] = {};
