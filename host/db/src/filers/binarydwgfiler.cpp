@@ -421,13 +421,15 @@ struct EntityFieldsDecoder {
   const std::uint8_t* end;
   const std::vector<DwgReference>& references;
 
-  bool number(unsigned bits, std::uint64_t& value) {
+  // Each read inlined where the fields are decoded: a call a field cost
+  // as much as the decoding.
+  [[gnu::always_inline]] bool number(unsigned bits, std::uint64_t& value) {
     if (at >= end) return false;
     const std::size_t n = compact::takeVarint(at, end, bits, value);
     at += n;
     return n != 0;
   }
-  bool reference(AcDbObjectId& id) {
+  [[gnu::always_inline]] bool reference(AcDbObjectId& id) {
     std::uint64_t value = 0;
     if (!number(32, value)) return false;
     if (value == 0) {
@@ -439,7 +441,7 @@ struct EntityFieldsDecoder {
     return true;
   }
   template <class T>
-  bool integer(T& value) {
+  [[gnu::always_inline]] bool integer(T& value) {
     std::uint64_t word = 0;
     if (!number(8 * sizeof(T), word)) return false;
     value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(compact::unzigzag(word)));
