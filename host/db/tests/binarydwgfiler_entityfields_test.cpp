@@ -115,7 +115,7 @@ Record written(FilerEncoding encoding, const Fields& f, const std::wstring& colo
 // Both reads of `record`, whole and cut at every byte, in a filer of
 // `encoding`, with `references` as the filer's list.
 void expectSameCutAnywhere(const Bytes& whole, const std::vector<DwgReference>& references, FilerEncoding encoding,
-                           const std::string& where) {
+                           const std::string& where, bool wholeReads = true) {
   for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
     const Bytes bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
     BinaryDwgFiler one(bytes, references);
@@ -125,7 +125,7 @@ void expectSameCutAnywhere(const Bytes& whole, const std::vector<DwgReference>& 
     const Read want = byOne(one);
     expectSame(together(all), want, where + ", cut at " + std::to_string(cut));
     if (cut == whole.size()) {
-      EXPECT_EQ(want.es, Acad::eOk) << where;
+      EXPECT_EQ(want.es == Acad::eOk, wholeReads) << where;
     }
   }
 }
@@ -134,8 +134,9 @@ void expectSameCutAnywhere(const Bytes& whole, const std::vector<DwgReference>& 
 // of every length, null, empty, narrow and wide names, each form of the
 // scale, negative and large integers.
 TEST(BinaryDwgFilerEntityFields, ReadAsTheReadersOneByOneRead) {
-  AcDbDatabase db(false, true);
+  AcDbDatabase db(true, true);
   const AcDbObjectId a = db.layerTableId(), b = db.linetypeTableId(), c = db.blockTableId();
+  ASSERT_FALSE(a.isNull() || b.isNull() || c.isNull());
   struct Row {
     const char* name;
     std::function<void(Fields&)> set;
@@ -170,7 +171,7 @@ TEST(BinaryDwgFilerEntityFields, ReadAsTheReadersOneByOneRead) {
       const std::string where = std::string(row.name) + (encoding == FilerEncoding::kCompact ? " (compact)" : " (fixed)");
       expectSameCutAnywhere(r.bytes, r.references, encoding, where);
       // The same record with references the list lacks.
-      if (!r.references.empty()) expectSameCutAnywhere(r.bytes, {}, encoding, where + " without references");
+      if (!r.references.empty()) expectSameCutAnywhere(r.bytes, {}, encoding, where + " without references", false);
     }
   }
 }

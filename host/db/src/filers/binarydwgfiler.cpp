@@ -261,8 +261,9 @@ Acad::ErrorStatus BinaryDwgFiler::putValue(T value) {
   return put(bytes, sizeof(U));
 }
 
+// Inlined into each reader: a value read is one call, the reader's.
 template <class T>
-Acad::ErrorStatus BinaryDwgFiler::takeValue(T* value) {
+[[gnu::always_inline]] inline Acad::ErrorStatus BinaryDwgFiler::takeValue(T* value) {
   if (encoding_ == FilerEncoding::kCompact) return takeCompact(value);
   using U = typename Raw<T>::type;
   std::uint8_t bytes[sizeof(U)] = {};
@@ -420,13 +421,15 @@ struct EntityFieldsDecoder {
   const std::uint8_t* end;
   const std::vector<DwgReference>& references;
 
-  bool number(unsigned bits, std::uint64_t& value) {
+  // Each read inlined where the fields are decoded: a call a field cost
+  // as much as the decoding.
+  [[gnu::always_inline]] bool number(unsigned bits, std::uint64_t& value) {
     if (at >= end) return false;
     const std::size_t n = compact::takeVarint(at, end, bits, value);
     at += n;
     return n != 0;
   }
-  bool reference(AcDbObjectId& id) {
+  [[gnu::always_inline]] bool reference(AcDbObjectId& id) {
     std::uint64_t value = 0;
     if (!number(32, value)) return false;
     if (value == 0) {
@@ -438,7 +441,7 @@ struct EntityFieldsDecoder {
     return true;
   }
   template <class T>
-  bool integer(T& value) {
+  [[gnu::always_inline]] bool integer(T& value) {
     std::uint64_t word = 0;
     if (!number(8 * sizeof(T), word)) return false;
     value = static_cast<T>(static_cast<std::make_unsigned_t<T>>(compact::unzigzag(word)));

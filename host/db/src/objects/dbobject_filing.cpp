@@ -10,7 +10,9 @@
 #include "objects/dbobjectstate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
+#include <typeinfo>
 #include <utility>
 
 #include "ge/matrix3d.h"
@@ -44,6 +46,34 @@ Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const S
 
 using vlt::db::ObjectAccess;
 
+namespace {
+
+// The base part as nearly every record holds it, read from the host's
+// own filer: compact, four bytes (the owner's number, a reactor count of
+// 0, the extension dictionary's number, an extended data count of 0), each
+// number 0 for a null reference or one of the first 127 of the list's
+// places plus one. True, the filer past it, with the same values and bytes
+// taken as the readers one by one; false for any other part, nothing read
+// and the status unchanged.
+bool readPlainBasePart(vlt::host::BinaryDwgFiler& filer, AcDbObjectId& owner, AcDbObjectId& extDict) {
+  if (filer.encoding() != vlt::host::FilerEncoding::kCompact || filer.bytesLeft() < 4 ||
+      filer.vlt::host::BinaryDwgFiler::filerStatus() != Acad::eOk)
+    return false;
+  const Adesk::Int64 at = filer.vlt::host::BinaryDwgFiler::tell();
+  const std::uint8_t* const p = filer.bytes().data() + at;
+  const auto& references = filer.references();
+  const std::size_t ownerNumber = p[0], dictNumber = p[2];
+  if (ownerNumber >= 0x80 || p[1] != 0 || dictNumber >= 0x80 || p[3] != 0 || ownerNumber > references.size() ||
+      dictNumber > references.size())
+    return false;
+  owner = ownerNumber == 0 ? AcDbObjectId() : references[ownerNumber - 1].id;
+  extDict = dictNumber == 0 ? AcDbObjectId() : references[dictNumber - 1].id;
+  filer.vlt::host::BinaryDwgFiler::seek(at + 4, 0);
+  return true;
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbObject::dwgOut(AcDbDwgFiler* filer) const {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   return dwgOutFields(filer);
@@ -70,6 +100,26 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled(false, false);
   if (filer == nullptr) return Acad::eNullFilerPointer;
+  // The host's own filer reads the common part in one call, leaving what
+  // the reads one by one below leave; they read any other part, and every
+  // part from another filer (one derived from it too).
+  if (typeid(*filer) == typeid(vlt::host::BinaryDwgFiler)) {
+    AcDbObjectId owner, extDict;
+    if (readPlainBasePart(static_cast<vlt::host::BinaryDwgFiler&>(*filer), owner, extDict)) {
+      if (ObjectAccess::view(this).owner != owner) {
+        ObjectAccess::own(this).owner = owner;
+        vlt::db::noteChange(this);  // the new owner's entry
+      }
+      if (!extDict.isNull() || mState) {
+        State& s = ObjectAccess::own(this);
+        if (!s.persistentReactors().empty()) s.setPersistentReactors({});
+        s.setExtDict(extDict);
+        if (!s.xdata().empty()) s.setXdata({});
+        s.trim();
+      }
+      return Acad::eOk;
+    }
+  }
   // A record of an object without a state yet that holds only what a new
   // state holds (an entity nested in another's record) makes none.
   AcDbSoftPointerId owner;
