@@ -1,0 +1,91 @@
+// A plan polyline scaled about a point without the transform's frames.
+//
+// Under a scaling by f > 0 the polyline's normal (the world's Z axis) stays
+// the Z axis to the bit: its plane's axes scaled and crossed make (0, 0, f*f),
+// whose length is f*f again (the square root of a rounded square), so the
+// unit normal is (0, 0, 1); both planes' axes are then the world's. Each
+// vertex goes, as the transform takes it, from the plan to the world (its
+// coordinates, a zero becoming +0), through the matrix's rows in their
+// order, and back along the world's axes (the products with the axes'
+// ones and zeros kept, so that the signs of zeros come out alike). The
+// thickness is multiplied by the length of the scaled normal, f; widths of
+// zero stay zero.
+#include "views/planscaling.h"
+
+#include "ge/matrix3d.h"
+
+#include <cmath>
+#include <vector>
+
+namespace vlt::rebar::viewdraw {
+
+namespace {
+
+bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// The matrix's product with a point, as the point's own product makes it
+// (the last row is (0, 0, 0, 1), so no division).
+AcGePoint3d times(const AcGeMatrix3d& m, const AcGePoint3d& p) {
+  return {m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2] * p.z + m.entry[0][3],
+          m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2] * p.z + m.entry[1][3],
+          m.entry[2][0] * p.x + m.entry[2][1] * p.y + m.entry[2][2] * p.z + m.entry[2][3]};
+}
+
+// A world point in the plan's terms: its products with the plan's axes.
+AcGePoint3d inPlan(const AcGePoint3d& p) {
+  return {p.x * 1.0 + p.y * 0.0 + p.z * 0.0, p.x * 0.0 + p.y * 1.0 + p.z * 0.0, p.x * 0.0 + p.y * 0.0 + p.z * 1.0};
+}
+
+// Whether the width a vertex added without widths takes is zero: the one
+// width the transform scales that no vertex shows (read through a vertex
+// added for it and removed again).
+bool constantWidthIsZero(AcDbPolyline& polyline) {
+  const unsigned at = polyline.numVerts();
+  if (polyline.addVertexAt(at, AcGePoint2d(0.0, 0.0), 0.0, -1.0, -1.0) != Acad::eOk) return false;
+  double start = 1.0;
+  double end = 1.0;
+  const bool read = polyline.getWidthsAt(at, start, end) == Acad::eOk;
+  if (polyline.removeVertexAt(at) != Acad::eOk) return false;
+  return read && start == 0.0 && end == 0.0;
+}
+
+}  // namespace
+
+bool scaleInPlan(AcDbPolyline& polyline, double factor, const AcGePoint3d& center) {
+  constexpr double kLeast = 0x1p-16;
+  constexpr double kMost = 0x1p16;
+  if (!(factor >= kLeast && factor <= kMost) || !finite(center)) return false;
+  const AcGeVector3d normal = polyline.normal();
+  if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0)) return false;
+  if (std::signbit(normal.x) || std::signbit(normal.y)) return false;
+  const double elevation = polyline.elevation();
+  const double thickness = polyline.thickness();
+  if (!std::isfinite(elevation) || !std::isfinite(thickness)) return false;
+  const unsigned count = polyline.numVerts();
+  if (count == 0 || !constantWidthIsZero(polyline)) return false;
+  std::vector<AcGePoint2d> points(count);
+  for (unsigned i = 0; i < count; ++i) {
+    double start = 0.0;
+    double end = 0.0;
+    if (polyline.getPointAt(i, points[i]) != Acad::eOk || polyline.getWidthsAt(i, start, end) != Acad::eOk)
+      return false;
+    if (start != 0.0 || end != 0.0 || !std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return false;
+  }
+  const AcGeMatrix3d m = AcGeMatrix3d::scaling(factor, center);
+  const AcGePoint3d origin = inPlan(times(m, AcGePoint3d(0.0 + 0.0, 0.0 + 0.0, elevation + 0.0)));
+  for (unsigned i = 0; i < count; ++i) {
+    const AcGePoint3d e = inPlan(times(m, AcGePoint3d(points[i].x + 0.0, points[i].y + 0.0, elevation + 0.0)));
+    if (!std::isfinite(e.x) || !std::isfinite(e.y)) return false;
+    points[i].set(e.x, e.y);
+  }
+  if (!std::isfinite(origin.z)) return false;
+  // The scaled normal (0, 0, f) has the length f and points along the normal.
+  const double scaledThickness = thickness * (factor * 1.0);
+  if (!std::isfinite(scaledThickness)) return false;
+  for (unsigned i = 0; i < count; ++i) polyline.setPointAt(i, points[i]);
+  polyline.setElevation(origin.z);
+  polyline.setThickness(scaledThickness);
+  return true;
+}
+
+}  // namespace vlt::rebar::viewdraw
