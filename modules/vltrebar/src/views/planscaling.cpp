@@ -15,7 +15,7 @@
 #include "ge/matrix3d.h"
 
 #include <cmath>
-#include <vector>
+#include <array>
 
 namespace vlt::rebar::viewdraw {
 
@@ -54,6 +54,7 @@ bool constantWidthIsZero(AcDbPolyline& polyline) {
 bool scaleInPlan(AcDbPolyline& polyline, double factor, const AcGePoint3d& center) {
   constexpr double kLeast = 0x1p-16;
   constexpr double kMost = 0x1p16;
+  constexpr unsigned kMostVertices = 64;
   if (!(factor >= kLeast && factor <= kMost) || !finite(center)) return false;
   const AcGeVector3d normal = polyline.normal();
   if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0)) return false;
@@ -62,14 +63,15 @@ bool scaleInPlan(AcDbPolyline& polyline, double factor, const AcGePoint3d& cente
   const double thickness = polyline.thickness();
   if (!std::isfinite(elevation) || !std::isfinite(thickness)) return false;
   const unsigned count = polyline.numVerts();
-  if (count == 0 || !constantWidthIsZero(polyline)) return false;
-  std::vector<AcGePoint2d> points(count);
+  // Every vertex's widths the same, that of the first: zero.
+  double width = 1.0;
+  if (count == 0 || count > kMostVertices || polyline.getConstantWidth(width) != Acad::eOk || width != 0.0 ||
+      !constantWidthIsZero(polyline))
+    return false;
+  std::array<AcGePoint2d, kMostVertices> points;
   for (unsigned i = 0; i < count; ++i) {
-    double start = 0.0;
-    double end = 0.0;
-    if (polyline.getPointAt(i, points[i]) != Acad::eOk || polyline.getWidthsAt(i, start, end) != Acad::eOk)
+    if (polyline.getPointAt(i, points[i]) != Acad::eOk || !std::isfinite(points[i].x) || !std::isfinite(points[i].y))
       return false;
-    if (start != 0.0 || end != 0.0 || !std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return false;
   }
   const AcGeMatrix3d m = AcGeMatrix3d::scaling(factor, center);
   const AcGePoint3d origin = inPlan(times(m, AcGePoint3d(0.0 + 0.0, 0.0 + 0.0, elevation + 0.0)));

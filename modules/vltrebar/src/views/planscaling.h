@@ -11,7 +11,7 @@ namespace vlt::rebar::viewdraw {
 // polyline.transformBy(AcGeMatrix3d::scaling(factor, center)) does, and
 // answers true; false, with the polyline untouched, where it is not one of
 // those this does (a normal other than the world's Z axis exactly, a factor
-// outside [2^-16, 2^16], a width other than zero, a value that is not
+// outside [2^-16, 2^16], more than 64 vertices, a width other than zero, a value that is not
 // finite): the caller then transforms it.
 bool scaleInPlan(AcDbPolyline& polyline, double factor, const AcGePoint3d& center);
 
