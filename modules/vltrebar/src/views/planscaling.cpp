@@ -12,10 +12,7 @@
 // zero stay zero.
 #include "views/planscaling.h"
 
-#include "ge/matrix3d.h"
-
 #include <cmath>
-#include <array>
 
 namespace vlt::rebar::viewdraw {
 
@@ -23,13 +20,23 @@ namespace {
 
 bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-// The matrix's product with a point, as the point's own product makes it
-// (the last row is (0, 0, 0, 1), so no division).
-AcGePoint3d times(const AcGeMatrix3d& m, const AcGePoint3d& p) {
-  return {m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2] * p.z + m.entry[0][3],
-          m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2] * p.z + m.entry[1][3],
-          m.entry[2][0] * p.x + m.entry[2][1] * p.y + m.entry[2][2] * p.z + m.entry[2][3]};
-}
+// The scaling by f about c as its matrix holds it: f on the diagonal, zeros
+// beside it, and the move c - (f c) made row by row as the matrix makes it.
+struct Scaling {
+  double f;
+  double move[3];
+  Scaling(double factor, const AcGePoint3d& c) : f(factor) {
+    move[0] = c.x - (f * c.x + 0.0 * c.y + 0.0 * c.z);
+    move[1] = c.y - (0.0 * c.x + f * c.y + 0.0 * c.z);
+    move[2] = c.z - (0.0 * c.x + 0.0 * c.y + f * c.z);
+  }
+  // The matrix's product with a point, as the point's own product makes it
+  // (the last row is (0, 0, 0, 1), so no division).
+  AcGePoint3d operator*(const AcGePoint3d& p) const {
+    return {f * p.x + 0.0 * p.y + 0.0 * p.z + move[0], 0.0 * p.x + f * p.y + 0.0 * p.z + move[1],
+            0.0 * p.x + 0.0 * p.y + f * p.z + move[2]};
+  }
+};
 
 // A world point in the plan's terms: its products with the plan's axes.
 AcGePoint3d inPlan(const AcGePoint3d& p) {
@@ -68,23 +75,27 @@ bool scaleInPlan(AcDbPolyline& polyline, double factor, const AcGePoint3d& cente
   if (count == 0 || count > kMostVertices || polyline.getConstantWidth(width) != Acad::eOk || width != 0.0 ||
       !constantWidthIsZero(polyline))
     return false;
-  std::array<AcGePoint2d, kMostVertices> points;
+  // The vertices' coordinates, x and y in turn (only those read are used).
+  double xy[2 * kMostVertices];
   for (unsigned i = 0; i < count; ++i) {
-    if (polyline.getPointAt(i, points[i]) != Acad::eOk || !std::isfinite(points[i].x) || !std::isfinite(points[i].y))
-      return false;
+    AcGePoint2d p;
+    if (polyline.getPointAt(i, p) != Acad::eOk || !std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    xy[2 * i] = p.x;
+    xy[2 * i + 1] = p.y;
   }
-  const AcGeMatrix3d m = AcGeMatrix3d::scaling(factor, center);
-  const AcGePoint3d origin = inPlan(times(m, AcGePoint3d(0.0 + 0.0, 0.0 + 0.0, elevation + 0.0)));
+  const Scaling m(factor, center);
+  const AcGePoint3d origin = inPlan(m * AcGePoint3d(0.0 + 0.0, 0.0 + 0.0, elevation + 0.0));
   for (unsigned i = 0; i < count; ++i) {
-    const AcGePoint3d e = inPlan(times(m, AcGePoint3d(points[i].x + 0.0, points[i].y + 0.0, elevation + 0.0)));
+    const AcGePoint3d e = inPlan(m * AcGePoint3d(xy[2 * i] + 0.0, xy[2 * i + 1] + 0.0, elevation + 0.0));
     if (!std::isfinite(e.x) || !std::isfinite(e.y)) return false;
-    points[i].set(e.x, e.y);
+    xy[2 * i] = e.x;
+    xy[2 * i + 1] = e.y;
   }
   if (!std::isfinite(origin.z)) return false;
   // The scaled normal (0, 0, f) has the length f and points along the normal.
   const double scaledThickness = thickness * (factor * 1.0);
   if (!std::isfinite(scaledThickness)) return false;
-  for (unsigned i = 0; i < count; ++i) polyline.setPointAt(i, points[i]);
+  for (unsigned i = 0; i < count; ++i) polyline.setPointAt(i, AcGePoint2d(xy[2 * i], xy[2 * i + 1]));
   polyline.setElevation(origin.z);
   polyline.setThickness(scaledThickness);
   return true;

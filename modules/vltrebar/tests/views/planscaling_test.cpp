@@ -118,7 +118,10 @@ TEST(PlanScaling, ScaledPolylinesAreTheTransformsToTheBit) {
     const double factors[] = {2.0, 0.5, 10.0, 0.1, 1.0 / 3.0, 25.4, 0x1p-16, 0x1p16,
                               std::exp2(exponent(g)), std::bit_cast<double>(bits(1.0) + g() % 4096)};
     const double f = factors[g() % 10];
-    const AcGePoint3d c(coordinate(g) * spread, g() % 4 == 0 ? -0.0 : coordinate(g), g() % 3 == 0 ? 0.0 : coordinate(g));
+    // The centre's coordinates, a zero of either sign now and then (where
+    // the signs of the zeros the product adds decide the result's).
+    auto centre = [&](double d) { return g() % 4 == 0 ? (g() % 2 ? 0.0 : -0.0) : d; };
+    const AcGePoint3d c(centre(coordinate(g) * spread), centre(coordinate(g)), centre(coordinate(g)));
     if (scaledAlike(pl, f, c)) ++taken;
   }
   // Nearly all of them take the plan way (only a huge coordinate scaled past
