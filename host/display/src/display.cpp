@@ -454,7 +454,18 @@ class Recorder {
     return p;
   }
 
-  AcGePoint3d xf(const AcGePoint3d& p) const { return current() * p; }
+  // A matrix's product with a point, made here as the point's own product
+  // makes it (row by row, each term in its order, divided by the fourth row
+  // unless it comes to 1 or 0): the same bits, without a call for each point.
+  static AcGePoint3d times(const AcGeMatrix3d& m, const AcGePoint3d& p) {
+    const double xx = m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2] * p.z + m.entry[0][3];
+    const double yy = m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2] * p.z + m.entry[1][3];
+    const double zz = m.entry[2][0] * p.x + m.entry[2][1] * p.y + m.entry[2][2] * p.z + m.entry[2][3];
+    const double w = m.entry[3][0] * p.x + m.entry[3][1] * p.y + m.entry[3][2] * p.z + m.entry[3][3];
+    if (w != 1.0 && w != 0.0) return AcGePoint3d(xx / w, yy / w, zz / w);
+    return AcGePoint3d(xx, yy, zz);
+  }
+  AcGePoint3d xf(const AcGePoint3d& p) const { return times(current(), p); }
   // Whether a transform is the identity, to the bit.
   static bool isIdentity(const AcGeMatrix3d& m) {
     return std::memcmp(&m, &AcGeMatrix3d::kIdentity, sizeof m) == 0;
@@ -465,7 +476,7 @@ class Recorder {
   AcGePoint3d xf(const AcGePoint3d& p, bool identity) const {
     if (identity && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
       return AcGePoint3d(p.x + 0.0, p.y + 0.0, p.z + 0.0);
-    return current() * p;
+    return times(current(), p);
   }
 
   // Whether every tessellation waits until it is looked at.
@@ -483,6 +494,8 @@ class Recorder {
       return true;
     };
     const AcGeMatrix3d& m = current();
+    // The one kept, to the bit (never one equal to the identity).
+    if (kept && std::memcmp(kept.get(), &m, sizeof m) == 0) return kept;
     if (same(m, AcGeMatrix3d::kIdentity)) return nullptr;
     if (!kept || !same(*kept, m)) kept = std::make_shared<const AcGeMatrix3d>(m);
     return kept;

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -950,6 +951,64 @@ TEST(Display, AnEmptyTextsBoxIsWhereATextsBoxBegins) {
         }
       }
     }
+  }
+}
+
+// Points drawn under a model transform are the transform's products with
+// them, to the bit, whichever primitive takes them: lines, points, the
+// corners of texts (with characters and without) and the centres of arcs,
+// under transforms of every kind (turned, scaled, mirrored, projective, with
+// a fourth row of zero, with negative zeros and with what is no number).
+TEST(Display, PointsUnderATransformAreItsProductsToTheBit) {
+  std::mt19937_64 g(130);
+  std::uniform_real_distribution<double> any(-1e4, 1e4);
+  const auto bits = [](const AcGePoint3d& p) {
+    std::uint64_t b[3];
+    std::memcpy(b, &p, sizeof b);
+    return std::vector<std::uint64_t>{b[0], b[1], b[2]};
+  };
+  std::vector<AcGeMatrix3d> transforms = {
+      AcGeMatrix3d::rotation(0.3, AcGeVector3d(1, 2, 3).normal(), AcGePoint3d(4, -1, 2)),
+      AcGeMatrix3d::scaling(-0.5, AcGePoint3d(1, 1, 0)),
+      AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(1, 0, 0), AcGeVector3d(1, 1, 0).normal())),
+      AcGeMatrix3d::translation(AcGeVector3d(-0.0, 5, -0.0))};
+  for (int i = 0; i < 40; ++i) {
+    AcGeMatrix3d m;
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) m.entry[r][c] = g() % 5 == 0 ? (g() % 2 ? 0.0 : -0.0) : any(g);
+    if (i % 4 == 0) m.entry[3][0] = m.entry[3][1] = m.entry[3][2] = 0.0, m.entry[3][3] = 1.0;
+    if (i % 4 == 1) m.entry[3][0] = m.entry[3][1] = m.entry[3][2] = m.entry[3][3] = 0.0;
+    if (i == 2) m.entry[1][2] = std::numeric_limits<double>::quiet_NaN();
+    transforms.push_back(m);
+  }
+  const AcGePoint3d points[] = {AcGePoint3d(1, 2, 3), AcGePoint3d(-0.0, 2, -0.0), AcGePoint3d(0, 0, 0),
+                                AcGePoint3d(any(g), any(g), any(g)), AcGePoint3d(1e300, -1e-300, 7)};
+  for (const AcGeMatrix3d& given : transforms) {
+    // The transform as the display holds it: under the identity it starts from.
+    const AcGeMatrix3d m = AcGeMatrix3d::kIdentity * given;
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      wd->geometry().pushModelTransform(given);
+      wd->geometry().polyline(5, points);
+      wd->geometry().polyline(1, points + 3);
+      AcGiTextStyle style;
+      style.setTextSize(2.5);
+      wd->geometry().text(points[0], AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"", -1, false, style);
+      wd->geometry().text(points[1], AcGeVector3d::kZAxis, AcGeVector3d(0.6, 0.8, 0), L"A-12", -1, false, style);
+      wd->geometry().circularArc(points[3], 2.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0);
+      wd->geometry().popModelTransform();
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    const std::vector<Primitive>& drawn = display.scene().primitives();
+    ASSERT_EQ(drawn.size(), 5u);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(bits(drawn[0].points[k]), bits(m * points[k])) << k;
+    EXPECT_EQ(bits(drawn[1].points[0]), bits(m * points[3]));
+    EXPECT_EQ(bits(drawn[2].center()), bits(m * points[0]));
+    EXPECT_EQ(bits(drawn[3].center()), bits(m * points[1]));
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(bits(drawn[2].points[k]), bits(drawn[2].center())) << k;
+    EXPECT_EQ(bits(drawn[4].center()), bits(m * points[3]));
   }
 }
 
