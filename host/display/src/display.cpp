@@ -238,8 +238,14 @@ class Recorder {
   // for the drawing that shows them).
   bool resolve = true;
   // The resolved traits of the block reference being drawn (what by-block
-  // stands for); at the top the foreground colour and default weight.
+  // stands for); at the top the foreground colour and default weight. Set
+  // only through setByBlock, which counts each setting.
   Traits byBlock;
+  std::uint64_t byBlockSettings = 0;
+  void setByBlock(const Traits& t) {
+    byBlock = t;
+    ++byBlockSettings;
+  }
   std::map<AcDbObjectId, LayerInfo> layers;
   // Whether the layers and linetypes looked up and the drawing's linetype
   // scale stay known from one drawable to the next (while a block is
@@ -295,6 +301,9 @@ class Recorder {
     Traits raw;
     int nesting = 0;
     Traits byBlock;
+    // The setting of by block's traits this was last found to fit (while it
+    // stands, they are the ones above).
+    std::uint64_t byBlockSetting = 0;
     Traits result;
   };
   vlt::host::RecentSlots<Resolution, 16> resolutions;
@@ -322,8 +331,12 @@ class Recorder {
       t = raw;
       return;
     }
-    auto fits = [&](const Resolution& r) {
-      return r.valid && r.nesting == nesting && same(r.raw, raw) && same(r.byBlock, byBlock);
+    auto fits = [&](Resolution& r) {
+      if (!(r.valid && r.nesting == nesting && same(r.raw, raw))) return false;
+      if (r.byBlockSetting == byBlockSettings) return true;
+      if (!same(r.byBlock, byBlock)) return false;
+      r.byBlockSetting = byBlockSettings;
+      return true;
     };
     if (const Resolution* kept = resolutions.find(fits)) {
       t = kept->result;
@@ -340,6 +353,7 @@ class Recorder {
     r.raw = raw;
     r.nesting = nesting;
     r.byBlock = byBlock;
+    r.byBlockSetting = byBlockSettings;
     r.valid = true;
     t = r.result;
   }
@@ -700,7 +714,7 @@ class Recorder {
     if (drawable == nullptr || nesting > 64) return false;
     const Traits saved = traits->t;
     const Traits savedByBlock = byBlock;
-    byBlock = resolve ? resolved(saved) : saved;
+    setByBlock(resolve ? resolved(saved) : saved);
     ++nesting;
     const Adesk::UInt32 flags = drawable->setAttributes(traits);
     if ((flags & AcGiDrawable::kDrawableIsInvisible) == 0 && shows(traits->t)) {
@@ -708,7 +722,7 @@ class Recorder {
       if (!done && viewport != nullptr) drawable->viewportDraw(viewport);
     }
     --nesting;
-    byBlock = savedByBlock;
+    setByBlock(savedByBlock);
     traits->t = saved;
     return false;
   }
@@ -1201,7 +1215,7 @@ void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std:
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = entityId;
   mImpl->rec.nesting = 0;
-  mImpl->rec.byBlock = Traits{};
+  mImpl->rec.setByBlock(Traits{});
   if (!mImpl->rec.keepLookups) mImpl->rec.lookUpAgain(mImpl->context.db);
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||

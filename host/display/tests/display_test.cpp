@@ -760,6 +760,76 @@ TEST(Display, TraitsAreResolvedOnceForEachWayTheyAreDrawnIn) {
   }
 }
 
+// By block stands for the traits of the drawable a part is drawn inside,
+// whichever way they came to be what they are: entering a part, the
+// drawer's own traits set again before the next part, returning from a part
+// (to the drawer's by block), a part inside a part and back, and the next
+// drawable (at the top again). Each row draws the same part, by block, the
+// same way after the change; its colour follows the change.
+TEST(Display, ByBlockFollowsEveryWayItChanges) {
+  const AcGePoint3d line[2] = {{0, 0, 0}, {1, 0, 0}};
+  const auto byBlockLine = [&](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setColor(0);
+    wd->geometry().polyline(2, line);
+  };
+  TestDrawable part;
+  part.world = [&](AcGiWorldDraw* wd) {
+    byBlockLine(wd);
+    return true;
+  };
+  // A part of colour 6 with a part inside it, then a line by block of its own.
+  TestDrawable holder;
+  holder.world = [&](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setColor(6);
+    wd->geometry().draw(&part);
+    byBlockLine(wd);
+    return true;
+  };
+  struct Row {
+    const char* way;
+    std::function<void(AcGiWorldDraw*)> draw;
+    std::vector<Adesk::UInt16> colours;  // of the lines drawn, in turn
+  };
+  const auto inColour = [](AcGiWorldDraw* wd, Adesk::UInt16 c) { wd->subEntityTraits().setColor(c); };
+  const std::vector<Row> rows = {
+      {"entering a part", [&](AcGiWorldDraw* wd) { inColour(wd, 1), wd->geometry().draw(&part); }, {1}},
+      {"the drawer's traits set again",
+       [&](AcGiWorldDraw* wd) {
+         inColour(wd, 1), wd->geometry().draw(&part);
+         inColour(wd, 3), wd->geometry().draw(&part);
+       },
+       {1, 3}},
+      {"returning from a part",
+       [&](AcGiWorldDraw* wd) { inColour(wd, 1), wd->geometry().draw(&part), byBlockLine(wd); }, {1, 7}},
+      {"a part inside a part and back",
+       [&](AcGiWorldDraw* wd) { inColour(wd, 4), wd->geometry().draw(&holder); }, {6, 4}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.way);
+    TestDrawable whole;
+    whole.world = [&](AcGiWorldDraw* wd) {
+      row.draw(wd);
+      return true;
+    };
+    // The next drawable: at the top again, by block is the foreground.
+    TestDrawable next;
+    next.world = [&](AcGiWorldDraw* wd) {
+      byBlockLine(wd);
+      inColour(wd, 2), wd->geometry().draw(&part);
+      return true;
+    };
+    Display display;
+    display.draw(&whole);
+    display.draw(&next);
+    std::vector<Adesk::UInt16> expected = row.colours;
+    expected.push_back(7);
+    expected.push_back(2);
+    std::vector<Adesk::UInt16> drawn;
+    for (const Primitive& p : display.scene().primitives()) drawn.push_back(p.traits.colorIndex);
+    EXPECT_EQ(drawn, expected);
+  }
+}
+
 // The colour the traits answer is the one set, index or true colour, so
 // that traits saved and set again (the way drawing helpers keep the
 // caller's colour) draw as before; a colour of the index kinds handed over
