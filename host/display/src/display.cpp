@@ -580,17 +580,38 @@ class Recorder {
     return u;
   }
 
+  // The geometry library's vector operations an arc takes, made here in its
+  // order (the same bits) without a call each: the length, a zero length
+  // under a tolerance, the unit vector (the vector itself where its length
+  // is zero or not finite), the cross product and a matrix's product.
+  static double lengthOf(const AcGeVector3d& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+  static bool zeroLength(const AcGeVector3d& v, double tolerance) { return lengthOf(v) <= tolerance; }
+  static AcGeVector3d unitOf(const AcGeVector3d& v, double tolerance) {
+    const double length = lengthOf(v);
+    if (!(length > tolerance) || !std::isfinite(length)) return v;
+    return AcGeVector3d(v.x / length, v.y / length, v.z / length);
+  }
+  static AcGeVector3d cross(const AcGeVector3d& a, const AcGeVector3d& b) {
+    return AcGeVector3d(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+  }
+  static AcGeVector3d times(const AcGeMatrix3d& m, const AcGeVector3d& v) {
+    return AcGeVector3d(m.entry[0][0] * v.x + m.entry[0][1] * v.y + m.entry[0][2] * v.z,
+                        m.entry[1][0] * v.x + m.entry[1][1] * v.y + m.entry[1][2] * v.z,
+                        m.entry[2][0] * v.x + m.entry[2][1] * v.y + m.entry[2][2] * v.z);
+  }
+
   // An arc in the model: tessellated and kept exact, both in world terms.
   bool arc(const AcGePoint3d& c, double r, const AcGeVector3d& normal, const AcGeVector3d& start,
            double sweep, AcGiArcType type, bool full) {
     if (!(r > 0.0)) return false;
     const UnitNormal& unit = unitNormalOf(normal);
-    if (unit.zero || start.isZeroLength()) return false;
+    const double tolerance = AcGeContext::gTol.equalVector();
+    if (unit.zero || zeroLength(start, tolerance)) return false;
     const AcGeVector3d n = unit.unit;
     AcGeVector3d x = (start - n * start.dotProduct(n));
-    if (x.isZeroLength()) return false;
-    x = x.normal();
-    const AcGeVector3d y = n.crossProduct(x);
+    if (zeroLength(x, tolerance)) return false;
+    x = unitOf(x, tolerance);
+    const AcGeVector3d y = cross(n, x);
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
     const bool identity = isIdentity(current());
     Tessellation t;
@@ -607,10 +628,10 @@ class Recorder {
                                          : Tessellation::Closing::kNone;
     Curve& curve = p.makeCurve();
     curve.center = xf(c, identity);
-    const AcGeVector3d wx = identity ? identityTimes(x * r) : xf(x * r);
-    const AcGeVector3d wy = identity ? identityTimes(y * r) : xf(y * r);
-    curve.radius = wx.length();
-    curve.normal = wx.crossProduct(wy).normal();
+    const AcGeVector3d wx = identity ? identityTimes(x * r) : times(current(), x * r);
+    const AcGeVector3d wy = identity ? identityTimes(y * r) : times(current(), y * r);
+    curve.radius = lengthOf(wx);
+    curve.normal = unitOf(cross(wx, wy), AcGeContext::gTol.equalVector());
     curve.startVector = wx;
     curve.sweep = t.sweep;
     // Points that take more room than the way to make them wait until they

@@ -1082,6 +1082,80 @@ TEST(Display, PointsUnderATransformAreItsProductsToTheBit) {
   }
 }
 
+// An arc keeps its centre, radius, normal and start vector in the world as
+// the geometry library's operations make them from what it is drawn with,
+// to the bit: random arcs (starts along the normal, of lengths about the
+// tolerance, huge and tiny, negative zeros, reversed sweeps) under the
+// identity and under random transforms.
+TEST(Display, ArcsKeepTheLibrarysValuesToTheBit) {
+  std::mt19937_64 g(1130);
+  std::uniform_real_distribution<double> any(-100.0, 100.0);
+  const auto bits = [](const AcGeVector3d& v) {
+    std::uint64_t b[3];
+    std::memcpy(b, &v, sizeof b);
+    return std::vector<std::uint64_t>{b[0], b[1], b[2]};
+  };
+  const double tol = AcGeContext::gTol.equalVector();
+  const auto vector = [&](int kind) {
+    switch (kind) {
+      case 0: return AcGeVector3d(any(g), any(g), any(g));
+      case 1: return AcGeVector3d(0.0, -0.0, any(g));
+      case 2: return AcGeVector3d(tol * 0.5, tol * 0.6, 0.0);  // about the tolerance
+      case 3: return AcGeVector3d(1e-200, -1e-200, 1e-200);
+      case 4: return AcGeVector3d(1e150, 1e150, -1e150);
+      case 5: return AcGeVector3d(tol, 0.0, -0.0);  // the tolerance's length exactly
+      default: return AcGeVector3d(-0.0, any(g), 0.0);
+    }
+  };
+  int kept = 0;
+  for (int i = 0; i < 3000; ++i) {
+    AcGeMatrix3d m = AcGeMatrix3d::kIdentity;
+    if (i % 3 != 0)
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) m.entry[r][c] = g() % 6 == 0 ? (g() % 2 ? 0.0 : -0.0) : any(g);
+    const AcGePoint3d centre(any(g), g() % 4 == 0 ? -0.0 : any(g), any(g));
+    const double radius = g() % 8 == 0 ? 1e-300 : std::abs(any(g)) + 0.01;
+    const AcGeVector3d normal = vector(static_cast<int>(g() % 7));
+    AcGeVector3d start = vector(static_cast<int>(g() % 7));
+    if (g() % 10 == 0) start = normal * 3.0;  // along the normal
+    const double sweep = g() % 2 ? any(g) : -any(g);
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      wd->geometry().pushModelTransform(m);
+      wd->geometry().circularArc(centre, radius, normal, start, sweep);
+      wd->geometry().popModelTransform();
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    // What the library's operations give (a clockwise sweep about the
+    // reversed normal).
+    const AcGeMatrix3d held = AcGeMatrix3d::kIdentity * m;
+    const AcGeVector3d given = sweep < 0 ? -normal : normal;
+    const bool none = std::abs(sweep) < 1e-12 || !(radius > 0.0) || given.isZeroLength() || start.isZeroLength();
+    const AcGeVector3d n = none ? AcGeVector3d() : given.normal();
+    AcGeVector3d x = start - n * start.dotProduct(n);
+    const std::vector<Primitive>& drawn = display.scene().primitives();
+    if (none || x.isZeroLength()) {
+      EXPECT_TRUE(drawn.empty()) << i;
+      continue;
+    }
+    ASSERT_EQ(drawn.size(), 1u) << i;
+    ++kept;
+    x = x.normal();
+    const AcGeVector3d y = n.crossProduct(x);
+    const AcGeVector3d wx = held * (x * radius);
+    const AcGeVector3d wy = held * (y * radius);
+    const Primitive& p = drawn[0];
+    EXPECT_EQ(bits(p.center() - AcGePoint3d::kOrigin), bits((held * centre) - AcGePoint3d::kOrigin)) << i;
+    const double r = wx.length();
+    EXPECT_EQ(std::memcmp(&r, &p.curve().radius, sizeof r), 0) << i;
+    EXPECT_EQ(bits(p.normal()), bits(wx.crossProduct(wy).normal())) << i;
+    EXPECT_EQ(bits(p.startVector()), bits(wx)) << i;
+  }
+  EXPECT_GT(kept, 600);  // most rows make an arc
+}
+
 TEST(Display, TextKeepsItsBoxFromTheFontMetric) {
   TestDrawable d;
   d.world = [](AcGiWorldDraw* wd) {
