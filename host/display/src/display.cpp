@@ -238,8 +238,14 @@ class Recorder {
   // for the drawing that shows them).
   bool resolve = true;
   // The resolved traits of the block reference being drawn (what by-block
-  // stands for); at the top the foreground colour and default weight.
+  // stands for); at the top the foreground colour and default weight. Set
+  // only through setByBlock, which counts each setting.
   Traits byBlock;
+  std::uint64_t byBlockSettings = 0;
+  void setByBlock(const Traits& t) {
+    byBlock = t;
+    ++byBlockSettings;
+  }
   std::map<AcDbObjectId, LayerInfo> layers;
   // Whether the layers and linetypes looked up and the drawing's linetype
   // scale stay known from one drawable to the next (while a block is
@@ -295,6 +301,9 @@ class Recorder {
     Traits raw;
     int nesting = 0;
     Traits byBlock;
+    // The setting of by block's traits this was last found to fit (while it
+    // stands, they are the ones above).
+    std::uint64_t byBlockSetting = 0;
     Traits result;
   };
   vlt::host::RecentSlots<Resolution, 16> resolutions;
@@ -322,8 +331,12 @@ class Recorder {
       t = raw;
       return;
     }
-    auto fits = [&](const Resolution& r) {
-      return r.valid && r.nesting == nesting && same(r.raw, raw) && same(r.byBlock, byBlock);
+    auto fits = [&](Resolution& r) {
+      if (!(r.valid && r.nesting == nesting && same(r.raw, raw))) return false;
+      if (r.byBlockSetting == byBlockSettings) return true;
+      if (!same(r.byBlock, byBlock)) return false;
+      r.byBlockSetting = byBlockSettings;
+      return true;
     };
     if (const Resolution* kept = resolutions.find(fits)) {
       t = kept->result;
@@ -340,6 +353,7 @@ class Recorder {
     r.raw = raw;
     r.nesting = nesting;
     r.byBlock = byBlock;
+    r.byBlockSetting = byBlockSettings;
     r.valid = true;
     t = r.result;
   }
@@ -454,7 +468,18 @@ class Recorder {
     return p;
   }
 
-  AcGePoint3d xf(const AcGePoint3d& p) const { return current() * p; }
+  // A matrix's product with a point, made here as the point's own product
+  // makes it (row by row, each term in its order, divided by the fourth row
+  // unless it comes to 1 or 0): the same bits, without a call for each point.
+  static AcGePoint3d times(const AcGeMatrix3d& m, const AcGePoint3d& p) {
+    const double xx = m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2] * p.z + m.entry[0][3];
+    const double yy = m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2] * p.z + m.entry[1][3];
+    const double zz = m.entry[2][0] * p.x + m.entry[2][1] * p.y + m.entry[2][2] * p.z + m.entry[2][3];
+    const double w = m.entry[3][0] * p.x + m.entry[3][1] * p.y + m.entry[3][2] * p.z + m.entry[3][3];
+    if (w != 1.0 && w != 0.0) return AcGePoint3d(xx / w, yy / w, zz / w);
+    return AcGePoint3d(xx, yy, zz);
+  }
+  AcGePoint3d xf(const AcGePoint3d& p) const { return times(current(), p); }
   // Whether a transform is the identity, to the bit.
   static bool isIdentity(const AcGeMatrix3d& m) {
     return std::memcmp(&m, &AcGeMatrix3d::kIdentity, sizeof m) == 0;
@@ -465,7 +490,7 @@ class Recorder {
   AcGePoint3d xf(const AcGePoint3d& p, bool identity) const {
     if (identity && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
       return AcGePoint3d(p.x + 0.0, p.y + 0.0, p.z + 0.0);
-    return current() * p;
+    return times(current(), p);
   }
 
   // Whether every tessellation waits until it is looked at.
@@ -483,6 +508,8 @@ class Recorder {
       return true;
     };
     const AcGeMatrix3d& m = current();
+    // The one kept, to the bit (never one equal to the identity).
+    if (kept && std::memcmp(kept.get(), &m, sizeof m) == 0) return kept;
     if (same(m, AcGeMatrix3d::kIdentity)) return nullptr;
     if (!kept || !same(*kept, m)) kept = std::make_shared<const AcGeMatrix3d>(m);
     return kept;
@@ -553,17 +580,38 @@ class Recorder {
     return u;
   }
 
+  // The geometry library's vector operations an arc takes, made here in its
+  // order (the same bits) without a call each: the length, a zero length
+  // under a tolerance, the unit vector (the vector itself where its length
+  // is zero or not finite), the cross product and a matrix's product.
+  static double lengthOf(const AcGeVector3d& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+  static bool zeroLength(const AcGeVector3d& v, double tolerance) { return lengthOf(v) <= tolerance; }
+  static AcGeVector3d unitOf(const AcGeVector3d& v, double tolerance) {
+    const double length = lengthOf(v);
+    if (!(length > tolerance) || !std::isfinite(length)) return v;
+    return AcGeVector3d(v.x / length, v.y / length, v.z / length);
+  }
+  static AcGeVector3d cross(const AcGeVector3d& a, const AcGeVector3d& b) {
+    return AcGeVector3d(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+  }
+  static AcGeVector3d times(const AcGeMatrix3d& m, const AcGeVector3d& v) {
+    return AcGeVector3d(m.entry[0][0] * v.x + m.entry[0][1] * v.y + m.entry[0][2] * v.z,
+                        m.entry[1][0] * v.x + m.entry[1][1] * v.y + m.entry[1][2] * v.z,
+                        m.entry[2][0] * v.x + m.entry[2][1] * v.y + m.entry[2][2] * v.z);
+  }
+
   // An arc in the model: tessellated and kept exact, both in world terms.
   bool arc(const AcGePoint3d& c, double r, const AcGeVector3d& normal, const AcGeVector3d& start,
            double sweep, AcGiArcType type, bool full) {
     if (!(r > 0.0)) return false;
     const UnitNormal& unit = unitNormalOf(normal);
-    if (unit.zero || start.isZeroLength()) return false;
+    const double tolerance = AcGeContext::gTol.equalVector();
+    if (unit.zero || zeroLength(start, tolerance)) return false;
     const AcGeVector3d n = unit.unit;
     AcGeVector3d x = (start - n * start.dotProduct(n));
-    if (x.isZeroLength()) return false;
-    x = x.normal();
-    const AcGeVector3d y = n.crossProduct(x);
+    if (zeroLength(x, tolerance)) return false;
+    x = unitOf(x, tolerance);
+    const AcGeVector3d y = cross(n, x);
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
     const bool identity = isIdentity(current());
     Tessellation t;
@@ -580,10 +628,10 @@ class Recorder {
                                          : Tessellation::Closing::kNone;
     Curve& curve = p.makeCurve();
     curve.center = xf(c, identity);
-    const AcGeVector3d wx = identity ? identityTimes(x * r) : xf(x * r);
-    const AcGeVector3d wy = identity ? identityTimes(y * r) : xf(y * r);
-    curve.radius = wx.length();
-    curve.normal = wx.crossProduct(wy).normal();
+    const AcGeVector3d wx = identity ? identityTimes(x * r) : times(current(), x * r);
+    const AcGeVector3d wy = identity ? identityTimes(y * r) : times(current(), y * r);
+    curve.radius = lengthOf(wx);
+    curve.normal = unitOf(cross(wx, wy), AcGeContext::gTol.equalVector());
     curve.startVector = wx;
     curve.sweep = t.sweep;
     // Points that take more room than the way to make them wait until they
@@ -687,7 +735,7 @@ class Recorder {
     if (drawable == nullptr || nesting > 64) return false;
     const Traits saved = traits->t;
     const Traits savedByBlock = byBlock;
-    byBlock = resolve ? resolved(saved) : saved;
+    setByBlock(resolve ? resolved(saved) : saved);
     ++nesting;
     const Adesk::UInt32 flags = drawable->setAttributes(traits);
     if ((flags & AcGiDrawable::kDrawableIsInvisible) == 0 && shows(traits->t)) {
@@ -695,7 +743,7 @@ class Recorder {
       if (!done && viewport != nullptr) drawable->viewportDraw(viewport);
     }
     --nesting;
-    byBlock = savedByBlock;
+    setByBlock(savedByBlock);
     traits->t = saved;
     return false;
   }
@@ -1188,7 +1236,7 @@ void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std:
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = entityId;
   mImpl->rec.nesting = 0;
-  mImpl->rec.byBlock = Traits{};
+  mImpl->rec.setByBlock(Traits{});
   if (!mImpl->rec.keepLookups) mImpl->rec.lookUpAgain(mImpl->context.db);
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -759,6 +760,76 @@ TEST(Display, TraitsAreResolvedOnceForEachWayTheyAreDrawnIn) {
   }
 }
 
+// By block stands for the traits of the drawable a part is drawn inside,
+// whichever way they came to be what they are: entering a part, the
+// drawer's own traits set again before the next part, returning from a part
+// (to the drawer's by block), a part inside a part and back, and the next
+// drawable (at the top again). Each row draws the same part, by block, the
+// same way after the change; its colour follows the change.
+TEST(Display, ByBlockFollowsEveryWayItChanges) {
+  const AcGePoint3d line[2] = {{0, 0, 0}, {1, 0, 0}};
+  const auto byBlockLine = [&](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setColor(0);
+    wd->geometry().polyline(2, line);
+  };
+  TestDrawable part;
+  part.world = [&](AcGiWorldDraw* wd) {
+    byBlockLine(wd);
+    return true;
+  };
+  // A part of colour 6 with a part inside it, then a line by block of its own.
+  TestDrawable holder;
+  holder.world = [&](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setColor(6);
+    wd->geometry().draw(&part);
+    byBlockLine(wd);
+    return true;
+  };
+  struct Row {
+    const char* way;
+    std::function<void(AcGiWorldDraw*)> draw;
+    std::vector<Adesk::UInt16> colours;  // of the lines drawn, in turn
+  };
+  const auto inColour = [](AcGiWorldDraw* wd, Adesk::UInt16 c) { wd->subEntityTraits().setColor(c); };
+  const std::vector<Row> rows = {
+      {"entering a part", [&](AcGiWorldDraw* wd) { inColour(wd, 1), wd->geometry().draw(&part); }, {1}},
+      {"the drawer's traits set again",
+       [&](AcGiWorldDraw* wd) {
+         inColour(wd, 1), wd->geometry().draw(&part);
+         inColour(wd, 3), wd->geometry().draw(&part);
+       },
+       {1, 3}},
+      {"returning from a part",
+       [&](AcGiWorldDraw* wd) { inColour(wd, 1), wd->geometry().draw(&part), byBlockLine(wd); }, {1, 7}},
+      {"a part inside a part and back",
+       [&](AcGiWorldDraw* wd) { inColour(wd, 4), wd->geometry().draw(&holder); }, {6, 4}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.way);
+    TestDrawable whole;
+    whole.world = [&](AcGiWorldDraw* wd) {
+      row.draw(wd);
+      return true;
+    };
+    // The next drawable: at the top again, by block is the foreground.
+    TestDrawable next;
+    next.world = [&](AcGiWorldDraw* wd) {
+      byBlockLine(wd);
+      inColour(wd, 2), wd->geometry().draw(&part);
+      return true;
+    };
+    Display display;
+    display.draw(&whole);
+    display.draw(&next);
+    std::vector<Adesk::UInt16> expected = row.colours;
+    expected.push_back(7);
+    expected.push_back(2);
+    std::vector<Adesk::UInt16> drawn;
+    for (const Primitive& p : display.scene().primitives()) drawn.push_back(p.traits.colorIndex);
+    EXPECT_EQ(drawn, expected);
+  }
+}
+
 // The colour the traits answer is the one set, index or true colour, so
 // that traits saved and set again (the way drawing helpers keep the
 // caller's colour) draw as before; a colour of the index kinds handed over
@@ -951,6 +1022,138 @@ TEST(Display, AnEmptyTextsBoxIsWhereATextsBoxBegins) {
       }
     }
   }
+}
+
+// Points drawn under a model transform are the transform's products with
+// them, to the bit, whichever primitive takes them: lines, points, the
+// corners of texts (with characters and without) and the centres of arcs,
+// under transforms of every kind (turned, scaled, mirrored, projective, with
+// a fourth row of zero, with negative zeros and with what is no number).
+TEST(Display, PointsUnderATransformAreItsProductsToTheBit) {
+  std::mt19937_64 g(130);
+  std::uniform_real_distribution<double> any(-1e4, 1e4);
+  const auto bits = [](const AcGePoint3d& p) {
+    std::uint64_t b[3];
+    std::memcpy(b, &p, sizeof b);
+    return std::vector<std::uint64_t>{b[0], b[1], b[2]};
+  };
+  std::vector<AcGeMatrix3d> transforms = {
+      AcGeMatrix3d::rotation(0.3, AcGeVector3d(1, 2, 3).normal(), AcGePoint3d(4, -1, 2)),
+      AcGeMatrix3d::scaling(-0.5, AcGePoint3d(1, 1, 0)),
+      AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(1, 0, 0), AcGeVector3d(1, 1, 0).normal())),
+      AcGeMatrix3d::translation(AcGeVector3d(-0.0, 5, -0.0))};
+  for (int i = 0; i < 40; ++i) {
+    AcGeMatrix3d m;
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) m.entry[r][c] = g() % 5 == 0 ? (g() % 2 ? 0.0 : -0.0) : any(g);
+    if (i % 4 == 0) m.entry[3][0] = m.entry[3][1] = m.entry[3][2] = 0.0, m.entry[3][3] = 1.0;
+    if (i % 4 == 1) m.entry[3][0] = m.entry[3][1] = m.entry[3][2] = m.entry[3][3] = 0.0;
+    if (i == 2) m.entry[1][2] = std::numeric_limits<double>::quiet_NaN();
+    transforms.push_back(m);
+  }
+  const AcGePoint3d points[] = {AcGePoint3d(1, 2, 3), AcGePoint3d(-0.0, 2, -0.0), AcGePoint3d(0, 0, 0),
+                                AcGePoint3d(any(g), any(g), any(g)), AcGePoint3d(1e300, -1e-300, 7)};
+  for (const AcGeMatrix3d& given : transforms) {
+    // The transform as the display holds it: under the identity it starts from.
+    const AcGeMatrix3d m = AcGeMatrix3d::kIdentity * given;
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      wd->geometry().pushModelTransform(given);
+      wd->geometry().polyline(5, points);
+      wd->geometry().polyline(1, points + 3);
+      AcGiTextStyle style;
+      style.setTextSize(2.5);
+      wd->geometry().text(points[0], AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"", -1, false, style);
+      wd->geometry().text(points[1], AcGeVector3d::kZAxis, AcGeVector3d(0.6, 0.8, 0), L"A-12", -1, false, style);
+      wd->geometry().circularArc(points[3], 2.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0);
+      wd->geometry().popModelTransform();
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    const std::vector<Primitive>& drawn = display.scene().primitives();
+    ASSERT_EQ(drawn.size(), 5u);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(bits(drawn[0].points[k]), bits(m * points[k])) << k;
+    EXPECT_EQ(bits(drawn[1].points[0]), bits(m * points[3]));
+    EXPECT_EQ(bits(drawn[2].center()), bits(m * points[0]));
+    EXPECT_EQ(bits(drawn[3].center()), bits(m * points[1]));
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(bits(drawn[2].points[k]), bits(drawn[2].center())) << k;
+    EXPECT_EQ(bits(drawn[4].center()), bits(m * points[3]));
+  }
+}
+
+// An arc keeps its centre, radius, normal and start vector in the world as
+// the geometry library's operations make them from what it is drawn with,
+// to the bit: random arcs (starts along the normal, of lengths about the
+// tolerance, huge and tiny, negative zeros, reversed sweeps) under the
+// identity and under random transforms.
+TEST(Display, ArcsKeepTheLibrarysValuesToTheBit) {
+  std::mt19937_64 g(1130);
+  std::uniform_real_distribution<double> any(-100.0, 100.0);
+  const auto bits = [](const AcGeVector3d& v) {
+    std::uint64_t b[3];
+    std::memcpy(b, &v, sizeof b);
+    return std::vector<std::uint64_t>{b[0], b[1], b[2]};
+  };
+  const double tol = AcGeContext::gTol.equalVector();
+  const auto vector = [&](int kind) {
+    switch (kind) {
+      case 0: return AcGeVector3d(any(g), any(g), any(g));
+      case 1: return AcGeVector3d(0.0, -0.0, any(g));
+      case 2: return AcGeVector3d(tol * 0.5, tol * 0.6, 0.0);  // about the tolerance
+      case 3: return AcGeVector3d(1e-200, -1e-200, 1e-200);
+      case 4: return AcGeVector3d(1e150, 1e150, -1e150);
+      case 5: return AcGeVector3d(tol, 0.0, -0.0);  // the tolerance's length exactly
+      default: return AcGeVector3d(-0.0, any(g), 0.0);
+    }
+  };
+  int kept = 0;
+  for (int i = 0; i < 3000; ++i) {
+    AcGeMatrix3d m = AcGeMatrix3d::kIdentity;
+    if (i % 3 != 0)
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) m.entry[r][c] = g() % 6 == 0 ? (g() % 2 ? 0.0 : -0.0) : any(g);
+    const AcGePoint3d centre(any(g), g() % 4 == 0 ? -0.0 : any(g), any(g));
+    const double radius = g() % 8 == 0 ? 1e-300 : std::abs(any(g)) + 0.01;
+    const AcGeVector3d normal = vector(static_cast<int>(g() % 7));
+    AcGeVector3d start = vector(static_cast<int>(g() % 7));
+    if (g() % 10 == 0) start = normal * 3.0;  // along the normal
+    const double sweep = g() % 2 ? any(g) : -any(g);
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      wd->geometry().pushModelTransform(m);
+      wd->geometry().circularArc(centre, radius, normal, start, sweep);
+      wd->geometry().popModelTransform();
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    // What the library's operations give (a clockwise sweep about the
+    // reversed normal).
+    const AcGeMatrix3d held = AcGeMatrix3d::kIdentity * m;
+    const AcGeVector3d given = sweep < 0 ? -normal : normal;
+    const bool none = std::abs(sweep) < 1e-12 || !(radius > 0.0) || given.isZeroLength() || start.isZeroLength();
+    const AcGeVector3d n = none ? AcGeVector3d() : given.normal();
+    AcGeVector3d x = start - n * start.dotProduct(n);
+    const std::vector<Primitive>& drawn = display.scene().primitives();
+    if (none || x.isZeroLength()) {
+      EXPECT_TRUE(drawn.empty()) << i;
+      continue;
+    }
+    ASSERT_EQ(drawn.size(), 1u) << i;
+    ++kept;
+    x = x.normal();
+    const AcGeVector3d y = n.crossProduct(x);
+    const AcGeVector3d wx = held * (x * radius);
+    const AcGeVector3d wy = held * (y * radius);
+    const Primitive& p = drawn[0];
+    EXPECT_EQ(bits(p.center() - AcGePoint3d::kOrigin), bits((held * centre) - AcGePoint3d::kOrigin)) << i;
+    const double r = wx.length();
+    EXPECT_EQ(std::memcmp(&r, &p.curve().radius, sizeof r), 0) << i;
+    EXPECT_EQ(bits(p.normal()), bits(wx.crossProduct(wy).normal())) << i;
+    EXPECT_EQ(bits(p.startVector()), bits(wx)) << i;
+  }
+  EXPECT_GT(kept, 600);  // most rows make an arc
 }
 
 TEST(Display, TextKeepsItsBoxFromTheFontMetric) {

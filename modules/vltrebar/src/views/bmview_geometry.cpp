@@ -19,6 +19,7 @@
 #include "vltrebar/meshparam.h"
 #include "vltrebar/rcparam.h"
 #include "constants.h"
+#include "views/planscaling.h"
 
 #include <cmath>
 #include <numbers>
@@ -94,11 +95,11 @@ void VLT_CRcBMView::correct4ScaleFactor(AcDbPolyline& polyline, AcGePolyline3d& 
   if (isToDrawB2LockVisible()) makeB2LockVisible(polyline, 0);
   const double f = getScaleFactor();
   if (bmviewGeometryIsOne(f)) return;
-  const AcGeMatrix3d scaling = AcGeMatrix3d::scaling(f, getPt4Scaling());
+  const AcGePoint3d center = getPt4Scaling();
   if (isA3DBar() != 0) {
-    bar.transformBy(scaling);
-  } else {
-    VLT_ASSERT_STATUS(polyline.transformBy(scaling));
+    bar.transformBy(AcGeMatrix3d::scaling(f, center));
+  } else if (!vlt::rebar::viewdraw::scaleInPlan(polyline, f, center)) {
+    VLT_ASSERT_STATUS(polyline.transformBy(AcGeMatrix3d::scaling(f, center)));
   }
 }
 
