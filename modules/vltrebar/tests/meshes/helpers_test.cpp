@@ -9,10 +9,15 @@
 #include "vltrebar/shapes.h"
 #include "db/dbents.h"
 #include "db/dbsubent.h"
+#include "ge/context.h"
 #include "gi/gidraw.h"
+#include "vltbase/polygeom.h"
+#include "vltrebar/textdirs.h"
 #include "vltrebar/entityqueries.h"
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 namespace vlt::rebar::testing {
@@ -86,6 +91,59 @@ TEST_F(Helpers, ASubEntityBecomesTheLineOrArcDrawnForItsMarker) {
     EXPECT_EQ(vltsubentPtr(&entity, AcDbFullSubentPath(AcDb::kEdgeSubentType, 3)), nullptr) << "nothing drawn";
   }
   EXPECT_EQ(vltsubentPtr(nullptr, AcDbFullSubentPath(AcDb::kEdgeSubentType, 1)), nullptr);
+}
+
+// The twist texts are turned by, drawn without a viewport: the working
+// drawing's coordinate system. Each step changes what it is worked out
+// from, and the answer must be the one worked out afresh.
+TEST_F(Helpers, TheTwistFollowsEveryChangeOfTheCoordinateSystem) {
+  const auto worked = [](const AcDbDatabase& drawing) {
+    const AcGeVector3d x = drawing.ucsxdir();
+    const AcGeVector3d z = x.crossProduct(drawing.ucsydir()).normal();
+    return -vlt_GetArbitraryXAxis(z).angleTo(x, z);
+  };
+  const AcGeVector3d turned(std::cos(0.3), std::sin(0.3), 0.0);
+  const AcGeVector3d up(-std::sin(0.3), std::cos(0.3), 0.0);
+  AcDbDatabase other(true, true);
+  ASSERT_EQ(other.setUcs(AcGePoint3d::kOrigin, AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)), Acad::eOk);
+  const AcGeTol given = AcGeContext::gTol;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"as made", [] {}},
+      {"nothing changed", [] {}},
+      {"the axes turned", [&] { ASSERT_EQ(db->setUcs(AcGePoint3d::kOrigin, turned, up), Acad::eOk); }},
+      {"only the y axis turned over", [&] { ASSERT_EQ(db->setUcs(AcGePoint3d::kOrigin, turned, -up), Acad::eOk); }},
+      {"the origin moved", [&] { ASSERT_EQ(db->setUcs(AcGePoint3d(4, 5, 6), turned, -up), Acad::eOk); }},
+      {"only the x axis turned over", [&] { ASSERT_EQ(db->setUcs(AcGePoint3d(4, 5, 6), -turned, -up), Acad::eOk); }},
+      {"another working drawing", [&] { acdbHostApplicationServices()->setWorkingDatabase(&other); }},
+      {"the first drawing again", [&] { acdbHostApplicationServices()->setWorkingDatabase(db.get()); }},
+      {"a tilted system", [&] {
+         ASSERT_EQ(db->setUcs(AcGePoint3d::kOrigin, turned, AcGeVector3d(0, 0, 1)), Acad::eOk);
+       }},
+      {"the tolerance changed", [&] {
+         AcGeContext::gTol.setEqualVector(0.5);
+       }},
+      {"back to the world", [&] {
+         AcGeContext::gTol = given;
+         ASSERT_EQ(db->setUcs(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
+       }},
+  };
+  VLT_CGiViewportDraw::rxInit();
+  acrxBuildClassHierarchy();
+  VLT_CGiViewportDraw draw(AcDbObjectId::kNull);
+  ASSERT_NE(AcGiViewportDraw::cast(&draw), nullptr);
+  for (const Step& step : steps) {
+    step.change();
+    const AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    ASSERT_NE(working, nullptr);
+    const double expected = worked(*working);
+    const double twist = getTwistAngle(&draw);
+    EXPECT_EQ(std::memcmp(&twist, &expected, sizeof twist), 0) << step.what << ": " << twist << " for " << expected;
+  }
+  AcGeContext::gTol = given;
 }
 
 TEST_F(Helpers, NearestPointsUcsAndSaves) {
