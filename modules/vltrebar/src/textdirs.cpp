@@ -78,8 +78,30 @@ double getDisplAngle(double angle, AcGiCommonDraw* draw) {
 
 void vlt_setTextCoordSys(AcGeVector3d& direction, AcGeMatrix3d& matrix, double angle, const AcGeVector3d& normal,
                          AcGiCommonDraw* draw) {
+  // The system is a pure function of the normal, the angle the text is
+  // shown at and the vector tolerance; the last one is kept per thread with
+  // their bits (only for finite normals, so a failing axis is still told).
+  struct Kept {
+    double inputs[5] = {};
+    AcGeVector3d direction;
+    AcGeMatrix3d matrix;
+    bool made = false;
+  };
+  thread_local Kept kept;
+  const double shown = getDisplAngle(angle, draw);
+  const double inputs[5] = {normal.x, normal.y, normal.z, shown, AcGeContext::gTol.equalVector()};
+  if (kept.made && std::memcmp(kept.inputs, inputs, sizeof inputs) == 0) {
+    direction = kept.direction;
+    matrix = kept.matrix;
+    return;
+  }
   const AcGeVector3d z = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
   direction = vlt_GetArbitraryXAxis(z);
-  direction.rotateBy(getDisplAngle(angle, draw), z);
+  direction.rotateBy(shown, z);
   matrix.setCoordSystem(AcGePoint3d::kOrigin, direction, z.crossProduct(direction), z);
+  kept.made = std::isfinite(normal.x) && std::isfinite(normal.y) && std::isfinite(normal.z);
+  if (!kept.made) return;
+  std::memcpy(kept.inputs, inputs, sizeof inputs);
+  kept.direction = direction;
+  kept.matrix = matrix;
 }
