@@ -87,6 +87,10 @@ struct SpacingLine {
 // once for every draw of it within: they come from the sets' geometry
 // alone, never from the draw (the group line's crossings draw the set list
 // once more before its own lines). Only the outermost of the view holds.
+// It also tells the draws within that the outermost one has brought the
+// view's kind of block (and its place in the drawing's list of set lists)
+// up to date: that comes from the view's owner alone, and the draws within
+// make no change to it.
 class SpacingShared {
  public:
   explicit SpacingShared(const VLT_CRcSLView* view) : m_view(view), m_outer(current()) {
@@ -106,6 +110,7 @@ class SpacingShared {
   }
   std::vector<SpacingLine> lines;
   bool made = false;
+  bool ownerBlockKnown = false;
 
  private:
   static SpacingShared*& current() {
@@ -181,13 +186,15 @@ int VLT_CRcSLView::commonDraw(AcGiCommonDraw* draw) {
   const vlt::rebar::DrawnViewScope drawn(*this);
   // The group line's crossings draw the view once more, its block too.
   const vlt::rebar::viewdraw::BlockTextsShared blockTexts(this);
-  const SpacingShared spacing(this);
+  SpacingShared spacing(this);
+  const SpacingShared* outermost = SpacingShared::find(this);
   const bool dragging = draw->isDragging();
-  if (!dragging) {
+  if (!dragging && !(outermost != &spacing && outermost->ownerBlockKnown)) {
     if (m_ParentId.isNull())
       correctPM();
     else
       calcKindOfBlock();
+    spacing.ownerBlockKnown = true;
   }
   if (commonDrawBase(draw) == 0 || m_ViewType == kSpiral) return 1;
   const bool standard = draw->regenType() == kAcGiStandardDisplay;

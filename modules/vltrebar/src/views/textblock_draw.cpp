@@ -104,6 +104,32 @@ void drawCentredText(AcGiCommonDraw* draw, const AcGePoint3d& p, AcGeVector3d no
 // intersect them: texts and nested drawables leave nothing in it.
 bool linesOnly(const AcGiCommonDraw* draw) { return static_cast<int>(draw->regenType()) == kVltRegenIntersect; }
 
+// The direction of the label in its frame: the text block's, or with the
+// style's label at angle nought the paper's x axis seen in the viewport,
+// in the plane the label is read from.
+AcGeVector3d labelDirection(AcGiCommonDraw* draw, const VLT_CRcStyle& style, const AcGeVector3d& normal,
+                            const AcGeVector3d& dirTB) {
+  if (style.getPosAngleNull() == 0) return dirTB;
+  AcGeVector3d m = normal;
+  {
+    bool mirror = false, turn = false;
+    vlt_arrangeTextDir(normal, AcGeVector3d::kXAxis, draw, mirror, turn);
+    if (mirror) m = -m;
+  }
+  AcGeVector3d x = AcGeVector3d::kXAxis;
+  const AcGiViewportDraw* viewportDraw = AcGiViewportDraw::cast(draw);
+  const AcDbObjectId viewportId = viewportDraw != nullptr ? viewportDraw->viewportObjectId() : AcDbObjectId();
+  if (!viewportId.isNull() && viewportId.isValid()) {
+    AcGeMatrix3d toPaper;
+    if (vltViewportModelToPaper(viewportId.database(), viewportId, toPaper)) {
+      const AcGeVector3d inModel = toPaper.inverse() * AcGeVector3d::kXAxis;
+      const AcGeVector3d flat = m.crossProduct(inModel).crossProduct(m);
+      if (!flat.isZeroLength()) x = flat.normal();
+    }
+  }
+  return x;
+}
+
 bool startsWithBlank(const CString& text) { return !text.IsEmpty() && text[0] == L' '; }
 
 // The id of the drawing's record of that name, null when it has none.
@@ -241,34 +267,14 @@ int VLT_CViewObject::drawFramePart(AcGiCommonDraw* draw, const AcGePoint3d& poin
                                    AcDbPolyline& frame) {
   const VLT_CRcStyle* style = getRcStyle();
   const AcGiTextStyle& labelStyle = style->set_RcText(draw, TextName(getRcEnumLabel()), getNmCorrect());
-  AcGeVector3d x = AcGeVector3d::kXAxis;
-  AcGeVector3d m = normal;
-  {
-    bool mirror = false, turn = false;
-    vlt_arrangeTextDir(normal, AcGeVector3d::kXAxis, draw, mirror, turn);
-    if (mirror) m = -m;
-  }
-  if (style->getPosAngleNull() != 0) {
-    const AcGiViewportDraw* viewportDraw = AcGiViewportDraw::cast(draw);
-    const AcDbObjectId viewportId = viewportDraw != nullptr ? viewportDraw->viewportObjectId() : AcDbObjectId();
-    if (!viewportId.isNull() && viewportId.isValid()) {
-      AcGeMatrix3d toPaper;
-      if (vltViewportModelToPaper(viewportId.database(), viewportId, toPaper)) {
-        const AcGeVector3d inModel = toPaper.inverse() * AcGeVector3d::kXAxis;
-        AcGeVector3d flat = m.crossProduct(inModel).crossProduct(m);
-        if (!flat.isZeroLength()) x = flat.normal();
-      }
-    }
-  } else {
-    x = dirTB;
-  }
   const VLT_CMSEnums::FrameForm form = style->getFrameForm();
   const bool bmWithMark = vlt::rebar::leafCast<VLT_CRcBMView>(this) != nullptr && getBarMark() != nullptr;
   style->set_RcLine(draw, this, LineName(bmWithMark ? 4 : 21));
-  calcFrame(m, point, frameSize, static_cast<int>(form) == 3 ? gap / 4 : gap, MT, form, frame);
+  calcFrame(normal, point, frameSize, static_cast<int>(form) == 3 ? gap / 4 : gap, MT, form, frame);
   const bool wipeOut = style->getWipeOut4Text();
   if (static_cast<int>(form) != 5 && frame.numVerts() > 0) vlt_CommonDrawPline(draw, frame, -1, wipeOut, 0.0);
   if (labelStyle.textSize() > 0.0001 && !linesOnly(draw)) {
+    const AcGeVector3d x = labelDirection(draw, *style, normal, dirTB);
     int colour = 1;
     double height = 0.0;
     AcDb::LineWeight lineWeight = static_cast<AcDb::LineWeight>(-3);

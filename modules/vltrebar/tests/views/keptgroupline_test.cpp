@@ -4,6 +4,8 @@
 #include "views/viewfixture.h"
 
 #include "views/keptviewvalues.h"
+#include "display/display.h"
+#include "vltrebar/posmanager.h"
 #include "vltbase/drawscaler.h"
 #include "vltbase/gidraw.h"
 #include "vltrebar/meshfield.h"
@@ -228,6 +230,46 @@ TEST_F(KeptGroupLine, LinesBetweenTheSetsFollowTheSetsFromDrawingToDrawing) {
     const std::vector<AcGeLineSeg3d> after = drawn(id, false);
     EXPECT_FALSE(sameLines(after, before)) << "the change moves the lines";
     EXPECT_TRUE(drawnWithin(after, drawn(id, true))) << "drawn as the sets give them now";
+  }
+}
+
+// The set list's own draw brings its kind of block and its place in the
+// drawing's list of set lists up to date, except while it is dragged; the
+// draw its group line's crossings make within leaves that to the outer
+// draw, but not to a dragged one. Each row starts from a stale kind of
+// block and a set list missing from the list.
+TEST_F(KeptGroupLine, EveryDrawWithTheGroupLineBringsTheOwnersBlockUpToDate) {
+  const struct {
+    const char* draw;
+    bool dragging;
+    bool viewport;
+  } draws[] = {
+      {"a draw", false, false},
+      {"a dragged draw", true, false},
+      {"a viewport draw", false, true},
+      {"a dragged viewport draw", true, true},
+  };
+  for (const auto& d : draws) {
+    SCOPED_TRACE(d.draw);
+    sets.clear();
+    const AcDbObjectId id = setList();
+    Open<VLT_CRcSLView> view(id);
+    view->setKindOfBlock(VLT_CNBEnums::kStdBlock);
+    vlt_getNSPM(db.get()).forget(view.ptr);
+    ASSERT_EQ(vlt_getNSPM(db.get()).contains(view.ptr), 0);
+    vlt::display::Display display(db.get());
+    display.setDragging(d.dragging);
+    const std::size_t before = VLT_CRcSLView::groupLineCrossingsMade();
+    {
+      const vlt::rebar::viewdraw::KeepNothing afresh;
+      if (d.viewport)
+        view->subViewportDraw(&display.viewportDraw());
+      else
+        view->commonDraw(&display.worldDraw());
+    }
+    EXPECT_EQ(VLT_CRcSLView::groupLineCrossingsMade() - before, 1u) << "the crossings drawn within";
+    EXPECT_EQ(view->kindOfBlock(), VLT_CNBEnums::kNoBlock);
+    EXPECT_EQ(vlt_getNSPM(db.get()).contains(view.ptr), 1);
   }
 }
 
