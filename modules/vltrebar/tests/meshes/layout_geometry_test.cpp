@@ -492,7 +492,11 @@ TEST_F(Geometry, ACutMarksDirectionWithTheCutLinesKeptValuesIsTheSame) {
   bent.addVertexAt(1, AcGePoint2d(3, 4), -0.4);
   bent.addVertexAt(2, AcGePoint2d(8, 4));
   bent.setNormal(AcGeVector3d(0, 0.3, 1).normal());
+  AcDbPolyline diagonal;  // along the slash about the z axis, across it about -z
+  diagonal.addVertexAt(0, AcGePoint2d(-3, -3));
+  diagonal.addVertexAt(1, AcGePoint2d(6, 6));
   const AcGeVector3d tilted = AcGeVector3d(0.1, 0.2, 1).normal();
+  const AcGePoint3d onDiagonal(15.0 / 9.0, 15.0 / 9.0, 0);
   const struct {
     const AcDbPolyline& cut;
     const AcDbPolyline& bar;
@@ -504,6 +508,8 @@ TEST_F(Geometry, ACutMarksDirectionWithTheCutLinesKeptValuesIsTheSame) {
       {cut, straight, AcGePoint3d(7, 5, 0), tilted},
       {cut, bent, AcGePoint3d(1, 1.4, 0), AcGeVector3d::kZAxis},
       {cut, bent, AcGePoint3d(30, 30, 0), tilted},
+      {cut, diagonal, onDiagonal, AcGeVector3d::kZAxis},
+      {cut, diagonal, onDiagonal, -AcGeVector3d::kZAxis},
       {chord, straight, AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis},
       {chord, bent, AcGePoint3d(-5, 1, 0), tilted},
   };
@@ -515,6 +521,9 @@ TEST_F(Geometry, ACutMarksDirectionWithTheCutLinesKeptValuesIsTheSame) {
     AcGeVector3d dir, dirUcs, bisector, turned;
     int inUcs = 0;
     const int kind = vlt_calcCutMarkDir(c.at, &c.cut, &c.bar, dir, &bisector, c.normal, dirUcs, &inUcs, &handed);
+    if (&c.bar == &diagonal) {
+      EXPECT_EQ(kind, c.normal.z > 0 ? 1 : 2) << "the slash turns with the normal";
+    }
     vlt_turnCutMarkDir(&c.cut, &c.bar, c.at, turned, &handed);
     VLT_CBarDerivAtPoint alone;
     AcGeVector3d dirAlone, dirUcsAlone, bisectorAlone, turnedAlone;
