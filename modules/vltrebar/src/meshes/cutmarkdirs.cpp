@@ -159,12 +159,11 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
     barAtPoint->found = atPoint;
   }
   if (!atPoint && bar->getFirstDeriv(scaled, d) != Acad::eOk) return 2;
+  // The bar's direction on either side of the point: its one derivative
+  // there, so the slash is measured against it once.
   const AcGeVector3d d2 = d;
-  int result = 2;
-  for (const AcGeVector3d& v : {d, d2}) {
-    const double a = ref.angleTo(v);
-    if (a < 0.523598776 || a > 2.617993877589793) result = 1;
-  }
+  const double a = ref.angleTo(d);
+  const int result = a < 0.523598776 || a > 2.617993877589793 ? 1 : 2;
   if (bisector != nullptr && d.length() > kTolerance && d2.length() > kTolerance)
     getHalfAngleDir(d, normal, bisector, d2);
   return result;
