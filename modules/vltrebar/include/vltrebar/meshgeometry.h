@@ -47,12 +47,51 @@ class AcDbCurve;
 // (getParamAtPoint) hands it in (paramAsked, with whether it was found): the
 // derivative is then taken at that parameter, as the curve's derivative at
 // a point is, without looking for the point on the bar again.
+struct VLT_CBarDerivAtPoint;
+
+// What the cut-mark directions take from one cut line alone, the same for
+// every crossing of it: its ends, the slash's reference direction for a
+// normal, and its derivative on each straight piece, worked out when first
+// asked for. A straight piece's derivative is the same all along it, so
+// the piece's answer stands for any parameter on it. It reads the cut line
+// as it was when made: it lives for one draw of one cut line, never
+// longer, and the cut line must not change while it lives.
+class VLT_CCutLineDerivs {
+ public:
+  explicit VLT_CCutLineDerivs(const AcDbPolyline& cut);
+  const AcDbPolyline& cut() const { return m_cut; }
+  const AcGePoint3d& start() const { return m_start; }
+  const AcGePoint3d& end() const { return m_end; }
+  // As the cut line's getFirstDeriv(param) and getFirstDeriv(point).
+  Acad::ErrorStatus firstDeriv(double param, AcGeVector3d& d);
+  Acad::ErrorStatus firstDerivAt(const AcGePoint3d& point, AcGeVector3d& d);
+  // The 45-degree slash in the UCS about `normal`, in the world.
+  const AcGeVector3d& slashReference(const AcGeVector3d& normal);
+  // How often the cut line itself was asked for a derivative.
+  int derivativesWorkedOut() const { return m_workedOut; }
+
+ private:
+  const AcDbPolyline& m_cut;
+  AcGePoint3d m_start;
+  AcGePoint3d m_end;
+  bool m_plain;  // the host's own polyline, not a class of its own
+  unsigned m_pieces = 0;
+  std::vector<AcGeVector3d> m_derivs;
+  std::vector<char> m_known;
+  bool m_hasReference = false;
+  AcGeVector3d m_referenceNormal;
+  AcGeVector3d m_reference;
+  int m_workedOut = 0;
+};
+
 struct VLT_CBarDerivAtPoint {
   AcGeVector3d derivative;
   bool found = false;
   bool paramAsked = false;
   bool paramFound = false;
   double param = 0.0;
+  // The cut line's own values, when the caller keeps them for its draw.
+  VLT_CCutLineDerivs* cutLine = nullptr;
 };
 
 // The module's own cut-mark directions. The cut's direction at `point`

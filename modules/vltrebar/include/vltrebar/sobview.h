@@ -29,6 +29,7 @@ class VLT_CRcBMView;
 class VLT_CRcSBView;
 class VLT_CRcStyle;
 struct VLT_CBarDerivAtPoint;
+class VLT_CCutLineDerivs;
 
 class VLT_CRcSoBView : public VLT_CLayingBase {
  public:
@@ -215,7 +216,7 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   int cDrawCutMarker2(AcGiCommonDraw* draw, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
                       AcArray<AcGePoint3d>& crossings, std::vector<BV3CutMark>& oldMarks,
                       std::vector<BV3CutMark>& newMarks, const AcGeVector3d& xAxis, int& leaderDrawn,
-                      AcGeVector3d& dir, int isLeaderBar) const;
+                      AcGeVector3d& dir, int isLeaderBar, VLT_CCutLineDerivs* cutDerivs = nullptr) const;
   void cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoint3d>& crossings, int i, const AcDbPolyline& bar,
                        const AcDbPolyline& cutLine, double radius, double half, int decide, const AcGeVector3d& xAxis,
                        int isLeaderBar, int& leaderDrawn, AcGeVector3d& dir,

@@ -12,6 +12,8 @@
 #include "constants.h"
 
 #include <cmath>
+#include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -31,15 +33,84 @@ AcGeVector3d inPlane(const AcGeVector3d& v, const AcGePlane& plane) {
   return v - n * v.dotProduct(n);
 }
 
+// The cut line's values its caller keeps for this cut line, if any.
+VLT_CCutLineDerivs* keptFor(const AcDbCurve* cut, const VLT_CBarDerivAtPoint* barAtPoint) {
+  if (barAtPoint == nullptr || barAtPoint->cutLine == nullptr) return nullptr;
+  VLT_CCutLineDerivs* kept = barAtPoint->cutLine;
+  return static_cast<const AcDbCurve*>(&kept->cut()) == cut ? kept : nullptr;
+}
+
+AcGeVector3d slashReferenceFor(const AcGeVector3d& normal) {
+  AcGeVector3d ref = vlt_GetArbitraryXAxis(normal);
+  ref.rotateBy(kQuarterPi, normal);
+  return acdbUcs2Wcs(ref);
+}
+
 }  // namespace
+
+VLT_CCutLineDerivs::VLT_CCutLineDerivs(const AcDbPolyline& cut)
+    : m_cut(cut), m_plain(typeid(cut) == typeid(AcDbPolyline)) {
+  cut.getStartPoint(m_start);
+  cut.getEndPoint(m_end);
+  const unsigned verts = cut.numVerts();
+  m_pieces = verts < 2 ? 0 : cut.isClosed() ? verts : verts - 1;
+  m_derivs.resize(m_pieces);
+  m_known.assign(m_pieces, 0);
+}
+
+Acad::ErrorStatus VLT_CCutLineDerivs::firstDeriv(double param, AcGeVector3d& d) {
+  // Off the pieces (or not a number) and on an arc, the cut line answers.
+  if (!m_plain || m_pieces == 0 || !(param >= 0.0 && param <= static_cast<double>(m_pieces))) {
+    ++m_workedOut;
+    return m_cut.getFirstDeriv(param, d);
+  }
+  unsigned i = static_cast<unsigned>(std::floor(param));
+  if (i >= m_pieces) i = m_pieces - 1;
+  char& known = m_known[i];
+  if (known == 0) known = m_cut.segType(i) == AcDbPolyline::kArc ? 2 : 1;
+  if (known == 2) {
+    ++m_workedOut;
+    return m_cut.getFirstDeriv(param, d);
+  }
+  if (known == 1) {
+    ++m_workedOut;
+    const Acad::ErrorStatus es = m_cut.getFirstDeriv(static_cast<double>(i), m_derivs[i]);
+    if (es != Acad::eOk) {
+      known = 0;
+      return es;
+    }
+    known = 3;
+  }
+  d = m_derivs[i];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus VLT_CCutLineDerivs::firstDerivAt(const AcGePoint3d& point, AcGeVector3d& d) {
+  if (!m_plain) {
+    ++m_workedOut;
+    return m_cut.getFirstDeriv(point, d);
+  }
+  double param = 0.0;
+  const Acad::ErrorStatus es = m_cut.getParamAtPoint(point, param);
+  return es != Acad::eOk ? es : firstDeriv(param, d);
+}
+
+const AcGeVector3d& VLT_CCutLineDerivs::slashReference(const AcGeVector3d& normal) {
+  // Told by the bits: a zero's sign reaches the arbitrary axis.
+  if (!m_hasReference || std::memcmp(&normal, &m_referenceNormal, sizeof normal) != 0) {
+    m_reference = slashReferenceFor(normal);
+    m_referenceNormal = normal;
+    m_hasReference = true;
+  }
+  return m_reference;
+}
 
 int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPolyline* bar, AcGeVector3d& dir,
                        AcGeVector3d* bisector, const AcGeVector3d& normal, AcGeVector3d& dirUcs, int* inUcs,
                        VLT_CBarDerivAtPoint* barAtPoint) {
   if (cut == nullptr || bar == nullptr) return 2;
-  AcGeVector3d ref = vlt_GetArbitraryXAxis(normal);
-  ref.rotateBy(kQuarterPi, normal);
-  ref = acdbUcs2Wcs(ref);
+  VLT_CCutLineDerivs* kept = keptFor(cut, barAtPoint);
+  const AcGeVector3d ref = kept != nullptr ? kept->slashReference(normal) : slashReferenceFor(normal);
   AcGePlane plane;
   AcDb::Planarity planarity = AcDb::kNonPlanar;
   VLT_ASSERT_STATUS(bar->getPlane(plane, planarity));
@@ -47,8 +118,13 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
   const auto* polyline = AcDbPolyline::cast(cut);
   AcGePoint3d start;
   AcGePoint3d end;
-  cut->getStartPoint(start);
-  cut->getEndPoint(end);
+  if (kept != nullptr) {
+    start = kept->start();
+    end = kept->end();
+  } else {
+    cut->getStartPoint(start);
+    cut->getEndPoint(end);
+  }
   bool chord = (polyline == nullptr || polyline->numVerts() == 2) && cutmarkdirsSamePoint(start, end) &&
                !cutmarkdirsSamePoint(pt, start);
   bool ucs = false;
@@ -60,7 +136,8 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
       // A chord that vanishes in the bar's plane falls back to the cut's
       // derivatives.
       chord = false;
-    } else if (cut->getFirstDeriv(static_cast<double>(param), dir) != Acad::eOk) {
+    } else if ((kept != nullptr ? kept->firstDeriv(static_cast<double>(param), dir)
+                                : cut->getFirstDeriv(static_cast<double>(param), dir)) != Acad::eOk) {
       dirUcs = dir;
       return 2;
     }
@@ -82,12 +159,11 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
     barAtPoint->found = atPoint;
   }
   if (!atPoint && bar->getFirstDeriv(scaled, d) != Acad::eOk) return 2;
+  // The bar's direction on either side of the point: its one derivative
+  // there, so the slash is measured against it once.
   const AcGeVector3d d2 = d;
-  int result = 2;
-  for (const AcGeVector3d& v : {d, d2}) {
-    const double a = ref.angleTo(v);
-    if (a < 0.523598776 || a > 2.617993877589793) result = 1;
-  }
+  const double a = ref.angleTo(d);
+  const int result = a < 0.523598776 || a > 2.617993877589793 ? 1 : 2;
   if (bisector != nullptr && d.length() > kTolerance && d2.length() > kTolerance)
     getHalfAngleDir(d, normal, bisector, d2);
   return result;
@@ -102,7 +178,10 @@ void vlt_turnCutMarkDir(const AcDbCurve* cut, const AcDbPolyline* bar, const AcG
     db = barAtPoint->derivative;
   else
     bar->getFirstDeriv(pt, db);
-  cut->getFirstDeriv(pt, dc);
+  if (VLT_CCutLineDerivs* kept = keptFor(cut, barAtPoint))
+    kept->firstDerivAt(pt, dc);
+  else
+    cut->getFirstDeriv(pt, dc);
   double bulge = 0.0;
   VLT_ASSERT_STATUS(bar->getBulgeAt(0, bulge));
   if (bulge > 0.0) {

@@ -171,6 +171,7 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
   const bool alternating = isAlternatingMarkingActive();
   std::vector<BV3CutMark> newMarks;
   std::vector<std::uint64_t> cutBits;  // the same cut line for every bar
+  VLT_CCutLineDerivs cutDerivs(cutLine);
   for (const VLT_CViewObject* v : views) {
     if (v == nullptr) continue;
     const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(v);
@@ -241,7 +242,7 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
     }
     AcGeVector3d dir(0, 0, 0);
     cDrawCutMarker2(draw, cutLine, *v, crossings, const_cast<std::vector<BV3CutMark>&>(m_VecCutMarks[index]), newMarks,
-                    X, leaderDrawn, dir, v == leaderBar ? 1 : 0);
+                    X, leaderDrawn, dir, v == leaderBar ? 1 : 0, &cutDerivs);
   }
   const std::set<VLT_CViewObject*>& waiting = getRedrawAfterCommand();
   if (waiting.find(const_cast<VLT_CRcSoBView*>(this)) == waiting.end())
@@ -302,7 +303,7 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
 int VLT_CRcSoBView::cDrawCutMarker2(AcGiCommonDraw* draw, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
                                     AcArray<AcGePoint3d>& crossings, std::vector<BV3CutMark>& oldMarks,
                                     std::vector<BV3CutMark>& newMarks, const AcGeVector3d& xAxis, int& leaderDrawn,
-                                    AcGeVector3d& dir, int isLeaderBar) const {
+                                    AcGeVector3d& dir, int isLeaderBar, VLT_CCutLineDerivs* cutDerivs) const {
   const double s22 = lineSize(*this, draw, 22);
   const double s23 = lineSize(*this, draw, 23);
   const bool alternating = isAlternatingMarkingActive();
@@ -313,6 +314,7 @@ int VLT_CRcSoBView::cDrawCutMarker2(AcGiCommonDraw* draw, const AcDbPolyline& cu
     // The bar's parameter at the crossing, for the marker's direction too.
     VLT_CBarDerivAtPoint atBar;
     atBar.paramAsked = true;
+    atBar.cutLine = cutDerivs;
     atBar.paramFound = bar.getParamAtPoint(crossings[i], atBar.param) == Acad::eOk;
     const bool onBar = atBar.paramFound;
     vltRecalcNewCutMark(draw->regenType(), static_cast<unsigned>(i), crossings[i], oldMarks, newMarks);

@@ -20,6 +20,7 @@
 #include "vltrebar/meshlayout.h"
 #include "vltrebar/meshstyle.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -392,6 +393,158 @@ TEST_F(Geometry, ACutMarksDirectionTakesTheBarsParameterItsCallerFound) {
     EXPECT_EQ(std::memcmp(&bisector, &bisectorAlone, sizeof bisector), 0);
     EXPECT_EQ(std::memcmp(&handed.derivative, &alone.derivative, sizeof alone.derivative), 0);
     EXPECT_EQ(std::memcmp(&turned, &turnedAlone, sizeof turned), 0);
+  }
+}
+
+// A cut line of a class of its own, whose derivatives change along a
+// straight piece.
+class OwnCut : public AcDbPolyline {
+ public:
+  using AcDbCurve::getFirstDeriv;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& d) const override {
+    const Acad::ErrorStatus es = AcDbPolyline::getFirstDeriv(param, d);
+    d *= 1.0 + param;
+    return es;
+  }
+};
+
+bool sameBits(const AcGeVector3d& a, const AcGeVector3d& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The values kept of one cut line answer its derivatives to the bit and with
+// the same status as the cut line itself: on straight pieces and arcs, at
+// the ends, off the pieces and for a class with derivatives of its own; a
+// straight piece is worked out once however often it is asked.
+TEST_F(Geometry, ACutLinesKeptDerivativesAreTheCutLinesOwn) {
+  AcDbPolyline open;
+  open.addVertexAt(0, AcGePoint2d(0, 0));
+  open.addVertexAt(1, AcGePoint2d(10, 3), 0.5);
+  open.addVertexAt(2, AcGePoint2d(14, 9));
+  open.addVertexAt(3, AcGePoint2d(14, 9));
+  open.addVertexAt(4, AcGePoint2d(20, 1));
+  open.setNormal(AcGeVector3d(0.2, -0.3, 1).normal());
+  open.setElevation(1.5);
+  AcDbPolyline closed;
+  closed.addVertexAt(0, AcGePoint2d(0, 0));
+  closed.addVertexAt(1, AcGePoint2d(8, 0));
+  closed.addVertexAt(2, AcGePoint2d(8, 5), -0.7);
+  closed.setClosed(Adesk::kTrue);
+  AcDbPolyline single;
+  single.addVertexAt(0, AcGePoint2d(2, 2));
+  OwnCut own;
+  own.addVertexAt(0, AcGePoint2d(0, 0));
+  own.addVertexAt(1, AcGePoint2d(4, 4));
+  const double nan = std::nan("");
+  const struct {
+    const char* name;
+    const AcDbPolyline& cut;
+    std::vector<double> params;
+    int workedOut;  // derivatives the cut line was asked for by parameter: each straight piece once
+  } cases[] = {
+      {"open, an arc and a piece of no length", open,
+       {0.0, 0.25, 1.0, 1.5, 2.0, 2.5, 3.0, 3.75, 4.0, 0.5, 3.5, -0.5, 4.5, -1e-12, 4.0 + 1e-12, nan}, 3 + 2 + 5},
+      {"closed, its closing piece an arc", closed, {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 0.75, -2.0, 3.5}, 2 + 3 + 2},
+      {"a single point", single, {0.0, 1.0, -1.0}, 3},
+      {"a class of its own", own, {0.0, 0.5, 1.0, 2.0}, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VLT_CCutLineDerivs kept(c.cut);
+    for (const double param : c.params) {
+      SCOPED_TRACE(param);
+      AcGeVector3d alone(7, 7, 7), held(7, 7, 7);
+      EXPECT_EQ(kept.firstDeriv(param, held), c.cut.getFirstDeriv(param, alone));
+      EXPECT_TRUE(sameBits(held, alone));
+    }
+    EXPECT_EQ(kept.derivativesWorkedOut(), c.workedOut);
+    // The same at the points there, and off the cut line.
+    for (const double param : c.params) {
+      SCOPED_TRACE(param);
+      AcGePoint3d at;
+      if (c.cut.getPointAtParam(param, at) != Acad::eOk) at = AcGePoint3d(100, -3, 2);
+      AcGeVector3d aloneAt(5, 5, 5), heldAt(5, 5, 5);
+      EXPECT_EQ(kept.firstDerivAt(at, heldAt), c.cut.getFirstDeriv(at, aloneAt));
+      EXPECT_TRUE(sameBits(heldAt, aloneAt));
+    }
+    AcGePoint3d start, end;
+    c.cut.getStartPoint(start);
+    c.cut.getEndPoint(end);
+    EXPECT_TRUE(kept.start().isEqualTo(start, AcGeTol()) && kept.end().isEqualTo(end, AcGeTol()));
+  }
+}
+
+// A cut mark's direction and turn with the cut line's kept values give the
+// same kind and directions to the bit as without them, for every bar and
+// normal one cut line meets in a draw, however the slash's reference is
+// asked for again with another normal.
+TEST_F(Geometry, ACutMarksDirectionWithTheCutLinesKeptValuesIsTheSame) {
+  AcDbPolyline cut;
+  cut.addVertexAt(0, AcGePoint2d(-5, 1));
+  cut.addVertexAt(1, AcGePoint2d(5, 2), 0.3);
+  cut.addVertexAt(2, AcGePoint2d(9, 8));
+  AcDbPolyline chord;
+  chord.addVertexAt(0, AcGePoint2d(-5, 1));
+  chord.addVertexAt(1, AcGePoint2d(-5, 1));
+  AcDbPolyline straight;
+  straight.addVertexAt(0, AcGePoint2d(1, -4), 0.2);
+  straight.addVertexAt(1, AcGePoint2d(1, 6));
+  AcDbPolyline bent;
+  bent.addVertexAt(0, AcGePoint2d(-2, -3));
+  bent.addVertexAt(1, AcGePoint2d(3, 4), -0.4);
+  bent.addVertexAt(2, AcGePoint2d(8, 4));
+  bent.setNormal(AcGeVector3d(0, 0.3, 1).normal());
+  AcDbPolyline diagonal;  // along the slash about the z axis, across it about -z
+  diagonal.addVertexAt(0, AcGePoint2d(-3, -3));
+  diagonal.addVertexAt(1, AcGePoint2d(6, 6));
+  const AcGeVector3d tilted = AcGeVector3d(0.1, 0.2, 1).normal();
+  const AcGePoint3d onDiagonal(15.0 / 9.0, 15.0 / 9.0, 0);
+  const struct {
+    const AcDbPolyline& cut;
+    const AcDbPolyline& bar;
+    AcGePoint3d at;
+    AcGeVector3d normal;
+  } cases[] = {
+      {cut, straight, AcGePoint3d(1, 1.4, 0), AcGeVector3d::kZAxis},
+      {cut, bent, AcGePoint3d(-1, 1.4, 0), AcGeVector3d::kZAxis},
+      {cut, straight, AcGePoint3d(7, 5, 0), tilted},
+      {cut, bent, AcGePoint3d(1, 1.4, 0), AcGeVector3d::kZAxis},
+      {cut, bent, AcGePoint3d(30, 30, 0), tilted},
+      {cut, diagonal, onDiagonal, AcGeVector3d::kZAxis},
+      {cut, diagonal, onDiagonal, -AcGeVector3d::kZAxis},
+      {chord, straight, AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis},
+      {chord, bent, AcGePoint3d(-5, 1, 0), tilted},
+  };
+  VLT_CCutLineDerivs keptCut(cut), keptChord(chord);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
+    VLT_CBarDerivAtPoint handed;
+    handed.cutLine = &c.cut == &cut ? &keptCut : &keptChord;
+    AcGeVector3d dir, dirUcs, bisector, turned;
+    int inUcs = 0;
+    const int kind = vlt_calcCutMarkDir(c.at, &c.cut, &c.bar, dir, &bisector, c.normal, dirUcs, &inUcs, &handed);
+    if (&c.bar == &diagonal) {
+      EXPECT_EQ(kind, c.normal.z > 0 ? 1 : 2) << "the slash turns with the normal";
+    }
+    vlt_turnCutMarkDir(&c.cut, &c.bar, c.at, turned, &handed);
+    VLT_CBarDerivAtPoint alone;
+    AcGeVector3d dirAlone, dirUcsAlone, bisectorAlone, turnedAlone;
+    int inUcsAlone = 0;
+    EXPECT_EQ(vlt_calcCutMarkDir(c.at, &c.cut, &c.bar, dirAlone, &bisectorAlone, c.normal, dirUcsAlone, &inUcsAlone,
+                                 &alone),
+              kind);
+    vlt_turnCutMarkDir(&c.cut, &c.bar, c.at, turnedAlone, &alone);
+    EXPECT_EQ(inUcs, inUcsAlone);
+    EXPECT_TRUE(sameBits(dir, dirAlone));
+    EXPECT_TRUE(sameBits(dirUcs, dirUcsAlone));
+    EXPECT_TRUE(sameBits(bisector, bisectorAlone));
+    EXPECT_TRUE(sameBits(turned, turnedAlone));
+    // Kept values of another cut line are not taken for this one.
+    VLT_CBarDerivAtPoint other;
+    other.cutLine = &c.cut == &cut ? &keptChord : &keptCut;
+    AcGeVector3d dirOther, dirUcsOther;
+    int inUcsOther = 0;
+    EXPECT_EQ(vlt_calcCutMarkDir(c.at, &c.cut, &c.bar, dirOther, nullptr, c.normal, dirUcsOther, &inUcsOther, &other),
+              kind);
+    EXPECT_TRUE(sameBits(dirOther, dirAlone));
   }
 }
 
