@@ -907,6 +907,97 @@ Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::G
 
 Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   if (hasBulges() && !xform.isUniScaledOrtho()) return Acad::eNotApplicable;
+  if (transformInPlan(xform)) return Acad::eOk;
+  return transformInAnyPlane(xform);
+}
+
+namespace {
+namespace inplan {
+
+// A normal along the world's Z axis, its zeros of either sign.
+bool isPlanNormal(const AcGeVector3d& n) { return n.x == 0.0 && n.y == 0.0 && n.z == 1.0; }
+
+// The ECS axes of such a normal as ecsXAxis and EcsFrame make them: the
+// normal is kept as it is (its length is 1), and the Y axis crossed with it
+// has the length 1, so that making it a unit vector divides by 1.
+struct PlanAxes {
+  AcGeVector3d x, y, n;
+  explicit PlanAxes(const AcGeVector3d& normal)
+      : x(AcGeVector3d::kYAxis.crossProduct(normal)), y(normal.crossProduct(x)), n(normal) {}
+  // A world point in the plane's terms (EcsFrame::toEcs).
+  AcGePoint3d toEcs(const AcGePoint3d& p) const {
+    const AcGeVector3d v = p - AcGePoint3d::kOrigin;
+    return {v.dotProduct(x), v.dotProduct(y), v.dotProduct(n)};
+  }
+};
+
+// The matrix's products in the terms of the geometry library's own, term by
+// term in its order (the point divided by a fourth row other than 0 or 1).
+AcGeVector3d linearPart(const AcGeMatrix3d& m, const AcGeVector3d& v) {
+  const auto& e = m.entry;
+  return {e[0][0] * v.x + e[0][1] * v.y + e[0][2] * v.z, e[1][0] * v.x + e[1][1] * v.y + e[1][2] * v.z,
+          e[2][0] * v.x + e[2][1] * v.y + e[2][2] * v.z};
+}
+
+AcGePoint3d product(const AcGeMatrix3d& m, double px, double py, double pz) {
+  const auto& e = m.entry;
+  const double xx = e[0][0] * px + e[0][1] * py + e[0][2] * pz + e[0][3];
+  const double yy = e[1][0] * px + e[1][1] * py + e[1][2] * pz + e[1][3];
+  const double zz = e[2][0] * px + e[2][1] * py + e[2][2] * pz + e[2][3];
+  const double w = e[3][0] * px + e[3][1] * py + e[3][2] * pz + e[3][3];
+  if (w != 1.0 && w != 0.0) return {xx / w, yy / w, zz / w};
+  return {xx, yy, zz};
+}
+
+// AcGeMatrix3d::scale: the longest of the columns of the linear part.
+double columnScale(const AcGeMatrix3d& m) {
+  const auto& e = m.entry;
+  const auto length = [&e](int c) {
+    return std::sqrt(e[0][c] * e[0][c] + e[1][c] * e[1][c] + e[2][c] * e[2][c]);
+  };
+  return std::max({length(0), length(1), length(2)});
+}
+
+}  // namespace inplan
+}  // namespace
+
+// The general way below, for a polyline in the plan whose image is in the
+// plan again: both ECS frames are then the world's axes up to the signs of
+// zeros, a point comes into the world as its coordinates plus zero, and the
+// library's products are made here in the same order.
+bool AcDbPolyline::transformInPlan(const AcGeMatrix3d& xform) {
+  using namespace inplan;
+  if (!isPlanNormal(mNormal) || !std::isfinite(mElevation)) return false;
+  for (const Vertex& v : mVerts)
+    if (!std::isfinite(v.point.x) || !std::isfinite(v.point.y)) return false;
+  const PlanAxes from(mNormal);
+  const AcGeVector3d x = linearPart(xform, from.x);
+  const AcGeVector3d y = linearPart(xform, from.y);
+  AcGeVector3d n = x.crossProduct(y);
+  const double length = n.length();
+  if (length < kPolylineEps || !(length > AcGeContext::gTol.equalVector()) || !std::isfinite(length)) return false;
+  n /= length;
+  if (!isPlanNormal(n)) return false;
+  const PlanAxes to(n);
+  const double elevation = mElevation + 0.0;
+  const AcGePoint3d origin = product(xform, 0.0 + 0.0, 0.0 + 0.0, elevation);
+  const AcGeVector3d tn = linearPart(xform, mNormal);
+  const double scale = columnScale(xform);
+  assertWriteEnabled();
+  mThickness *= tn.length() * (tn.dotProduct(n) < 0 ? -1.0 : 1.0);
+  mNormal = n;
+  mElevation = to.toEcs(origin).z;
+  for (Vertex& v : mVerts) {
+    const AcGePoint3d e = to.toEcs(product(xform, v.point.x + 0.0, v.point.y + 0.0, elevation));
+    v.point = AcGePoint2d(e.x, e.y);
+    v.startWidth *= scale;
+    v.endWidth *= scale;
+  }
+  mConstantWidth *= scale;
+  return true;
+}
+
+Acad::ErrorStatus AcDbPolyline::transformInAnyPlane(const AcGeMatrix3d& xform) {
   AcGeVector3d x = vlt::db::ecsXAxis(mNormal), y = mNormal.crossProduct(x);
   x.transformBy(xform);
   y.transformBy(xform);
