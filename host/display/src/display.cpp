@@ -704,27 +704,30 @@ class Recorder {
             const AcGePoint2d& min, const AcGePoint2d& max) {
     const TextFrame& f = textFrameFor(normal, dir, height);
     Primitive& p = add(Kind::kText);
-    Label& label = p.makeLabel();
+    // Every field is set below, so a label drawn into before is written over.
+    Label& label = p.makeLabelToOverwrite();
     // Copied into the room of a label drawn into again, else handed over.
     if (label.text.capacity() >= shownText.size()) label.text.assign(shownText);
     else label.text.swap(shownText);
-    p.points.reserve(4);
     label.position = xf(pos, f.identity);
     label.direction = f.direction;
     label.height = f.worldHeight;
     label.normal = f.upright;
     label.widthFactor = widthFactor;
     label.oblique = oblique;
+    // The box's corners, put in at once.
+    AcGePoint3d corners[4];
     if (sameBits(&min, &max, sizeof min)) {
       // A box of no size (an empty text's): its four corners are made of
       // the same numbers, so they are one point, made once.
       const AcGePoint3d corner = xf(pos + f.x * min.x + f.y * min.y, f.identity);
-      for (int i = 0; i < 4; ++i) p.points.push_back(corner);
-      return false;
+      for (AcGePoint3d& c : corners) c = corner;
+    } else {
+      const double xs[4] = {min.x, max.x, max.x, min.x};
+      const double ys[4] = {min.y, min.y, max.y, max.y};
+      for (int i = 0; i < 4; ++i) corners[i] = xf(pos + f.x * xs[i] + f.y * ys[i], f.identity);
     }
-    const double xs[4] = {min.x, max.x, max.x, min.x};
-    const double ys[4] = {min.y, min.y, max.y, max.y};
-    for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + f.x * xs[i] + f.y * ys[i], f.identity));
+    p.points.assign(corners, corners + 4);
     return false;
   }
 
