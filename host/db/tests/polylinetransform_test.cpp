@@ -176,7 +176,10 @@ const Kind kKinds[] = {
        return m;
      }},
     {"tiny and huge scalings", false,
-     [](Random& r) { return AcGeMatrix3d::scaling(r.chance(50) ? 1e-7 : 1e200, randomPoint(r)); }},
+     [](Random& r) {
+       const double factors[] = {1e-7, 1e-11, 1e200, -1e-160};
+       return AcGeMatrix3d::scaling(factors[r.pick(4)], randomPoint(r));
+     }},
     {"mirror in the plan", false,
      [](Random& r) {
        AcGeMatrix3d m = AcGeMatrix3d::scaling(r.uniform(0.1, 10.0), randomPoint(r));
@@ -210,6 +213,7 @@ TEST(PolylineTransform, ThePlansWayGivesTheGeneralWaysBits) {
       const std::string before = state(byPlan);
       const bool planned = PolylineTransforms::inPlan(byPlan, m);
       const Acad::ErrorStatus general = PolylineTransforms::inAnyPlane(byGeneral, m);
+      const bool arcsRefused = byTransform.hasBulges() && !m.isUniScaledOrtho();
       const Acad::ErrorStatus es = byTransform.transformBy(m);
       SCOPED_TRACE(std::string(kind.name) + ", round " + std::to_string(round));
       if (planned) {
@@ -221,6 +225,7 @@ TEST(PolylineTransform, ThePlansWayGivesTheGeneralWaysBits) {
       }
       // transformBy: the general way's result, or refused for arcs under a
       // transform that would not keep them arcs.
+      EXPECT_EQ(es, arcsRefused ? Acad::eNotApplicable : general);
       if (es == Acad::eOk) {
         EXPECT_EQ(general, Acad::eOk);
         EXPECT_EQ(state(byTransform), state(byGeneral));
