@@ -63,12 +63,22 @@ AcCmEntityColor colorOf(Adesk::UInt32 rgb) {
 #endif
 }
 
+// The traits being drawn with. Every change of them but the selection
+// marker's (which resolving them leaves as it is) is counted, so that
+// traits resolved under one count are known to stand while it does.
 class TraitsImp : public AcGiDrawableTraits {
+  Traits t_;
+  std::uint64_t setting_ = 1;
+
  public:
-  Traits t;
+  const Traits& t = t_;  // read here, changed only through the members below
+  std::uint64_t setting() const { return setting_; }
+  void set(const Traits& traits) { edit() = traits; }
+  void setMarker(Adesk::LongPtr marker) { t_.marker = marker; }
+
   void setColor(const Adesk::UInt16 color) override {
-    t.colorIndex = color;
-    t.hasTrueColor = false;
+    edit().colorIndex = color;
+    edit().hasTrueColor = false;
   }
   Adesk::UInt16 color() const override { return t.colorIndex; }
   // A colour of the index kinds (by layer, by block, an index) sets the
@@ -82,8 +92,8 @@ class TraitsImp : public AcGiDrawableTraits {
       return;
     }
 #endif
-    t.rgb = rgbOf(color);
-    t.hasTrueColor = true;
+    edit().rgb = rgbOf(color);
+    edit().hasTrueColor = true;
   }
   AcCmEntityColor trueColor() const override {
 #ifdef VLT_DISPLAY_HAS_COLOR
@@ -95,21 +105,27 @@ class TraitsImp : public AcGiDrawableTraits {
 #endif
     return colorOf(t.rgb);
   }
-  void setLayer(const AcDbObjectId id) override { t.layerId = id; }
+  void setLayer(const AcDbObjectId id) override { edit().layerId = id; }
   AcDbObjectId layerId() const override { return t.layerId; }
-  void setLineType(const AcDbObjectId id) override { t.linetypeId = id; }
+  void setLineType(const AcDbObjectId id) override { edit().linetypeId = id; }
   AcDbObjectId lineTypeId() const override { return t.linetypeId; }
-  void setSelectionMarker(const Adesk::LongPtr marker) override { t.marker = marker; }
-  void setFillType(const AcGiFillType fill) override { t.fillType = fill; }
+  void setSelectionMarker(const Adesk::LongPtr marker) override { setMarker(marker); }
+  void setFillType(const AcGiFillType fill) override { edit().fillType = fill; }
   AcGiFillType fillType() const override { return t.fillType; }
-  void setLineWeight(const AcDb::LineWeight lw) override { t.lineWeight = lw; }
+  void setLineWeight(const AcDb::LineWeight lw) override { edit().lineWeight = lw; }
   AcDb::LineWeight lineWeight() const override { return t.lineWeight; }
-  void setLineTypeScale(double scale) override { t.linetypeScale = scale; }
+  void setLineTypeScale(double scale) override { edit().linetypeScale = scale; }
   double lineTypeScale() const override { return t.linetypeScale; }
-  void setThickness(double thickness) override { t.thickness = thickness; }
+  void setThickness(double thickness) override { edit().thickness = thickness; }
   double thickness() const override { return t.thickness; }
-  void setMaterial(const AcDbObjectId id) override { t.materialId = id; }
+  void setMaterial(const AcDbObjectId id) override { edit().materialId = id; }
   AcDbObjectId materialId() const override { return t.materialId; }
+
+ private:
+  Traits& edit() {
+    ++setting_;
+    return t_;
+  }
 };
 
 class ContextImp : public AcGiContext {
@@ -304,6 +320,8 @@ class Recorder {
     // The setting of by block's traits this was last found to fit (while it
     // stands, they are the ones above).
     std::uint64_t byBlockSetting = 0;
+    // The setting of the drawn traits this was last found to fit (0: none).
+    std::uint64_t rawSetting = 0;
     Traits result;
   };
   vlt::host::RecentSlots<Resolution, 16> resolutions;
@@ -325,14 +343,20 @@ class Recorder {
     return t;
   }
   // The same into `t` (neither `raw` nor byBlock), which keeps the room its
-  // pattern took.
-  void resolveInto(Traits& t, const Traits& raw) {
+  // pattern took. `rawSetting`, when not 0, is the setting of the drawn
+  // traits `raw` is: a resolution found to fit them under it fits again
+  // without comparing them.
+  void resolveInto(Traits& t, const Traits& raw, std::uint64_t rawSetting = 0) {
     if (!resolve) {
       t = raw;
       return;
     }
     auto fits = [&](Resolution& r) {
-      if (!(r.valid && r.nesting == nesting && same(r.raw, raw))) return false;
+      if (!(r.valid && r.nesting == nesting)) return false;
+      if (rawSetting == 0 || r.rawSetting != rawSetting) {
+        if (!same(r.raw, raw)) return false;
+        r.rawSetting = rawSetting;
+      }
       if (r.byBlockSetting == byBlockSettings) return true;
       if (!same(r.byBlock, byBlock)) return false;
       r.byBlockSetting = byBlockSettings;
@@ -354,6 +378,7 @@ class Recorder {
     r.nesting = nesting;
     r.byBlock = byBlock;
     r.byBlockSetting = byBlockSettings;
+    r.rawSetting = rawSetting;
     r.valid = true;
     t = r.result;
   }
@@ -462,7 +487,7 @@ class Recorder {
     }
     Primitive& p = *made;
     p.kind = kind;
-    resolveInto(p.traits, traits->t);
+    resolveInto(p.traits, traits->t, traits->setting());
     p.entityId = entityId;
     if (clip) p.setClip(clip);
     return p;
@@ -704,27 +729,30 @@ class Recorder {
             const AcGePoint2d& min, const AcGePoint2d& max) {
     const TextFrame& f = textFrameFor(normal, dir, height);
     Primitive& p = add(Kind::kText);
-    Label& label = p.makeLabel();
+    // Every field is set below, so a label drawn into before is written over.
+    Label& label = p.makeLabelToOverwrite();
     // Copied into the room of a label drawn into again, else handed over.
     if (label.text.capacity() >= shownText.size()) label.text.assign(shownText);
     else label.text.swap(shownText);
-    p.points.reserve(4);
     label.position = xf(pos, f.identity);
     label.direction = f.direction;
     label.height = f.worldHeight;
     label.normal = f.upright;
     label.widthFactor = widthFactor;
     label.oblique = oblique;
+    // The box's corners, put in at once.
+    AcGePoint3d corners[4];
     if (sameBits(&min, &max, sizeof min)) {
       // A box of no size (an empty text's): its four corners are made of
       // the same numbers, so they are one point, made once.
       const AcGePoint3d corner = xf(pos + f.x * min.x + f.y * min.y, f.identity);
-      for (int i = 0; i < 4; ++i) p.points.push_back(corner);
-      return false;
+      for (AcGePoint3d& c : corners) c = corner;
+    } else {
+      const double xs[4] = {min.x, max.x, max.x, min.x};
+      const double ys[4] = {min.y, min.y, max.y, max.y};
+      for (int i = 0; i < 4; ++i) corners[i] = xf(pos + f.x * xs[i] + f.y * ys[i], f.identity);
     }
-    const double xs[4] = {min.x, max.x, max.x, min.x};
-    const double ys[4] = {min.y, min.y, max.y, max.y};
-    for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + f.x * xs[i] + f.y * ys[i], f.identity));
+    p.points.assign(corners, corners + 4);
     return false;
   }
 
@@ -744,7 +772,7 @@ class Recorder {
     }
     --nesting;
     setByBlock(savedByBlock);
-    traits->t = saved;
+    traits->set(saved);
     return false;
   }
 };
@@ -847,10 +875,10 @@ class GeometryImp : public Base {
     if (pts == nullptr) return false;
     const Adesk::LongPtr marker = rec.traits->t.marker;
     for (Adesk::UInt32 i = 0; i < n; ++i) {
-      if (markers != nullptr) rec.traits->t.marker = markers[i];
+      if (markers != nullptr) rec.traits->setMarker(markers[i]);
       rec.points(Kind::kPoint, 1, pts + i);
     }
-    rec.traits->t.marker = marker;
+    rec.traits->setMarker(marker);
     return false;
   }
   Adesk::Boolean polyline(const AcGiPolyline& pl) const override {
@@ -860,10 +888,10 @@ class GeometryImp : public Base {
     // One primitive per segment, each under its own marker.
     const Adesk::LongPtr marker = rec.traits->t.marker;
     for (Adesk::UInt32 i = 0; i + 1 < pl.points(); ++i) {
-      rec.traits->t.marker = markers[i];
+      rec.traits->setMarker(markers[i]);
       rec.points(Kind::kPolyline, 2, pl.vertexList() + i);
     }
-    rec.traits->t.marker = marker;
+    rec.traits->setMarker(marker);
     return false;
   }
   Adesk::Boolean polyPolyline(Adesk::UInt32 count, const AcGiPolyline* pls) const override {
@@ -982,7 +1010,7 @@ class GeometryImp : public Base {
     const unsigned last = numSegs == 0 ? segments : std::min<unsigned>(segments, fromIndex + numSegs);
     const Adesk::LongPtr marker = rec.traits->t.marker;
     for (unsigned i = fromIndex; i < last; ++i) {
-      rec.traits->t.marker = static_cast<Adesk::LongPtr>(i) + 1;
+      rec.traits->setMarker(static_cast<Adesk::LongPtr>(i) + 1);
       const AcDbPolyline::SegType type = pl.segType(i);
       if (type == AcDbPolyline::kArc) {
         AcGeCircArc3d arc;
@@ -998,7 +1026,7 @@ class GeometryImp : public Base {
         rec.points(Kind::kPolyline, 2, pts);
       }
     }
-    rec.traits->t.marker = marker;
+    rec.traits->setMarker(marker);
     return false;
   }
   Adesk::Boolean draw(AcGiDrawable* drawable) const override { return rec.nested(drawable); }
@@ -1232,7 +1260,7 @@ void Display::drawSaveAs(AcDbEntity* entity, AcDb::SaveType saveType) {
 void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std::function<void(AcGiDrawable*)>& body) {
   if (drawable == nullptr) return;
   // Each drawable starts from the default traits and no model transform.
-  mImpl->traits.t = Traits{};
+  mImpl->traits.set(Traits{});
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = entityId;
   mImpl->rec.nesting = 0;

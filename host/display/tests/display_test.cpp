@@ -22,6 +22,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace display_test {
@@ -828,6 +829,109 @@ TEST(Display, ByBlockFollowsEveryWayItChanges) {
     for (const Primitive& p : display.scene().primitives()) drawn.push_back(p.traits.colorIndex);
     EXPECT_EQ(drawn, expected);
   }
+}
+
+// The traits a primitive is drawn with, resolved, follow every way the
+// drawn traits change between two primitives of one drawable, even where the
+// resolution of the first is kept: each setter, a part's traits left behind
+// when the part is left, and the next drawable. The second primitive must
+// come out as it does drawn alone after the same settings. The selection
+// marker changes alone leave the rest resolved as they were.
+TEST(Display, ResolvedTraitsFollowEveryWayTheDrawnTraitsChange) {
+  const AcGePoint3d line[2] = {{0, 0, 0}, {1, 0, 0}};
+  using Settings = std::function<void(AcGiWorldDraw*)>;
+  TestDrawable part;
+  part.world = [&](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setColor(5);
+    wd->subEntityTraits().setLineWeight(AcDb::kLnWt100);
+    wd->geometry().polyline(2, line);
+    return true;
+  };
+  const Settings start = [](AcGiWorldDraw* wd) {
+    AcGiSubEntityTraits& t = wd->subEntityTraits();
+    t.setColor(1);
+    t.setLineWeight(AcDb::kLnWt025);
+    t.setLineTypeScale(2.0);
+    t.setThickness(0.5);
+    t.setFillType(kAcGiFillNever);
+  };
+  AcCmEntityColor rgb;
+  rgb.setRGB(10, 20, 30);
+  struct Row {
+    const char* way;
+    Settings change;
+  };
+  const std::vector<Row> rows = {
+      {"colour", [](AcGiWorldDraw* wd) { wd->subEntityTraits().setColor(3); }},
+      {"true colour", [&](AcGiWorldDraw* wd) { wd->subEntityTraits().setTrueColor(rgb); }},
+      {"line weight", [](AcGiWorldDraw* wd) { wd->subEntityTraits().setLineWeight(AcDb::kLnWt050); }},
+      {"linetype scale", [](AcGiWorldDraw* wd) { wd->subEntityTraits().setLineTypeScale(4.0); }},
+      {"thickness", [](AcGiWorldDraw* wd) { wd->subEntityTraits().setThickness(-1.0); }},
+      {"fill", [](AcGiWorldDraw* wd) { wd->subEntityTraits().setFillType(kAcGiFillAlways); }},
+      {"a part drawn and left", [&](AcGiWorldDraw* wd) { wd->geometry().draw(&part); }},
+  };
+  const auto traitsOf = [](const std::vector<Primitive>& drawn, std::size_t i) {
+    const vlt::display::Traits& t = drawn.at(i).traits;
+    return std::make_tuple(t.colorIndex, t.hasTrueColor, t.rgb, t.lineWeight, t.linetypeScale, t.thickness,
+                           t.fillType, t.marker);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.way);
+    TestDrawable both;
+    both.world = [&](AcGiWorldDraw* wd) {
+      start(wd);
+      wd->geometry().polyline(2, line);
+      row.change(wd);
+      wd->geometry().polyline(2, line);
+      return true;
+    };
+    TestDrawable alone;
+    alone.world = [&](AcGiWorldDraw* wd) {
+      start(wd);
+      row.change(wd);
+      wd->geometry().polyline(2, line);
+      return true;
+    };
+    Display kept;
+    kept.draw(&both);
+    Display fresh;
+    fresh.draw(&alone);
+    const auto& drawn = kept.scene().primitives();
+    EXPECT_EQ(traitsOf(drawn, drawn.size() - 1), traitsOf(fresh.scene().primitives(), fresh.scene().primitives().size() - 1));
+  }
+  // The next drawable starts from the default traits.
+  TestDrawable first;
+  first.world = [&](AcGiWorldDraw* wd) {
+    start(wd);
+    wd->geometry().polyline(2, line);
+    return true;
+  };
+  TestDrawable plain;
+  plain.world = [&](AcGiWorldDraw* wd) {
+    wd->geometry().polyline(2, line);
+    return true;
+  };
+  Display kept;
+  kept.draw(&first);
+  kept.draw(&plain);
+  Display fresh;
+  fresh.draw(&plain);
+  EXPECT_EQ(traitsOf(kept.scene().primitives(), 1), traitsOf(fresh.scene().primitives(), 0));
+  EXPECT_NE(traitsOf(kept.scene().primitives(), 0), traitsOf(kept.scene().primitives(), 1));
+  // A marker set alone: the same resolution, the marker its own.
+  TestDrawable marked;
+  marked.world = [&](AcGiWorldDraw* wd) {
+    start(wd);
+    wd->geometry().polyline(2, line);
+    wd->subEntityTraits().setSelectionMarker(9);
+    wd->geometry().polyline(2, line);
+    return true;
+  };
+  Display markers;
+  markers.draw(&marked);
+  auto expected = traitsOf(markers.scene().primitives(), 0);
+  std::get<7>(expected) = 9;
+  EXPECT_EQ(traitsOf(markers.scene().primitives(), 1), expected);
 }
 
 // The colour the traits answer is the one set, index or true colour, so

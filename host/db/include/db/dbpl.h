@@ -17,6 +17,10 @@
 
 #include <vector>
 
+namespace vlt::db {
+struct PolylineTransforms;
+}  // namespace vlt::db
+
 class AcDbPolyline : public AcDbCurve {
  public:
   ACRX_DECLARE_MEMBERS(AcDbPolyline);
@@ -156,6 +160,12 @@ class AcDbPolyline : public AcDbCurve {
   AcGePoint2d toPlane(const AcGePoint3d& p) const;
   double segmentLength(unsigned i) const;
   AcGePoint3d segmentPoint(unsigned i, double t) const;
+  // subTransformBy's two ways: a plane kept as the plan worked out inline
+  // (false, nothing changed, when the polyline or its image is not in the
+  // plan), and any plane through the ECS frames.
+  bool transformInPlan(const AcGeMatrix3d& xform);
+  Acad::ErrorStatus transformInAnyPlane(const AcGeMatrix3d& xform);
+  friend struct vlt::db::PolylineTransforms;
 
   std::vector<Vertex> mVerts;
   bool mClosed = false;

@@ -75,7 +75,8 @@ struct Curve {
   double sweep = 0.0;
 };
 
-// What a text writes, and where and how.
+// What a text writes, and where and how. (The recorder's text sets every
+// field of a label it draws into again: a field added is set there too.)
 struct Label {
   std::wstring text;
   AcGePoint3d position;
@@ -129,6 +130,13 @@ class PrimitivePart {
     } else if (dropped_) {
       clearKeepingRoom(*part_);
     }
+    dropped_ = false;
+    return *part_;
+  }
+  // The part for a caller that sets every field of it: as make(), but a
+  // part dropped comes back as it was left, not made as new first.
+  T& makeToOverwrite() {
+    if (!part_) part_ = std::make_unique<T>();
     dropped_ = false;
     return *part_;
   }
@@ -306,6 +314,9 @@ struct Primitive {
   // The part to fill, made when the primitive has none yet.
   Curve& makeCurve() { return curve_.make(); }
   Label& makeLabel() { return label_.make(); }
+  // The label, its fields as a text drawn before may have left them (for
+  // a caller that sets every one).
+  Label& makeLabelToOverwrite() { return label_.makeToOverwrite(); }
 
   // The outline (world XY) the primitive is clipped to, as a layout
   // viewport clips the model it shows; empty: not clipped. Primitives

@@ -905,8 +905,130 @@ Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::G
   return Acad::eOk;
 }
 
+namespace {
+namespace inplan {
+bool isPlainUniformScaling(const AcGeMatrix3d& m);
+}  // namespace inplan
+}  // namespace
+
 Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
-  if (hasBulges() && !xform.isUniScaledOrtho()) return Acad::eNotApplicable;
+  if (hasBulges() && !inplan::isPlainUniformScaling(xform) && !xform.isUniScaledOrtho())
+    return Acad::eNotApplicable;
+  if (transformInPlan(xform)) return Acad::eOk;
+  return transformInAnyPlane(xform);
+}
+
+namespace {
+namespace inplan {
+
+// Whether a matrix only scales, by the same factor along each axis, and
+// moves: the translations and scalings drawings are mostly drawn with.
+// isUniScaledOrtho holds for it (its axes have the length of the factor,
+// their products are zeros) while the factor is above the tolerance and
+// its square neither overflows nor comes to zero.
+bool isPlainUniformScaling(const AcGeMatrix3d& m) {
+  const auto& e = m.entry;
+  const double f = e[0][0];
+  const double a = std::fabs(f);
+  const double tolerance = AcGeContext::gTol.equalVector();
+  return e[1][1] == f && e[2][2] == f && e[0][1] == 0.0 && e[0][2] == 0.0 && e[1][0] == 0.0 && e[1][2] == 0.0 &&
+         e[2][0] == 0.0 && e[2][1] == 0.0 && e[3][0] == 0.0 && e[3][1] == 0.0 && e[3][2] == 0.0 && e[3][3] == 1.0 &&
+         tolerance >= 0.0 && a > tolerance && a > 1e-150 && a < 1e150;
+}
+
+// A normal along the world's Z axis, its zeros of either sign.
+[[gnu::always_inline]] inline bool isPlanNormal(const AcGeVector3d& n) { return n.x == 0.0 && n.y == 0.0 && n.z == 1.0; }
+
+// The ECS axes of such a normal as ecsXAxis and EcsFrame make them: the
+// normal is kept as it is (its length is 1), and the Y axis crossed with it
+// has the length 1, so that making it a unit vector divides by 1.
+// (The products of the geometry library's inline members are written out
+// here, so that they are made in place in this long file.)
+[[gnu::always_inline]] inline AcGeVector3d cross(const AcGeVector3d& a, const AcGeVector3d& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+[[gnu::always_inline]] inline double dot(const AcGeVector3d& a, const AcGeVector3d& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+struct PlanAxes {
+  AcGeVector3d x, y, n;
+  [[gnu::always_inline]] explicit PlanAxes(const AcGeVector3d& normal)
+      : x(cross(AcGeVector3d::kYAxis, normal)), y(cross(normal, x)), n(normal) {}
+  // A world point in the plane's terms (EcsFrame::toEcs).
+  [[gnu::always_inline]] AcGePoint3d toEcs(const AcGePoint3d& p) const {
+    const AcGeVector3d v = p - AcGePoint3d::kOrigin;
+    return {dot(v, x), dot(v, y), dot(v, n)};
+  }
+};
+
+// The matrix's products in the terms of the geometry library's own, term by
+// term in its order (the point divided by a fourth row other than 0 or 1).
+[[gnu::always_inline]] inline AcGeVector3d linearPart(const AcGeMatrix3d& m, const AcGeVector3d& v) {
+  const auto& e = m.entry;
+  return {e[0][0] * v.x + e[0][1] * v.y + e[0][2] * v.z, e[1][0] * v.x + e[1][1] * v.y + e[1][2] * v.z,
+          e[2][0] * v.x + e[2][1] * v.y + e[2][2] * v.z};
+}
+
+[[gnu::always_inline]] inline AcGePoint3d product(const AcGeMatrix3d& m, double px, double py, double pz) {
+  const auto& e = m.entry;
+  const double xx = e[0][0] * px + e[0][1] * py + e[0][2] * pz + e[0][3];
+  const double yy = e[1][0] * px + e[1][1] * py + e[1][2] * pz + e[1][3];
+  const double zz = e[2][0] * px + e[2][1] * py + e[2][2] * pz + e[2][3];
+  const double w = e[3][0] * px + e[3][1] * py + e[3][2] * pz + e[3][3];
+  if (w != 1.0 && w != 0.0) return {xx / w, yy / w, zz / w};
+  return {xx, yy, zz};
+}
+
+// AcGeMatrix3d::scale: the longest of the columns of the linear part.
+double columnScale(const AcGeMatrix3d& m) {
+  const auto& e = m.entry;
+  const auto length = [&e](int c) {
+    return std::sqrt(e[0][c] * e[0][c] + e[1][c] * e[1][c] + e[2][c] * e[2][c]);
+  };
+  return std::max({length(0), length(1), length(2)});
+}
+
+}  // namespace inplan
+}  // namespace
+
+// The general way below, for a polyline in the plan whose image is in the
+// plan again: both ECS frames are then the world's axes up to the signs of
+// zeros, a point comes into the world as its coordinates plus zero, and the
+// library's products are made here in the same order.
+bool AcDbPolyline::transformInPlan(const AcGeMatrix3d& xform) {
+  using namespace inplan;
+  if (!isPlanNormal(mNormal) || !std::isfinite(mElevation)) return false;
+  for (const Vertex& v : mVerts)
+    if (!std::isfinite(v.point.x) || !std::isfinite(v.point.y)) return false;
+  const PlanAxes from(mNormal);
+  const AcGeVector3d x = linearPart(xform, from.x);
+  const AcGeVector3d y = linearPart(xform, from.y);
+  AcGeVector3d n = cross(x, y);
+  const double length = std::sqrt(dot(n, n));
+  if (length < kPolylineEps || !(length > AcGeContext::gTol.equalVector()) || !std::isfinite(length)) return false;
+  n /= length;
+  if (!isPlanNormal(n)) return false;
+  const PlanAxes to(n);
+  const double elevation = mElevation + 0.0;
+  const AcGePoint3d origin = product(xform, 0.0 + 0.0, 0.0 + 0.0, elevation);
+  const AcGeVector3d tn = linearPart(xform, mNormal);
+  const double scale = columnScale(xform);
+  assertWriteEnabled();
+  mThickness *= std::sqrt(dot(tn, tn)) * (dot(tn, n) < 0 ? -1.0 : 1.0);
+  mNormal = n;
+  mElevation = to.toEcs(origin).z;
+  for (Vertex& v : mVerts) {
+    const AcGePoint3d e = to.toEcs(product(xform, v.point.x + 0.0, v.point.y + 0.0, elevation));
+    v.point = AcGePoint2d(e.x, e.y);
+    v.startWidth *= scale;
+    v.endWidth *= scale;
+  }
+  mConstantWidth *= scale;
+  return true;
+}
+
+Acad::ErrorStatus AcDbPolyline::transformInAnyPlane(const AcGeMatrix3d& xform) {
   AcGeVector3d x = vlt::db::ecsXAxis(mNormal), y = mNormal.crossProduct(x);
   x.transformBy(xform);
   y.transformBy(xform);
