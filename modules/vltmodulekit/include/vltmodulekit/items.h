@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
 #include <cstring>
 #include <cstdint>
 #include <limits>
@@ -278,6 +279,62 @@ void readDwg(AcDbDwgFiler& filer, Item item, M& member) {
     }
   } else {
     static_assert(sizeof(M) == 0, "no binary form for this member type");
+  }
+}
+
+namespace detail {
+// Hidden: each module holds its own, so the pointers a description keeps
+// to them cost no look-up by name when the module is loaded.
+template <class M, class V, Acad::ErrorStatus (AcDbDwgFiler::*Read)(V*)>
+__attribute__((visibility("hidden"))) void readNumberAs(AcDbDwgFiler& filer, M& member, bool keep) {
+  V v{};
+  (filer.*Read)(&v);
+  if (keep && filer.filerStatus() != Acad::eOk) return;
+  if constexpr (std::is_same_v<V, double>) {
+    setReal(member, v);
+  } else if constexpr (std::is_same_v<V, bool>) {
+    setNumber(member, v ? 1 : 0);
+  } else {
+    setNumber(member, v);
+  }
+}
+
+template <class M>
+struct NumberReaderOf {
+  using type = std::nullptr_t;
+};
+template <class M>
+  requires kIsNumber<M>
+struct NumberReaderOf<M> {
+  using type = void (*)(AcDbDwgFiler& filer, M& member, bool keep);
+};
+}  // namespace detail
+
+// The binary reader of a number member filed as `item`, for a description
+// to choose once rather than at each read: it reads as readDwg does; with
+// `keep`, a failed read leaves the member as it was. Null for a member that
+// is no number, or an item that is no single number (readDwg reads those).
+template <class M>
+using NumberReader = typename detail::NumberReaderOf<M>::type;
+template <class M>
+NumberReader<M> numberReader(Item item) {
+  if constexpr (!detail::kIsNumber<M>) {
+    return nullptr;
+  } else {
+    using F = AcDbDwgFiler;
+    switch (item) {
+      case Item::Bool: return &detail::readNumberAs<M, bool, &F::readBool>;
+      case Item::Boolean: return &detail::readNumberAs<M, Adesk::Boolean, &F::readBoolean>;
+      case Item::Int8: return &detail::readNumberAs<M, Adesk::Int8, &F::readInt8>;
+      case Item::UInt8: return &detail::readNumberAs<M, Adesk::UInt8, &F::readUInt8>;
+      case Item::Int16: return &detail::readNumberAs<M, Adesk::Int16, &F::readInt16>;
+      case Item::UInt16: return &detail::readNumberAs<M, Adesk::UInt16, &F::readUInt16>;
+      case Item::Int32: return &detail::readNumberAs<M, Adesk::Int32, &F::readInt32>;
+      case Item::UInt32: return &detail::readNumberAs<M, Adesk::UInt32, &F::readUInt32>;
+      case Item::Int64: return &detail::readNumberAs<M, Adesk::Int64, &F::readInt64>;
+      case Item::Double: return &detail::readNumberAs<M, double, &F::readDouble>;
+      default: return nullptr;
+    }
   }
 }
 

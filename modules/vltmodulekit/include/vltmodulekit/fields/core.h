@@ -278,14 +278,32 @@ class FieldsCore {
     f.dwgOut = [ref, item](const T& o, AcDbDwgFiler& filer) {
       kit::writeDwg(filer, item, std::invoke(ref, const_cast<T&>(o)));
     };
-    f.dwgIn = [ref, item](T& o, DwgRead& in) {
+    // A number's reader is chosen here, and a lenient read of it goes
+    // straight into the member, which a failed read leaves as it was.
+    f.dwgIn = [ref, item, read = numberReader<M>(item)](T& o, DwgRead& in) {
+      if constexpr (detail::kIsNumber<M>) {
+        if (read != nullptr) {
+          read(in.filer, std::invoke(ref, o), in.lenient);
+          return true;
+        }
+      } else {
+        static_cast<void>(read);  // null: no number
+      }
       if (!in.lenient) {
         kit::readDwg(in.filer, item, std::invoke(ref, o));
         return true;
       }
-      M read = std::invoke(ref, o);
-      kit::readDwg(in.filer, item, read);
-      if (in.filer.filerStatus() == Acad::eOk) std::invoke(ref, o) = std::move(read);
+      // A text read sets the whole of it, so it starts empty rather than as
+      // a copy of the member.
+      M kept = [&]() -> M {
+        if constexpr (detail::kIsText<M>) {
+          return M();
+        } else {
+          return std::invoke(ref, o);
+        }
+      }();
+      kit::readDwg(in.filer, item, kept);
+      if (in.filer.filerStatus() == Acad::eOk) std::invoke(ref, o) = std::move(kept);
       return true;
     };
     f.dxfOut = [ref, dxf](const T& o, AcDbDxfFiler& filer) {
