@@ -493,17 +493,8 @@ class Recorder {
     return p;
   }
 
-  // A matrix's product with a point, made here as the point's own product
-  // makes it (row by row, each term in its order, divided by the fourth row
-  // unless it comes to 1 or 0): the same bits, without a call for each point.
-  static AcGePoint3d times(const AcGeMatrix3d& m, const AcGePoint3d& p) {
-    const double xx = m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2] * p.z + m.entry[0][3];
-    const double yy = m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2] * p.z + m.entry[1][3];
-    const double zz = m.entry[2][0] * p.x + m.entry[2][1] * p.y + m.entry[2][2] * p.z + m.entry[2][3];
-    const double w = m.entry[3][0] * p.x + m.entry[3][1] * p.y + m.entry[3][2] * p.z + m.entry[3][3];
-    if (w != 1.0 && w != 0.0) return AcGePoint3d(xx / w, yy / w, zz / w);
-    return AcGePoint3d(xx, yy, zz);
-  }
+  // A matrix's product with a point, without a call for each point.
+  static AcGePoint3d times(const AcGeMatrix3d& m, const AcGePoint3d& p) { return vlt::host::productOf(m, p); }
   AcGePoint3d xf(const AcGePoint3d& p) const { return times(current(), p); }
   // Whether a transform is the identity, to the bit.
   static bool isIdentity(const AcGeMatrix3d& m) {

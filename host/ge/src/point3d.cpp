@@ -10,12 +10,7 @@ const AcGePoint3d AcGePoint3d::kOrigin(0.0, 0.0, 0.0);
 AcGePoint3d::AcGePoint3d(const AcGePlanarEnt& plane, const AcGePoint2d& p) { *this = plane.evalPoint(p); }
 
 AcGePoint3d& AcGePoint3d::setToProduct(const AcGeMatrix3d& m, const AcGePoint3d& p) {
-  const double xx = m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2] * p.z + m.entry[0][3];
-  const double yy = m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2] * p.z + m.entry[1][3];
-  const double zz = m.entry[2][0] * p.x + m.entry[2][1] * p.y + m.entry[2][2] * p.z + m.entry[2][3];
-  const double w = m.entry[3][0] * p.x + m.entry[3][1] * p.y + m.entry[3][2] * p.z + m.entry[3][3];
-  if (w != 1.0 && w != 0.0) return set(xx / w, yy / w, zz / w);
-  return set(xx, yy, zz);
+  return *this = vlt::host::productOf(m, p);
 }
 
 AcGePoint3d operator*(const AcGeMatrix3d& m, const AcGePoint3d& p) {

@@ -104,3 +104,19 @@ class AcGeMatrix3d {
 
   double entry[4][4];
 };
+
+namespace vlt::host {
+
+// A matrix's product with a point, as AcGePoint3d::setToProduct makes it:
+// row by row, each term in its order, divided by the fourth row unless that
+// comes to 1 or 0. Inline for callers that transform many points.
+inline AcGePoint3d productOf(const AcGeMatrix3d& m, const AcGePoint3d& p) {
+  const double xx = m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2] * p.z + m.entry[0][3];
+  const double yy = m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2] * p.z + m.entry[1][3];
+  const double zz = m.entry[2][0] * p.x + m.entry[2][1] * p.y + m.entry[2][2] * p.z + m.entry[2][3];
+  const double w = m.entry[3][0] * p.x + m.entry[3][1] * p.y + m.entry[3][2] * p.z + m.entry[3][3];
+  if (w != 1.0 && w != 0.0) return AcGePoint3d(xx / w, yy / w, zz / w);
+  return AcGePoint3d(xx, yy, zz);
+}
+
+}  // namespace vlt::host
