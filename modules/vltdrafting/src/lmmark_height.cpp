@@ -35,21 +35,30 @@ AcDbDimStyleTableRecord* openStyle(Scope& scope, AcDbObjectId id) {
 
 }  // namespace
 
-double VLT_CHoehenKote::getHoehe(double& factor) const {
+bool VLT_CHoehenKote::measuresHeight() const {
   AcDbDatabase* db = database();
   AcDbDatabase* working = vlt::drafting::workingDatabase();
   if (db != nullptr && db == working) {
     // A mark in a named block definition shows what it stored.
     const wchar_t* owner = vlt_BlockTable(this);
-    if (owner != nullptr && owner[0] != L'*') return m_hoehe;
+    if (owner != nullptr && owner[0] != L'*') return false;
   } else if (db != nullptr && db->xrefBlockId().isValid()) {
     Scope scope(db->xrefBlockId().database());
     auto* xref = scope.open<AcDbBlockTableRecord>(db->xrefBlockId(), AcDb::kForRead);
-    if (xref == nullptr || xref->isFromExternalReference()) return m_hoehe;
+    if (xref == nullptr || xref->isFromExternalReference()) return false;
   }
+  return true;
+}
+
+double VLT_CHoehenKote::getHoehe(double& factor) const {
+  if (!measuresHeight()) return m_hoehe;
   Scope scope(ownOrWorkingDatabase());
   VLT_CHoehenKotenKette* chain = getKotenKette();
-  AcDbDimStyleTableRecord* style = openDimStyle();
+  return heightShown(chain, openDimStyle(), factor);
+}
+
+double VLT_CHoehenKote::heightShown(VLT_CHoehenKotenKette* chain, const AcDbDimStyleTableRecord* style,
+                                    double& factor) const {
   // Nothing to measure with: the stored height.
   if (chain == nullptr || style == nullptr) return m_hoehe;
   const AcGePoint3d point = m_blockTransform * m_refPoint;
@@ -77,7 +86,11 @@ int VLT_CHoehenKote::dimdecAdd(AcDbObjectId dimStyle) {
 CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, const CString& prefix,
                                          const CString& suffix, bool plus, SuppressSuperScript superscript) {
   Scope scope(dimStyle.database());
-  AcDbDimStyleTableRecord* style = openStyle(scope, dimStyle);
+  return formatForLMMark(openStyle(scope, dimStyle), height, prefix, suffix, plus, superscript);
+}
+
+CString VLT_CHoehenKote::formatForLMMark(const AcDbDimStyleTableRecord* style, double height, const CString& prefix,
+                                         const CString& suffix, bool plus, SuppressSuperScript superscript) {
   if (style == nullptr) return prefix + suffix;
   const int unitMode = style->dimaltd();
   const int decimals = style->dimdec() + decimalsAdded(unitMode);
