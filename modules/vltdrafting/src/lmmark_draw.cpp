@@ -4,6 +4,7 @@
 // the label. Drawing refreshes the cached sizes, transforms, label position
 // and extension points although the mark is open for read.
 #include "common.h"
+#include "lmmark_style.h"
 #include "db/dbannoscale.h"
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
@@ -146,12 +147,13 @@ const KeptSymbol* symbolEntities(Scope& scope, AcDbDatabase* scopeDb, AcDbObject
 }  // namespace
 
 // What the elements of one draw or explode read of the style and the chain:
-// both opened once in the draw's scope, the style's line colour for the
-// mark and its line weight read once (with a style only).
+// both opened once in the draw's scope; with a style, its values and the
+// line colour they give the mark.
 struct VLT_CHoehenKote::Drawn {
   Scope& scope;
   AcDbDimStyleTableRecord* style = nullptr;
   VLT_CHoehenKotenKette* chain = nullptr;
+  vlt::drafting::MarkStyleValues values{};
   Adesk::UInt16 lineColor = 0;
   AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
 };
@@ -161,13 +163,20 @@ struct LevelMarkDisplay {
   static VLT_CHoehenKotenKette* chainOf(const VLT_CHoehenKote& mark) {
     return mark.m_kotenKettenId.isNull() ? nullptr : mark.getKotenKette();
   }
-  // The draw's values, with the style the caller opened (or null).
-  static VLT_CHoehenKote::Drawn drawnBy(const VLT_CHoehenKote& mark, Scope& scope, AcDbDimStyleTableRecord* style) {
-    VLT_CHoehenKote::Drawn drawn{scope, style, chainOf(mark)};
+  // The draw's values of the style the caller opened (or null), no chain yet.
+  static VLT_CHoehenKote::Drawn styled(const VLT_CHoehenKote& mark, Scope& scope, AcDbDimStyleTableRecord* style) {
+    VLT_CHoehenKote::Drawn drawn{scope, style};
     if (style != nullptr) {
-      drawn.lineColor = VLT_CHoehenKote::dimLineColorIndex(*style, mark);
-      drawn.lineWeight = style->dimlwd();
+      drawn.values = vlt::drafting::markStyleValues(*style);
+      drawn.lineColor = vlt::drafting::styleColorFor(drawn.values.dimclrd, mark.colorIndex());
+      drawn.lineWeight = drawn.values.dimlwd;
     }
+    return drawn;
+  }
+  // The same with the chain.
+  static VLT_CHoehenKote::Drawn drawnBy(const VLT_CHoehenKote& mark, Scope& scope, AcDbDimStyleTableRecord* style) {
+    VLT_CHoehenKote::Drawn drawn = styled(mark, scope, style);
+    drawn.chain = chainOf(mark);
     return drawn;
   }
   // The symbol block's transform from the display parameters as they stand.
@@ -189,9 +198,9 @@ void VLT_CHoehenKote::setDisplayParameters(double x) const {
 
 void VLT_CHoehenKote::setDisplayParameters(const Drawn& drawn, double x) const {
   refreshMassstab();
-  if (const AcDbDimStyleTableRecord* style = drawn.style) {
+  if (drawn.style != nullptr) {
     const double f = m_annotative == 1 ? 1.0 : m_viewportScale;
-    m_symbolSize = style->dimtxt() * style->dimscale() * f * x;
+    m_symbolSize = drawn.values.dimtxt * drawn.values.dimscale * f * x;
   }
   if (const VLT_CHoehenKotenKette* chain = drawn.chain) {
     const AcGeVector3d n = planeNormal(m_normal);
@@ -217,10 +226,11 @@ void VLT_CHoehenKote::commonDraw(AcGiCommonDraw* draw) const {
     const int regen = static_cast<int>(draw->regenType());
     Scope scope(ownOrWorkingDatabase());
     AcDbDimStyleTableRecord* style = openDimStyle();
+    Drawn drawn = LevelMarkDisplay::styled(*this, scope, style);
     if (m_annotative == 1 && noDrawForAnnoScale(draw)) return;
     double k = 1.0;
-    if (style != nullptr && vlt_isDimStyleAnnotative(style)) k = factorOf(vlt_getAnnoScale(draw));
-    const Drawn drawn = LevelMarkDisplay::drawnBy(*this, scope, style);
+    if (style != nullptr && drawn.values.annotative) k = factorOf(vlt_getAnnoScale(draw));
+    drawn.chain = LevelMarkDisplay::chainOf(*this);
     setDisplayParameters(drawn, 1.0 / k);
     AcGiSubEntityTraits& traits = draw->subEntityTraits();
     if (style != nullptr) traits.setColor(drawn.lineColor);
@@ -458,14 +468,14 @@ void VLT_CHoehenKote::drawText(const Drawn& drawn, AcGiCommonDraw* draw, bool pr
   }
   text->setPropertiesFrom(this);
   text->setContents(label.GetString());
-  text->setTextStyle(style->dimtxsty());
-  const Adesk::UInt16 color = dimTextColorIndex(*style, *this);
+  text->setTextStyle(drawn.values.dimtxsty);
+  const Adesk::UInt16 color = vlt::drafting::styleColorFor(drawn.values.dimclrt, colorIndex());
   text->setColorIndex(color);
   if (!produce) draw->subEntityTraits().setColor(color);
-  const int backgroundFill = style->dimtfill();
+  const int backgroundFill = drawn.values.dimtfill;
   if (backgroundFill == 2) {
     AcCmColor fillColor;
-    fillColor.setColorIndex(style->dimtfillclrIndex());
+    fillColor.setColorIndex(drawn.values.dimtfillclr);
     text->setBackgroundFill(true);
     text->setBackgroundFillColor(fillColor);
   } else if (backgroundFill == 1) {

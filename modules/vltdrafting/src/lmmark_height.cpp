@@ -2,6 +2,7 @@
 // chain, the caches, the secondary scale and the drawing scale taken up, and
 // the number formatted by the rules of the mark's dimension style.
 #include "common.h"
+#include "lmmark_style.h"
 #include "db/dbheadervar.h"
 #include "db/dbsymtb.h"
 #include "db/dbunits.h"
@@ -61,9 +62,10 @@ double VLT_CHoehenKote::heightShown(VLT_CHoehenKotenKette* chain, const AcDbDimS
                                     double& factor) const {
   // Nothing to measure with: the stored height.
   if (chain == nullptr || style == nullptr) return m_hoehe;
+  const vlt::drafting::MarkStyleValues& values = vlt::drafting::markStyleValues(*style);
   const AcGePoint3d point = m_blockTransform * m_refPoint;
-  const double height = chain->hoehe(point, style->dimrnd(), m_blockTransform, factor,
-                                     style->dimlfac() / unitDivisor(style->dimaltd()), this);
+  const double height = chain->hoehe(point, values.dimrnd, m_blockTransform, factor,
+                                     values.dimlfac / unitDivisor(values.dimaltd), this);
   if (!nearlyEqual(height, m_lastChainHeight) && objectId().isValid()) m_lastChainHeight = height;
   if (m_hoeheAbsolut != 0) return m_hoehe;
   if (height == 0.0 || m_hoehe == 0.0 || !nearlyEqual(height, m_hoehe)) m_hoehe = height;
@@ -92,8 +94,10 @@ CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, c
 CString VLT_CHoehenKote::formatForLMMark(const AcDbDimStyleTableRecord* style, double height, const CString& prefix,
                                          const CString& suffix, bool plus, SuppressSuperScript superscript) {
   if (style == nullptr) return prefix + suffix;
-  const int unitMode = style->dimaltd();
-  const int decimals = style->dimdec() + decimalsAdded(unitMode);
+  // (copied: the chain's or the setup's reads below may ask for another style)
+  const vlt::drafting::MarkStyleValues values = vlt::drafting::markStyleValues(*style);
+  const int unitMode = values.dimaltd;
+  const int decimals = values.dimdec + decimalsAdded(unitMode);
   const std::wstring s = vlt::printedNumber(vlt::NumberForm::fixed(decimals < 0 ? 0 : decimals), height);
   // The digits before the separator, the first two after it and the rest.
   std::size_t at = s.find(L'.');
@@ -129,7 +133,7 @@ CString VLT_CHoehenKote::formatForLMMark(const AcDbDimStyleTableRecord* style, d
     label += digits;
     label += L"^;}";
   };
-  wchar_t separator = style->dimdsep();
+  wchar_t separator = values.dimdsep;
   if (separator == 0) separator = L'.';
   switch (unitMode) {
     case 1:
