@@ -40,7 +40,9 @@ bool VLT_CHoehenKote::measuresHeight() const {
   AcDbDatabase* db = database();
   AcDbDatabase* working = vlt::drafting::workingDatabase();
   if (db != nullptr && db == working) {
-    // A mark in a named block definition shows what it stored.
+    // A mark in a named block definition shows what it stored (the model
+    // space's name, like every space's, begins with '*': it is not read).
+    if (ownerId() == db->modelSpaceId()) return true;
     const wchar_t* owner = vlt_BlockTable(this);
     if (owner != nullptr && owner[0] != L'*') return false;
   } else if (db != nullptr && db->xrefBlockId().isValid()) {
