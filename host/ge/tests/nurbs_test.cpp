@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -346,6 +347,50 @@ TEST(NurbCurve3d, PiecesKeptByTheControlPointsAreThePiecesTheTestKeeps) {
   cubic.evaluations = 0;
   cubic.getSamplePoints(0.0, 1.1, 1e-4, pts, params);
   EXPECT_LT(cubic.evaluations * 2, every) << cubic.evaluations << " of " << every;
+}
+
+// Random weightless cubics (knots on a grid, so some repeat; bends of every
+// size down to none; places and sizes from a millionth to a billion; fine
+// and coarse distances): the points and parameters the control points'
+// bound leaves are those of the curve's generic tessellation, to the bit.
+TEST(NurbCurve3d, RandomCubicsTessellateAsTheGenericTestDoes) {
+  std::mt19937 random(131);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> count(4, 12), grid(1, 6), pick(0, 9);
+  for (int n = 0; n < 300; ++n) {
+    const int points = count(random);
+    const double size = std::pow(10.0, 15.0 * (0.5 * unit(random) + 0.5) - 6.0);
+    const AcGeVector3d at(unit(random) * size * 100.0, unit(random) * size * 100.0, unit(random) * size);
+    AcGePoint3dArray ctrl;
+    for (int i = 0; i < points; ++i) {
+      // Some flat, some points repeated, so a span may bend not at all.
+      const double z = pick(random) < 3 ? 0.0 : unit(random) * size;
+      const bool again = pick(random) < 2 && i > 0;
+      const AcGePoint3d p = again ? ctrl.last() : AcGePoint3d(unit(random) * size, unit(random) * size, z) + at;
+      ctrl.append(p);
+    }
+    AcGeDoubleArray k;
+    for (int i = 0; i < 4; ++i) k.append(0.0);
+    double last = 0.0;
+    for (int i = 0; i < points - 4; ++i) {
+      last += pick(random) < 2 ? 0.0 : grid(random) * 0.125;
+      k.append(last);
+    }
+    last += grid(random) * 0.125;
+    for (int i = 0; i < 4; ++i) k.append(last);
+    PointCountingNurb curve(3, AcGeKnotVector(k), ctrl);
+    if (!curve.isValid()) continue;
+    const double eps = size * std::pow(10.0, -1.0 - 4.0 * (0.5 * unit(random) + 0.5));
+    AcGePoint3dArray want, got;
+    AcGeDoubleArray wantParams, gotParams;
+    curve.AcGeCurve3d::getSamplePoints(0.0, last, eps, want, wantParams);
+    curve.getSamplePoints(0.0, last, eps, got, gotParams);
+    ASSERT_EQ(got.length(), want.length()) << n;
+    for (int i = 0; i < got.length(); ++i) {
+      ASSERT_EQ(gotParams[i], wantParams[i]) << n << " " << i;
+      ASSERT_TRUE(got[i].x == want[i].x && got[i].y == want[i].y && got[i].z == want[i].z) << n << " " << i;
+    }
+  }
 }
 
 TEST(NurbCurve3d, FitPointInterpolationPassesThroughThePoints) {

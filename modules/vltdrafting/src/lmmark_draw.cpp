@@ -4,6 +4,7 @@
 // the label. Drawing refreshes the cached sizes, transforms, label position
 // and extension points although the mark is open for read.
 #include "common.h"
+#include "lmmark_style.h"
 #include "db/dbannoscale.h"
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
@@ -145,13 +146,41 @@ const KeptSymbol* symbolEntities(Scope& scope, AcDbDatabase* scopeDb, AcDbObject
 
 }  // namespace
 
+// What the elements of one draw or explode read of the style and the chain:
+// both opened once in the draw's scope; with a style, its values and the
+// line colour they give the mark.
+struct VLT_CHoehenKote::Drawn {
+  Scope& scope;
+  AcDbDimStyleTableRecord* style = nullptr;
+  VLT_CHoehenKotenKette* chain = nullptr;
+  vlt::drafting::MarkStyleValues values{};
+  Adesk::UInt16 lineColor = 0;
+  AcDb::LineWeight lineWeight = AcDb::kLnWtByLayer;
+};
+
 // The display's access to the mark, for its private element routines.
 struct LevelMarkDisplay {
   static VLT_CHoehenKotenKette* chainOf(const VLT_CHoehenKote& mark) {
     return mark.m_kotenKettenId.isNull() ? nullptr : mark.getKotenKette();
   }
+  // The draw's values of the style the caller opened (or null), no chain yet.
+  static VLT_CHoehenKote::Drawn styled(const VLT_CHoehenKote& mark, Scope& scope, AcDbDimStyleTableRecord* style) {
+    VLT_CHoehenKote::Drawn drawn{scope, style};
+    if (style != nullptr) {
+      drawn.values = vlt::drafting::markStyleValues(*style);
+      drawn.lineColor = vlt::drafting::styleColorFor(drawn.values.dimclrd, mark.colorIndex());
+      drawn.lineWeight = drawn.values.dimlwd;
+    }
+    return drawn;
+  }
+  // The same with the chain.
+  static VLT_CHoehenKote::Drawn drawnBy(const VLT_CHoehenKote& mark, Scope& scope, AcDbDimStyleTableRecord* style) {
+    VLT_CHoehenKote::Drawn drawn = styled(mark, scope, style);
+    drawn.chain = chainOf(mark);
+    return drawn;
+  }
   // The symbol block's transform from the display parameters as they stand.
-  static AcGeMatrix3d blockOf(const VLT_CHoehenKote& mark);
+  static AcGeMatrix3d blockOf(const VLT_CHoehenKote& mark, VLT_CHoehenKotenKette* chain);
 };
 
 Adesk::Boolean VLT_CHoehenKote::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse; }
@@ -163,16 +192,17 @@ void VLT_CHoehenKote::saveAs(AcGiWorldDraw* wd, AcDb::SaveType) {
 }
 
 void VLT_CHoehenKote::setDisplayParameters(double x) const {
-  refreshMassstab();
-  {
-    Scope scope(ownOrWorkingDatabase());
-    if (AcDbDimStyleTableRecord* style = openDimStyle()) {
-      const double f = m_annotative == 1 ? 1.0 : m_viewportScale;
-      m_symbolSize = style->dimtxt() * style->dimscale() * f * x;
-    }
-  }
   Scope scope(ownOrWorkingDatabase());
-  if (VLT_CHoehenKotenKette* chain = LevelMarkDisplay::chainOf(*this)) {
+  setDisplayParameters(LevelMarkDisplay::drawnBy(*this, scope, openDimStyle()), x);
+}
+
+void VLT_CHoehenKote::setDisplayParameters(const Drawn& drawn, double x) const {
+  refreshMassstab();
+  if (drawn.style != nullptr) {
+    const double f = m_annotative == 1 ? 1.0 : m_viewportScale;
+    m_symbolSize = drawn.values.dimtxt * drawn.values.dimscale * f * x;
+  }
+  if (const VLT_CHoehenKotenKette* chain = drawn.chain) {
     const AcGeVector3d n = planeNormal(m_normal);
     m_symbolTransform = AcGeMatrix3d::rotation(chain->koordinatenZuwachs() - kHalfPi, AcGeVector3d::kZAxis,
                                                m_symbolBasePoint) *
@@ -180,9 +210,7 @@ void VLT_CHoehenKote::setDisplayParameters(double x) const {
   }
 }
 
-AcGeMatrix3d LevelMarkDisplay::blockOf(const VLT_CHoehenKote& mark) {
-  Scope scope(mark.ownOrWorkingDatabase());
-  VLT_CHoehenKotenKette* chain = chainOf(mark);
+AcGeMatrix3d LevelMarkDisplay::blockOf(const VLT_CHoehenKote& mark, VLT_CHoehenKotenKette* chain) {
   if (chain == nullptr) return AcGeMatrix3d::kIdentity;
   double w = vlt_wmod(chain->koordinatenZuwachs() - kHalfPi);
   if (mark.m_direction == VLT_CHoehenKote::kOben) w += kPi;
@@ -198,12 +226,14 @@ void VLT_CHoehenKote::commonDraw(AcGiCommonDraw* draw) const {
     const int regen = static_cast<int>(draw->regenType());
     Scope scope(ownOrWorkingDatabase());
     AcDbDimStyleTableRecord* style = openDimStyle();
+    Drawn drawn = LevelMarkDisplay::styled(*this, scope, style);
     if (m_annotative == 1 && noDrawForAnnoScale(draw)) return;
     double k = 1.0;
-    if (style != nullptr && vlt_isDimStyleAnnotative(style)) k = factorOf(vlt_getAnnoScale(draw));
-    setDisplayParameters(1.0 / k);
+    if (style != nullptr && drawn.values.annotative) k = factorOf(vlt_getAnnoScale(draw));
+    drawn.chain = LevelMarkDisplay::chainOf(*this);
+    setDisplayParameters(drawn, 1.0 / k);
     AcGiSubEntityTraits& traits = draw->subEntityTraits();
-    if (style != nullptr) traits.setColor(dimLineColorIndex(*style, *this));
+    if (style != nullptr) traits.setColor(drawn.lineColor);
     AcDbDatabase* db = ownOrWorkingDatabase();
     if (db != nullptr) {
       auto* linetypes = scope.open<AcDbLinetypeTable>(db->linetypeTableId(), AcDb::kForRead);
@@ -211,26 +241,25 @@ void VLT_CHoehenKote::commonDraw(AcGiCommonDraw* draw) const {
       if (linetypes != nullptr && linetypes->getAt(L"CONTINUOUS", continuous) == Acad::eOk)
         traits.setLineType(continuous);
     }
-    if (regen != kRegenExplode && regen != kRegenSaveProxy && style != nullptr) traits.setLineWeight(style->dimlwd());
+    if (regen != kRegenExplode && regen != kRegenSaveProxy && style != nullptr) traits.setLineWeight(drawn.lineWeight);
     AcGeMatrix3d modelToWorld;
     draw->rawGeometry()->getModelToWorldTransform(modelToWorld);
     if (!modelToWorld.isEqualTo(m_blockTransform)) m_blockTransform = modelToWorld;
     traits.setSelectionMarker(0);
     AcDbVoidPtrArray none;
-    drawMark(draw, false, none);
-    if (m_zeichneStrich != 0) drawSymbolLine(draw, false, none);
-    drawExtensionLine(draw, false, none);
-    drawSymbol(draw, false, none);
-    drawText(draw, false, none);
+    drawMark(drawn, draw, false, none);
+    if (m_zeichneStrich != 0) drawSymbolLine(drawn, draw, false, none);
+    drawExtensionLine(drawn, draw, false, none);
+    drawSymbol(drawn, draw, false, none);
+    drawText(drawn, draw, false, none);
   });
 }
 
-void VLT_CHoehenKote::drawMark(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray&) const {
+void VLT_CHoehenKote::drawMark(const Drawn& drawn, AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray&) const {
   if (produce) return;
   // The traits hold the style's colour and weight (commonDraw set them).
-  Scope scope(ownOrWorkingDatabase());
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
-  auto* layer = scope.open<AcDbLayerTableRecord>(traits.layerId(), AcDb::kForRead, false, true);
+  auto* layer = drawn.scope.open<AcDbLayerTableRecord>(traits.layerId(), AcDb::kForRead, false, true);
   if (layer == nullptr || layer->isFrozen() || layer->isOff()) return;
   if (draw->context() != nullptr && draw->context()->isPlotGeneration()) return;
   drawSegment(draw, m_refPoint, m_refPoint);
@@ -246,13 +275,14 @@ Adesk::UInt16 drawingDimLineColor() {
 }
 
 // A line of the mark: its properties, colour and weight from the style
-// (`styleColor`, the style's line colour for the mark, taken with a style).
+// (`styleColor` and `styleWeight`, the style's line colour for the mark and
+// its line weight, taken with a style).
 void setUpLine(AcDbLine& line, const VLT_CHoehenKote& mark, const AcDbDimStyleTableRecord* style,
-               Adesk::UInt16 styleColor, bool continuous) {
+               Adesk::UInt16 styleColor, AcDb::LineWeight styleWeight, bool continuous) {
   line.setPropertiesFrom(&mark);
   if (style != nullptr) {
     line.setColorIndex(styleColor);
-    line.setLineWeight(style->dimlwd());
+    line.setLineWeight(styleWeight);
   }
   line.setLayer(mark.layerId());
   if (continuous && line.database() == nullptr && mark.database() != nullptr)
@@ -261,30 +291,26 @@ void setUpLine(AcDbLine& line, const VLT_CHoehenKote& mark, const AcDbDimStyleTa
 
 }  // namespace
 
-void VLT_CHoehenKote::drawSymbolLine(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
-  Scope scope(ownOrWorkingDatabase());
-  AcDbDimStyleTableRecord* style = openDimStyle();
+void VLT_CHoehenKote::drawSymbolLine(const Drawn& drawn, AcGiCommonDraw* draw, bool produce,
+                                     AcDbVoidPtrArray& out) const {
+  const AcDbDimStyleTableRecord* style = drawn.style;
   const AcGeVector3d half = m_symbolTransform * AcGeVector3d(1.5 * m_symbolSize, 0, 0);
   const AcGePoint3d a = m_symbolBasePoint - half;
   const AcGePoint3d b = m_symbolBasePoint + half;
-  const Adesk::UInt16 color = style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor();
+  const Adesk::UInt16 color = style != nullptr ? drawn.lineColor : drawingDimLineColor();
   if (produce) {
     auto* line = new AcDbLine(a, b);
-    setUpLine(*line, *this, style, color, true);
+    setUpLine(*line, *this, style, color, drawn.lineWeight, true);
     if (style == nullptr) line->setColorIndex(color);
     out.append(line);
     return;
   }
-  m_symbolLine.setStartPoint(a);
-  m_symbolLine.setEndPoint(b);
-  setUpLine(m_symbolLine, *this, style, color, true);
-  if (style == nullptr) m_symbolLine.setColorIndex(color);
   draw->subEntityTraits().setColor(color);
   drawSegment(draw, a, b);
 }
 
-void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
-  Scope scope(ownOrWorkingDatabase());
+void VLT_CHoehenKote::drawExtensionLine(const Drawn& drawn, AcGiCommonDraw* draw, bool produce,
+                                        AcDbVoidPtrArray& out) const {
   auto resetPoints = [&] {
     if (m_firstExtensionPointSet == 0) m_firstExtensionPoint = m_refPoint;
     if (m_secondExtensionPointSet == 0) m_secondExtensionPoint = m_refPoint;
@@ -293,9 +319,9 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
     resetPoints();
     return;
   }
-  VLT_CHoehenKotenKette* chain = LevelMarkDisplay::chainOf(*this);
+  const VLT_CHoehenKotenKette* chain = drawn.chain;
   if (chain == nullptr) return;
-  AcDbDimStyleTableRecord* style = openDimStyle();
+  const AcDbDimStyleTableRecord* style = drawn.style;
   const AcGeVector3d n = planeNormal(m_normal);
   const AcGeMatrix3d extension =
       AcGeMatrix3d::rotation(chain->koordinatenZuwachs() - kHalfPi, n, m_refPoint) * alignment(chain->zeroDirection(), n);
@@ -323,7 +349,7 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
   const AcGePoint3d q = m_refPoint + extension * AcGeVector3d(2.0 * sigma * m_symbolSize, 0, 0);
   const double dp = fromLine(p0);
   const double dq = fromLine(q);
-  const Adesk::UInt16 color = style != nullptr ? dimLineColorIndex(*style, *this) : colorIndex();
+  const Adesk::UInt16 color = style != nullptr ? drawn.lineColor : colorIndex();
   if (std::fabs(dq) < std::fabs(dp) || m_firstExtensionPointSet != 0 || m_secondExtensionPointSet != 0) {
     AcGePoint3d p2 = q;
     if (m_firstExtensionPointSet != 0) {
@@ -346,14 +372,10 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
       if (!segments[i].shown) continue;
       if (produce) {
         auto* line = new AcDbLine(segments[i].a, segments[i].b);
-        setUpLine(*line, *this, style, color, true);
+        setUpLine(*line, *this, style, color, drawn.lineWeight, true);
         out.append(line);
         continue;
       }
-      AcDbLine& line = m_extensionLines[i];
-      line.setStartPoint(segments[i].a);
-      line.setEndPoint(segments[i].b);
-      setUpLine(line, *this, style, color, true);
       if (style != nullptr) draw->subEntityTraits().setColor(color);
       drawSegment(draw, segments[i].a, segments[i].b);
     }
@@ -361,33 +383,33 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
   }
   m_firstExtensionPoint = m_refPoint;
   m_secondExtensionPoint = p0;
-  auto line = std::make_unique<AcDbLine>(p0, m_refPoint);
-  setUpLine(*line, *this, style, color, false);
   if (produce) {
-    out.append(line.release());
+    auto* line = new AcDbLine(p0, m_refPoint);
+    setUpLine(*line, *this, style, color, drawn.lineWeight, false);
+    out.append(line);
     return;
   }
   if (style != nullptr) draw->subEntityTraits().setColor(color);
   drawSegment(draw, p0, m_refPoint);
 }
 
-void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
+void VLT_CHoehenKote::drawSymbol(const Drawn& drawn, AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
   if (!produce && static_cast<int>(draw->regenType()) == kRegenShaded) return;
   const AcGiFillType fill = (!produce && draw->isDragging()) ? kAcGiFillNever : kAcGiFillAlways;
-  Scope scope(ownOrWorkingDatabase());
-  AcDbDimStyleTableRecord* style = openDimStyle();
+  Scope& scope = drawn.scope;
+  const AcDbDimStyleTableRecord* style = drawn.style;
   ensureBlockId();
   if (!m_symbolBlockId.isValid()) return;
   // The display parameters are those the caller set for this draw (the
   // elements drawn since change none of their inputs).
-  const AcGeMatrix3d block = LevelMarkDisplay::blockOf(*this);
+  const AcGeMatrix3d block = LevelMarkDisplay::blockOf(*this, drawn.chain);
   auto reference = std::make_unique<AcDbBlockReference>(m_symbolBasePoint, m_symbolBlockId);
   reference->setPropertiesFrom(this);
   // As drawn: without a style the drawing's colour and the mark's weight.
-  reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
+  reference->setColorIndex(style != nullptr ? drawn.lineColor : drawingDimLineColor());
   if (produce) {
     reference->setBlockTransform(block);
-    if (style != nullptr) reference->setLineWeight(style->dimlwd());
+    if (style != nullptr) reference->setLineWeight(drawn.lineWeight);
     out.append(reference.release());
     return;
   }
@@ -411,24 +433,23 @@ void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtr
   }
 }
 
-void VLT_CHoehenKote::drawText(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
-  Scope scope(ownOrWorkingDatabase());
-  AcDbDimStyleTableRecord* style = openDimStyle();
+void VLT_CHoehenKote::drawText(const Drawn& drawn, AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
+  const AcDbDimStyleTableRecord* style = drawn.style;
   if (style == nullptr) return;
-  VLT_CHoehenKotenKette* chain = LevelMarkDisplay::chainOf(*this);
+  VLT_CHoehenKotenKette* chain = drawn.chain;
   double height = m_hoehe;
   bool plus = true;
   SuppressSuperScript superscript = kFromSetup;
   if (chain != nullptr) {
     double factor = m_heightScaleFactor;
     if (m_iamInXref == 0 && m_massstab > kTol) factor = -std::fabs(m_heightScaleFactor);
-    height = getHoehe(factor);
+    height = measuresHeight() ? heightShown(chain, style, factor) : m_hoehe;
     if (factor > 0.0) m_heightScaleFactor = factor;
     plus = chain->plusPrefix();
     superscript = chain->superscript() ? kFullSize : kReduced;
   }
   const CString label = m_showHeight != 0
-                            ? formatForLMMark(m_dimStyle, height, m_prefixText, m_suffixText, plus, superscript)
+                            ? formatForLMMark(style, height, m_prefixText, m_suffixText, plus, superscript)
                             : m_prefixText + m_suffixText;
   AcGeVector3d x = m_symbolTransform * AcGeVector3d::kXAxis;
   const AcGeVector3d normal = m_symbolTransform * AcGeVector3d::kZAxis;
@@ -447,14 +468,14 @@ void VLT_CHoehenKote::drawText(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrAr
   }
   text->setPropertiesFrom(this);
   text->setContents(label.GetString());
-  text->setTextStyle(style->dimtxsty());
-  const Adesk::UInt16 color = dimTextColorIndex(*style, *this);
+  text->setTextStyle(drawn.values.dimtxsty);
+  const Adesk::UInt16 color = vlt::drafting::styleColorFor(drawn.values.dimclrt, colorIndex());
   text->setColorIndex(color);
   if (!produce) draw->subEntityTraits().setColor(color);
-  const int backgroundFill = style->dimtfill();
+  const int backgroundFill = drawn.values.dimtfill;
   if (backgroundFill == 2) {
     AcCmColor fillColor;
-    fillColor.setColorIndex(style->dimtfillclrIndex());
+    fillColor.setColorIndex(drawn.values.dimtfillclr);
     text->setBackgroundFill(true);
     text->setBackgroundFillColor(fillColor);
   } else if (backgroundFill == 1) {
@@ -543,12 +564,13 @@ Acad::ErrorStatus VLT_CHoehenKote::subExplode(AcDbVoidPtrArray& entitySet) const
       }
     }
     // The sizes and orientation of now, also for a mark never drawn.
-    setDisplayParameters(1.0 / k);
-    drawMark(nullptr, true, entitySet);
-    if (m_zeichneStrich != 0) drawSymbolLine(nullptr, true, entitySet);
-    drawExtensionLine(nullptr, true, entitySet);
-    drawSymbol(nullptr, true, entitySet);
-    drawText(nullptr, true, entitySet);
+    const Drawn drawn = LevelMarkDisplay::drawnBy(*this, scope, style);
+    setDisplayParameters(drawn, 1.0 / k);
+    drawMark(drawn, nullptr, true, entitySet);
+    if (m_zeichneStrich != 0) drawSymbolLine(drawn, nullptr, true, entitySet);
+    drawExtensionLine(drawn, nullptr, true, entitySet);
+    drawSymbol(drawn, nullptr, true, entitySet);
+    drawText(drawn, nullptr, true, entitySet);
     return Acad::eOk;
   });
 }

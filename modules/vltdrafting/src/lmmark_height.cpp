@@ -2,6 +2,7 @@
 // chain, the caches, the secondary scale and the drawing scale taken up, and
 // the number formatted by the rules of the mark's dimension style.
 #include "common.h"
+#include "lmmark_style.h"
 #include "db/dbheadervar.h"
 #include "db/dbsymtb.h"
 #include "db/dbunits.h"
@@ -35,26 +36,38 @@ AcDbDimStyleTableRecord* openStyle(Scope& scope, AcDbObjectId id) {
 
 }  // namespace
 
-double VLT_CHoehenKote::getHoehe(double& factor) const {
+bool VLT_CHoehenKote::measuresHeight() const {
   AcDbDatabase* db = database();
   AcDbDatabase* working = vlt::drafting::workingDatabase();
   if (db != nullptr && db == working) {
-    // A mark in a named block definition shows what it stored.
+    // A mark in a named block definition shows what it stored (the model
+    // space's name, like every space's, begins with '*': it is not read).
+    if (ownerId() == db->modelSpaceId()) return true;
     const wchar_t* owner = vlt_BlockTable(this);
-    if (owner != nullptr && owner[0] != L'*') return m_hoehe;
+    if (owner != nullptr && owner[0] != L'*') return false;
   } else if (db != nullptr && db->xrefBlockId().isValid()) {
     Scope scope(db->xrefBlockId().database());
     auto* xref = scope.open<AcDbBlockTableRecord>(db->xrefBlockId(), AcDb::kForRead);
-    if (xref == nullptr || xref->isFromExternalReference()) return m_hoehe;
+    if (xref == nullptr || xref->isFromExternalReference()) return false;
   }
+  return true;
+}
+
+double VLT_CHoehenKote::getHoehe(double& factor) const {
+  if (!measuresHeight()) return m_hoehe;
   Scope scope(ownOrWorkingDatabase());
   VLT_CHoehenKotenKette* chain = getKotenKette();
-  AcDbDimStyleTableRecord* style = openDimStyle();
+  return heightShown(chain, openDimStyle(), factor);
+}
+
+double VLT_CHoehenKote::heightShown(VLT_CHoehenKotenKette* chain, const AcDbDimStyleTableRecord* style,
+                                    double& factor) const {
   // Nothing to measure with: the stored height.
   if (chain == nullptr || style == nullptr) return m_hoehe;
+  const vlt::drafting::MarkStyleValues& values = vlt::drafting::markStyleValues(*style);
   const AcGePoint3d point = m_blockTransform * m_refPoint;
-  const double height = chain->hoehe(point, style->dimrnd(), m_blockTransform, factor,
-                                     style->dimlfac() / unitDivisor(style->dimaltd()), this);
+  const double height = chain->hoehe(point, values.dimrnd, m_blockTransform, factor,
+                                     values.dimlfac / unitDivisor(values.dimaltd), this);
   if (!nearlyEqual(height, m_lastChainHeight) && objectId().isValid()) m_lastChainHeight = height;
   if (m_hoeheAbsolut != 0) return m_hoehe;
   if (height == 0.0 || m_hoehe == 0.0 || !nearlyEqual(height, m_hoehe)) m_hoehe = height;
@@ -77,10 +90,16 @@ int VLT_CHoehenKote::dimdecAdd(AcDbObjectId dimStyle) {
 CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, const CString& prefix,
                                          const CString& suffix, bool plus, SuppressSuperScript superscript) {
   Scope scope(dimStyle.database());
-  AcDbDimStyleTableRecord* style = openStyle(scope, dimStyle);
+  return formatForLMMark(openStyle(scope, dimStyle), height, prefix, suffix, plus, superscript);
+}
+
+CString VLT_CHoehenKote::formatForLMMark(const AcDbDimStyleTableRecord* style, double height, const CString& prefix,
+                                         const CString& suffix, bool plus, SuppressSuperScript superscript) {
   if (style == nullptr) return prefix + suffix;
-  const int unitMode = style->dimaltd();
-  const int decimals = style->dimdec() + decimalsAdded(unitMode);
+  // (copied: the chain's or the setup's reads below may ask for another style)
+  const vlt::drafting::MarkStyleValues values = vlt::drafting::markStyleValues(*style);
+  const int unitMode = values.dimaltd;
+  const int decimals = values.dimdec + decimalsAdded(unitMode);
   const std::wstring s = vlt::printedNumber(vlt::NumberForm::fixed(decimals < 0 ? 0 : decimals), height);
   // The digits before the separator, the first two after it and the rest.
   std::size_t at = s.find(L'.');
@@ -116,7 +135,7 @@ CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, c
     label += digits;
     label += L"^;}";
   };
-  wchar_t separator = style->dimdsep();
+  wchar_t separator = values.dimdsep;
   if (separator == 0) separator = L'.';
   switch (unitMode) {
     case 1:

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace vlt::drafting::test {
@@ -197,6 +199,127 @@ TEST_F(DisplayTest, TheKeptSymbolFollowsEveryWayOfChange) {
   with<AcDbLine>(otherEntities[1], AcDb::kForWrite, [](AcDbLine& line) { line.setEndPoint(AcGePoint3d(0, 3, 0)); });
   EXPECT_NE(drawnThere(), there) << "changed there";
   EXPECT_EQ(pointsOf(drawn(mark)), last) << "this drawing's";
+}
+
+// What a draw shows of the mark's dimension style: the symbol's size, the
+// lines' colour and weight, the label's colour and text.
+struct StyleLook {
+  double size = 0.0;
+  int lineColor = -1;
+  int lineWeight = 0;
+  int textColor = -1;
+  std::wstring text;
+  bool operator==(const StyleLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const StyleLook& l) {
+  return out << "size " << l.size << " line " << l.lineColor << "/" << l.lineWeight << " text " << l.textColor << " "
+             << std::string(l.text.begin(), l.text.end());
+}
+
+// The style's values a draw reads are kept for the marks that share the
+// style while it is unchanged; each way it changes, made after a draw that
+// kept them, shows in the next draw: a setter, its undo and redo, the style
+// held for write by a transaction and changed between two draws, its
+// extended data made annotative, the mark given another style, and the
+// style of another drawing drawn in between.
+TEST_F(DisplayTest, TheStylesValuesFollowEveryWayOfChange) {
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  const auto look = [&](AcDbObjectId id, AcDbDatabase* in) {
+    vlt::display::Display display(in);
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
+    display.draw(entity, id);
+    const double size = VLT_CHoehenKote::cast(entity)->symbolSize();
+    entity->close();
+    const std::vector<Primitive> p = display.scene().primitives();
+    EXPECT_GE(p.size(), 6u);
+    if (p.size() < 6u) return StyleLook{};
+    return StyleLook{size, p[1].traits.colorIndex, static_cast<int>(p[1].traits.lineWeight),
+                     p.back().traits.colorIndex, texts(p)};
+  };
+  const auto looks = [&] { return look(mark, db); };
+  const auto setStyle = [&](AcDbObjectId id, const std::function<void(AcDbDimStyleTableRecord&)>& set) {
+    with<AcDbDimStyleTableRecord>(id, AcDb::kForWrite, set);
+  };
+  const StyleLook original{0.25, 3, AcDb::kLnWt035, 5, L"+2,00"};
+  ASSERT_EQ(looks(), original);
+  EXPECT_EQ(looks(), original) << "kept";
+
+  StyleLook want = original;
+  // A setter.
+  setStyle(style, [](AcDbDimStyleTableRecord& s) { s.setDimtxt(0.5); });
+  want.size = 0.5;
+  EXPECT_EQ(looks(), want) << "a setter";
+  // Undo and redo of a change made in an undo step.
+  db->beginUndoStep();
+  setStyle(style, [](AcDbDimStyleTableRecord& s) { s.setDimclrdIndex(4); });
+  db->endUndoStep();
+  StyleLook changed = want;
+  changed.lineColor = 4;
+  EXPECT_EQ(looks(), changed) << "a change to undo";
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  EXPECT_EQ(looks(), want) << "undo";
+  ASSERT_EQ(db->redo(), Acad::eOk);
+  EXPECT_EQ(looks(), changed) << "redo";
+  want = changed;
+  // Held for write by a transaction, changed between two draws.
+  {
+    AcDbTransactionManager* manager = db->transactionManager();
+    manager->startTransaction();
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(manager->getObject(object, style, AcDb::kForWrite), Acad::eOk);
+    looks();
+    AcDbDimStyleTableRecord::cast(object)->setDimdsep(L'.');
+    want.text = L"+2.00";
+    EXPECT_EQ(looks(), want) << "held for write";
+    manager->endTransaction();
+    EXPECT_EQ(looks(), want) << "closed";
+  }
+  // Made annotative (its extended data) under a scale of 1:50.
+  {
+    AcDbAnnotationScale fifty(L"1:50", 1.0, 50.0);
+    AcDbObjectContextCollection* scales =
+        db->objectContextManager()->contextCollection(ACDB_ANNOTATIONSCALES_COLLECTION);
+    ASSERT_EQ(scales->addContext(&fifty), Acad::eOk);
+    ASSERT_EQ(scales->setCurrentContext(&fifty), Acad::eOk);
+    EXPECT_EQ(looks(), want) << "a scale, the style not annotative";
+    makeAnnotative(*db, style);
+    const StyleLook seen = looks();
+    EXPECT_NEAR(seen.size, want.size * 50.0, 1e-9) << "annotative";
+    want.size = seen.size;
+    EXPECT_EQ(seen, want) << "annotative";
+  }
+  // Another style for the mark.
+  StyleValues values;
+  values.dimclrt = 6;
+  values.dimlwd = AcDb::kLnWt050;
+  const AcDbObjectId other = makeDimStyle(*db, L"OTHER", values);
+  with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [&](VLT_CHoehenKote& m) { m.dimStyle(other); });
+  const StyleLook ofOther{0.25, 3, AcDb::kLnWt050, 6, L"+2,00"};
+  EXPECT_EQ(looks(), ofOther) << "another style";
+
+  // A copy of the drawing, its style changed there: each drawing's marks
+  // show their own style, drawn in turns.
+  AcDbDatabase* copied = nullptr;
+  ASSERT_EQ(db->wblock(copied), Acad::eOk);
+  std::unique_ptr<AcDbDatabase> copy(copied);
+  AcDbObjectId otherMark;
+  const std::vector<AcDbObjectId> spaceIds =
+      read<AcDbBlockTableRecord>(copy->modelSpaceId(), [](AcDbBlockTableRecord& b) { return b.entityIds(); });
+  for (const AcDbObjectId& id : spaceIds)
+    if (read<AcDbEntity>(id, [](AcDbEntity& e) { return VLT_CHoehenKote::cast(&e) != nullptr; })) otherMark = id;
+  ASSERT_FALSE(otherMark.isNull());
+  const AcDbObjectId copiedStyle = read<VLT_CHoehenKote>(otherMark, [](VLT_CHoehenKote& m) { return m.dimStyle(); });
+  ASSERT_NE(copiedStyle, other);
+  EXPECT_EQ(look(otherMark, copy.get()), ofOther) << "the copy's, as copied";
+  setStyle(copiedStyle, [](AcDbDimStyleTableRecord& s) { s.setDimclrtIndex(2); });
+  StyleLook there = ofOther;
+  there.textColor = 2;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(look(otherMark, copy.get()), there) << "the copy's, changed there " << i;
+    EXPECT_EQ(looks(), ofOther) << "this drawing's " << i;
+  }
 }
 
 // Symbol at (5,3), reference at (0,2): the symbol line's end that faces the

@@ -186,20 +186,30 @@ TEST_F(HeightTest, AMarkCachesWhatItsChainMeasuresAndAFixedHeightStays) {
   });
 }
 
+// A mark measures its height in the model space and in a paper space; in a
+// named block definition it shows the height it stored.
 TEST_F(HeightTest, AMarkInANamedBlockShowsItsStoredHeight) {
   const AcDbObjectId chain = addChain(new VLT_CHoehenKotenKette(AcGeVector3d(1, 0, 0), AcGePoint3d(0, 0, 0), kHalfPi, 100.0));
   const AcDbObjectId block = makeBlock(*db, L"DETAIL");
-  auto* mark = new VLT_CHoehenKote();
-  mark->setKotenKette(chain);
-  mark->normal(AcGeVector3d::kZAxis);
-  mark->refPoint(AcGePoint3d(0, 4, 0));
-  mark->dimStyle(style);
-  const AcDbObjectId id = vlt::host::testing::addEntity(*db, mark, block);
-  with<VLT_CHoehenKote>(id, AcDb::kForRead, [&](VLT_CHoehenKote& m) {
-    double factor = 1.0;
-    EXPECT_DOUBLE_EQ(m.getHoehe(factor), 0.0);
-    EXPECT_DOUBLE_EQ(m.lastChainHeight(), 0.0);
-  });
+  const struct {
+    const char* where;
+    AcDbObjectId owner;
+    double shown;
+  } cases[] = {{"model space", db->modelSpaceId(), 104.0}, {"paper space", db->paperSpaceId(), 104.0},
+               {"a named block", block, 0.0}};
+  for (const auto& c : cases) {
+    auto* mark = new VLT_CHoehenKote();
+    mark->setKotenKette(chain);
+    mark->normal(AcGeVector3d::kZAxis);
+    mark->refPoint(AcGePoint3d(0, 4, 0));
+    mark->dimStyle(style);
+    const AcDbObjectId id = vlt::host::testing::addEntity(*db, mark, c.owner);
+    with<VLT_CHoehenKote>(id, AcDb::kForRead, [&](VLT_CHoehenKote& m) {
+      double factor = 1.0;
+      EXPECT_NEAR(m.getHoehe(factor), c.shown, 1e-9) << c.where;
+      EXPECT_NEAR(m.lastChainHeight(), c.shown, 1e-9) << c.where;
+    });
+  }
 }
 
 TEST_F(HeightTest, AnnotativeDimensionStylesAreToldByTheirSecondValue) {

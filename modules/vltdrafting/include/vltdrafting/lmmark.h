@@ -141,6 +141,9 @@ class VLT_CHoehenKote : public AcDbEntity {
   double getHoehe(double& factor) const;
   static CString formatForLMMark(AcDbObjectId dimStyle, double height, const CString& prefix,
                                  const CString& suffix, bool plus, SuppressSuperScript superscript);
+  // The same with the style open (null: no style).
+  static CString formatForLMMark(const AcDbDimStyleTableRecord* style, double height, const CString& prefix,
+                                 const CString& suffix, bool plus, SuppressSuperScript superscript);
   static int dimdecAdd(AcDbObjectId dimStyle);
   void adjustToChangedScale();
   static Adesk::UInt16 dimLineColorIndex(const AcDbDimStyleTableRecord& style, const AcDbEntity& entity);
@@ -227,14 +230,24 @@ class VLT_CHoehenKote : public AcDbEntity {
   void resolveKind(int kind) const;
 
   // Display (the cached members change while the mark is open for read).
+  // What one draw or explode reads of the style and the chain, opened once
+  // in the transaction scope of the draw (see the display sources).
+  struct Drawn;
   void commonDraw(AcGiCommonDraw* draw) const;
   void setDisplayParameters(double x) const;
-  void drawMark(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
-  void drawSymbolLine(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
-  void drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
+  void setDisplayParameters(const Drawn& drawn, double x) const;
+  void drawMark(const Drawn& drawn, AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
+  void drawSymbolLine(const Drawn& drawn, AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
+  void drawExtensionLine(const Drawn& drawn, AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
   // After setDisplayParameters of the same draw.
-  void drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
-  void drawText(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
+  void drawSymbol(const Drawn& drawn, AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
+  void drawText(const Drawn& drawn, AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
+  // getHoehe's measurement with the chain and the style open (either may be
+  // null: the stored height), for a mark that measuresHeight.
+  double heightShown(VLT_CHoehenKotenKette* chain, const AcDbDimStyleTableRecord* style, double& factor) const;
+  // False for a mark in a named block definition or in an external
+  // reference: it shows the height it stored.
+  bool measuresHeight() const;
   AcGePoint3d getAndAdjustTextPos(double textHeight, bool turned) const;
   void getAndAdjustTextPosUserDefined(double textHeight, double sign, AcGeVector3d& offset,
                                       AcDbMText::AttachmentPoint& attachment) const;
@@ -276,9 +289,7 @@ class VLT_CHoehenKote : public AcDbEntity {
   CString m_lastSeenAnnoScale;
   std::set<long> m_annoScales;
   std::set<CString> m_clonedAnnoScales;
-  // Scratch entities of the display.
-  mutable AcDbLine m_symbolLine;
-  mutable AcDbLine m_extensionLines[3];
+  // The display's label, drawn through the host's text.
   mutable AcDbMText m_label;
   // turnText as a 4-byte record filed as one binary chunk.
   VLT_CBinaryChunk<Adesk::Int32> m_turnText;

@@ -13,6 +13,7 @@
 #include "mfc/cstring.h"
 #include "vltloads/loadpnt.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ void vltg_line(const AcGiWorldDraw* draw, const AcGePoint3d& start, const AcGePo
 // "simplexd.shx", in colour `colour`.
 void vltg_text(AcGiViewportDraw* draw, const std::wstring& text, const AcGePoint3d& position, double height,
                const std::wstring& style, Adesk::UInt16 colour);
+// One text of vltg_texts.
+struct VltgText {
+  std::wstring text;
+  AcGePoint3d position;
+};
+// The texts in turn as vltg_text draws each, of one height, style and
+// colour: the view's directions and the text style are made once for all.
+void vltg_texts(AcGiViewportDraw* draw, std::span<const VltgText> texts, double height, const std::wstring& style,
+                Adesk::UInt16 colour);
 // printf's "%4.2f" of `value` (the values at a tendon support line's ends),
 // written whole however long.
 std::wstring vltg_valueText(double value);

@@ -1,5 +1,5 @@
 // The support line's picture: the curve in colour 6 and the two values at
-// its ends.
+// its ends (drawn together, in one text style).
 #include "report.h"
 #include "vltdocument/system.h"
 #include "vltdocument/usesystem.h"
@@ -45,9 +45,9 @@ void VLT_TendonSupportLine::subViewportDraw(AcGiViewportDraw* vd) {
       return;
     }
     const double s = system->converter().fromAdb(1.0);
-    vltg_text(vd, vltg_valueText(getValue1() * s), start, 0.15 * s, L"Standard", 6);
     if (getEndPoint(end) != Acad::eOk) VLT_REPORT("es == Acad::eOk");
-    vltg_text(vd, vltg_valueText(getValue2() * s), end, 0.15 * s, L"Standard", 6);
+    const VltgText values[2] = {{vltg_valueText(getValue1() * s), start}, {vltg_valueText(getValue2() * s), end}};
+    vltg_texts(vd, values, 0.15 * s, L"Standard", 6);
   });
 }
 

@@ -24,7 +24,13 @@ std::wstring vltg_valueText(double value) {
 
 void vltg_text(AcGiViewportDraw* draw, const std::wstring& text, const AcGePoint3d& position, double height,
                const std::wstring& style, Adesk::UInt16 colour) {
-  if (draw == nullptr) return;
+  const VltgText one[1] = {{text, position}};
+  vltg_texts(draw, one, height, style, colour);
+}
+
+void vltg_texts(AcGiViewportDraw* draw, std::span<const VltgText> texts, double height, const std::wstring& style,
+                Adesk::UInt16 colour) {
+  if (draw == nullptr || texts.empty()) return;
   const AcGeVector3d normal = draw->viewport().viewDir();
   AcGeVector3d up;
   draw->viewport().getCameraUpVector(up);
@@ -36,7 +42,8 @@ void vltg_text(AcGiViewportDraw* draw, const std::wstring& text, const AcGePoint
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   const Adesk::UInt16 before = traits.color();
   if (before != colour) traits.setColor(colour);
-  draw->geometry().text(position, normal, direction, text.c_str(), -1, Adesk::kFalse, textStyle);
+  for (const VltgText& t : texts)
+    draw->geometry().text(t.position, normal, direction, t.text.c_str(), -1, Adesk::kFalse, textStyle);
   if (before != colour) traits.setColor(before);
 }
 
