@@ -65,7 +65,7 @@ class VLT_CKsectionPolygon : public vlt::be::VLT_BEArea {
 
     static void describe(vlt::kit::Fields<Vertex>& fields);
   };
-  using VertexList = std::deque<Vertex>;
+  using VertexList = std::vector<Vertex>;
 
   VLT_CKsectionPolygon();
   // The curves of an existing curve entity, one internally named vertex per

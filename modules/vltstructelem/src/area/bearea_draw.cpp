@@ -29,6 +29,7 @@
 #include <cmath>
 #include <iomanip>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -195,8 +196,13 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
       if (mode->geometry().draw(m_subDMesh.get())) return Adesk::kTrue;
     }
   }
-  const std::pair<bool, AcGePoint3d> centre = _getCenter();
-  if (drawLogMarkers(wd, settings, centre)) return Adesk::kTrue;
+  // The centre only for the markers and arrows that point away from it.
+  std::optional<std::pair<bool, AcGePoint3d>> centre;
+  const auto centreOnce = [&]() -> const std::pair<bool, AcGePoint3d>& {
+    if (!centre) centre = _getCenter();
+    return *centre;
+  };
+  if (!isLogEmpty() && drawLogMarkers(wd, settings, centreOnce())) return Adesk::kTrue;
 
   AcGePoint3d origin;
   AcGeVector3d x, y, z;
@@ -217,7 +223,7 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
         continue;
       }
       const AcGePoint3d p = seg->startPoint();
-      const AcGeVector3d d = awayFromCentre(centre, p);
+      const AcGeVector3d d = awayFromCentre(centreOnce(), p);
       wd.color(kArrowColour);
       if (vlt::drawArrow(wd, arrowStart(p, d, s), d, s)) return Adesk::kTrue;
     }
