@@ -110,6 +110,20 @@ class SlabVertices {
 
 namespace {
 
+// Whether the area shows its coordinate system under these display
+// switches (isDisplayCS without looking the analysis system up again).
+bool showsCS(const VLT_BEArea& area, const vlt::settings::Settings& settings) {
+  if (area.findPlugin<BEPlugin_StructuralAreaData>() != nullptr) {
+    if (settings.isOn(kShowAllSystems) && settings.isOn(kShowAreaSystems) && !area.isNewObject() && !area.empty())
+      return true;
+    return settings.isOn(kShowHighlightedSystems) &&
+           area.getProperties().getValueNotThrow<bool>(VLT_BEArea::PropId_ShowCoordinateSystem).value_or(false);
+  }
+  if (area.findPlugin<BEPlugin_AttributeAreaData>() != nullptr)
+    return area.getProperties().getValueNotThrow<AcDbObjectId>(VLT_BEArea::PropId_ReferenceElement).has_value();
+  return false;
+}
+
 // Drawn with an area that has no material of its own.
 constexpr const wchar_t* kDefaultMaterial = L"Veltrane_StructuralArea";
 
@@ -207,7 +221,7 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
   AcGePoint3d origin;
   AcGeVector3d x, y, z;
   double size = 0.0;
-  if (isDisplayCS() && getCSParameter(origin, x, y, z, size)) {
+  if (showsCS(*this, settings) && getCSParameter(origin, x, y, z, size)) {
     mode->subEntityTraits().setSelectionMarker(kSystemGsMarker);
     if (vlt::drawCoordinateSystem(wd, origin, x, y, z, size)) return Adesk::kTrue;
   }
@@ -399,15 +413,7 @@ bool VLT_BEArea::isDisplayCS() const {
     VLT_ASSERT(!"sys");
     return false;
   }
-  const vlt::settings::Settings& settings = system->visSettings();
-  if (findPlugin<BEPlugin_StructuralAreaData>() != nullptr) {
-    if (settings.isOn(kShowAllSystems) && settings.isOn(kShowAreaSystems) && !isNewObject() && !empty()) return true;
-    return settings.isOn(kShowHighlightedSystems) &&
-           getProperties().getValueNotThrow<bool>(PropId_ShowCoordinateSystem).value_or(false);
-  }
-  if (findPlugin<BEPlugin_AttributeAreaData>() != nullptr)
-    return getProperties().getValueNotThrow<AcDbObjectId>(PropId_ReferenceElement).has_value();
-  return false;
+  return showsCS(*this, system->visSettings());
 }
 
 namespace {
@@ -489,7 +495,7 @@ void VLT_BEArea::subViewportDraw(AcGiViewportDraw* mode) {
     AcGePoint3d origin;
     AcGeVector3d x, y, z;
     double size = 0.0;
-    if (!isDisplayCS() || !getCSParameter(origin, x, y, z, size)) return;
+    if (!showsCS(*this, system->visSettings()) || !getCSParameter(origin, x, y, z, size)) return;
     vlt::drawCoordinateSystemText(vd, origin, x, y, z, size, 0.2 * size);
 
     const double a = getProperties().getValueNotThrow<double>(PropId_XAxisAngle).value_or(0.0);
