@@ -26,6 +26,8 @@
 #include "mfc/cstring.h"
 #include "vltadbaccess/blob.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <deque>
 #include <set>
 #include <string>
@@ -65,7 +67,8 @@ class VLT_CKsectionPolygon : public vlt::be::VLT_BEArea {
 
     static void describe(vlt::kit::Fields<Vertex>& fields);
   };
-  using VertexList = std::deque<Vertex>;
+  // Room for the usual four vertices in the polygon itself.
+  using VertexList = boost::container::small_vector<Vertex, 4>;
 
   VLT_CKsectionPolygon();
   // The curves of an existing curve entity, one internally named vertex per

@@ -13,9 +13,10 @@
 VLT_CKframeContext::VLT_CKframeContext(const AcDbEntity* element) {
   VLT_ASSERT(element);
   if (element == nullptr) return;
-  VLT_DOZTransactionManager manager(element->database());
   VLT_CKDbxArxProtExt* ext = VLT_CKDbxArxProtExt::getProtExt();
   if (ext == nullptr) return;
+  // The transaction only for the frame it opens.
+  VLT_DOZTransactionManager manager(element->database());
   AcDbObjectId current;
   ext->getCurrentMainFrameId(current);
   if (current.isNull()) return;

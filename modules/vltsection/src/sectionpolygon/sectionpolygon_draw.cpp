@@ -16,6 +16,9 @@
 #include "vltmodulekit/guard.h"
 #include "vltsection/framecontext.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <string>
 
 namespace {
@@ -32,6 +35,16 @@ std::wstring trimmed(const std::wstring& text) {
   if (first == std::wstring::npos) return {};
   const auto last = text.find_last_not_of(L" \t\r\n\f\v");
   return text.substr(first, last - first + 1);
+}
+
+// " (material)", the material as the signed number the labels show.
+std::wstring materialSuffix(Adesk::UInt32 material) {
+  char digits[std::numeric_limits<int>::digits10 + 2];
+  const char* end = std::to_chars(std::begin(digits), std::end(digits), static_cast<int>(material)).ptr;
+  std::wstring suffix = L" (";
+  suffix.append(std::cbegin(digits), end);
+  suffix += L')';
+  return suffix;
 }
 
 }  // namespace
@@ -100,32 +113,46 @@ void VLT_CKsectionPolygon::drawLabels(vlt::AcadCommonDraw& draw, const vlt::Syst
   if (!labels && m_markedVertices.empty()) return;
 
   // The side of the edge texts: outward of an outline, inward of an
-  // opening, as the orientation about the section's normal says.
+  // opening, as the orientation about the section's normal says; another
+  // kind keeps them on the side of the edge crossed with the normal, and
+  // its orientation is never asked.
   const AcGeVector3d& n = context.normal;
-  const bool clockwise = isDefinedClockwise(n);
-  double g = 1.0;
-  if ((clockwise && m_elemType == kOutline) || (!clockwise && m_elemType == kDrawnOpening)) g = -1.0;
+  const bool outline = m_elemType == kOutline;
+  const bool opening = !outline && m_elemType == kDrawnOpening;
+  double sign = 0.0;  // 0 until an edge text needs it
+  const auto side = [&] {
+    if (sign == 0.0) {
+      const bool clockwise = (outline || opening) && isDefinedClockwise(n);
+      sign = (outline && clockwise) || (opening && !clockwise) ? -1.0 : 1.0;
+    }
+    return sign;
+  };
   const double t = context.scale * 0.25;
   draw.textSize(t);
 
+  const std::wstring suffix = materialSuffix(m_sectionMaterial);
+  std::wstring label;
   const std::size_t count = std::min<std::size_t>(getSegmentCount(), m_vertices.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const vlt::geom::VLT_GeomCurve* segment = getSegmentAt(static_cast<unsigned>(i));
-    AcGePoint3d a, b;
-    vlt::ck::reportStatus(segment->getStartPoint(a));
-    vlt::ck::reportStatus(segment->getEndPoint(b));
     if (!labels && m_markedVertices.count(static_cast<unsigned>(i)) == 0) continue;
+    const vlt::geom::VLT_GeomCurve* segment = getSegmentAt(static_cast<unsigned>(i));
+    AcGePoint3d a;
+    vlt::ck::reportStatus(segment->getStartPoint(a));
     const Vertex& vertex = m_vertices[i];
-    draw.text(a, std::wstring(vertex.externalName.GetString()) + L" (" +
-                     std::to_wstring(static_cast<int>(m_sectionMaterial)) + L")");
+    label.assign(vertex.externalName.GetString()).append(suffix);
+    draw.text(a, label);
 
+    if (vertex.edgeText.empty()) continue;
     const std::wstring edgeText = trimmed(vlt::host::ansiToWide(vertex.edgeText));
     if (edgeText.empty()) continue;
+    AcGePoint3d b;
+    vlt::ck::reportStatus(segment->getEndPoint(b));
     const double length = a.distanceTo(b);
     AcGeVector3d d = b - a;
     if (length > 0) d /= length;
     AcGeVector3d e = d.crossProduct(n);
     if (e.length() > 0) e.normalize();
+    const double g = side();
     const AcGeVector3d o = e * (t * 0.25) * g;
     draw.lineType(L"STRICHLINIE");
     draw.line(a + o, b + o);

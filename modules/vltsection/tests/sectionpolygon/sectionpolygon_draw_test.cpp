@@ -123,6 +123,20 @@ TEST_F(SectionPolygonDraw, LabelsNameTheVertexAndTheMaterial) {
   EXPECT_DOUBLE_EQ(labels[1]->height(), 0.5);
   EXPECT_GT(editor.viewportDraws, 0);
 
+  // The material as a signed number, whatever its digits.
+  const struct {
+    Adesk::UInt32 material;
+    const wchar_t* label;
+  } materials[] = {{0, L"V0 (0)"},
+                   {7, L"V0 (7)"},
+                   {1234567890, L"V0 (1234567890)"},
+                   {4294967295u, L"V0 (-1)"},
+                   {2147483648u, L"V0 (-2147483648)"}};
+  for (const auto& m : materials) {
+    open<VLT_CKsectionPolygon>(id, AcDb::kForWrite)->setSectionMaterial(m.material);
+    EXPECT_EQ(texts(*drawn(id)).front(), m.label);
+  }
+
   // Only vertices with a segment are labelled.
   VLT_CKsectionPolygon::VertexList more = open<VLT_CKsectionPolygon>(id)->getVertices();
   more.resize(6);

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <iomanip>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -108,6 +109,20 @@ class SlabVertices {
 // ---- world drawing ----
 
 namespace {
+
+// Whether the area shows its coordinate system under these display
+// switches (isDisplayCS without looking the analysis system up again).
+bool showsCS(const VLT_BEArea& area, const vlt::settings::Settings& settings) {
+  if (area.findPlugin<BEPlugin_StructuralAreaData>() != nullptr) {
+    if (settings.isOn(kShowAllSystems) && settings.isOn(kShowAreaSystems) && !area.isNewObject() && !area.empty())
+      return true;
+    return settings.isOn(kShowHighlightedSystems) &&
+           area.getProperties().getValueNotThrow<bool>(VLT_BEArea::PropId_ShowCoordinateSystem).value_or(false);
+  }
+  if (area.findPlugin<BEPlugin_AttributeAreaData>() != nullptr)
+    return area.getProperties().getValueNotThrow<AcDbObjectId>(VLT_BEArea::PropId_ReferenceElement).has_value();
+  return false;
+}
 
 // Drawn with an area that has no material of its own.
 constexpr const wchar_t* kDefaultMaterial = L"Veltrane_StructuralArea";
@@ -195,13 +210,18 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
       if (mode->geometry().draw(m_subDMesh.get())) return Adesk::kTrue;
     }
   }
-  const std::pair<bool, AcGePoint3d> centre = _getCenter();
-  if (drawLogMarkers(wd, settings, centre)) return Adesk::kTrue;
+  // The centre only for the markers and arrows that point away from it.
+  std::optional<std::pair<bool, AcGePoint3d>> centre;
+  const auto centreOnce = [&]() -> const std::pair<bool, AcGePoint3d>& {
+    if (!centre) centre = _getCenter();
+    return *centre;
+  };
+  if (!isLogEmpty() && drawLogMarkers(wd, settings, centreOnce())) return Adesk::kTrue;
 
   AcGePoint3d origin;
   AcGeVector3d x, y, z;
   double size = 0.0;
-  if (isDisplayCS() && getCSParameter(origin, x, y, z, size)) {
+  if (showsCS(*this, settings) && getCSParameter(origin, x, y, z, size)) {
     mode->subEntityTraits().setSelectionMarker(kSystemGsMarker);
     if (vlt::drawCoordinateSystem(wd, origin, x, y, z, size)) return Adesk::kTrue;
   }
@@ -217,7 +237,7 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
         continue;
       }
       const AcGePoint3d p = seg->startPoint();
-      const AcGeVector3d d = awayFromCentre(centre, p);
+      const AcGeVector3d d = awayFromCentre(centreOnce(), p);
       wd.color(kArrowColour);
       if (vlt::drawArrow(wd, arrowStart(p, d, s), d, s)) return Adesk::kTrue;
     }
@@ -393,15 +413,7 @@ bool VLT_BEArea::isDisplayCS() const {
     VLT_ASSERT(!"sys");
     return false;
   }
-  const vlt::settings::Settings& settings = system->visSettings();
-  if (findPlugin<BEPlugin_StructuralAreaData>() != nullptr) {
-    if (settings.isOn(kShowAllSystems) && settings.isOn(kShowAreaSystems) && !isNewObject() && !empty()) return true;
-    return settings.isOn(kShowHighlightedSystems) &&
-           getProperties().getValueNotThrow<bool>(PropId_ShowCoordinateSystem).value_or(false);
-  }
-  if (findPlugin<BEPlugin_AttributeAreaData>() != nullptr)
-    return getProperties().getValueNotThrow<AcDbObjectId>(PropId_ReferenceElement).has_value();
-  return false;
+  return showsCS(*this, system->visSettings());
 }
 
 namespace {
@@ -483,7 +495,7 @@ void VLT_BEArea::subViewportDraw(AcGiViewportDraw* mode) {
     AcGePoint3d origin;
     AcGeVector3d x, y, z;
     double size = 0.0;
-    if (!isDisplayCS() || !getCSParameter(origin, x, y, z, size)) return;
+    if (!showsCS(*this, system->visSettings()) || !getCSParameter(origin, x, y, z, size)) return;
     vlt::drawCoordinateSystemText(vd, origin, x, y, z, size, 0.2 * size);
 
     const double a = getProperties().getValueNotThrow<double>(PropId_XAxisAngle).value_or(0.0);

@@ -18,6 +18,9 @@
 #include "vltstructelem/plugins/beam.h"
 #include "vlt_assert/smartassert.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 
@@ -77,9 +80,14 @@ boost::optional<AcGeMatrix3d> BEPlugin_General::getCoordinateSystem() const {
 
 std::wstring BEPlugin_General::createText() const {
   std::wstring text = getName();
-  if (getNumber() != 0) {
+  if (const unsigned number = getNumber(); number != 0) {
     if (!text.empty()) text += L' ';
-    text += L"(" + std::to_wstring(getNumber()) + L")";
+    // The decimal digits as to_wstring gives them, without its formatted print.
+    char digits[std::numeric_limits<unsigned>::digits10 + 1];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    text += L'(';
+    text.append(std::cbegin(digits), end);
+    text += L')';
   }
   return text;
 }

@@ -234,30 +234,39 @@ class AreaSystemTest : public AreaDrawTest {
 };
 
 TEST_F(AreaSystemTest, TheSystemIsShownBySwitchesOrTheShowProperty) {
+  // The drawing shows the system (marker 1202 in the world drawing, its
+  // labels under 1203 in the viewport's) exactly when isDisplayCS says so.
+  const auto shown = [&](const AcDbObjectId& area) {
+    const bool displayed = open<VLT_BEArea>(area)->isDisplayCS();
+    const std::vector<Primitive> all = drawn(area);
+    EXPECT_EQ(!withMarker(all, 1202).empty(), displayed);
+    EXPECT_EQ(!texts(withMarker(all, 1203)).empty(), displayed);
+    return displayed;
+  };
   const AcDbObjectId id = add(withAreaData(squareArea()));
-  EXPECT_FALSE(open<VLT_BEArea>(id)->isDisplayCS());
+  EXPECT_FALSE(shown(id));
   settings().setSwitch(1, 1);
   settings().setSwitch(111, 1);
-  EXPECT_TRUE(open<VLT_BEArea>(id)->isDisplayCS());
+  EXPECT_TRUE(shown(id));
   settings().setSwitch(111, 0);
   settings().setSwitch(5, 1);
-  EXPECT_FALSE(open<VLT_BEArea>(id)->isDisplayCS());
+  EXPECT_FALSE(shown(id));
   open<VLT_BEArea>(id, AcDb::kForWrite)->setProperties().set(VLT_BEArea::PropId_ShowCoordinateSystem, true);
-  EXPECT_TRUE(open<VLT_BEArea>(id)->isDisplayCS());
+  EXPECT_TRUE(shown(id));
 
   // An attribute area shows it when it has a reference element.
   VLT_BEArea* attribute = squareArea();
   useSystem(*attribute);
   attribute->addPlugin(std::make_shared<BEPlugin_AttributeAreaData>());
   const AcDbObjectId attributeId = add(attribute);
-  EXPECT_FALSE(open<VLT_BEArea>(attributeId)->isDisplayCS());
+  EXPECT_FALSE(shown(attributeId));
   open<VLT_BEArea>(attributeId, AcDb::kForWrite)->setProperties().set(VLT_BEArea::PropId_ReferenceElement, id);
-  EXPECT_TRUE(open<VLT_BEArea>(attributeId)->isDisplayCS());
+  EXPECT_TRUE(shown(attributeId));
 
   // Neither: never.
   VLT_BEArea* plain = squareArea();
   useSystem(*plain);
-  EXPECT_FALSE(open<VLT_BEArea>(add(plain))->isDisplayCS());
+  EXPECT_FALSE(shown(add(plain)));
 }
 
 TEST_F(AreaSystemTest, TheParametersTurnTowardsTheReferenceElement) {

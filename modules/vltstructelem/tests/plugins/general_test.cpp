@@ -146,7 +146,8 @@ TEST_F(GeneralTest, TheLabelIsTheNameAndTheNumber) {
     unsigned int number;
     const wchar_t* name;
     const wchar_t* text;
-  } cases[] = {{12, L"Beam", L"Beam (12)"}, {12, L"", L"(12)"}, {0, L"Beam", L"Beam"}, {0, L"", L""}};
+  } cases[] = {{12, L"Beam", L"Beam (12)"}, {12, L"", L"(12)"},         {0, L"Beam", L"Beam"}, {0, L"", L""},
+               {7, L"B", L"B (7)"},         {4294967295u, L"", L"(4294967295)"}, {1000000000, L"A", L"A (1000000000)"}};
   for (const auto& c : cases) {
     VLT_BEPoint point;
     makeGeneral(point, c.number, c.name);
