@@ -14,7 +14,7 @@
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/guard.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 const vlt::ColourRGBA kContinuousBeamColour(0.4, 0.4, 0.8, 1.0);
@@ -29,10 +29,13 @@ AcGePoint3d labelAt(const VLT_CPLFELinear& e, double offset) {
   return s + 0.5 * d + offset * u;
 }
 
+// "number-k", each as the signed decimal of its 32 bits.
 std::wstring label(unsigned number, unsigned k) {
-  wchar_t text[32];
-  std::swprintf(text, 32, L"%d-%d", static_cast<int>(number), static_cast<int>(k));
-  return text;
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(number)).ptr;
+  *end++ = '-';
+  end = std::to_chars(end, digits + sizeof digits, static_cast<int>(k)).ptr;
+  return std::wstring(digits, end);
 }
 }  // namespace
 
