@@ -38,6 +38,7 @@
 #include "vltstructelem/bepoint.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -98,8 +99,8 @@ vlt::Blob secondaryRecord(Adesk::Int32 number) {
   return b;
 }
 
-std::deque<vlt::adbaxis::GeomPoint> points(std::initializer_list<AcGePoint3d> list) {
-  std::deque<vlt::adbaxis::GeomPoint> out;
+std::vector<vlt::adbaxis::GeomPoint> points(std::initializer_list<AcGePoint3d> list) {
+  std::vector<vlt::adbaxis::GeomPoint> out;
   double s = 0.0;
   for (const AcGePoint3d& p : list) out.push_back({p, 0, s++});
   return out;

@@ -98,8 +98,8 @@ vlt::Blob record(Adesk::Int32 kind, std::uint32_t size, Adesk::Int32 second) {
   return b;
 }
 
-std::deque<vlt::adbaxis::GeomPoint> geomPoints(std::initializer_list<AcGePoint3d> points) {
-  std::deque<vlt::adbaxis::GeomPoint> out;
+std::vector<vlt::adbaxis::GeomPoint> geomPoints(std::initializer_list<AcGePoint3d> points) {
+  std::vector<vlt::adbaxis::GeomPoint> out;
   double v = 0.0;
   for (const AcGePoint3d& p : points) out.push_back({p, 0, v += 1.0});
   return out;

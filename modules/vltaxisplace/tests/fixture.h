@@ -156,6 +156,6 @@ void fillGraph(AcDbDatabase* db, vlt::AssocGraph& graph, const AcDbObjectId& fro
 vlt::Blob record(Adesk::Int32 kind, std::uint32_t size = 8, Adesk::Int32 second = 0);
 
 // Points as approximated geometry.
-std::deque<vlt::adbaxis::GeomPoint> geomPoints(std::initializer_list<AcGePoint3d> points);
+std::vector<vlt::adbaxis::GeomPoint> geomPoints(std::initializer_list<AcGePoint3d> points);
 
 }  // namespace vlt::test

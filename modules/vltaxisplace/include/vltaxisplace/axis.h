@@ -27,13 +27,13 @@
 
 #include <boost/function.hpp>
 
-#include <deque>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 #include <utility>
 
 class VLT_DOZTransactionManager;
@@ -91,7 +91,8 @@ class VLT_TRASAL_Axis : public vlt::be::VLT_BECurve {
   enum Parametrization : Adesk::Int32 { P_PLANE = 0, P_CURVE = 1 };
 
   struct CommonAxisData {
-    std::deque<adbaxis::GeomPoint> points;
+    // A few points an axis: held at their size, not in a deque's blocks.
+    std::vector<adbaxis::GeomPoint> points;
     AcGeVector3d zAxis = AcGeVector3d::kZAxis;
   };
   struct PrimaryAxisData {
@@ -150,7 +151,7 @@ class VLT_TRASAL_Axis : public vlt::be::VLT_BECurve {
   const std::optional<AcGePlane>& plane() const;
   CommonDataAccess& common();
   const CommonDataAccess& common() const;
-  const std::deque<adbaxis::GeomPoint>& points() const;
+  const std::vector<adbaxis::GeomPoint>& points() const;
   void updateProjectedGeometry() {}
   void _update2Dfrom3D() {}
 
@@ -237,7 +238,7 @@ class VLT_TRASAL_Axis : public vlt::be::VLT_BECurve {
   std::optional<AcGeVector3d> getNormalFromBlobs() const;
   // The line or fit spline through the points (repeats dropped); fewer
   // than two distinct points leave the curve without segments (reported).
-  void setApproximatedGeometry(const std::deque<adbaxis::GeomPoint>& points, const AcGeVector3d& startTangent,
+  void setApproximatedGeometry(const std::vector<adbaxis::GeomPoint>& points, const AcGeVector3d& startTangent,
                                const AcGeVector3d& endTangent);
   // The placements of a primary axis (empty otherwise).
   const std::map<std::string, AcDbObjectId>* placements() const;

@@ -81,7 +81,7 @@ const std::optional<AcGePlane>& VLT_TRASAL_Axis::plane() const {
 }
 VLT_TRASAL_Axis::CommonDataAccess& VLT_TRASAL_Axis::common() { return m_commonAccess; }
 const VLT_TRASAL_Axis::CommonDataAccess& VLT_TRASAL_Axis::common() const { return m_commonAccess; }
-const std::deque<adbaxis::GeomPoint>& VLT_TRASAL_Axis::points() const {
+const std::vector<adbaxis::GeomPoint>& VLT_TRASAL_Axis::points() const {
   assertReadEnabled();
   return m_common.points;
 }

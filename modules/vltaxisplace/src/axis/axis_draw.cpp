@@ -61,7 +61,7 @@ void VLT_TRASAL_Axis::drawLabel(vlt::AcadCommonDraw& draw, const vlt::settings::
   const double r = 0.75 * std::max(extents.x, extents.y);
   const AcGePoint3d pos = p0 - r * d0;
   draw.geometry().circle(pos, r, n);
-  draw.text(pos, text, d0, n);
+  draw.text(pos, text, d0, n, extents);
 }
 
 Adesk::Boolean VLT_TRASAL_Axis::subWorldDraw(AcGiWorldDraw* mode) {

@@ -364,6 +364,7 @@ struct AxisFiling {
   // The points read, in place of the axis's own.
   static void takePoints(T& a, const std::vector<Older::Point>& points) {
     a.m_common.points.clear();
+    a.m_common.points.reserve(points.size());
     for (const Older::Point& p : points) {
       adbaxis::GeomPoint point;
       point.point = p.point;

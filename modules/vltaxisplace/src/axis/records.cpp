@@ -143,7 +143,7 @@ std::optional<AcGeVector3d> VLT_TRASAL_Axis::getNormalFromBlobs() const {
   return std::nullopt;
 }
 
-void VLT_TRASAL_Axis::setApproximatedGeometry(const std::deque<adbaxis::GeomPoint>& points,
+void VLT_TRASAL_Axis::setApproximatedGeometry(const std::vector<adbaxis::GeomPoint>& points,
                                               const AcGeVector3d& startTangent, const AcGeVector3d& endTangent) {
   assertWriteEnabled();
   m_common.points = points;

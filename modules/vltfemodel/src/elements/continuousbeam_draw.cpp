@@ -14,7 +14,8 @@
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/guard.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cstddef>
 
 namespace {
 const vlt::ColourRGBA kContinuousBeamColour(0.4, 0.4, 0.8, 1.0);
@@ -29,10 +30,15 @@ AcGePoint3d labelAt(const VLT_CPLFELinear& e, double offset) {
   return s + 0.5 * d + offset * u;
 }
 
+// "number-k", each as the signed decimal of its 32 bits (at most eleven
+// characters, "-2147483648").
 std::wstring label(unsigned number, unsigned k) {
-  wchar_t text[32];
-  std::swprintf(text, 32, L"%d-%d", static_cast<int>(number), static_cast<int>(k));
-  return text;
+  constexpr std::ptrdiff_t kMostDigits = 11;
+  char digits[2 * kMostDigits + 1];
+  char* dash = std::to_chars(digits, digits + kMostDigits, static_cast<int>(number)).ptr;
+  *dash = '-';
+  char* end = std::to_chars(dash + 1, dash + 1 + kMostDigits, static_cast<int>(k)).ptr;
+  return std::wstring(digits, end);
 }
 }  // namespace
 

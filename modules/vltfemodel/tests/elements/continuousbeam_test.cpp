@@ -7,6 +7,8 @@
 #include "scopes.h"
 
 #include "db/dbsymtb.h"
+#include "display/display.h"
+#include "display/scene.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/cable.h"
@@ -15,6 +17,7 @@
 #include "vltgeometry/segmentedcurve.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlt::fe::test::continuousbeam_test {
@@ -511,6 +514,49 @@ TEST_F(ContinuousBeamTest, ListsAndGivesElementInformation) {
   beam.appendElementInfo(lines);
   EXPECT_EQ(lines.lines()[1], L"  Nodes: ?, ?");
   EXPECT_EQ(lines.lines()[2], L"  Segments: 1");
+}
+
+// The number as the beam's record keeps it.
+struct NumberAccess : VLT_CPLFEBase {
+  using VLT_CPLFEBase::numberField;
+};
+Adesk::UInt32& (VLT_CPLFEBase::*const numberOf)() = &NumberAccess::numberField;
+
+// The labels: "number-k" for the k-th element, both the signed decimals of
+// their 32 bits; the first element's label leads the multiline text with
+// the count of segments.
+TEST_F(ContinuousBeamTest, LabelsNameTheBeamAndEachElement) {
+  const AcDbObjectId id = addBeam();
+  {
+    auto beam = open<B>(id, AcDb::kForWrite);
+    vlt::UseSystem system(beam.object());
+    ASSERT_TRUE(system);
+    system->setEditable(true);
+    beam->setSegmentator(B::EqualDistributionSegmentator::create(3));
+    ASSERT_EQ(beam->segments().size(), 3u);
+  }
+  const std::vector<std::pair<Adesk::UInt32, std::wstring>> cases = {
+      {0u, L"0"},
+      {7u, L"7"},
+      {1000000u, L"1000000"},
+      {2147483647u, L"2147483647"},
+      {2147483648u, L"-2147483648"},
+      {4294967295u, L"-1"},
+  };
+  for (const auto& [number, shown] : cases) {
+    SCOPED_TRACE(number);
+    (open<B>(id, AcDb::kForWrite).object()->*numberOf)() = number;
+    vlt::display::Display display(db);
+    display.draw(open<B>(id).object(), id);
+    std::vector<std::wstring> texts;
+    for (const vlt::display::Primitive& p : display.scene().primitives())
+      if (p.kind == vlt::display::Kind::kText) texts.push_back(p.text());
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), shown + L"-1"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), shown + L"-2"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), shown + L"-3"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), L"3 segments"), 1);
+  }
 }
 
 TEST_F(ContinuousBeamTest, WithoutTheEditorApplication) {

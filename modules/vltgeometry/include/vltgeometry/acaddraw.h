@@ -55,6 +55,10 @@ class AcadCommonDraw {
   bool text(const AcGePoint3d& position, const std::wstring& text);
   bool text(const AcGePoint3d& position, const std::wstring& text, const AcGeVector3d& direction,
             const AcGeVector3d& normal);
+  // The same with the text's extents (textExtents) already measured: the
+  // style and size must not have changed since.
+  bool text(const AcGePoint3d& position, const std::wstring& text, const AcGeVector3d& direction,
+            const AcGeVector3d& normal, const AcGePoint2d& extents);
   // Multiline text facing the viewer, and in a given plane.
   bool mtext(const AcGePoint3d& position, const std::wstring& text);
   bool mtext(const AcGePoint3d& position, const std::wstring& text, const AcGeVector3d& direction,

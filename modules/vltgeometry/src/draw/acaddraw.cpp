@@ -162,9 +162,14 @@ AcGePoint2d AcadCommonDraw::textExtents(const std::wstring& text) {
 
 bool AcadCommonDraw::text(const AcGePoint3d& position, const std::wstring& text, const AcGeVector3d& direction,
                           const AcGeVector3d& normal) {
+  const AcGePoint2d extents = textExtents(text);
+  return this->text(position, text, direction, normal, extents);
+}
+
+bool AcadCommonDraw::text(const AcGePoint3d& position, const std::wstring& text, const AcGeVector3d& direction,
+                          const AcGeVector3d& normal, const AcGePoint2d& extents) {
   ensureTextStyle();
   const AcGeVector3d up = normal.crossProduct(direction);
-  const AcGePoint2d extents = textExtents(text);
   const double w = extents.x, h = extents.y;
   AcGePoint3d p = position;
   switch (textAttach_) {

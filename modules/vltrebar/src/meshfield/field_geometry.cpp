@@ -3,6 +3,7 @@
 #include "vltrebar/meshfield.h"
 
 #include "classes/kindofblock.h"
+#include "core/charcase.h"
 #include "db/dbapserv.h"
 #include "db/dbsymtb.h"
 #include "ge/context.h"
@@ -22,6 +23,7 @@
 #include <cfloat>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -217,8 +219,10 @@ VLT_CNBEnums::KindOfBlock VLT_CAcMeshField::kindOfBlock(int recompute) const {
   if (recompute == 0 || objectId().isNull()) return m_KindOfBlock;
   const wchar_t* name = vlt_BlockTable(this);
   if (name == nullptr) return m_KindOfBlock;
-  const CString block(name);
-  m_KindOfBlock = block.CompareNoCase(L"*Model_Space") != 0 && block.CompareNoCase(L"*Paper_Space") != 0
+  // The name compared where it lies, not copied first.
+  const std::wstring_view block(name);
+  m_KindOfBlock = vlt::host::compareNoCase(block, L"*Model_Space") != 0 &&
+                          vlt::host::compareNoCase(block, L"*Paper_Space") != 0
                       ? VLT_CNBEnums::kStdBlock
                       : VLT_CNBEnums::kNoBlock;
   return m_KindOfBlock;
