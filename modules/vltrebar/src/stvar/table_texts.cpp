@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,6 +45,28 @@ CString inCase(wchar_t upper) {
   CString out(text);
   if (!VLT_CRcParam::instance(nullptr)->useUpperCaseForPartLength()) out.MakeLower();
   return out;
+}
+
+// A text as "%s" writes it: up to its first null.
+std::wstring_view shownText(const CString& text) { return std::wstring_view(text.GetString()); }
+
+// `format` written with `text` as its one conversion, as Format writes it:
+// a format of one "%s" and no other conversion is its text around the
+// argument; any other goes through Format.
+CString captionCell(const CString& format, const CString& text) {
+  const std::wstring_view f = shownText(format);
+  const std::size_t at = f.find(L'%');
+  if (at == std::wstring_view::npos || at + 1 >= f.size() || f[at + 1] != L's' ||
+      f.find(L'%', at + 2) != std::wstring_view::npos) {
+    CString cell;
+    cell.Format(format.GetString(), text);
+    return cell;
+  }
+  const std::wstring_view arg = shownText(text);
+  std::wstring cell;
+  cell.reserve(f.size() - 2 + arg.size());
+  cell.append(f.substr(0, at)).append(arg).append(f.substr(at + 2));
+  return CString(cell.c_str());
 }
 
 double tableTextsInStyleUnit(double metres, const VLT_CRcStyle* style) {
@@ -151,9 +174,19 @@ void VLT_CRcBMStVar::getTableTextsCaption(VLT_CStVarTableRowText& caption, int u
   caption.m_Pos = style->getStVarPosText();
   const CString unit = unitText(*style);
   const CString& presuffix = style->getStVarPreSuffix();
-  if (m_DisplaySum != 0) caption.m_Sum.Format(L"%s%s%s[%s]", presuffix, style->getStVarLenSum(), presuffix, unit);
-  CString format;
-  format.Format(L"%s%%s%s[%s]", presuffix, presuffix, unit);
+  const std::wstring_view around = shownText(presuffix);
+  const std::wstring_view unitShown = shownText(unit);
+  // "%s%s%s[%s]" of the pre- and suffix, the total's name and the unit.
+  std::wstring text;
+  if (m_DisplaySum != 0) {
+    text.append(around).append(shownText(style->getStVarLenSum())).append(around);
+    text.append(1, L'[').append(unitShown).append(1, L']');
+    caption.m_Sum = text.c_str();
+  }
+  // The cells' format: "%s%%s%s[%s]" of the pre- and suffix and the unit.
+  text.clear();
+  text.append(around).append(L"%s").append(around).append(1, L'[').append(unitShown).append(1, L']');
+  const CString format(text.c_str());
   for (int column : shownColumns(shape, diagonal, uprightD, uprightE))
     getCaptionTexts(caption, column, diagonalShape, firstSide, secondSide, uprightD, uprightE, shape, format, unit,
                     style);
@@ -166,16 +199,15 @@ void VLT_CRcBMStVar::getCaptionTexts(VLT_CStVarTableRowText& caption, int column
   CString cell;
   if (column >= n && diagonalShape != 0) {
     const wchar_t letter = shape == VLT_CNBEnums::k15 ? L'A' : (shape == VLT_CNBEnums::k26 || shape == VLT_CNBEnums::k46) ? L'B' : L'F';
-    cell.Format(format.GetString(), inCase(letter));
-    caption.m_Values.push_back(cell);
+    caption.m_Values.push_back(captionCell(format, inCase(letter)));
     return;
   }
   if (column >= n) {
     if (column == n && uprightD != 0) {
-      cell.Format(format.GetString(), inCase(L'D'));
+      cell = captionCell(format, inCase(L'D'));
       firstSide = 0;
     } else if (uprightE != 0) {
-      cell.Format(format.GetString(), inCase(L'E'));
+      cell = captionCell(format, inCase(L'E'));
       secondSide = 0;
     }
     caption.m_Values.push_back(cell);
@@ -192,8 +224,7 @@ void VLT_CRcBMStVar::getCaptionTexts(VLT_CStVarTableRowText& caption, int column
 
 CString VLT_CRcBMStVar::getCaptionPartStr(const CString& format, int leg, VLT_CNBEnums::ShapeForm shape,
                                           CString& extra, const CString& unit, const VLT_CRcStyle* style) const {
-  CString cell;
-  cell.Format(format.GetString(), getLegAsStr(leg, shape));
+  CString cell = captionCell(format, getLegAsStr(leg, shape));
   const int index = getColumn4Sel(leg);
   if (index < 0 || style == nullptr) return cell;
   const VLT_CStVarLeg& column = getColumn(index);
