@@ -247,6 +247,8 @@ class VLT_CRcBMStVar : public AcDbEntity {
   double recalcAngle2Len(VLT_CStVarLeg& column, double value, int force) const;
   double recalcLen2Angle(const VLT_CStVarLeg& column, double value, int force) const;
   CString getLabel(int row) const;
+  // The labels of the first `rows` rows (getLabel of each).
+  std::vector<CString> getLabels(int rows) const;
   CString getClearLabel(int row) const;
 
   void check() const;
@@ -331,6 +333,9 @@ class VLT_CRcBMStVar : public AcDbEntity {
   AcArray<double> getRowDimArray(int row, const std::vector<VLT_CStVarLeg>& columns) const;
   // The style of the bar mark's main view, or null.
   const VLT_CRcStyle* tableStyle() const;
+  // What the rows of a drawn table share (table_texts.cpp).
+  struct TableRows;
+  void getTableTextsRow(int row, VLT_CStVarTableRowText& rowText, const TableRows& rows) const;
   // The leg columns and derived columns shown, by index.
   std::vector<int> shownColumns(VLT_CNBEnums::ShapeForm shape, int diagonal, int uprightD, int uprightE) const;
   void drawText(AcGiCommonDraw* draw, const AcGePoint3d& position, const AcGeVector3d& normal,

@@ -11,10 +11,12 @@
 #include "vltrebar/shapes.h"
 #include "vltrebar/stvartable.h"
 #include "stvar/fixedtext.h"
+#include "stvar/sumlengths.h"
 #include "views/drawnparts.h"
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,11 +47,65 @@ CString inCase(wchar_t upper) {
   return out;
 }
 
+// A text as "%s" writes it: up to its first null.
+std::wstring_view shownText(const CString& text) { return std::wstring_view(text.GetString()); }
+
+// `format` written with `text` as its one conversion, as Format writes it:
+// a format of one "%s" and no other conversion is its text around the
+// argument; any other goes through Format.
+CString captionCell(const CString& format, const CString& text) {
+  const std::wstring_view f = shownText(format);
+  const std::size_t at = f.find(L'%');
+  if (at == std::wstring_view::npos || at + 1 >= f.size() || f[at + 1] != L's' ||
+      f.find(L'%', at + 2) != std::wstring_view::npos) {
+    CString cell;
+    cell.Format(format.GetString(), text);
+    return cell;
+  }
+  const std::wstring_view arg = shownText(text);
+  std::wstring cell;
+  cell.reserve(f.size() - 2 + arg.size());
+  cell.append(f.substr(0, at)).append(arg).append(f.substr(at + 2));
+  return CString(cell.c_str());
+}
+
 double tableTextsInStyleUnit(double metres, const VLT_CRcStyle* style) {
   return style != nullptr && !style->isUnitM() ? correctStyleUnit(metres, style, 0) : metres;
 }
 
 }  // namespace
+
+// What every row of one drawing of the table takes from the bar mark, its
+// main view's style and the reinforcement parameters: read once a drawing.
+struct VLT_CRcBMStVar::TableRows {
+  TableRows(const VLT_CRcBMStVar& table, const VLT_CRcStyle& rowStyle, const VLT_CBarMark& barMark, int d, int e,
+            int diagonal, int rowMultiplier)
+      : style(rowStyle),
+        mark(barMark),
+        uprightD(d),
+        uprightE(e),
+        multiplier(rowMultiplier),
+        acute(VLT_CRcParam::instance(nullptr)->getDim4AcuteAngle() != 0),
+        shown(table.shownColumns(barMark.getShape(), diagonal, d, e)),
+        sums(table, table.m_Columns, false) {
+    const VLT_CRcBMView* main = barMark.getBMOrig();
+    const int legs = main != nullptr ? static_cast<int>(main->numVerts()) - 1 : 0;
+    corrections.assign(static_cast<std::size_t>(legs > 0 ? legs : 0), 0.0);
+    if (acute) correct4AcuteAngle(&barMark, 0.0, &corrections);
+    if (table.m_ShortTable == 0) labels = table.getLabels(static_cast<int>(table.getNumber()));
+  }
+
+  const VLT_CRcStyle& style;
+  const VLT_CBarMark& mark;
+  int uprightD;
+  int uprightE;
+  int multiplier;
+  bool acute;
+  std::vector<int> shown;
+  vlt::rebar::StVarSumLengths sums;
+  std::vector<double> corrections;
+  std::vector<CString> labels;
+};
 
 const VLT_CRcStyle* VLT_CRcBMStVar::tableStyle() const {
   const VLT_CBarMark* mark = getBarMark();
@@ -95,13 +151,18 @@ void VLT_CRcBMStVar::getTableTexts(VLT_CStVarTable& table) const {
   int secondSide = 0;
   calcSpecialColumnsNeeded(diagonal, uprightD, uprightE, firstSide, secondSide, shape);
   getTableTextsCaption(table.m_Caption, uprightD, uprightE, diagonalShape, diagonal, firstSide, secondSide);
-  int multiplier = getWdMulti(-1);
+  const int count = static_cast<int>(getNumber());
+  if (count <= 0) return;
+  // Without the style or the bar mark the rows stay empty.
+  table.m_RowTexts.resize(table.m_RowTexts.size() + static_cast<std::size_t>(count));
+  VLT_CStVarTableRowText* first = &table.m_RowTexts[table.m_RowTexts.size() - static_cast<std::size_t>(count)];
+  const VLT_CRcStyle* style = tableStyle();
+  if (style == nullptr || mark == nullptr) return;
+  // The short form's row shows no count.
+  int multiplier = m_ShortTable != 0 ? 1 : getWdMulti(-1);
   if (multiplier == 0) multiplier = 1;
-  for (int i = 0; i < static_cast<int>(getNumber()); ++i) {
-    table.m_RowTexts.emplace_back();
-    getTableTextsRows(i, table.m_RowTexts.back(), uprightD, uprightE, diagonalShape, diagonal, firstSide, secondSide,
-                      multiplier);
-  }
+  const TableRows rows(*this, *style, *mark, uprightD, uprightE, diagonal, multiplier);
+  for (int i = 0; i < count; ++i) getTableTextsRow(i, first[i], rows);
 }
 
 void VLT_CRcBMStVar::getTableTextsCaption(VLT_CStVarTableRowText& caption, int uprightD, int uprightE,
@@ -113,9 +174,19 @@ void VLT_CRcBMStVar::getTableTextsCaption(VLT_CStVarTableRowText& caption, int u
   caption.m_Pos = style->getStVarPosText();
   const CString unit = unitText(*style);
   const CString& presuffix = style->getStVarPreSuffix();
-  if (m_DisplaySum != 0) caption.m_Sum.Format(L"%s%s%s[%s]", presuffix, style->getStVarLenSum(), presuffix, unit);
-  CString format;
-  format.Format(L"%s%%s%s[%s]", presuffix, presuffix, unit);
+  const std::wstring_view around = shownText(presuffix);
+  const std::wstring_view unitShown = shownText(unit);
+  // "%s%s%s[%s]" of the pre- and suffix, the total's name and the unit.
+  std::wstring text;
+  if (m_DisplaySum != 0) {
+    text.append(around).append(shownText(style->getStVarLenSum())).append(around);
+    text.append(1, L'[').append(unitShown).append(1, L']');
+    caption.m_Sum = text.c_str();
+  }
+  // The cells' format: "%s%%s%s[%s]" of the pre- and suffix and the unit.
+  text.clear();
+  text.append(around).append(L"%s").append(around).append(1, L'[').append(unitShown).append(1, L']');
+  const CString format(text.c_str());
   for (int column : shownColumns(shape, diagonal, uprightD, uprightE))
     getCaptionTexts(caption, column, diagonalShape, firstSide, secondSide, uprightD, uprightE, shape, format, unit,
                     style);
@@ -128,16 +199,15 @@ void VLT_CRcBMStVar::getCaptionTexts(VLT_CStVarTableRowText& caption, int column
   CString cell;
   if (column >= n && diagonalShape != 0) {
     const wchar_t letter = shape == VLT_CNBEnums::k15 ? L'A' : (shape == VLT_CNBEnums::k26 || shape == VLT_CNBEnums::k46) ? L'B' : L'F';
-    cell.Format(format.GetString(), inCase(letter));
-    caption.m_Values.push_back(cell);
+    caption.m_Values.push_back(captionCell(format, inCase(letter)));
     return;
   }
   if (column >= n) {
     if (column == n && uprightD != 0) {
-      cell.Format(format.GetString(), inCase(L'D'));
+      cell = captionCell(format, inCase(L'D'));
       firstSide = 0;
     } else if (uprightE != 0) {
-      cell.Format(format.GetString(), inCase(L'E'));
+      cell = captionCell(format, inCase(L'E'));
       secondSide = 0;
     }
     caption.m_Values.push_back(cell);
@@ -154,8 +224,7 @@ void VLT_CRcBMStVar::getCaptionTexts(VLT_CStVarTableRowText& caption, int column
 
 CString VLT_CRcBMStVar::getCaptionPartStr(const CString& format, int leg, VLT_CNBEnums::ShapeForm shape,
                                           CString& extra, const CString& unit, const VLT_CRcStyle* style) const {
-  CString cell;
-  cell.Format(format.GetString(), getLegAsStr(leg, shape));
+  CString cell = captionCell(format, getLegAsStr(leg, shape));
   const int index = getColumn4Sel(leg);
   if (index < 0 || style == nullptr) return cell;
   const VLT_CStVarLeg& column = getColumn(index);
@@ -178,32 +247,33 @@ void VLT_CRcBMStVar::getTableTextsRows(int row, VLT_CStVarTableRowText& rowText,
   const VLT_CRcStyle* style = tableStyle();
   const VLT_CBarMark* mark = getBarMark();
   if (style == nullptr || mark == nullptr) return;
-  const VLT_CRcBMView* main = mark->getBMOrig();
-  const int legs = main != nullptr ? static_cast<int>(main->numVerts()) - 1 : 0;
-  std::vector<double> corrections(static_cast<std::size_t>(legs > 0 ? legs : 0), 0.0);
-  const bool acute = VLT_CRcParam::instance(nullptr)->getDim4AcuteAngle() != 0;
-  if (acute) correct4AcuteAngle(mark, 0.0, &corrections);
+  getTableTextsRow(row, rowText, TableRows(*this, *style, *mark, uprightD, uprightE, diagonal, multiplier));
+}
+
+void VLT_CRcBMStVar::getTableTextsRow(int row, VLT_CStVarTableRowText& rowText, const TableRows& rows) const {
+  const VLT_CRcStyle* style = &rows.style;
+  const VLT_CBarMark* mark = &rows.mark;
   if (m_ShortTable != 0) {
     rowText.m_Pos = style->getStVarDeltaStr();
   } else {
     const VLT_CStVarNum& numbers = getNumRow(row);
     // "%3d(+%d)x%-4s" of the count, the additions (when there are) and the label.
-    std::wstring pos = std::to_wstring(multiplier * numbers.getNumber());
+    std::wstring pos = std::to_wstring(rows.multiplier * numbers.getNumber());
     if (pos.size() < 3) pos.insert(0, 3 - pos.size(), L' ');
-    if (numbers.getNumAdds() > 0) pos += L"(+" + std::to_wstring(multiplier * numbers.getNumAdds()) + L")";
+    if (numbers.getNumAdds() > 0) pos += L"(+" + std::to_wstring(rows.multiplier * numbers.getNumAdds()) + L")";
     pos += L'x';
-    const CString label = getLabel(row);
     const std::size_t start = pos.size();
-    pos += label.GetString();
+    const std::size_t label = static_cast<std::size_t>(row);
+    pos += label < rows.labels.size() ? rows.labels[label].GetString() : getLabel(row).GetString();
     if (pos.size() - start < 4) pos.append(4 - (pos.size() - start), L' ');
     rowText.m_Pos = pos.c_str();
   }
-  for (int column : shownColumns(mark->getShape(), diagonal, uprightD, uprightE))
-    getTableTextsRowParts(static_cast<unsigned>(column), rowText.m_Values, mark, row, style, uprightD, uprightE,
-                          corrections);
+  for (int column : rows.shown)
+    getTableTextsRowParts(static_cast<unsigned>(column), rowText.m_Values, mark, row, style, rows.uprightD,
+                          rows.uprightE, rows.corrections);
   if (m_DisplaySum != 0) {
-    double sum = tableTextsInStyleUnit(getSumLength(row, nullptr, false), style);
-    if (acute) sum = correct4AcuteAngle(mark, sum, nullptr);
+    double sum = tableTextsInStyleUnit(rows.sums.of(row), style);
+    if (rows.acute) sum = correct4AcuteAngle(mark, sum, nullptr);
     rowText.m_Sum = tableNumber(sum, 0);
     if (m_ShortTable != 0) addLastLen4ShortTable(rowText.m_Sum, style);
   }

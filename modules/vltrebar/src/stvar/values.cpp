@@ -20,6 +20,7 @@
 #include "vltrebar/slview.h"
 #include "vltrebar/viewobject.h"
 #include "views/drawnparts.h"
+#include "stvar/sumlengths.h"
 #include "constants.h"
 
 #include <cmath>
@@ -32,25 +33,6 @@ namespace {
 
 using vlt::rebar::constants::kPi;
 
-// The sum factor of a leg: legs that count twice or not at all.
-double sumFactor(VLT_CNBEnums::ShapeForm shape, int leg) {
-  switch (shape) {
-    case 0:
-    case 1:
-    case 36:
-      return leg <= 1 ? 2.0 : (leg <= 3 ? 0.0 : 1.0);
-    case 14:
-      return leg == 0 ? 2.0 : (leg == 2 ? 0.0 : 1.0);
-    case 11:
-      return leg == 1 || leg == 2 ? 2.0 : (leg == 3 || leg == 4 ? 0.0 : 1.0);
-    case 15:
-    case 16:
-      return leg <= 1 ? 2.0 : (leg == 3 || leg == 4 ? 0.0 : 1.0);
-    default:
-      return 1.0;
-  }
-}
-
 const VLT_CRcStyle* valuesStyleOf(const VLT_CBarMark* mark) {
   const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
   return main != nullptr ? main->getRcStyle() : nullptr;
@@ -59,12 +41,6 @@ const VLT_CRcStyle* valuesStyleOf(const VLT_CBarMark* mark) {
 // Metres into the style's unit unless the style is in metres.
 double valuesInStyleUnit(double value, const VLT_CRcStyle* style) {
   return style != nullptr && !style->isUnitM() ? correctStyleUnit(value, style, 0) : value;
-}
-
-double allowances(const VLT_CBarEndDef& ends) {
-  double sum = 0.0;
-  for (double length : ends.additionalBarLength()) sum += length;
-  return sum;
 }
 
 }  // namespace
@@ -143,39 +119,7 @@ AcArray<double> VLT_CRcBMStVar::getRowDimArray(int row, const std::vector<VLT_CS
 }
 
 double VLT_CRcBMStVar::getSumLength(int row, const std::vector<VLT_CStVarLeg>* columns, bool noBarEnds) const {
-  const std::vector<VLT_CStVarLeg>& cols = columns != nullptr ? *columns : m_Columns;
-  const VLT_CBarMark* mark = getBarMark();
-  if (mark == nullptr) return 0.0;
-  const VLT_CNBEnums::ShapeForm shape = mark->getShape();
-  if (shape == VLT_CNBEnums::kB3) return getSumLengthB3(row, cols, noBarEnds);
-  if (isACShape(shape) != 0) return getSumLengthC(row, cols, noBarEnds);
-  const int legs = mark->getNumVerts() - 1;
-  const VLT_CRcBMView* main = mark->getBMOrig();
-  const double s = main != nullptr && main->getNmCorrect() != 0.0 ? main->getNmCorrect() : 1.0;
-  std::size_t p = shape == VLT_CNBEnums::kE3 && cols.size() > 1 ? 1 : 0;
-  double sum = 0.0;
-  for (int i = 0; i < legs; ++i) {
-    const double f = sumFactor(shape, i);
-    int k = i;
-    if (shape == VLT_CNBEnums::kD2 && i == 0) k = 2;
-    if (shape == VLT_CNBEnums::kD2 && i == 2) k = 0;
-    if (p < cols.size() && cols[p].getLegsVar() == i) {
-      const double length = cols[p].getLegLength(row);
-      if (shape == VLT_CNBEnums::kE3) {
-        double ring = 2.0 * kPi * length + (mark->getVE_LL() != VLT_CBarMark::kUnset ? mark->getVE_LL() : 0.0);
-        if (!noBarEnds) ring += allowances(mark->barEndDef());
-        return ring;
-      }
-      sum += f * length;
-      if (shape == VLT_CNBEnums::k12a && i != 1) sum -= 2.0 * mark->getLegLength(1, 1, nullptr) / kPi;
-      if (shape == VLT_CNBEnums::k13 && i != 1) sum -= mark->getLegLength(1, 1, nullptr) * f / (s * kPi);
-      ++p;
-    } else {
-      sum += mark->getLegLength(k, 1, nullptr) * f / s;
-    }
-  }
-  if (!noBarEnds) sum += allowances(mark->barEndDef());
-  return sum;
+  return vlt::rebar::StVarSumLengths(*this, columns != nullptr ? *columns : m_Columns, noBarEnds).of(row);
 }
 
 double VLT_CRcBMStVar::getSumLengthB3(int row, const std::vector<VLT_CStVarLeg>& columns, bool noBarEnds) const {
@@ -184,7 +128,7 @@ double VLT_CRcBMStVar::getSumLengthB3(int row, const std::vector<VLT_CStVarLeg>&
   double sum = std::sqrt(d[1] * d[1] + d[0] * d[0]) + d[2] + std::sqrt(d[3] * d[3] + d[1] * d[1]);
   const VLT_CBarMark* mark = getBarMark();
   const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
-  if (!noBarEnds && main != nullptr) sum += allowances(main->barEndDefConst());
+  if (!noBarEnds && main != nullptr) sum += vlt::rebar::endAllowances(main->barEndDefConst());
   return sum;
 }
 
@@ -209,7 +153,7 @@ double VLT_CRcBMStVar::getSumLengthC(int row, const std::vector<VLT_CStVarLeg>& 
       break;
   }
   const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
-  if (!noBarEnds && main != nullptr) sum += allowances(main->barEndDefConst());
+  if (!noBarEnds && main != nullptr) sum += vlt::rebar::endAllowances(main->barEndDefConst());
   return sum;
 }
 
@@ -252,11 +196,12 @@ double VLT_CRcBMStVar::getDelta4Column(int i) const {
 double VLT_CRcBMStVar::calcMidLen(const double* step) const {
   const VLT_CBarMark* mark = getBarMark();
   const bool acute = mark != nullptr && VLT_CRcParam::instance(nullptr)->getDim4AcuteAngle() != 0;
+  const vlt::rebar::StVarSumLengths lengths(*this, m_Columns, false);
   double sum = 0.0;
   long long count = 0;
   for (std::size_t r = 0; r < m_Rows.size(); ++r) {
     const long long k = static_cast<long long>(m_Rows[r].getNumber()) + m_Rows[r].getNumAdds();
-    double length = getSumLength(static_cast<int>(r), nullptr, false);
+    double length = lengths.of(static_cast<int>(r));
     if (acute) length = correct4AcuteAngle(mark, length, nullptr);
     sum += static_cast<double>(k) * length;
     count += k;
@@ -357,18 +302,26 @@ double VLT_CRcBMStVar::recalcLen2Angle(const VLT_CStVarLeg& column, double value
   return length != 0.0 ? value * arc.radius() / length : value;
 }
 
-CString VLT_CRcBMStVar::getLabel(int row) const {
+CString VLT_CRcBMStVar::getLabel(int row) const { return getLabels(row > 0 ? row + 1 : 1).back(); }
+
+std::vector<CString> VLT_CRcBMStVar::getLabels(int rows) const {
   const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
-  CString text = params->getPrefixSub() + params->getCountVarSub() + params->getSuffixSub();
-  for (int i = 0; i < row; ++i)
-    text = vltGetNextPos(text, params->getPrefixSub(), params->getSuffixSub(), params->getCountModeSub(),
-                         params->getCountVarSub());
   const VLT_CBarMark* mark = getBarMark();
   const CString label = mark != nullptr ? mark->getAddLabelText() + mark->getLabel() : CString();
   // As "%s%s" writes them: each up to its first null.
-  CString result(label.GetString());
-  result += text.GetString();
-  return result;
+  const CString start(label.GetString());
+  std::vector<CString> labels;
+  labels.reserve(static_cast<std::size_t>(rows > 0 ? rows : 0));
+  CString text = params->getPrefixSub() + params->getCountVarSub() + params->getSuffixSub();
+  for (int i = 0; i < rows; ++i) {
+    if (i > 0)
+      text = vltGetNextPos(text, params->getPrefixSub(), params->getSuffixSub(), params->getCountModeSub(),
+                           params->getCountVarSub());
+    CString result(start);
+    result += text.GetString();
+    labels.push_back(result);
+  }
+  return labels;
 }
 
 CString VLT_CRcBMStVar::getClearLabel(int row) const {

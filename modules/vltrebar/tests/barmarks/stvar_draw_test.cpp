@@ -105,6 +105,33 @@ TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
   EXPECT_EQ(texts(cm), (Texts{L"Pos.", L"-B-[cm]", L"1x7a", L" 0.13", L"1x7b", L"50.00"}));
 }
 
+// The caption's cells are the style's pre- and suffix around the leg's
+// letter and the unit, the pre- and suffix read as a format (a percent sign
+// doubled shows once); the total's name is put in as it is.
+TEST_F(StVarDraw, TheCaptionsPreAndSuffixAroundTheLegAndTheTotal) {
+  const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5}}}, {3});
+  AcDbObjectId styleId;
+  {
+    Open<VLT_CRcBMStVar> t(id);
+    styleId = t->getBarMark()->getBMOrig()->getRcStyleId();
+  }
+  const struct {
+    const wchar_t* around;
+    const wchar_t* cell;
+    const wchar_t* total;
+  } cases[] = {{L"-", L"-B-[m]", L"-L-[m]"},
+               {L"", L"B[m]", L"L[m]"},
+               {L"<|>", L"<|>B<|>[m]", L"<|>L<|>[m]"},
+               {L"%%", L"%B%[m]", L"%%L%%[m]"}};
+  for (const auto& c : cases) {
+    {
+      Open<VLT_CRcStyle> style(styleId, AcDb::kForWrite);
+      style->setStVarPreSuffix(c.around);
+    }
+    EXPECT_EQ(texts(id), (Texts{L"Pos.", c.cell, c.total, L"3x7a", L"1.50", L"3.50"})) << c.around;
+  }
+}
+
 // A drawing asks for the table's bar mark, the bar mark's main view and
 // its style once each and answers them from then on; outside a drawing
 // each question asks again, and the next drawing takes the style the view

@@ -98,6 +98,45 @@ TEST_F(StVarValues, RowLengthsPerShapeAndTheMeanLength) {
   EXPECT_EQ(none->calcMidLen(nullptr), 0.0);
 }
 
+TEST_F(StVarValues, RowLengthsOfSwappedLegsAndOfRings) {
+  // D2 takes leg 0's place from leg 2 and leg 2's from leg 0 (leg 2 counting
+  // twice): each row adds its own column to the same fixed legs.
+  Open<VLT_CRcBMStVar> d2(
+      table(VLT_CNBEnums::kD2, {{0, 0}, {1, 0}, {1, 2}, {4, 2}, {4, 6}}, {{1, {1.0, 1.5, 0.25}}}, {1, 1, 1}));
+  const VLT_CBarMark* mark = d2->getBarMark();
+  ASSERT_NE(mark, nullptr);
+  const double leg0 = mark->getLegLength(0, 1, nullptr);
+  const double leg2 = mark->getLegLength(2, 1, nullptr);
+  ASSERT_NE(leg0, leg2) << "the swap must show";
+  const double sums[] = {1.0, 1.5, 0.25};
+  // Leg 3 counts for nothing.
+  for (int row = 0; row < 3; ++row)
+    EXPECT_NEAR(d2->getSumLength(row, nullptr, true), leg2 + 2.0 * sums[row] + 2.0 * leg0, 1e-12) << "row " << row;
+
+  // A ring: 2 pi r and the lap length; with two columns the second is the
+  // radius.
+  constexpr double kPi = AcGe::kPi;
+  const struct {
+    std::vector<std::pair<short, std::vector<double>>> columns;
+    double lap;
+    double expected[2];
+  } rings[] = {{{{0, {1.0, 2.0}}}, VLT_CBarMark::kUnset, {2.0 * kPi, 4.0 * kPi}},
+               {{{0, {1.0, 2.0}}}, 0.3, {2.0 * kPi + 0.3, 4.0 * kPi + 0.3}},
+               {{{0, {9.0, 9.0}}, {0, {1.0, 2.0}}}, 0.3, {2.0 * kPi + 0.3, 4.0 * kPi + 0.3}}};
+  for (const auto& ring : rings) {
+    const AcDbObjectId id = table(VLT_CNBEnums::kE3, {{0, 0}, {2, 0}}, ring.columns, {1, 1});
+    {
+      Open<VLT_CRcBMStVar> t(id);
+      Open<VLT_CBarMark> ringMark(t->getBarMarkId(), AcDb::kForWrite);
+      ringMark->setVE_LL(ring.lap);
+    }
+    Open<VLT_CRcBMStVar> t(id);
+    for (int row = 0; row < 2; ++row)
+      EXPECT_NEAR(t->getSumLength(row, nullptr, true), ring.expected[row], 1e-12)
+          << ring.columns.size() << " columns, lap " << ring.lap << ", row " << row;
+  }
+}
+
 TEST_F(StVarValues, CountsLabelsAndTheBarMarksLengths) {
   const AcDbObjectId id = table(VLT_CNBEnums::kA2, {{0, 0}, {2, 0}, {2, 1}}, {{1, {1.0, 1.5}}}, {1, 3});
   Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
@@ -111,6 +150,12 @@ TEST_F(StVarValues, CountsLabelsAndTheBarMarksLengths) {
   EXPECT_EQ(t->getLabel(0), CString(L"7a"));
   EXPECT_EQ(t->getLabel(2), CString(L"7c"));
   EXPECT_EQ(t->getClearLabel(1), CString(L"b"));
+  const std::vector<CString> labels = t->getLabels(30);
+  ASSERT_EQ(labels.size(), 30u);
+  for (int row : {0, 1, 25, 26, 29}) EXPECT_EQ(labels[static_cast<std::size_t>(row)], t->getLabel(row)) << row;
+  EXPECT_EQ(labels[26], CString(L"7za")) << "past z the label grows";
+  EXPECT_TRUE(t->getLabels(0).empty());
+  EXPECT_EQ(t->getLabel(-1), CString(L"7a")) << "before the first row the first label";
   t->setAngle(-3.141592653589793);
   EXPECT_NEAR(t->getAngle(), 3.141592653589793, 1e-12);
 
