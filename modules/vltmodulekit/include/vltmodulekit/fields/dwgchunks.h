@@ -71,7 +71,7 @@ struct DwgInChunks {
     bool ok = false;
     for (const Field<T>& f : fields->fields()) {
       if (f.role != Field<T>::Role::Field) continue;
-      if (!fields->readDwgField(f, o, in, ok) || filer.filerStatus() != Acad::eOk) return false;
+      if (!fields->readDwgField(f, o, in, ok) || (!ok && filer.filerStatus() != Acad::eOk)) return false;
     }
     return true;
   }

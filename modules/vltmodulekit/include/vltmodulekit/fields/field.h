@@ -161,8 +161,10 @@ struct DxfRead {
 template <class T>
 struct Field {
   enum class Role { Field, Base, Version, Layout };
-  std::wstring name;
+  // What a binary read of the fields looks at stands together at the start:
+  // a record's read walks every field.
   Role role = Role::Field;
+  bool reportsItself = false;  // a failure its reader or writer leaves was reported by it
   int since = 0;             // the version from which the record holds it (0: every record, even one of a
                              // version below 0)
   int before = INT_MAX;      // the version from which records no longer hold it (INT_MAX: none of them)
@@ -170,13 +172,14 @@ struct Field {
   // object as filed so far and the record's version (null: in every record
   // of those versions): a layout that what was read before it selects.
   std::function<bool(const T&, int version)> when;
+  std::function<bool(T&, DwgRead&)> dwgIn;  // false ends the read
+  std::wstring name;
   bool dxfAfter = false;     // DXF holds it after the listed groups
   bool dxfOptional = false;  // its DXF group may be absent (the member keeps its value)
   bool repeats = false;      // read by code: takes every group of its code
   int code = -1;             // its (first) DXF group code, -1 for none
   std::uint64_t bytes = 0;   // the least its binary form takes
   std::function<void(const T&, AcDbDwgFiler&)> dwgOut;
-  std::function<bool(T&, DwgRead&)> dwgIn;  // false ends the read
   std::function<void(const T&, AcDbDxfFiler&)> dxfOut;
   std::function<bool(T&, DxfRead&)> dxfIn;  // false ends the read
   // Read by code: takes `item`, a group of its code just read.
@@ -193,7 +196,6 @@ struct Field {
   AcRxClass* (*takes)() = nullptr;  // the class a reference field takes (null: any)
   bool mayBeItself = false;         // a reference to the object itself may be meant
   bool whole = false;               // the value itself (a list's element): named as its element
-  bool reportsItself = false;       // a failure its reader or writer leaves was reported by it
   // A part's version written from the object (Fields::versionOf): the
   // version the fields after it are written for.
   std::function<int(const T&)> writesVersion;

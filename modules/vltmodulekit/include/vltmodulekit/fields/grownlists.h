@@ -182,13 +182,15 @@ class GrownListForms : public Base {
   }
 
   // An element's fields in order, the first whose read leaves the filer
-  // failing ending it: false when it did not read whole.
+  // failing ending it: false when it did not read whole. (`ok` true: the
+  // field's read found the filer at eOk, no need to ask it again.)
   template <class E>
   static bool readWholeDwg(const Fields<E>& sub, E& e, DwgRead& in) {
     bool ok = true;
     for (const Field<E>& f : sub.fields()) {
       if (f.role != Field<E>::Role::Field) continue;
-      if (!sub.readDwgField(f, e, in, ok) || in.filer.filerStatus() != Acad::eOk) return false;
+      if (!sub.readDwgField(f, e, in, ok)) return false;
+      if (!ok && in.filer.filerStatus() != Acad::eOk) return false;
     }
     return true;
   }
