@@ -2,6 +2,8 @@
 // and the texts around it.
 #include "vltrebar/meshblock.h"
 
+#include "meshes/meshblockstyle.h"
+
 #include "db/dbapserv.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
@@ -41,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -336,9 +339,12 @@ void drawLeaders(Block& b, const AcDbPolyline& frame) {
   vltSetSelectionMarker(b.draw, 1);
 }
 
+// `placedStyle`, when given, is the placed mesh's style as its field
+// answers it in this draw.
 void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& reference, const VLT_CMeshPlaced* placed,
                const VLT_CRcBMView* view, double count, VLT_CNBEnums::MBView mbView, double angle,
-               VLT_CTextBlockVecs& layout, AcGePoint3d* anchors, int mirror) {
+               VLT_CTextBlockVecs& layout, AcGePoint3d* anchors, int mirror,
+               std::optional<const VLT_CMeshStyle*> placedStyle = std::nullopt) {
   if (draw == nullptr || (placed == nullptr && view == nullptr)) return;
   Block b;
   b.draw = draw;
@@ -353,7 +359,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   b.barMark = b.view != nullptr ? b.view->getBarMark() : nullptr;
   // A placed mesh's style is its field's; a view's is taken only once the
   // label is measured (which is in the default text style).
-  if (placed != nullptr) b.style = meshblockStyleOf(placed, nullptr);
+  if (placed != nullptr) b.style = placedStyle.has_value() ? *placedStyle : meshblockStyleOf(placed, nullptr);
 
   // Direction.
   const AcGeVector3d N = layout.getNormal();
@@ -570,6 +576,14 @@ void drawMeshBlock(AcGiCommonDraw* draw, AcGeVector3d direction, const AcGePoint
                    int mirror) {
   vlt::kit::shieldedVoid(
       [&] { drawBlock(draw, direction, reference, placed, view, count, mbView, angle, layout, anchors, mirror); });
+}
+
+void drawPlacedMeshBlock(AcGiCommonDraw* draw, AcGeVector3d direction, const AcGePoint3d& reference,
+                         const VLT_CMeshPlaced& placed, const VLT_CMeshStyle* style, double count,
+                         VLT_CNBEnums::MBView mbView, double angle, VLT_CTextBlockVecs& layout) {
+  vlt::kit::shieldedVoid([&] {
+    drawBlock(draw, direction, reference, &placed, nullptr, count, mbView, angle, layout, nullptr, 0, style);
+  });
 }
 
 void getSize(const AcGiCommonDraw*, const VLT_CMeshPlaced* placed, const VLT_CRcBMView* view, double& first,

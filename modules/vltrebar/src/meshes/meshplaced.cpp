@@ -50,6 +50,26 @@ struct Plane {
   AcGeVector3d place(const AcGeVector3d& v) const { return x * v.x + y * v.y + n * v.z; }
 };
 
+// The field's turn in its plane.
+AcGeMatrix3d turnOf(const VLT_CAcMeshField& field, const Plane& plane) {
+  return AcGeMatrix3d::rotation(field.getAngle(), plane.n, AcGePoint3d::kOrigin);
+}
+
+// The insert point of a sheet of `row` at `displacement` in the row, in the
+// field's `plane` turned by `turn`.
+AcGePoint3d insertPointOf(const VLT_CAcMeshField& field, const VLT_CMeshRow& row, const AcGeVector2d& displacement,
+                          const Plane& plane, const AcGeMatrix3d& turn) {
+  const double s = field.getNmCorrect();
+  AcGeVector3d r = row.getDisplacement();
+  if (field.getRectangular() == 0) r = plane.place(r);
+  r = (r * s).transformBy(turn);
+  const bool inY = field.getDisplace2nd() == VLT_CNBEnums::kInY;
+  AcGeVector3d d = inY ? AcGeVector3d(displacement.y, displacement.x, 0.0)
+                       : AcGeVector3d(displacement.x, displacement.y, 0.0);
+  d = (plane.place(d) * s).transformBy(turn);
+  return field.getPtInsert() + r + d;
+}
+
 }  // namespace
 
 VLT_CMeshPlaced::VLT_CMeshPlaced(VLT_CMeshRow* row, const CString& type, double realLength, double realWidth)
@@ -284,16 +304,7 @@ AcGePoint3d VLT_CMeshPlaced::getInsertPt() const {
   const VLT_CAcMeshField* field = getMeshField();
   if (field == nullptr) return AcGePoint3d::kOrigin;
   const Plane plane(field->normal());
-  const double s = field->getNmCorrect();
-  const AcGeMatrix3d turn = AcGeMatrix3d::rotation(field->getAngle(), plane.n, AcGePoint3d::kOrigin);
-  AcGeVector3d r = m_pMeshRow->getDisplacement();
-  if (field->getRectangular() == 0) r = plane.place(r);
-  r = (r * s).transformBy(turn);
-  const bool inY = field->getDisplace2nd() == VLT_CNBEnums::kInY;
-  AcGeVector3d d = inY ? AcGeVector3d(m_Displacement.y, m_Displacement.x, 0.0)
-                       : AcGeVector3d(m_Displacement.x, m_Displacement.y, 0.0);
-  d = (plane.place(d) * s).transformBy(turn);
-  return field->getPtInsert() + r + d;
+  return insertPointOf(*field, *m_pMeshRow, m_Displacement, plane, turnOf(*field, plane));
 }
 
 void VLT_CMeshPlaced::getCornerPts(AcGePoint3d corners[4]) const {
@@ -302,7 +313,10 @@ void VLT_CMeshPlaced::getCornerPts(AcGePoint3d corners[4]) const {
     for (int i = 0; i < 4; ++i) corners[i] = AcGePoint3d::kOrigin;
     return;
   }
-  const AcGePoint3d p = getInsertPt();
+  // The plane and turn of the insert point serve the corners too.
+  const Plane plane(field->normal());
+  const AcGeMatrix3d turn = turnOf(*field, plane);
+  const AcGePoint3d p = insertPointOf(*field, *m_pMeshRow, m_Displacement, plane, turn);
   double length = m_RealLength < 0.0 ? field->getLength() : m_RealLength;
   double width = m_RealWidth < 0.0 ? field->getWidth() : m_RealWidth;
   if (isAStirrup() && m_ShownAngle >= 0.0) {
@@ -321,7 +335,6 @@ void VLT_CMeshPlaced::getCornerPts(AcGePoint3d corners[4]) const {
       length = m_ShownLength;
     }
   }
-  const Plane plane(field->normal());
   if (field->getRadius() != 0.0) {
     double bulge = 0.0;
     AcGeVector3d vecs[2];
@@ -332,7 +345,6 @@ void VLT_CMeshPlaced::getCornerPts(AcGePoint3d corners[4]) const {
     return;
   }
   const double s = field->getNmCorrect();
-  const AcGeMatrix3d turn = AcGeMatrix3d::rotation(field->getAngle(), plane.n, AcGePoint3d::kOrigin);
   const AcGeVector3d along = (plane.y * length * s).transformBy(turn);
   const AcGeVector3d across = (plane.x * width * s).transformBy(turn);
   corners[VLT_CNBEnums::kCorner0] = p;

@@ -2,6 +2,8 @@
 // member of a row drawn as one whole, bent, and its node snap points.
 #include "vltrebar/meshplaced.h"
 
+#include "meshes/meshblockstyle.h"
+
 #include "db/dbpl.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
@@ -152,8 +154,8 @@ int VLT_CMeshPlaced::cDrawSingleMesh(AcGiCommonDraw* draw) const {
   }
   if (field->getDraw4PolymeshDlg() == 0) {
     const VLT_CMeshRwPlData& pl = m_PlData.get(draw);
-    drawMeshBlock(draw, dir, textPt, this, nullptr, 1.0, pl.getMBView(), pl.getLocationAngle(),
-                  m_TextBlockVecs.get(draw), nullptr, 0);
+    drawPlacedMeshBlock(draw, dir, textPt, *this, style, 1.0, pl.getMBView(), pl.getLocationAngle(),
+                        m_TextBlockVecs.get(draw));
   }
   return 0;
 }
@@ -194,8 +196,8 @@ int VLT_CMeshPlaced::cDrawSingleMeshSV(AcGiCommonDraw* draw, int negate) const {
                                             field->bendedSideView(), field->getPtInsert());
   double count = isAStirrup() ? getTotalNr(m_Label) : 1.0;
   if (negate != 0) count = -count;
-  drawMeshBlock(draw, dir, textPt, this, nullptr, count, pl.getMBView(), pl.getLocationAngle(),
-                m_TextBlockVecs.get(draw), nullptr, 0);
+  drawPlacedMeshBlock(draw, dir, textPt, *this, style, count, pl.getMBView(), pl.getLocationAngle(),
+                      m_TextBlockVecs.get(draw));
   return 0;
 }
 

@@ -154,37 +154,47 @@ int VLT_CMeshPlaced::correctPM(const AcGiCommonDraw* draw) {
     return 1;
   }
   VLT_CPM<VLT_CMeshBarBase>& manager = vlt_getPM(db);
-  if (m_Label.IsEmpty() || manager.contains(this) || kindOfBlock() != VLT_CNBEnums::kNoBlock) {
+  // The set under the sheet's label, looked up once: whether the sheet is in
+  // it, whether its first member is the sheet's equal (then the label stays,
+  // as the manager's proposal would be that label) and its size before the
+  // sheet joins.
+  const VLT_CPM<VLT_CMeshBarBase>::Members* held = m_Label.IsEmpty() ? nullptr : manager.find(m_Label);
+  if (m_Label.IsEmpty() || (held != nullptr && held->count(this) != 0) ||
+      kindOfBlock() != VLT_CNBEnums::kNoBlock) {
     if (m_Label.IsEmpty()) getPlDataNc(draw).setMBView(VLT_CNBEnums::kPosTypeSize);
     return 1;
   }
-  const CString proposed = manager.findPosition(this, &m_Label);
-  if (proposed != m_Label) {
-    if (isLocked() != 0) {
-      // The field cannot take other labels: it is erased when the command
-      // ends, and draws nothing until then.
-      CString text;
-      vltBeep << vlt_loadResString(text, 40197, L"Matten bestehen bereits, das Einf\u00fcgen wird abgebrochen")
-              << kVltHintBox;
-      if (!field->objectId().isNull()) VLT_CAcMeshField::getCollected2Erase(db).insert(field->objectId());
-      return 0;
+  const bool labelStays =
+      held != nullptr && !held->empty() && **held->begin() == static_cast<const VLT_CMeshBarBase&>(*this);
+  if (!labelStays) {
+    const CString proposed = manager.findPosition(this, &m_Label);
+    if (proposed != m_Label) {
+      if (isLocked() != 0) {
+        // The field cannot take other labels: it is erased when the command
+        // ends, and draws nothing until then.
+        CString text;
+        vltBeep << vlt_loadResString(text, 40197, L"Matten bestehen bereits, das Einf\u00fcgen wird abgebrochen")
+                << kVltHintBox;
+        if (!field->objectId().isNull()) VLT_CAcMeshField::getCollected2Erase(db).insert(field->objectId());
+        return 0;
+      }
+      const VLT_CMeshBarBase* atProposed = manager.first(proposed);
+      const VLT_CMeshBarBase* atCurrent = manager.first(m_Label);
+      const bool proposedIsMark = atProposed != nullptr && atProposed->isExtract();
+      if (proposedIsMark || field->isAStirrup() == 0) {
+        m_Label = proposed;
+      } else if (atCurrent != nullptr && atCurrent->isExtract() && field->getMeshView() == kMPOS) {
+        const auto* mark = dynamic_cast<const VLT_CBarMark*>(atCurrent);
+        const double length = mark->getLengthInM(true, false, false);
+        if (mark->getSMLong() != 0)
+          m_RealLength = length;
+        else
+          m_RealWidth = length;
+      }
     }
-    const VLT_CMeshBarBase* atProposed = manager.first(proposed);
-    const VLT_CMeshBarBase* atCurrent = manager.first(m_Label);
-    const bool proposedIsMark = atProposed != nullptr && atProposed->isExtract();
-    if (proposedIsMark || field->isAStirrup() == 0) {
-      m_Label = proposed;
-    } else if (atCurrent != nullptr && atCurrent->isExtract() && field->getMeshView() == kMPOS) {
-      const auto* mark = dynamic_cast<const VLT_CBarMark*>(atCurrent);
-      const double length = mark->getLengthInM(true, false, false);
-      if (mark->getSMLong() != 0)
-        m_RealLength = length;
-      else
-        m_RealWidth = length;
-    }
+    held = manager.find(m_Label);
   }
   // The set of a label already held stays where it is as the sheet joins it.
-  const auto* held = manager.find(m_Label);
   const int before = held != nullptr ? static_cast<int>(held->size()) : -1;
   manager.add(this);
   const int after = held != nullptr ? static_cast<int>(held->size()) : manager.countAt(m_Label);

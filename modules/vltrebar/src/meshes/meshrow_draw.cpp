@@ -7,6 +7,7 @@
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
 #include "meshes/fieldwrite.h"
+#include "meshes/meshblockstyle.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/gl.h"
@@ -194,8 +195,13 @@ int VLT_CMeshRow::commonDrawWholeRow(AcGiCommonDraw* draw, int& counter) const {
         shown = last - static_cast<int>(first) + 1;
       }
       if (view == 2) shown = -shown;
-      drawMeshBlock(draw, direction, labelPoint, P[first], nullptr, shown, pl.getMBView(), pl.getLocationAngle(),
-                    m_TextBlockVecs.get(draw), nullptr, 0);
+      if (P[first]->getMeshField() == &field) {
+        drawPlacedMeshBlock(draw, direction, labelPoint, *P[first], style, shown, pl.getMBView(),
+                            pl.getLocationAngle(), m_TextBlockVecs.get(draw));
+      } else {
+        drawMeshBlock(draw, direction, labelPoint, P[first], nullptr, shown, pl.getMBView(), pl.getLocationAngle(),
+                      m_TextBlockVecs.get(draw), nullptr, 0);
+      }
       if (last > static_cast<int>(first)) lastFlag = 0;
       if (view == 0 || view == 1) {
         for (int i = static_cast<int>(first); i <= last; ++i) {
