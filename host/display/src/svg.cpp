@@ -384,6 +384,13 @@ class Records {
       if (six == kNoDigits) *this << v;
       return *this;
     }
+    // The same for a number whose word was worked out before (wordOf).
+    Writer& number(const Shown& n) {
+      *this << n.six;
+      if (n.six == kNoDigits) *this << n.v;
+      return *this;
+    }
+    static Shown wordOf(double v) { return {std::abs(v) < 1e-9 ? kShownZero : sixDigitsOf(v), v}; }
     Writer& bytes(std::string_view text) {
       std::memcpy(at_, text.data(), text.size());
       at_ += text.size();
@@ -525,6 +532,27 @@ struct SvgPicture::Impl {
   std::vector<BlockStart> blockStarts;
   // The last text's characters as the picture writes them (room kept).
   std::string escaped;
+  // The last text's angle, width factor and size as the records hold them,
+  // with the bits of the direction, width factor and height they come
+  // from: the texts of one style and direction share them.
+  struct TextLook {
+    bool made = false;
+    double from[4] = {};  // direction x, y, width factor, height
+    bool finite = false;
+    Shown words[3] = {};
+  };
+  TextLook textLook;
+  const TextLook& textLookOf(const Primitive& p) {
+    const double from[4] = {p.direction().x, p.direction().y, p.widthFactor(), p.height()};
+    if (textLook.made && std::memcmp(textLook.from, from, sizeof from) == 0) return textLook;
+    const double angle = std::atan2(from[1], from[0]) * 180.0 / std::numbers::pi;
+    const double place[3] = {angle, from[2], from[3] / 0.7};
+    std::memcpy(textLook.from, from, sizeof from);
+    textLook.finite = std::all_of(std::begin(place), std::end(place), [](double v) { return std::isfinite(v); });
+    for (int i = 0; i < 3; ++i) textLook.words[i] = Records::Writer::wordOf(place[i]);
+    textLook.made = true;
+    return textLook;
+  }
 
   // A record of `size` bytes at the end.
   Records::Writer append(std::size_t size) {
@@ -674,15 +702,16 @@ void SvgPicture::Impl::add(const Primitive& p) {
       if (!p.points.empty()) open(Op::kDot, 2 * Records::kNumberRoom).number(p.points[0].x).number(p.points[0].y);
       break;
     case Kind::kText: {
-      const double angle = std::atan2(p.direction().y, p.direction().x) * 180.0 / std::numbers::pi;
+      const TextLook& look = textLookOf(p);
       // A text placed or sized at no number (laid out from sizes near the
       // largest numbers) is left out rather than spoiling the picture.
-      const double place[5] = {p.center().x, p.center().y, angle, p.widthFactor(), p.height() / 0.7};
-      if (!std::all_of(std::begin(place), std::end(place), [](double v) { return std::isfinite(v); })) break;
+      const AcGePoint3d& at = p.center();
+      if (!(std::isfinite(at.x) && std::isfinite(at.y) && look.finite)) break;
       escapeInto(escaped, p.text());
       const auto n = static_cast<std::uint32_t>(escaped.size());
       Records::Writer w = open(Op::kText, 5 * Records::kNumberRoom + sizeof n + escaped.size());
-      for (const double v : place) w.number(v);
+      w.number(at.x).number(at.y);
+      for (const Shown& word : look.words) w.number(word);
       w << n;
       w.bytes(escaped);
       break;

@@ -87,6 +87,11 @@ void displayTextInto(std::wstring& out, const ACHAR* text, int length, bool raw)
   out.clear();
   if (text == nullptr) return;
   const std::wstring_view in = given(text, length);
+  // A text without a control sequence shows itself: copied at once.
+  if (raw || in.find(L'%') == std::wstring_view::npos) {
+    out.assign(in);
+    return;
+  }
   // What a text shows is never longer than the text.
   out.reserve(in.size());
   eachShown(in, raw, [&out](wchar_t c) { out += c; });
@@ -98,6 +103,17 @@ void textBox(const ACHAR* text, int length, bool raw, bool penups, double height
   max.set(0.0, 0.0);
   if (text == nullptr) return;
   const double unit = height * widthFactor * trackingPercent;
+  if (penups) {
+    // Over every advance: the ink does not matter.
+    bool any = false;
+    double pen = 0.0;
+    eachShown(given(text, length), raw, [&](wchar_t c) {
+      any = true;
+      pen += advanceAt(c) * unit;
+    });
+    if (any) max.set(pen, height);
+    return;
+  }
   bool any = false;
   double pen = 0.0;
   double inkStart = -1.0;
@@ -112,10 +128,6 @@ void textBox(const ACHAR* text, int length, bool raw, bool penups, double height
     pen += advance;
   });
   if (!any) return;
-  if (penups) {
-    max.set(pen, height);
-    return;
-  }
   if (inkStart < 0.0) return;  // blanks only: no ink
   min.set(inkStart, 0.0);
   max.set(inkEnd > inkStart ? inkEnd : inkStart, height);
