@@ -13,12 +13,20 @@
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 
 namespace vlt::geom {
 
 namespace {
+
+// Whether two numbers, or two points or vectors, are the same bit for bit.
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
 
 // The line's, circle's and arc's fields after the curve's record. The
 // circle's are held from version 3 on; from version 4 on an arc is made from
@@ -38,11 +46,15 @@ struct LineFields {
     const auto& line = static_cast<const AcDbLine&>(c);
     return {line.startPoint(), line.endPoint(), line.normal()};
   }
+  // The fields repeat the line's record, so a value the line already holds
+  // bit for bit is not set again. A normal other than the z axis is always
+  // set: setting normalises it again, which may move its last bit.
   static void setOn(const LineFields& f, AcDbCurve& c) {
     auto& line = static_cast<AcDbLine&>(c);
-    line.setStartPoint(f.start);
-    line.setEndPoint(f.end);
-    line.setNormal(f.normal);
+    if (!sameBits(f.start, line.startPoint())) line.setStartPoint(f.start);
+    if (!sameBits(f.end, line.endPoint())) line.setEndPoint(f.end);
+    if (!sameBits(f.normal, AcGeVector3d::kZAxis) || !sameBits(line.normal(), AcGeVector3d::kZAxis))
+      line.setNormal(f.normal);
   }
 };
 

@@ -12,7 +12,9 @@
 #include "vltmodulekit/testing/roundtrip.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <functional>
@@ -232,6 +234,75 @@ TEST_F(SegmentRecord, OlderRecordsReadWhatTheyHold) {
     VLT_GeomCurve read;
     EXPECT_EQ(read.dwgInFields(&in), Acad::eOk);
     EXPECT_EQ(asserts.count("magicNo == kMagic"), 1u);
+  }
+}
+
+// A line's fields after its record are what the line is read as, to the
+// bit, whether they repeat its record or not: a sign of zero, a normal
+// normalised once more, a value the line refuses (which leaves the record's).
+TEST_F(SegmentRecord, ALinesFieldsAfterItsRecordAreWhatItHolds) {
+  auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+  auto samePoint = [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+  };
+  auto sameVector = [&](const AcGeVector3d& a, const AcGeVector3d& b) {
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+  };
+  // A normal as a line holds it (its record keeps it as it is) that
+  // setting it once more moves, as setting normalises.
+  // `raw` is what the record's line was given.
+  AcGeVector3d raw, tilted;
+  for (int i = 1; i < 100; ++i) {
+    raw = AcGeVector3d(i, i + 2, 2 * i + 1);
+    AcDbLine probe;
+    probe.setNormal(raw);
+    tilted = probe.normal();
+    if (!sameVector(tilted.normal(), tilted)) break;
+  }
+  ASSERT_FALSE(sameVector(tilted.normal(), tilted)) << "a held normal that moves when set again";
+  const AcGePoint3d s(1, 2, 3), e(4, 6, 3);
+  const AcGeVector3d z = AcGeVector3d::kZAxis;
+  const double nan = std::nan("");
+  struct Case {
+    const char* what;
+    AcGePoint3d recordStart, recordEnd;
+    AcGeVector3d recordNormal;  // as given to the record's line
+    AcGePoint3d start, end;
+    AcGeVector3d normal;
+    AcGePoint3d wantStart, wantEnd;
+    AcGeVector3d wantNormal;
+  } cases[] = {
+      {"the record repeated", s, e, z, s, e, z, s, e, z},
+      {"another start", s, e, z, AcGePoint3d(0, 0, 0), e, z, AcGePoint3d(0, 0, 0), e, z},
+      {"another end", s, e, z, s, AcGePoint3d(9, 9, 9), z, s, AcGePoint3d(9, 9, 9), z},
+      {"a zero of the other sign", AcGePoint3d(0, 1, 2), e, z, AcGePoint3d(-0.0, 1, 2), e, z,
+       AcGePoint3d(-0.0, 1, 2), e, z},
+      {"a start the line refuses", s, e, z, AcGePoint3d(nan, 0, 0), e, z, s, e, z},
+      {"the z axis after another normal", s, e, raw, s, e, z, s, e, z},
+      {"another normal after the z axis", s, e, z, s, e, AcGeVector3d(0, 2, 0), s, e, AcGeVector3d(0, 1, 0)},
+      {"a tilted normal repeated", s, e, raw, s, e, tilted, s, e, tilted.normal()},
+      {"a normal the line refuses", s, e, raw, s, e, AcGeVector3d(0, 0, 0), s, e, tilted},
+  };
+  for (const Case& c : cases) {
+    Record r(4);
+    r.filer.writeInt16(CT_LINE);
+    r.filer.writeBoolean(Adesk::kTrue);
+    AcDbLine line(c.recordStart, c.recordEnd);
+    line.setNormal(c.recordNormal);
+    line.dwgOutFields(&r.filer);
+    r.filer.writePoint3d(c.start);
+    r.filer.writePoint3d(c.end);
+    r.filer.writeVector3d(c.normal);
+    r.tail();
+    BinaryDwgFiler in = r.forReading();
+    VLT_GeomCurve read;
+    ASSERT_EQ(read.dwgInFields(&in), Acad::eOk) << c.what;
+    EXPECT_TRUE(in.atEnd()) << c.what;
+    const AcDbLine* held = AcDbLine::cast(read.getCurve());
+    ASSERT_NE(held, nullptr) << c.what;
+    EXPECT_TRUE(samePoint(held->startPoint(), c.wantStart)) << c.what;
+    EXPECT_TRUE(samePoint(held->endPoint(), c.wantEnd)) << c.what;
+    EXPECT_TRUE(sameVector(held->normal(), c.wantNormal)) << c.what;
   }
 }
 
