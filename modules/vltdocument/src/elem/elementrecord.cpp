@@ -106,10 +106,10 @@ Acad::ErrorStatus writeIds(AcDbDwgFiler& filer, const Ids& soft, const Ids& hard
 }
 
 // A size or count word, bounded by the data left (an item of at least
-// `itemSize` bytes each).
+// `itemSize` bytes each; none, as most counts are, always fits).
 Acad::ErrorStatus readBounded(AcDbDwgFiler& filer, Adesk::UInt32& value, std::uint64_t itemSize) {
   VLT_ELEM_CHECK(filer.readUInt32(&value));
-  if (!vlt::kit::mayHold(filer, value, itemSize)) {
+  if (value != 0 && !vlt::kit::mayHold(filer, value, itemSize)) {
     VLT_ASSERT(false && "count beyond the data left")(value);
     return kRefused;
   }
