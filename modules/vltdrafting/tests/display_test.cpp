@@ -48,6 +48,15 @@ class DisplayTest : public DraftingTest {
       if (p.kind == Kind::kText) all += p.text();
     return all;
   }
+  // The (last) level mark in the model space of `db`.
+  AcDbObjectId markIn(AcDbDatabase& db) {
+    AcDbObjectId mark;
+    const std::vector<AcDbObjectId> spaceIds =
+        read<AcDbBlockTableRecord>(db.modelSpaceId(), [](AcDbBlockTableRecord& b) { return b.entityIds(); });
+    for (const AcDbObjectId& id : spaceIds)
+      if (read<AcDbEntity>(id, [](AcDbEntity& e) { return VLT_CHoehenKote::cast(&e) != nullptr; })) mark = id;
+    return mark;
+  }
   AcDbObjectId chain;
 };
 
@@ -178,11 +187,7 @@ TEST_F(DisplayTest, TheKeptSymbolFollowsEveryWayOfChange) {
   AcDbDatabase* copied = nullptr;
   ASSERT_EQ(db->wblock(copied), Acad::eOk);
   std::unique_ptr<AcDbDatabase> copy(copied);
-  AcDbObjectId otherMark;
-  const std::vector<AcDbObjectId> spaceIds =
-      read<AcDbBlockTableRecord>(copy->modelSpaceId(), [](AcDbBlockTableRecord& b) { return b.entityIds(); });
-  for (const AcDbObjectId& id : spaceIds)
-    if (read<AcDbEntity>(id, [](AcDbEntity& e) { return VLT_CHoehenKote::cast(&e) != nullptr; })) otherMark = id;
+  const AcDbObjectId otherMark = markIn(*copy);
   ASSERT_FALSE(otherMark.isNull());
   const auto drawnThere = [&] {
     vlt::display::Display display(copy.get());
@@ -304,11 +309,7 @@ TEST_F(DisplayTest, TheStylesValuesFollowEveryWayOfChange) {
   AcDbDatabase* copied = nullptr;
   ASSERT_EQ(db->wblock(copied), Acad::eOk);
   std::unique_ptr<AcDbDatabase> copy(copied);
-  AcDbObjectId otherMark;
-  const std::vector<AcDbObjectId> spaceIds =
-      read<AcDbBlockTableRecord>(copy->modelSpaceId(), [](AcDbBlockTableRecord& b) { return b.entityIds(); });
-  for (const AcDbObjectId& id : spaceIds)
-    if (read<AcDbEntity>(id, [](AcDbEntity& e) { return VLT_CHoehenKote::cast(&e) != nullptr; })) otherMark = id;
+  const AcDbObjectId otherMark = markIn(*copy);
   ASSERT_FALSE(otherMark.isNull());
   const AcDbObjectId copiedStyle = read<VLT_CHoehenKote>(otherMark, [](VLT_CHoehenKote& m) { return m.dimStyle(); });
   ASSERT_NE(copiedStyle, other);
