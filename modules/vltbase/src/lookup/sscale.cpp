@@ -177,6 +177,12 @@ namespace {
 // one (null) for no entity or one in no drawing.
 AcDbDatabase* lookupDatabase(const AcDbEntity* entity) { return entity != nullptr ? entity->database() : nullptr; }
 
+// An entity owned by no block (one just made, not yet appended) lies in no
+// candidate: a candidate holds only entities of its own block, and every
+// candidate is an entity of a block. Its lookups answer "no scale" without
+// making the records.
+bool inNoBlock(const AcDbEntity* entity) { return entity != nullptr && entity->blockId().isNull(); }
+
 AcGePoint3d worldPoint(const double point[3], AcDbDatabase* db) {
   return acdbUcs2Wcs(AcGePoint3d(point[0], point[1], point[2]), db);
 }
@@ -224,6 +230,7 @@ const std::vector<VLT_CSScale>& recordsOf(KeptRecords& kept, const AcDbObjectIdA
 }  // namespace
 
 int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
+  if (inNoBlock(entity)) return 1;
   AcDbDatabase* db = lookupDatabase(entity);
   const AcGePoint3d w = worldPoint(point, db);
   int result = 1;
@@ -237,6 +244,7 @@ int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
 int PvmuChk(const double point[3]) { return PvmuChkEnt(point, nullptr); }
 
 double vlt_nm_checkEnt(const double point[3], int /*unused*/, const AcDbEntity* entity) {
+  if (inNoBlock(entity)) return 1.0;
   AcDbDatabase* db = lookupDatabase(entity);
   const AcGePoint3d w = worldPoint(point, db);
   const double drawingScale = vlt_getDwgScaleFromSetup(db);

@@ -191,6 +191,10 @@ TEST_F(LookupTest, CandidatesOfAnotherBlockAreIgnored) {
   EXPECT_EQ(multiplierAt(5, 5, paper), 1);
   model->close();
   paper->close();
+  // One not yet appended to a block lies in none of them.
+  const AcDbLine loose(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0));
+  EXPECT_DOUBLE_EQ(factorAt(5, 5, &loose), 1.0);
+  EXPECT_EQ(multiplierAt(5, 5, &loose), 1);
 
   // Without an entity the active layout decides.
   EXPECT_DOUBLE_EQ(factorAt(5, 5), 0.5);
