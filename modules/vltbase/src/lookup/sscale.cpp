@@ -177,6 +177,12 @@ namespace {
 // one (null) for no entity or one in no drawing.
 AcDbDatabase* lookupDatabase(const AcDbEntity* entity) { return entity != nullptr ? entity->database() : nullptr; }
 
+// An entity owned by no block (one just made, not yet appended) lies in no
+// candidate: a candidate holds only entities of its own block, and every
+// candidate is an entity of a block. Its lookups answer "no scale" without
+// making the records.
+bool inNoBlock(const AcDbEntity* entity) { return entity != nullptr && entity->blockId().isNull(); }
+
 AcGePoint3d worldPoint(const double point[3], AcDbDatabase* db) {
   return acdbUcs2Wcs(AcGePoint3d(point[0], point[1], point[2]), db);
 }
@@ -186,44 +192,97 @@ AcGePoint3d worldPoint(const double point[3], AcDbDatabase* db) {
 // candidate's scale, multiplier or outline, the drawing's set-up, an undo),
 // its list holds the same ids (the list is its code's to change without a
 // change of the drawing) and its drawing scale, which a viewport's record
-// takes in, is the same.
+// takes in, is the same. Where every record is a region's or an area's,
+// whose record is made of the candidate's own state alone, they are kept
+// also while other objects of the drawing change (a read adding objects,
+// an edit elsewhere) as long as each candidate's own stamp holds.
 struct KeptRecords {
   std::uint64_t serial = 0;
   std::uint64_t changes = 0;
   double drawingScale = 0.0;
   AcDbObjectIdArray ids;
   std::vector<VLT_CSScale> records;
+  std::vector<vlt::db::ChangeStamp> stamps;  // of the candidates, when each record is of its own state
 };
+
+// The record of a candidate; `ownState` when it is a region's or an area's.
+VLT_CSScale madeRecord(AcDbObjectId id, bool& ownState) {
+  ownState = false;
+  if (id.isValid()) {
+    try {
+      VLT_DOZTransactionManager tm(id.database());
+      AcDbObject* object = nullptr;
+      if (tm.getObject(object, id, AcDb::kForRead) == Acad::eOk && object != nullptr) {
+        if (auto* region = VLT_CSecondaryScale::cast(object)) {
+          ownState = true;
+          return VLT_CSScale(region);
+        }
+        if (auto* area = VLT_CMultiplArea::cast(object)) {
+          ownState = true;
+          return VLT_CSScale(area);
+        }
+      }
+    } catch (const std::exception&) {
+      // No scoped access now: the record as the candidate's own reading makes it.
+    }
+  }
+  return VLT_CSScale(id);
+}
+
+bool stampsHold(const std::vector<vlt::db::ChangeStamp>& stamps, const AcDbObjectIdArray& ids) {
+  if (stamps.size() != static_cast<std::size_t>(ids.length())) return false;
+  for (int i = 0; i < ids.length(); ++i)
+    if (!stamps[static_cast<std::size_t>(i)].holdsFor(ids[i])) return false;
+  return true;
+}
 
 // The records of `ids`, db's list, in its order; made into `made` where
 // none are kept. Kept only when each id gives a record of a candidate of
-// db itself (an empty one may come of a passing want of access) and db did
-// not change while they were made.
+// db itself (an empty one may come of a passing want of access) and db (or,
+// for records of their own states, each candidate) did not change while
+// they were made.
 const std::vector<VLT_CSScale>& recordsOf(KeptRecords& kept, const AcDbObjectIdArray& ids, AcDbDatabase* db,
                                           double drawingScale, std::vector<VLT_CSScale>& made) {
   const std::uint64_t serial = vlt::db::databaseSerial(db);
   const std::uint64_t changes = vlt::db::databaseChangeCount(db);
-  if (db != nullptr && kept.serial == serial && kept.changes == changes && kept.ids == ids &&
-      (kept.drawingScale == drawingScale || (std::isnan(kept.drawingScale) && std::isnan(drawingScale))))
-    return kept.records;
+  if (db != nullptr && kept.serial == serial && kept.ids == ids &&
+      (kept.drawingScale == drawingScale || (std::isnan(kept.drawingScale) && std::isnan(drawingScale)))) {
+    if (kept.changes == changes) return kept.records;
+    if (!kept.stamps.empty() && stampsHold(kept.stamps, ids)) {
+      kept.changes = changes;
+      return kept.records;
+    }
+  }
   bool keepable = db != nullptr;
+  bool ownStates = keepable;
+  std::vector<vlt::db::ChangeStamp> stamps;
   made.reserve(static_cast<std::size_t>(ids.length()));
+  stamps.reserve(static_cast<std::size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) {
-    made.emplace_back(ids[i]);
+    stamps.push_back(vlt::db::ChangeStamp::of(ids[i]));
+    bool ownState = false;
+    made.push_back(madeRecord(ids[i], ownState));
+    ownStates = ownStates && ownState;
     keepable = keepable && ids[i].database() == db && made.back().objectId() == ids[i];
   }
-  if (!keepable || vlt::db::databaseChangeCount(db) != changes) return made;
+  // While an object of db is open for write (one being read, say) its count
+  // moves at each look: records of their candidates' own states are kept
+  // then by their stamps alone.
+  if (!keepable) return made;
+  if (vlt::db::databaseChangeCount(db) != changes && !(ownStates && stampsHold(stamps, ids))) return made;
   kept.serial = serial;
   kept.changes = changes;
   kept.drawingScale = drawingScale;
   kept.ids = ids;
   kept.records = std::move(made);
+  kept.stamps = ownStates ? std::move(stamps) : std::vector<vlt::db::ChangeStamp>{};
   return kept.records;
 }
 
 }  // namespace
 
 int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
+  if (inNoBlock(entity)) return 1;
   AcDbDatabase* db = lookupDatabase(entity);
   const AcGePoint3d w = worldPoint(point, db);
   int result = 1;
@@ -237,6 +296,7 @@ int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
 int PvmuChk(const double point[3]) { return PvmuChkEnt(point, nullptr); }
 
 double vlt_nm_checkEnt(const double point[3], int /*unused*/, const AcDbEntity* entity) {
+  if (inNoBlock(entity)) return 1.0;
   AcDbDatabase* db = lookupDatabase(entity);
   const AcGePoint3d w = worldPoint(point, db);
   const double drawingScale = vlt_getDwgScaleFromSetup(db);

@@ -191,6 +191,10 @@ TEST_F(LookupTest, CandidatesOfAnotherBlockAreIgnored) {
   EXPECT_EQ(multiplierAt(5, 5, paper), 1);
   model->close();
   paper->close();
+  // One not yet appended to a block lies in none of them.
+  const AcDbLine loose(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0));
+  EXPECT_DOUBLE_EQ(factorAt(5, 5, &loose), 1.0);
+  EXPECT_EQ(multiplierAt(5, 5, &loose), 1);
 
   // Without an entity the active layout decides.
   EXPECT_DOUBLE_EQ(factorAt(5, 5), 0.5);
@@ -226,6 +230,17 @@ TEST_F(LookupTest, AMultiplierFollowsEachChangeOfTheAreas) {
          area->close();
        },
        7},
+      {"the multiplier set while another object is open for write",
+       [&](const AcDbObjectId& id) {
+         const AcDbObjectId busyId = append(new AcDbLine(AcGePoint3d(7, 7, 0), AcGePoint3d(8, 8, 0)));
+         AcDbEntity* busy = nullptr;
+         ASSERT_EQ(acdbOpenAcDbEntity(busy, busyId, AcDb::kForWrite), Acad::eOk);
+         EXPECT_EQ(multiplierAt(5, 5, line()), 3);
+         withArea(id, setMultiplier(8));
+         EXPECT_EQ(multiplierAt(5, 5, line()), 8) << "the drawing's count moves at each look meanwhile";
+         busy->close();
+       },
+       8},
       {"the area moved away and looked at where it went",
        [&](const AcDbObjectId& id) {
          withArea(id, [](VLT_CMultiplArea& area) {
@@ -464,6 +479,35 @@ TEST_F(LookupTest, ScaledViewportsAndScaledReferencesHoldPoints) {
   get_SecScaleList().append(reference(AcGePoint3d(30, 40, 0), acutBuildList(1001, kVltSecondaryScaleApp, 1040, 300.0, 0)));
   EXPECT_DOUBLE_EQ(factorAt(32, 41), 3.0) << "the box decides";
   EXPECT_DOUBLE_EQ(factorAt(35, 41), 1.0);
+}
+
+// A scaled reference's box is its block's: an entity added to the block
+// widens it, though the reference itself did not change.
+TEST_F(LookupTest, AReferencesBoxFollowsItsBlock) {
+  registerApp(kVltSecondaryScaleApp);
+  const AcDbObjectId refId = reference(AcGePoint3d(30, 40, 0), acutBuildList(1001, kVltSecondaryScaleApp, 1040, 300.0, 0));
+  get_SecScaleList().append(refId);
+  scaleRegion(AcGePoint2d(100, 100), AcGePoint2d(110, 110), 50);
+  lineId = append(new AcDbLine(AcGePoint3d(31, 41, 0), AcGePoint3d(32, 41, 0)));
+  ASSERT_DOUBLE_EQ(factorAt(32, 41, line()), 3.0);
+  ASSERT_DOUBLE_EQ(factorAt(36, 41, line()), 1.0) << "beyond the block's line";
+  AcDbObjectId blockId;
+  {
+    AcDbBlockReference* ref = nullptr;
+    ASSERT_EQ(acdbOpenObject(ref, refId, AcDb::kForRead), Acad::eOk);
+    blockId = ref->blockTableRecord();
+    ref->close();
+  }
+  m_line.reset();
+  AcDbBlockTableRecord* block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
+  auto* longer = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(8, 2, 0));
+  AcDbObjectId longerId;
+  ASSERT_EQ(block->appendAcDbEntity(longerId, longer), Acad::eOk);
+  longer->close();
+  block->close();
+  EXPECT_DOUBLE_EQ(factorAt(36, 41, line()), 3.0);
+  m_line.reset();
 }
 
 TEST_F(LookupTest, ARefreshFollowsTheCandidateAsItWasRecorded) {
