@@ -225,8 +225,11 @@ void DxfSurveyRecords::add(const std::vector<DxfItem>& items) {
   std::uint64_t handle = 0;
   name_.clear();
   for (const DxfItem& item : items) {
-    if ((item.code == 5 || item.code == 105) && item.kind == DxfValue::kText && handle == 0)
+    if ((item.code == 5 || item.code == 105) && item.kind == DxfValue::kText && handle == 0) {
       handle = handleValue(item.text);
+      // A record of no name (an entity, an object) is done at its handle.
+      if (handle != 0 && !named) break;
+    }
     if (named && item.code == 2 && item.kind == DxfValue::kText && name_.empty()) name_ = item.text;
   }
   if (handle > survey_.highestHandle) survey_.highestHandle = handle;
