@@ -26,6 +26,37 @@ DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
   }
 }
 
+namespace {
+
+// Items and groups change places member by member: std::swap's three moves
+// of a whole item cost more than the swap of its few members. A group's own
+// bytes (binary DXF) are swapped only where one of the two holds some.
+[[gnu::always_inline]] inline void swapItems(DxfItem& a, DxfItem& b) noexcept {
+  std::swap(a.code, b.code);
+  std::swap(a.kind, b.kind);
+  std::swap(a.integer, b.integer);
+  std::swap(a.real, b.real);
+  std::swap(a.dimensions, b.dimensions);
+  std::swap(a.precision, b.precision);
+  a.text.swap(b.text);
+  a.bytes.swap(b.bytes);
+  std::swap(a.id, b.id);
+  std::swap(a.handle, b.handle);
+}
+
+template <class Group>
+[[gnu::always_inline]] inline void swapGroups(Group& a, Group& b) noexcept {
+  std::swap(a.code, b.code);
+  std::swap(a.isOwned, b.isOwned);
+  std::swap(a.value, b.value);
+  if (a.isOwned || b.isOwned) a.owned.swap(b.owned);
+  std::swap(a.codeLine, b.codeLine);
+  std::swap(a.valueLine, b.valueLine);
+  std::swap(a.begin, b.begin);
+}
+
+}  // namespace
+
 // The steps of reading each group are inlined into it.
 [[gnu::always_inline]] inline bool DxfTextReader::line(std::string_view& out) {
   if (!dxfscan::nextLine(text_, position_, ahead_, out)) return false;
@@ -86,7 +117,7 @@ const char* DxfTextReader::readThrough() const {
 
 [[gnu::always_inline]] inline bool DxfTextReader::rawGroup(Raw& raw) {
   if (hasPeeked_) {
-    std::swap(raw, peeked_);
+    swapGroups(raw, peeked_);
     hasPeeked_ = false;
     return true;
   }
@@ -154,7 +185,7 @@ bool DxfTextReader::readItem(DxfItem& item) {
       Raw& next = following_;
       while (item.dimensions < 3 && rawGroup(next)) {
         if (next.code != item.code + 10 * item.dimensions) {
-          std::swap(peeked_, next);
+          swapGroups(peeked_, next);
           hasPeeked_ = true;
           break;
         }
@@ -236,7 +267,7 @@ bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
     return false;
   }
   if (hasNext_) {
-    std::swap(slot(), next_);
+    swapItems(slot(), next_);
     hasNext_ = false;
   } else if (!readItem(slot())) {
     --count;
@@ -250,7 +281,7 @@ bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
       break;
     }
     if (item.code == 0) {
-      std::swap(item, next_);
+      swapItems(item, next_);
       hasNext_ = true;
       nextBegin_ = group_.begin;
       --count;

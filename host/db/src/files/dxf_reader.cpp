@@ -425,7 +425,7 @@ DrawingFileResult DxfReader::run() {
       for (const auto& [dxf, info] : classOrder_) apps.push_back(info.app);
       announceClassApplications(apps);
       byDxfName_.clear();  // classes the applications' modules registered
-      chainClass_ = nullptr;
+      chains_.clear();
     }
     section_ = Section::kNone;
   }
