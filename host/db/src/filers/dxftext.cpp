@@ -76,6 +76,8 @@ void DxfTextReader::mend(std::size_t line, const std::wstring& what) {
   if (mends_.size() < kMendsKept) mends_.push_back(L"DXF line " + std::to_wstring(line) + L": " + what);
 }
 
+// The reals the plain reader does not take (the callers try it first,
+// inline): a decimal comma where the point belongs.
 bool DxfTextReader::readReal(const Raw&, std::string_view value, std::size_t line, double& out) {
   if (dxfscan::readReal(value, out)) return true;
   if (binary_ || value.find(',') == std::string_view::npos) return false;
@@ -174,12 +176,14 @@ bool DxfTextReader::readItem(DxfItem& item) {
       break;
     case ResbufValue::Real:
       item.kind = DxfValue::kReal;
-      if (!readReal(raw, valueLine, raw.valueLine, item.real[0])) return fail(raw.valueLine, "a real number was expected");
+      if (!dxfscan::readReal(valueLine, item.real[0]) && !readReal(raw, valueLine, raw.valueLine, item.real[0]))
+        return fail(raw.valueLine, "a real number was expected");
       break;
     case ResbufValue::Point2d:
     case ResbufValue::Point3d: {
       item.kind = DxfValue::kPoint;
-      if (!readReal(raw, valueLine, raw.valueLine, item.real[0])) return fail(raw.valueLine, "a coordinate was expected");
+      if (!dxfscan::readReal(valueLine, item.real[0]) && !readReal(raw, valueLine, raw.valueLine, item.real[0]))
+        return fail(raw.valueLine, "a coordinate was expected");
       // The y and z groups follow the x group.
       item.dimensions = 1;
       Raw& next = following_;
@@ -189,7 +193,9 @@ bool DxfTextReader::readItem(DxfItem& item) {
           hasPeeked_ = true;
           break;
         }
-        if (!readReal(next, next.view(), next.valueLine, item.real[item.dimensions]))
+        const std::string_view coordinate = next.view();
+        if (!dxfscan::readReal(coordinate, item.real[item.dimensions]) &&
+            !readReal(next, coordinate, next.valueLine, item.real[item.dimensions]))
           return fail(next.valueLine, "a coordinate was expected");
         ++item.dimensions;
       }

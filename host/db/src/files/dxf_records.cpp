@@ -92,7 +92,7 @@ bool derivedFrom(AcDbObjectId id, const AcRxClass* base) {
 
 // The groups every entity has in its AcDbEntity part (peers put some of
 // them among the groups of the entity's own subclass).
-bool isCommonEntityGroup(int code) {
+[[gnu::always_inline]] inline bool isCommonEntityGroup(int code) {
   switch (code) {
     case 6: case 8: case 48: case 60: case 62: case 370: case 420: case 430: case 440: return true;
     default: return false;
@@ -586,10 +586,12 @@ const DxfReader::TypeFacts& DxfReader::factsOf(AcDbObject* obj) {
   // The type of the record before first: records of a kind often come together.
   if (lastFacts_ < typeFacts_.size() && typeFacts_[lastFacts_].type == &type && typeFacts_[lastFacts_].cls == cls)
     return typeFacts_[lastFacts_];
-  for (const TypeFacts& facts : typeFacts_)
-    if (facts.type == &type && facts.cls == cls) {
-      lastFacts_ = static_cast<std::size_t>(&facts - typeFacts_.data());
-      return facts;
+  // The latest types first: the tables' and blocks' types come before the
+  // entities' in a file.
+  for (std::size_t k = typeFacts_.size(); k-- > 0;)
+    if (typeFacts_[k].type == &type && typeFacts_[k].cls == cls) {
+      lastFacts_ = k;
+      return typeFacts_[k];
     }
   TypeFacts facts;
   facts.type = &type;
