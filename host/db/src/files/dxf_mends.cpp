@@ -87,15 +87,18 @@ void DxfReader::orderSubclassParts(const AcRxClass* cls) {
   if (cls == nullptr) return;
   // The parts: the object groups, then one from each marker to the next,
   // then the extended data.
-  std::size_t xdata = items_.size();
+  // The items are looked at in place, their count and start taken once.
+  const DxfItem* const items = items_.data();
+  const std::size_t count = items_.size();
+  std::size_t xdata = count;
   std::vector<std::size_t>& markers = markers_;
   markers.clear();
-  for (std::size_t k = 1; k < items_.size(); ++k) {
-    if (items_[k].code >= 1000) {
+  for (std::size_t k = 1; k < count; ++k) {
+    if (items[k].code >= 1000) {
       xdata = k;
       break;
     }
-    if (items_[k].code == AcDb::kDxfSubclass && items_[k].kind == DxfValue::kText) markers.push_back(k);
+    if (items[k].code == AcDb::kDxfSubclass && items[k].kind == DxfValue::kText) markers.push_back(k);
   }
   // Most entities: the AcDbEntity part, then their own.
   if (markers.size() < 2 || (markers.size() == 2 && items_[markers[0]].text == L"AcDbEntity"sv)) return;
