@@ -219,9 +219,11 @@ void DxfSurveyRecords::add(const std::vector<DxfItem>& items) {
   if (kind == L"SECTION"sv) {
     place_.section = items.size() > 1 && items[1].code == 2 ? items[1].text : L"";
     place_.table.clear();
+    inTables_ = place_.section == L"TABLES"sv;
+    inBlocks_ = place_.section == L"BLOCKS"sv;
   }
-  const bool tables = place_.section == L"TABLES"sv;
-  const bool named = tables || (kind == L"BLOCK"sv && place_.section == L"BLOCKS"sv);
+  const bool tables = inTables_;
+  const bool named = tables || (inBlocks_ && kind == L"BLOCK"sv);
   std::uint64_t handle = 0;
   name_.clear();
   for (const DxfItem& item : items) {
