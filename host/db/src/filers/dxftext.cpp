@@ -164,13 +164,17 @@ bool DxfTextReader::readItem(DxfItem& item) {
   item.real[0] = item.real[1] = item.real[2] = 0.0;
   item.dimensions = 3;
   item.precision = -1;
-  item.text.clear();
   item.bytes.clear();
   item.id = AcDbObjectId();
   item.handle = 0;
   const bool decodes = decodes_ == nullptr || decodes_(raw.code);
   const std::string_view valueLine = raw.view();
-  switch (dxfscan::groupKind(raw.code)) {
+  const ResbufValue groupKind = dxfscan::groupKind(raw.code);
+  // A text decoded is written over whole (one of the length it had, as
+  // the same group of the record before often left it, without filling it
+  // first); any other item holds none.
+  if ((groupKind != ResbufValue::String && groupKind != ResbufValue::Unknown) || !decodes) item.text.clear();
+  switch (groupKind) {
     case ResbufValue::None:
       item.kind = DxfValue::kNone;
       break;
