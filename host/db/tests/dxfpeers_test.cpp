@@ -8,6 +8,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbelipse.h"
 #include "db/dbents.h"
+#include "db/dbpl.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbproxy.h"
 #include "db/dbreadfindings.h"
@@ -701,6 +702,103 @@ TEST(DxfPeers, SubclassPartsOfDeeperClasses) {
     ASSERT_NE(read.object, nullptr);
     EXPECT_EQ(read->center(), AcGePoint3d(1, 2, 0));
     EXPECT_DOUBLE_EQ(read->radius(), 3.0);
+  }
+}
+
+// Records of several classes in turn, as drawings give them: each record's
+// parts are ordered against its own class's chain, whichever class came
+// before it.
+TEST(DxfPeers, SubclassPartsOfClassesInTurn) {
+  const Groups arc = point(10, 1, 2) + Groups{{40, "3"}};
+  const Groups angles = {{50, "15"}, {51, "160"}};
+  const Groups text = Groups{{100, "AcDbText"}} + point(10, 0, 0) + Groups{{40, "1"}, {1, "T"}, {100, "AcDbText"}};
+  const Groups line = Groups{{100, "AcDbLine"}} + point(10, 0, 0) + point(11, 1, 1);
+  const std::string drawing = ascii(
+      section("ENTITIES",
+              entity("LINE", "2A", line) + entity("TEXT", "2B", text) +
+                  Groups{{0, "ARC"}, {5, "2C"}, {100, "AcDbArc"}} + angles + Groups{{100, "AcDbEntity"}, {100, "AcDbCircle"}} +
+                  arc + entity("TEXT", "2D", text) +
+                  Groups{{0, "ARC"}, {5, "2E"}, {100, "AcDbEntity"}, {100, "AcDbArc"}} + angles +
+                  Groups{{100, "AcDbCircle"}} + arc + entity("LINE", "2F", line) +
+                  entity("ARC", "30", Groups{{100, "AcDbCircle"}} + arc + Groups{{100, "AcDbArc"}} + angles) +
+                  entity("CIRCLE", "31", Groups{{100, "AcDbCircle"}} + arc)) +
+      Groups{{0, "EOF"}});
+  AcDbDatabase db(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(db, drawing, vlt::host::DxfReadOptions{true}).ok());
+  const struct {
+    const char* handle;
+    bool mended;
+    bool reads;
+  } cases[] = {{"2A", false, true}, {"2B", false, true}, {"2C", true, true}, {"2D", false, true},
+               {"2E", false, false}, {"2F", false, true}, {"30", false, true}, {"31", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.handle);
+    EXPECT_EQ(noted(db, (L"of handle " + vlt::host::utf8ToWide(c.handle) +
+                         L": its subclass groups stand out of their classes' order: read in that order")
+                            .c_str()),
+              c.mended);
+    EXPECT_EQ(byHandle(db, c.handle).isErased(), !c.reads);
+  }
+  for (const char* handle : {"2C", "30"}) {
+    Opened<AcDbArc> read(byHandle(db, handle));
+    ASSERT_NE(read.object, nullptr) << handle;
+    EXPECT_EQ(read->center(), AcGePoint3d(1, 2, 0)) << handle;
+    EXPECT_DOUBLE_EQ(read->radius(), 3.0) << handle;
+  }
+}
+
+// A light-weight polyline's groups before its vertices come once each (a
+// second one before the count is met is taken as it stands; after it, it
+// ends the part), whatever count it announces: a count beyond its
+// vertices, below them, or below zero.
+TEST(DxfPeers, LightweightPolylineCountsAndHeaderGroups) {
+  const Groups two = point(10, 0, 0) + Groups{{42, "0.5"}} + point(10, 4, 0);
+  const struct {
+    const char* what;
+    Groups own;
+    std::size_t vertices;
+    bool closed;
+    double width, elevation, thickness;
+  } cases[] = {
+      {"as the count says", Groups{{90, "2"}, {70, "1"}, {43, "0.25"}, {38, "2"}, {39, "3"}} + two, 2, true, 0.25, 2, 3},
+      {"a header group again before the vertices",
+       Groups{{90, "2"}, {70, "1"}, {38, "2"}, {70, "0"}, {38, "5"}} + two, 2, false, 0, 5, 0},
+      {"no vertex announced: the header groups once each",
+       Groups{{90, "0"}, {70, "1"}, {43, "0.25"}, {38, "2"}, {39, "3"}, {70, "0"}, {38, "7"}}, 0, true, 0.25, 2, 3},
+      {"a count beyond the vertices", Groups{{90, "2000000000"}, {70, "1"}} + two, 2, true, 0, 0, 0},
+      {"a count below the vertices", Groups{{90, "1"}, {70, "1"}} + two, 1, true, 0, 0, 0},
+      {"a count below zero", Groups{{90, "-5"}, {70, "1"}} + two, 0, true, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = ascii(
+        section("ENTITIES", entity("LINE", "2A", Groups{{100, "AcDbLine"}} + point(10, 0, 0) + point(11, 1, 1)) +
+                                entity("LWPOLYLINE", "2B", Groups{{100, "AcDbPolyline"}} + c.own) +
+                                entity("LINE", "2C", Groups{{100, "AcDbLine"}} + point(10, 2, 2) + point(11, 3, 3))) +
+        Groups{{0, "EOF"}});
+    auto db = read(text);
+    {
+      Opened<AcDbPolyline> polyline(byHandle(*db, "2B"));
+      ASSERT_NE(polyline.object, nullptr);
+      EXPECT_EQ(polyline->numVerts(), c.vertices);
+      EXPECT_EQ(static_cast<bool>(polyline->isClosed()), c.closed);
+      EXPECT_DOUBLE_EQ(polyline->elevation(), c.elevation);
+      EXPECT_DOUBLE_EQ(polyline->thickness(), c.thickness);
+      double width = 0.0;
+      ASSERT_EQ(polyline->getConstantWidth(width), Acad::eOk);
+      EXPECT_DOUBLE_EQ(width, c.width);
+      if (c.vertices >= 1) {
+        AcGePoint2d first;
+        ASSERT_EQ(polyline->getPointAt(0, first), Acad::eOk);
+        EXPECT_EQ(first, AcGePoint2d(0, 0));
+        double bulge = 0.0;
+        ASSERT_EQ(polyline->getBulgeAt(0, bulge), Acad::eOk);
+        EXPECT_DOUBLE_EQ(bulge, 0.5);
+      }
+    }
+    Opened<AcDbLine> after(byHandle(*db, "2C"));
+    ASSERT_NE(after.object, nullptr);
+    EXPECT_EQ(after->startPoint(), AcGePoint3d(2, 2, 0));
   }
 }
 

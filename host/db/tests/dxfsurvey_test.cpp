@@ -214,3 +214,22 @@ TEST(DxfSurvey, DamagedTextsGiveTheSameSurveyOrAreLeftToTheFullPass) {
 }
 
 }  // namespace
+
+// A record of no name (an entity, an object) counts its first handle other
+// than zero, 5 or 105, and no later one, in every section.
+TEST(DxfSurvey, ARecordOfNoNameCountsItsFirstHandleOtherThanZero) {
+  for (const char* section : {"ENTITIES", "BLOCKS", "OBJECTS"}) {
+    SCOPED_TRACE(section);
+    const std::string text = std::string("  0\nSECTION\n  2\n") + section +
+                             "\n  0\nLINE\n  5\n0\n  5\n50\n  8\n0\n"
+                             "  0\nCIRCLE\n105\n31\n  5\n60\n  8\n0\n"
+                             "  0\nENDSEC\n  0\nEOF\n";
+    vlt::host::DxfTextReader reader(text);
+    vlt::host::DxfSurveyRecords read;
+    std::vector<vlt::host::DxfItem> items;
+    while (reader.nextRecord(items)) read.add(items);
+    EXPECT_FALSE(reader.failed());
+    EXPECT_EQ(read.survey().highestHandle, 0x50u);
+    EXPECT_TRUE(agrees(text));
+  }
+}

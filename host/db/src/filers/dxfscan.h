@@ -98,7 +98,7 @@ bool parseInteger(std::string_view s, std::int64_t& value);
 
 // A group code: most are a few digits after spaces ("  0", " 10", "100"),
 // read at once; anything else as any integer.
-inline bool parseGroupCode(std::string_view s, std::int64_t& value) {
+[[gnu::always_inline]] inline bool parseGroupCode(std::string_view s, std::int64_t& value) {
   std::size_t at = 0;
   while (at < s.size() && s[at] == ' ') ++at;
   const std::size_t digits = s.size() - at;
@@ -127,8 +127,9 @@ inline int hexDigit(char c) {
 
 // parseReal, at once for the plain form most reals have ("-12.5": a sign,
 // up to 15 digits with a point among them): that integer over a power of
-// ten, both exact, which is what parseReal makes of it too.
-inline bool readReal(std::string_view s, double& value) {
+// ten, both exact, which is what parseReal makes of it too. The digits
+// before the point and after it are taken in two plain loops.
+[[gnu::always_inline]] inline bool readReal(std::string_view s, double& value) {
   static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* at = s.data();
@@ -136,21 +137,21 @@ inline bool readReal(std::string_view s, double& value) {
   const bool negative = at != end && *at == '-';
   if (negative) ++at;
   std::uint64_t digits = 0;
-  int count = 0;
-  int fraction = -1;  // digits after the point, -1 before it
-  for (; at != end; ++at) {
-    const unsigned d = static_cast<unsigned char>(*at) - static_cast<unsigned>('0');
-    if (d <= 9) {
+  const char* const first = at;
+  for (unsigned d; at != end && (d = static_cast<unsigned char>(*at) - static_cast<unsigned>('0')) <= 9; ++at)
+    digits = digits * 10 + d;
+  std::ptrdiff_t count = at - first;
+  std::ptrdiff_t fraction = 0;  // digits after the point
+  if (at != end && *at == '.') {
+    const char* const point = ++at;
+    for (unsigned d; at != end && (d = static_cast<unsigned char>(*at) - static_cast<unsigned>('0')) <= 9; ++at)
       digits = digits * 10 + d;
-      ++count;
-      if (fraction >= 0) ++fraction;
-    } else if (*at == '.' && fraction < 0) {
-      fraction = 0;
-    } else {
-      return parseReal(s, value);
-    }
+    fraction = at - point;
+    count += fraction;
   }
-  if (count == 0 || count > 15) return parseReal(s, value);
+  // Anything else (a second point, an exponent, blanks, a '+') and too many
+  // or no digits: the general parser.
+  if (at != end || count == 0 || count > 15) return parseReal(s, value);
   const auto whole = static_cast<double>(digits);
   const double magnitude = fraction > 0 ? whole / kTen[fraction] : whole * kTen[0];
   value = negative ? -magnitude : magnitude;

@@ -26,6 +26,37 @@ DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
   }
 }
 
+namespace {
+
+// Items and groups change places member by member: std::swap's three moves
+// of a whole item cost more than the swap of its few members. A group's own
+// bytes (binary DXF) are swapped only where one of the two holds some.
+[[gnu::always_inline]] inline void swapItems(DxfItem& a, DxfItem& b) noexcept {
+  std::swap(a.code, b.code);
+  std::swap(a.kind, b.kind);
+  std::swap(a.integer, b.integer);
+  std::swap(a.real, b.real);
+  std::swap(a.dimensions, b.dimensions);
+  std::swap(a.precision, b.precision);
+  a.text.swap(b.text);
+  a.bytes.swap(b.bytes);
+  std::swap(a.id, b.id);
+  std::swap(a.handle, b.handle);
+}
+
+template <class Group>
+[[gnu::always_inline]] inline void swapGroups(Group& a, Group& b) noexcept {
+  std::swap(a.code, b.code);
+  std::swap(a.isOwned, b.isOwned);
+  std::swap(a.value, b.value);
+  if (a.isOwned || b.isOwned) a.owned.swap(b.owned);
+  std::swap(a.codeLine, b.codeLine);
+  std::swap(a.valueLine, b.valueLine);
+  std::swap(a.begin, b.begin);
+}
+
+}  // namespace
+
 // The steps of reading each group are inlined into it.
 [[gnu::always_inline]] inline bool DxfTextReader::line(std::string_view& out) {
   if (!dxfscan::nextLine(text_, position_, ahead_, out)) return false;
@@ -45,6 +76,8 @@ void DxfTextReader::mend(std::size_t line, const std::wstring& what) {
   if (mends_.size() < kMendsKept) mends_.push_back(L"DXF line " + std::to_wstring(line) + L": " + what);
 }
 
+// The reals the plain reader does not take (the callers try it first,
+// inline): a decimal comma where the point belongs.
 bool DxfTextReader::readReal(const Raw&, std::string_view value, std::size_t line, double& out) {
   if (dxfscan::readReal(value, out)) return true;
   if (binary_ || value.find(',') == std::string_view::npos) return false;
@@ -86,7 +119,7 @@ const char* DxfTextReader::readThrough() const {
 
 [[gnu::always_inline]] inline bool DxfTextReader::rawGroup(Raw& raw) {
   if (hasPeeked_) {
-    std::swap(raw, peeked_);
+    swapGroups(raw, peeked_);
     hasPeeked_ = false;
     return true;
   }
@@ -131,34 +164,42 @@ bool DxfTextReader::readItem(DxfItem& item) {
   item.real[0] = item.real[1] = item.real[2] = 0.0;
   item.dimensions = 3;
   item.precision = -1;
-  item.text.clear();
   item.bytes.clear();
   item.id = AcDbObjectId();
   item.handle = 0;
   const bool decodes = decodes_ == nullptr || decodes_(raw.code);
   const std::string_view valueLine = raw.view();
-  switch (dxfscan::groupKind(raw.code)) {
+  const ResbufValue groupKind = dxfscan::groupKind(raw.code);
+  // A text decoded is written over whole (one of the length it had, as
+  // the same group of the record before often left it, without filling it
+  // first); any other item holds none.
+  if ((groupKind != ResbufValue::String && groupKind != ResbufValue::Unknown) || !decodes) item.text.clear();
+  switch (groupKind) {
     case ResbufValue::None:
       item.kind = DxfValue::kNone;
       break;
     case ResbufValue::Real:
       item.kind = DxfValue::kReal;
-      if (!readReal(raw, valueLine, raw.valueLine, item.real[0])) return fail(raw.valueLine, "a real number was expected");
+      if (!dxfscan::readReal(valueLine, item.real[0]) && !readReal(raw, valueLine, raw.valueLine, item.real[0]))
+        return fail(raw.valueLine, "a real number was expected");
       break;
     case ResbufValue::Point2d:
     case ResbufValue::Point3d: {
       item.kind = DxfValue::kPoint;
-      if (!readReal(raw, valueLine, raw.valueLine, item.real[0])) return fail(raw.valueLine, "a coordinate was expected");
+      if (!dxfscan::readReal(valueLine, item.real[0]) && !readReal(raw, valueLine, raw.valueLine, item.real[0]))
+        return fail(raw.valueLine, "a coordinate was expected");
       // The y and z groups follow the x group.
       item.dimensions = 1;
       Raw& next = following_;
       while (item.dimensions < 3 && rawGroup(next)) {
         if (next.code != item.code + 10 * item.dimensions) {
-          std::swap(peeked_, next);
+          swapGroups(peeked_, next);
           hasPeeked_ = true;
           break;
         }
-        if (!readReal(next, next.view(), next.valueLine, item.real[item.dimensions]))
+        const std::string_view coordinate = next.view();
+        if (!dxfscan::readReal(coordinate, item.real[item.dimensions]) &&
+            !readReal(next, coordinate, next.valueLine, item.real[item.dimensions]))
           return fail(next.valueLine, "a coordinate was expected");
         ++item.dimensions;
       }
@@ -236,7 +277,7 @@ bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
     return false;
   }
   if (hasNext_) {
-    std::swap(slot(), next_);
+    swapItems(slot(), next_);
     hasNext_ = false;
   } else if (!readItem(slot())) {
     --count;
@@ -250,7 +291,7 @@ bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
       break;
     }
     if (item.code == 0) {
-      std::swap(item, next_);
+      swapItems(item, next_);
       hasNext_ = true;
       nextBegin_ = group_.begin;
       --count;

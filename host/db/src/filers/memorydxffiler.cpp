@@ -112,6 +112,9 @@ bool MemoryDxfFiler::atEOF() { return position_ >= items_.size(); }
 
 bool MemoryDxfFiler::atEndOfObject() { return position_ >= windowEnd(end_, items_.size()); }
 
+// The reads below tell the end of the window as this filer keeps it, without
+// a call through the table of virtual functions for each group.
+
 // The value goes into the union by what the item holds; an integer under a
 // real code reads as that real and a real under an integer code as its
 // integer part, so that readers taking a code's own kind find the value.
@@ -119,7 +122,7 @@ Acad::ErrorStatus MemoryDxfFiler::readResBuf(resbuf* rb) {
   if (rb == nullptr) return Acad::eInvalidInput;
   std::memset(&rb->resval, 0, sizeof(rb->resval));
   rb->restype = static_cast<Adesk::Int16>(AcDb::kDxfInvalid);
-  if (atEndOfObject()) {
+  if (position_ >= windowEnd(end_, items_.size())) {
     readPastEnd_ = true;
     lastRead_ = static_cast<std::size_t>(-1);
     setFilerStatus(Acad::eInvalidInput);
@@ -179,7 +182,7 @@ bool MemoryDxfFiler::atSubclassData(const ACHAR* subclassName) {
     lastRead_ = static_cast<std::size_t>(-1);
     return true;
   }
-  if (atEndOfObject()) return false;
+  if (position_ >= windowEnd(end_, items_.size())) return false;
   const DxfItem& item = items_[position_];
   if (item.code != AcDb::kDxfSubclass || item.kind != DxfValue::kText || item.text != subclassName) return false;
   lastRead_ = position_++;
@@ -187,11 +190,11 @@ bool MemoryDxfFiler::atSubclassData(const ACHAR* subclassName) {
 }
 
 bool MemoryDxfFiler::atExtendedData() {
-  return !atEndOfObject() && items_[position_].code == AcDb::kDxfRegAppName;
+  return position_ < windowEnd(end_, items_.size()) && items_[position_].code == AcDb::kDxfRegAppName;
 }
 
 bool MemoryDxfFiler::atEmbeddedObjectStart() {
-  if (atEndOfObject() || items_[position_].code != AcDb::kDxfEmbeddedObjectStart) return false;
+  if (position_ >= windowEnd(end_, items_.size()) || items_[position_].code != AcDb::kDxfEmbeddedObjectStart) return false;
   lastRead_ = position_++;
   return true;
 }

@@ -64,6 +64,20 @@ void DxfReader::mendEllipse() {
   filer_.setReadWindow(0, items_.size());
 }
 
+// The names of the class and its parents, the root's first, kept for each
+// class: a drawing's records come in few classes, whose names and parents
+// stay as they are.
+const std::vector<std::wstring_view>& DxfReader::chainOf(const AcRxClass* cls) {
+  for (const ClassChain& kept : chains_)
+    if (kept.cls == cls) return kept.names;
+  constexpr std::size_t kChainsKept = 64;
+  if (chains_.size() >= kChainsKept) chains_.clear();
+  ClassChain& made = chains_.emplace_back();
+  made.cls = cls;
+  for (const AcRxClass* c = cls; c != nullptr; c = c->myParent()) made.names.insert(made.names.begin(), c->name());
+  return made.names;
+}
+
 // A record whose subclass parts stand out of their classes' order (its own
 // class's groups before "100 AcDbEntity"): in recover mode the parts are
 // put in order, from the root class down, and the mend noted; a strict read
@@ -73,27 +87,22 @@ void DxfReader::orderSubclassParts(const AcRxClass* cls) {
   if (cls == nullptr) return;
   // The parts: the object groups, then one from each marker to the next,
   // then the extended data.
-  std::size_t xdata = items_.size();
+  // The items are looked at in place, their count and start taken once.
+  const DxfItem* const items = items_.data();
+  const std::size_t count = items_.size();
+  std::size_t xdata = count;
   std::vector<std::size_t>& markers = markers_;
   markers.clear();
-  for (std::size_t k = 1; k < items_.size(); ++k) {
-    if (items_[k].code >= 1000) {
+  for (std::size_t k = 1; k < count; ++k) {
+    if (items[k].code >= 1000) {
       xdata = k;
       break;
     }
-    if (items_[k].code == AcDb::kDxfSubclass && items_[k].kind == DxfValue::kText) markers.push_back(k);
+    if (items[k].code == AcDb::kDxfSubclass && items[k].kind == DxfValue::kText) markers.push_back(k);
   }
   // Most entities: the AcDbEntity part, then their own.
   if (markers.size() < 2 || (markers.size() == 2 && items_[markers[0]].text == L"AcDbEntity"sv)) return;
-  // The names of the class and its parents, the root's first (kept for
-  // the class of the last record: a drawing's records come in few classes,
-  // whose names and parents stay as they are).
-  std::vector<std::wstring_view>& chain = chain_;
-  if (chainClass_ != cls) {
-    chain.clear();
-    for (const AcRxClass* c = cls; c != nullptr; c = c->myParent()) chain.insert(chain.begin(), c->name());
-    chainClass_ = cls;
-  }
+  const std::vector<std::wstring_view>& chain = chainOf(cls);
   // Most records name their classes root first: each marker is looked for
   // from the class of the one before it on (the names of a chain are those
   // of different classes), so that the chain is passed once; only a marker

@@ -261,8 +261,9 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
     }
     return nullptr;
   }
-  for (const auto& [name, cls] : plainClasses_)
-    if (name == dxfName) return cls;
+  // The latest names first: the tables' records come before the entities.
+  for (auto plain = plainClasses_.rbegin(); plain != plainClasses_.rend(); ++plain)
+    if (plain->first == dxfName) return plain->second;
   // The classes of the name: those the CLASSES section names, then the
   // registered ones. Of several, the record's subclass marker tells which.
   if (byDxfName_.empty())
@@ -425,7 +426,7 @@ DrawingFileResult DxfReader::run() {
       for (const auto& [dxf, info] : classOrder_) apps.push_back(info.app);
       announceClassApplications(apps);
       byDxfName_.clear();  // classes the applications' modules registered
-      chainClass_ = nullptr;
+      chains_.clear();
     }
     section_ = Section::kNone;
   }

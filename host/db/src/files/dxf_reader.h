@@ -112,10 +112,15 @@ class DxfReader {
   bool partsOutOfOrder_ = false;  // of the record being read, left as they are
   std::vector<std::size_t> markers_;  // where its subclass markers stand, kept with their room
   std::vector<std::size_t> ranks_;    // and the rank of each
-  // The names of a class and its parents, root first, for the class of the
-  // record whose parts were last ordered.
-  const AcRxClass* chainClass_ = nullptr;
-  std::vector<std::wstring_view> chain_;
+  // The names of a class and its parents, root first, for each class whose
+  // records' parts were ordered (a drawing's records come in few classes,
+  // often in turn); dropped when the CLASSES section may have brought new ones.
+  struct ClassChain {
+    const AcRxClass* cls = nullptr;
+    std::vector<std::wstring_view> names;
+  };
+  std::vector<ClassChain> chains_;
+  const std::vector<std::wstring_view>& chainOf(const AcRxClass* cls);
   void tablesNeeded();
   void ownersFromLists();
   // Of the OBJECTS section: each object another lists as its own (350,

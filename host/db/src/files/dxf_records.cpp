@@ -92,7 +92,7 @@ bool derivedFrom(AcDbObjectId id, const AcRxClass* base) {
 
 // The groups every entity has in its AcDbEntity part (peers put some of
 // them among the groups of the entity's own subclass).
-bool isCommonEntityGroup(int code) {
+[[gnu::always_inline]] inline bool isCommonEntityGroup(int code) {
   switch (code) {
     case 6: case 8: case 48: case 60: case 62: case 370: case 420: case 430: case 440: return true;
     default: return false;
@@ -396,8 +396,10 @@ std::optional<std::wstring> DxfReader::entityRecord() {
     // An entity of the ENTITIES section is in model space, or in paper
     // space when its 67 says so.
     AcDbObjectId space = db_.modelSpaceId();
-    for (const DxfItem& item : items_)
-      if (item.code == 67 && item.kind == DxfValue::kInteger && item.integer == 1) space = db_.paperSpaceId();
+    const bool paper = std::any_of(items_.begin(), items_.end(), [](const DxfItem& item) {
+      return item.code == 67 && item.kind == DxfValue::kInteger && item.integer == 1;
+    });
+    if (paper) space = db_.paperSpaceId();
     position = {section_ == Section::kBlocks ? block_ : space, Position::Fits::kBlock};
   }
   const AcRxClass* cls = classFor(dxf);
@@ -411,12 +413,15 @@ std::optional<std::wstring> DxfReader::entityRecord() {
 // A layer, linetype or text style an entity names but the file does not
 // define is made with default properties, and noted for the audit.
 void DxfReader::addMissingRecords(const std::wstring& dxf) {
-  const bool text = dxf == L"TEXT"sv || dxf == L"MTEXT"sv || dxf == L"ATTRIB"sv || dxf == L"ATTDEF"sv;
-  for (std::size_t k = 1; k < items_.size(); ++k) {
+  // Whether a 7 names a text style: told only where a record holds one.
+  const auto text = [&dxf] { return dxf == L"TEXT"sv || dxf == L"MTEXT"sv || dxf == L"ATTRIB"sv || dxf == L"ATTDEF"sv; };
+  // Records are made only between looks at the items, which stay as they are.
+  const std::size_t count = items_.size();
+  for (std::size_t k = 1; k < count; ++k) {
     const DxfItem& item = items_[k];
     if (item.code >= 1000) break;
     if (item.kind != DxfValue::kText || item.text.empty()) continue;
-    const int kind = item.code == 8 ? 0 : item.code == 6 ? 1 : item.code == 7 && text ? 2 : -1;
+    const int kind = item.code == 8 ? 0 : item.code == 6 ? 1 : item.code == 7 && text() ? 2 : -1;
     if (kind < 0) continue;
     if (item.text == lastPresent_[kind]) continue;
     std::unordered_set<std::wstring>& present = presentRecords_[kind];
@@ -462,12 +467,17 @@ void DxfReader::addMissingRecords(const std::wstring& dxf) {
 // lacks them, for every class.
 void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
   const bool host = cls != nullptr && cls->constructor() != nullptr && classOwner(cls) == nullptr;
+  // The items are looked at in place, their count and start taken once.
   std::size_t entityPart = items_.size(), ownPart = items_.size(), xdata = items_.size();
-  for (std::size_t k = 1; k < items_.size(); ++k) {
-    if (items_[k].code >= 1000 && xdata == items_.size()) xdata = k;
-    if (items_[k].code != 100 || k >= xdata) continue;
-    if (entityPart == items_.size()) entityPart = k;
-    else if (ownPart == items_.size()) ownPart = k;
+  {
+    const DxfItem* const items = items_.data();
+    const std::size_t count = items_.size();
+    for (std::size_t k = 1; k < count; ++k) {
+      if (items[k].code >= 1000 && xdata == count) xdata = k;
+      if (items[k].code != 100 || k >= xdata) continue;
+      if (entityPart == count) entityPart = k;
+      else if (ownPart == count) ownPart = k;
+    }
   }
   if (entityPart < items_.size() && isText(entityPart, AcDb::kDxfSubclass, L"AcDbEntity"sv)) {
     const std::size_t moved = commonGroupsBeforeMarker(entityPart, ownPart);
@@ -586,10 +596,12 @@ const DxfReader::TypeFacts& DxfReader::factsOf(AcDbObject* obj) {
   // The type of the record before first: records of a kind often come together.
   if (lastFacts_ < typeFacts_.size() && typeFacts_[lastFacts_].type == &type && typeFacts_[lastFacts_].cls == cls)
     return typeFacts_[lastFacts_];
-  for (const TypeFacts& facts : typeFacts_)
-    if (facts.type == &type && facts.cls == cls) {
-      lastFacts_ = static_cast<std::size_t>(&facts - typeFacts_.data());
-      return facts;
+  // The latest types first: the tables' and blocks' types come before the
+  // entities' in a file.
+  for (std::size_t k = typeFacts_.size(); k-- > 0;)
+    if (typeFacts_[k].type == &type && typeFacts_[k].cls == cls) {
+      lastFacts_ = k;
+      return typeFacts_[k];
     }
   TypeFacts facts;
   facts.type = &type;

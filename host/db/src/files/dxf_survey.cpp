@@ -219,14 +219,19 @@ void DxfSurveyRecords::add(const std::vector<DxfItem>& items) {
   if (kind == L"SECTION"sv) {
     place_.section = items.size() > 1 && items[1].code == 2 ? items[1].text : L"";
     place_.table.clear();
+    inTables_ = place_.section == L"TABLES"sv;
+    inBlocks_ = place_.section == L"BLOCKS"sv;
   }
-  const bool tables = place_.section == L"TABLES"sv;
-  const bool named = tables || (kind == L"BLOCK"sv && place_.section == L"BLOCKS"sv);
+  const bool tables = inTables_;
+  const bool named = tables || (inBlocks_ && kind == L"BLOCK"sv);
   std::uint64_t handle = 0;
   name_.clear();
   for (const DxfItem& item : items) {
-    if ((item.code == 5 || item.code == 105) && item.kind == DxfValue::kText && handle == 0)
+    if ((item.code == 5 || item.code == 105) && item.kind == DxfValue::kText && handle == 0) {
       handle = handleValue(item.text);
+      // A record of no name (an entity, an object) is done at its handle.
+      if (handle != 0 && !named) break;
+    }
     if (named && item.code == 2 && item.kind == DxfValue::kText && name_.empty()) name_ = item.text;
   }
   if (handle > survey_.highestHandle) survey_.highestHandle = handle;

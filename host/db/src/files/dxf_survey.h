@@ -50,6 +50,9 @@ class DxfSurveyRecords {
  private:
   DxfSurvey survey_;
   DxfSurveyPlace place_;
+  // Whether place_ is in the TABLES or the BLOCKS section, told when it
+  // changes section.
+  bool inTables_ = false, inBlocks_ = false;
   std::wstring name_;
 };
 

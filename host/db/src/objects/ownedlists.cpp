@@ -49,10 +49,16 @@ void appendOwnedIds(AcDbObject* owner, const std::vector<AcDbObjectId>& ids) {
   if (snapshot.data.size() < tail || snapshot.references.size() < before) return;
   snapshot.data.resize(snapshot.data.size() - tail);
   snapshot.references.resize(snapshot.references.size() - before);
+  // The count and each id's number among the references, four bytes each
+  // from the lowest, written into room taken at once.
+  std::size_t at = snapshot.data.size();
+  snapshot.data.resize(at + 4 + 4 * listed.size());
+  std::uint8_t* const bytes = snapshot.data.data();
   auto put32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) snapshot.data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i) bytes[at++] = static_cast<std::uint8_t>(v >> (8 * i));
   };
   put32(static_cast<std::uint32_t>(listed.size()));
+  snapshot.references.reserve(snapshot.references.size() + listed.size());
   for (const AcDbObjectId& id : listed) {
     put32(static_cast<std::uint32_t>(snapshot.references.size()));
     snapshot.references.push_back({vlt::host::ReferenceKind::kHardOwnership, id});

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"LWPOLYLINE", L"")
@@ -722,22 +721,38 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   // before the vertices come once each.
   if (!filer->atSubclassData(L"AcDbPolyline")) return filer->setError(Acad::eBadDxfSequence, L"no %s data", L"AcDbPolyline");
   std::optional<std::size_t> count;
-  std::set<int> headerSeen;
+  // The header groups met so far, a bit each (90, 70, 43, 38, 39).
+  const auto headerBit = [](int code) -> unsigned {
+    switch (code) {
+      case 90: return 1u;
+      case 70: return 2u;
+      case 43: return 4u;
+      case 38: return 8u;
+      case 39: return 16u;
+      default: return 0u;
+    }
+  };
+  unsigned headerSeen = 0;
   resbuf rb{};
   while (!filer->atEOF() && !filer->atEndOfObject()) {
     if (filer->readResBuf(&rb) != Acad::eOk) break;
     const int code = rb.restype;
-    const bool header = code == 90 || code == 70 || code == 43 || code == 38 || code == 39;
+    const unsigned bit = headerBit(code);
     const bool complete = count && verts.size() >= *count;
     const bool vertexOrNormal = code == 40 || code == 41 || code == 42 || code == 91 || code == 210;
-    const bool ownHeader = header && verts.empty() && headerSeen.insert(code).second;
+    const bool ownHeader = bit != 0 && verts.empty() && (headerSeen & bit) == 0;
+    if (ownHeader) headerSeen |= bit;
     if (code == AcDb::kDxfSubclass || code >= 1000 || code == AcDb::kDxfXDataStart ||
         (complete && !vertexOrNormal && !ownHeader)) {
       filer->pushBackItem();
       break;
     }
     switch (code) {
-      case 90: count = static_cast<std::size_t>(std::max<Adesk::Int32>(rb.resval.rlong, 0)); break;
+      case 90:
+        count = static_cast<std::size_t>(std::max<Adesk::Int32>(rb.resval.rlong, 0));
+        // Room for the first vertices at once, bounded whatever the count says.
+        verts.reserve(std::min(*count, static_cast<std::size_t>(kVerticesReservedAtOnce)));
+        break;
       case 70:
         closed = (rb.resval.rint & 1) != 0;
         plinegen = (rb.resval.rint & 128) != 0;
