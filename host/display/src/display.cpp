@@ -270,13 +270,24 @@ class Recorder {
   void lookUpAgain(AcDbDatabase* db) {
     for (Resolution& r : resolutions) r.valid = false;
     layers.clear();
+    lastLayer = nullptr;
     linetypes.clear();
     globalLinetypeScale = db != nullptr && db->ltscale() > 0.0 ? db->ltscale() : 1.0;
   }
 
+  // The layer looked up last (most drawables in a row share theirs): an
+  // entry of `layers`, which stays where it is until they are cleared.
+  AcDbObjectId lastLayerId;
+  const LayerInfo* lastLayer = nullptr;
   const LayerInfo& layer(AcDbObjectId id) {
+    if (lastLayer != nullptr && id == lastLayerId) return *lastLayer;
     auto found = layers.find(id);
-    if (found != layers.end()) return found->second;
+    if (found == layers.end()) found = layers.emplace(id, lookedUp(id)).first;
+    lastLayerId = id;
+    lastLayer = &found->second;
+    return found->second;
+  }
+  LayerInfo lookedUp(AcDbObjectId id) {
     LayerInfo info;
     AcDbLayerTableRecord* record = nullptr;
     if (!id.isNull() && acdbOpenObject(record, id, AcDb::kForRead) == Acad::eOk) {
@@ -289,7 +300,7 @@ class Recorder {
       info.linetypeId = record->linetypeObjectId();
       record->close();
     }
-    return layers.emplace(id, info).first->second;
+    return info;
   }
 
   // Entities on layer 0 inside a block take the layer of the reference.
@@ -363,7 +374,7 @@ class Recorder {
       return true;
     };
     if (const Resolution* kept = resolutions.find(fits)) {
-      t = kept->result;
+      copyTraits(t, kept->result);
       t.marker = raw.marker;
       // The colour value passed through: the one drawn with, or by
       // block's for a colour by block.
@@ -380,7 +391,26 @@ class Recorder {
     r.byBlockSetting = byBlockSettings;
     r.rawSetting = rawSetting;
     r.valid = true;
-    t = r.result;
+    copyTraits(t, r.result);
+  }
+
+  // t = from, field by field: most traits have no pattern, and an empty
+  // pattern is not assigned to an empty one (the same traits either way).
+  static void copyTraits(Traits& t, const Traits& from) {
+    // A field added to the traits is copied here too.
+    static_assert(sizeof(Traits) == 88, "copyTraits copies every field of Traits");
+    t.colorIndex = from.colorIndex;
+    t.hasTrueColor = from.hasTrueColor;
+    t.rgb = from.rgb;
+    t.layerId = from.layerId;
+    t.linetypeId = from.linetypeId;
+    t.linetypeScale = from.linetypeScale;
+    if (!(t.dashes.empty() && from.dashes.empty())) t.dashes = from.dashes;
+    t.lineWeight = from.lineWeight;
+    t.fillType = from.fillType;
+    t.marker = from.marker;
+    t.thickness = from.thickness;
+    t.materialId = from.materialId;
   }
 
   Traits resolvedAnew(const Traits& raw) {
@@ -655,7 +685,7 @@ class Recorder {
     // as drawn (a picture draws a plan arc whole, needing only the few
     // points that can reach its box).
     if (deferTessellations || t.count() * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16) {
-      p.points.defer(t);
+      p.points.defer(std::move(t));
     } else {
       std::vector<AcGePoint3d> points;
       t.make(points);
