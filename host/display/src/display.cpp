@@ -12,6 +12,7 @@
 #include "db/dbsymtb.h"
 #include "gi/curvedeviation.h"
 #include "gi/gi.h"
+#include "gi/shownbox.h"
 
 #if __has_include("db/dbcolor.h")
 #include "db/dbcolor.h"
@@ -997,6 +998,13 @@ class GeometryImp : public Base {
       shown.clear();
       min.set(0.0, 0.0);
       max.set(0.0, 0.0);
+      return rec.text(pos, n, dir, shown, style.textSize(), style.xScale(), style.obliquingAngle(), min, max);
+    }
+    if (!style.isVertical()) {
+      // The text shown and its box made together: the box the style gives
+      // the characters shown, without going over them again.
+      vlt::gi::displayTextAndPenBox(shown, msg, length, raw, style.textSize(), style.xScale(),
+                                    style.trackingPercent(), min, max);
       return rec.text(pos, n, dir, shown, style.textSize(), style.xScale(), style.obliquingAngle(), min, max);
     }
     vlt::gi::displayTextInto(shown, msg, length, raw);
