@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -77,7 +78,10 @@ class TraitsImp : public AcGiDrawableTraits {
   void set(const Traits& traits) { edit() = traits; }
   void setMarker(Adesk::LongPtr marker) { t_.marker = marker; }
 
+  // A setter that leaves the traits as they were (a drawable setting its
+  // traits again before each primitive) does not count as a change.
   void setColor(const Adesk::UInt16 color) override {
+    if (t_.colorIndex == color && !t_.hasTrueColor) return;
     edit().colorIndex = color;
     edit().hasTrueColor = false;
   }
@@ -93,7 +97,9 @@ class TraitsImp : public AcGiDrawableTraits {
       return;
     }
 #endif
-    edit().rgb = rgbOf(color);
+    const Adesk::UInt32 rgb = rgbOf(color);
+    if (t_.hasTrueColor && t_.rgb == rgb) return;
+    edit().rgb = rgb;
     edit().hasTrueColor = true;
   }
   AcCmEntityColor trueColor() const override {
@@ -106,26 +112,38 @@ class TraitsImp : public AcGiDrawableTraits {
 #endif
     return colorOf(t.rgb);
   }
-  void setLayer(const AcDbObjectId id) override { edit().layerId = id; }
+  void setLayer(const AcDbObjectId id) override { change(t_.layerId, id); }
   AcDbObjectId layerId() const override { return t.layerId; }
-  void setLineType(const AcDbObjectId id) override { edit().linetypeId = id; }
+  void setLineType(const AcDbObjectId id) override { change(t_.linetypeId, id); }
   AcDbObjectId lineTypeId() const override { return t.linetypeId; }
   void setSelectionMarker(const Adesk::LongPtr marker) override { setMarker(marker); }
-  void setFillType(const AcGiFillType fill) override { edit().fillType = fill; }
+  void setFillType(const AcGiFillType fill) override { change(t_.fillType, fill); }
   AcGiFillType fillType() const override { return t.fillType; }
-  void setLineWeight(const AcDb::LineWeight lw) override { edit().lineWeight = lw; }
+  void setLineWeight(const AcDb::LineWeight lw) override { change(t_.lineWeight, lw); }
   AcDb::LineWeight lineWeight() const override { return t.lineWeight; }
-  void setLineTypeScale(double scale) override { edit().linetypeScale = scale; }
+  void setLineTypeScale(double scale) override { change(t_.linetypeScale, scale); }
   double lineTypeScale() const override { return t.linetypeScale; }
-  void setThickness(double thickness) override { edit().thickness = thickness; }
+  void setThickness(double thickness) override { change(t_.thickness, thickness); }
   double thickness() const override { return t.thickness; }
-  void setMaterial(const AcDbObjectId id) override { edit().materialId = id; }
+  void setMaterial(const AcDbObjectId id) override { change(t_.materialId, id); }
   AcDbObjectId materialId() const override { return t.materialId; }
 
  private:
   Traits& edit() {
     ++setting_;
     return t_;
+  }
+  // Sets a field, counted unless it holds these bits already (a number's
+  // sign of zero and what is no number count as a change).
+  template <class T>
+  void change(T& field, const T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::memcmp(&field, &value, sizeof value) == 0) return;
+    } else {
+      if (field == value) return;
+    }
+    edit();
+    field = value;
   }
 };
 
