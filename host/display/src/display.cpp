@@ -12,6 +12,7 @@
 #include "db/dbsymtb.h"
 #include "gi/curvedeviation.h"
 #include "gi/gi.h"
+#include "gi/shownbox.h"
 
 #if __has_include("db/dbcolor.h")
 #include "db/dbcolor.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -76,7 +78,10 @@ class TraitsImp : public AcGiDrawableTraits {
   void set(const Traits& traits) { edit() = traits; }
   void setMarker(Adesk::LongPtr marker) { t_.marker = marker; }
 
+  // A setter that leaves the traits as they were (a drawable setting its
+  // traits again before each primitive) does not count as a change.
   void setColor(const Adesk::UInt16 color) override {
+    if (t_.colorIndex == color && !t_.hasTrueColor) return;
     edit().colorIndex = color;
     edit().hasTrueColor = false;
   }
@@ -92,7 +97,9 @@ class TraitsImp : public AcGiDrawableTraits {
       return;
     }
 #endif
-    edit().rgb = rgbOf(color);
+    const Adesk::UInt32 rgb = rgbOf(color);
+    if (t_.hasTrueColor && t_.rgb == rgb) return;
+    edit().rgb = rgb;
     edit().hasTrueColor = true;
   }
   AcCmEntityColor trueColor() const override {
@@ -105,26 +112,38 @@ class TraitsImp : public AcGiDrawableTraits {
 #endif
     return colorOf(t.rgb);
   }
-  void setLayer(const AcDbObjectId id) override { edit().layerId = id; }
+  void setLayer(const AcDbObjectId id) override { change(t_.layerId, id); }
   AcDbObjectId layerId() const override { return t.layerId; }
-  void setLineType(const AcDbObjectId id) override { edit().linetypeId = id; }
+  void setLineType(const AcDbObjectId id) override { change(t_.linetypeId, id); }
   AcDbObjectId lineTypeId() const override { return t.linetypeId; }
   void setSelectionMarker(const Adesk::LongPtr marker) override { setMarker(marker); }
-  void setFillType(const AcGiFillType fill) override { edit().fillType = fill; }
+  void setFillType(const AcGiFillType fill) override { change(t_.fillType, fill); }
   AcGiFillType fillType() const override { return t.fillType; }
-  void setLineWeight(const AcDb::LineWeight lw) override { edit().lineWeight = lw; }
+  void setLineWeight(const AcDb::LineWeight lw) override { change(t_.lineWeight, lw); }
   AcDb::LineWeight lineWeight() const override { return t.lineWeight; }
-  void setLineTypeScale(double scale) override { edit().linetypeScale = scale; }
+  void setLineTypeScale(double scale) override { change(t_.linetypeScale, scale); }
   double lineTypeScale() const override { return t.linetypeScale; }
-  void setThickness(double thickness) override { edit().thickness = thickness; }
+  void setThickness(double thickness) override { change(t_.thickness, thickness); }
   double thickness() const override { return t.thickness; }
-  void setMaterial(const AcDbObjectId id) override { edit().materialId = id; }
+  void setMaterial(const AcDbObjectId id) override { change(t_.materialId, id); }
   AcDbObjectId materialId() const override { return t.materialId; }
 
  private:
   Traits& edit() {
     ++setting_;
     return t_;
+  }
+  // Sets a field, counted unless it holds these bits already (a number's
+  // sign of zero and what is no number count as a change).
+  template <class T>
+  void change(T& field, const T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+      if (std::memcmp(&field, &value, sizeof value) == 0) return;
+    } else {
+      if (field == value) return;
+    }
+    edit();
+    field = value;
   }
 };
 
@@ -270,13 +289,24 @@ class Recorder {
   void lookUpAgain(AcDbDatabase* db) {
     for (Resolution& r : resolutions) r.valid = false;
     layers.clear();
+    lastLayer = nullptr;
     linetypes.clear();
     globalLinetypeScale = db != nullptr && db->ltscale() > 0.0 ? db->ltscale() : 1.0;
   }
 
+  // The layer looked up last (most drawables in a row share theirs): an
+  // entry of `layers`, which stays where it is until they are cleared.
+  AcDbObjectId lastLayerId;
+  const LayerInfo* lastLayer = nullptr;
   const LayerInfo& layer(AcDbObjectId id) {
+    if (lastLayer != nullptr && id == lastLayerId) return *lastLayer;
     auto found = layers.find(id);
-    if (found != layers.end()) return found->second;
+    if (found == layers.end()) found = layers.emplace(id, lookedUp(id)).first;
+    lastLayerId = id;
+    lastLayer = &found->second;
+    return found->second;
+  }
+  LayerInfo lookedUp(AcDbObjectId id) {
     LayerInfo info;
     AcDbLayerTableRecord* record = nullptr;
     if (!id.isNull() && acdbOpenObject(record, id, AcDb::kForRead) == Acad::eOk) {
@@ -289,7 +319,7 @@ class Recorder {
       info.linetypeId = record->linetypeObjectId();
       record->close();
     }
-    return layers.emplace(id, info).first->second;
+    return info;
   }
 
   // Entities on layer 0 inside a block take the layer of the reference.
@@ -363,7 +393,7 @@ class Recorder {
       return true;
     };
     if (const Resolution* kept = resolutions.find(fits)) {
-      t = kept->result;
+      copyTraits(t, kept->result);
       t.marker = raw.marker;
       // The colour value passed through: the one drawn with, or by
       // block's for a colour by block.
@@ -380,7 +410,26 @@ class Recorder {
     r.byBlockSetting = byBlockSettings;
     r.rawSetting = rawSetting;
     r.valid = true;
-    t = r.result;
+    copyTraits(t, r.result);
+  }
+
+  // t = from, field by field: most traits have no pattern, and an empty
+  // pattern is not assigned to an empty one (the same traits either way).
+  static void copyTraits(Traits& t, const Traits& from) {
+    // A field added to the traits is copied here too.
+    static_assert(sizeof(Traits) == 88, "copyTraits copies every field of Traits");
+    t.colorIndex = from.colorIndex;
+    t.hasTrueColor = from.hasTrueColor;
+    t.rgb = from.rgb;
+    t.layerId = from.layerId;
+    t.linetypeId = from.linetypeId;
+    t.linetypeScale = from.linetypeScale;
+    if (!(t.dashes.empty() && from.dashes.empty())) t.dashes = from.dashes;
+    t.lineWeight = from.lineWeight;
+    t.fillType = from.fillType;
+    t.marker = from.marker;
+    t.thickness = from.thickness;
+    t.materialId = from.materialId;
   }
 
   Traits resolvedAnew(const Traits& raw) {
@@ -655,7 +704,7 @@ class Recorder {
     // as drawn (a picture draws a plan arc whole, needing only the few
     // points that can reach its box).
     if (deferTessellations || t.count() * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16) {
-      p.points.defer(t);
+      p.points.defer(std::move(t));
     } else {
       std::vector<AcGePoint3d> points;
       t.make(points);
@@ -967,6 +1016,13 @@ class GeometryImp : public Base {
       shown.clear();
       min.set(0.0, 0.0);
       max.set(0.0, 0.0);
+      return rec.text(pos, n, dir, shown, style.textSize(), style.xScale(), style.obliquingAngle(), min, max);
+    }
+    if (!style.isVertical()) {
+      // The text shown and its box made together: the box the style gives
+      // the characters shown, without going over them again.
+      vlt::gi::displayTextAndPenBox(shown, msg, length, raw, style.textSize(), style.xScale(),
+                                    style.trackingPercent(), min, max);
       return rec.text(pos, n, dir, shown, style.textSize(), style.xScale(), style.obliquingAngle(), min, max);
     }
     vlt::gi::displayTextInto(shown, msg, length, raw);

@@ -17,9 +17,22 @@ SvgFeed::~SvgFeed() {
   }
 }
 
+namespace {
+// The primitives swapped with were last read on the picture's thread: the
+// ones a few places ahead are asked for before they are reached, so that
+// the swap does not wait on them.
+constexpr std::size_t kAhead = 16;
+void prefetchForWriting(const Primitive& p) {
+  const char* at = reinterpret_cast<const char*>(&p);
+  for (std::size_t offset = 0; offset < sizeof(Primitive); offset += 64) __builtin_prefetch(at + offset, 1);
+}
+}  // namespace
+
 void SvgFeed::take(std::vector<Primitive>& drawn) {
   for (Primitive& p : drawn) {
     if (taken_ == filling_.size()) send();
+    if (taken_ + kAhead < filling_.size()) prefetchForWriting(filling_[taken_ + kAhead]);
+    if (taken_ + kAhead / 2 < filling_.size()) filling_[taken_ + kAhead / 2].prefetchRoom();
     filling_[taken_++].swap(p);
   }
 }

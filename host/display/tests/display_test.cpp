@@ -934,6 +934,109 @@ TEST(Display, ResolvedTraitsFollowEveryWayTheDrawnTraitsChange) {
   EXPECT_EQ(traitsOf(markers.scene().primitives(), 1), expected);
 }
 
+// A setter that leaves the drawn traits as they were is not counted as a
+// change, so the resolution kept stays: every setting that changes only a
+// little (the index a true colour left, a sign of zero) must still reach the
+// primitive drawn after it, which comes out as it does drawn alone after the
+// same settings.
+TEST(Display, ResolvedTraitsFollowSettingsThatChangeLittleOrNothing) {
+  const AcGePoint3d line[2] = {{0, 0, 0}, {1, 0, 0}};
+  using Settings = std::function<void(AcGiSubEntityTraits&)>;
+  AcCmEntityColor rgb;
+  rgb.setRGB(10, 20, 30);
+  const auto bits = [](double v) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  // Colour index, true colour, its value, line weight, linetype scale and
+  // thickness (their bits), fill.
+  using Look = std::tuple<Adesk::UInt16, bool, Adesk::UInt32, AcDb::LineWeight, std::uint64_t, std::uint64_t,
+                          AcGiFillType>;
+  const Look plain{1, false, 0, AcDb::kLnWt025, bits(2.0), bits(0.0), kAcGiFillNever};
+  const auto with = [&](const std::function<void(Look&)>& edit) {
+    Look look = plain;
+    edit(look);
+    return look;
+  };
+  struct Row {
+    const char* way;
+    Settings before;  // the first primitive's settings
+    Settings change;  // the settings before the second
+    Look second;      // what the second is drawn with
+  };
+  const auto common = [](AcGiSubEntityTraits& t) {
+    t.setColor(1);
+    t.setLineWeight(AcDb::kLnWt025);
+    t.setLineTypeScale(2.0);
+    t.setThickness(0.0);
+    t.setFillType(kAcGiFillNever);
+  };
+  const std::vector<Row> rows = {
+      {"the same index again", common, [](AcGiSubEntityTraits& t) { t.setColor(1); }, plain},
+      {"the index a true colour left", [&](AcGiSubEntityTraits& t) { common(t); t.setTrueColor(rgb); },
+       [](AcGiSubEntityTraits& t) { t.setColor(1); }, with([](Look& l) { std::get<2>(l) = 0x0A141E; })},
+      {"the true colour an index left",
+       [&](AcGiSubEntityTraits& t) {
+         common(t);
+         t.setTrueColor(rgb);
+         t.setColor(1);
+       },
+       [&](AcGiSubEntityTraits& t) { t.setTrueColor(rgb); },
+       with([](Look& l) {
+         std::get<1>(l) = true;
+         std::get<2>(l) = 0x0A141E;
+       })},
+      {"the same true colour again", [&](AcGiSubEntityTraits& t) { common(t); t.setTrueColor(rgb); },
+       [&](AcGiSubEntityTraits& t) { t.setTrueColor(rgb); },
+       with([](Look& l) {
+         std::get<1>(l) = true;
+         std::get<2>(l) = 0x0A141E;
+       })},
+      {"a thickness of -0 after 0", common, [](AcGiSubEntityTraits& t) { t.setThickness(-0.0); },
+       with([&](Look& l) { std::get<5>(l) = bits(-0.0); })},
+      {"a linetype scale of no number", common,
+       [](AcGiSubEntityTraits& t) { t.setLineTypeScale(std::numeric_limits<double>::quiet_NaN()); },
+       with([&](Look& l) { std::get<4>(l) = bits(std::numeric_limits<double>::quiet_NaN()); })},
+      {"the same linetype scale again", common, [](AcGiSubEntityTraits& t) { t.setLineTypeScale(2.0); }, plain},
+      {"the same line weight again", common, [](AcGiSubEntityTraits& t) { t.setLineWeight(AcDb::kLnWt025); },
+       plain},
+      {"the same fill again", common, [](AcGiSubEntityTraits& t) { t.setFillType(kAcGiFillNever); }, plain},
+      {"another line weight", common, [](AcGiSubEntityTraits& t) { t.setLineWeight(AcDb::kLnWt050); },
+       with([](Look& l) { std::get<3>(l) = AcDb::kLnWt050; })},
+  };
+  const auto lookOf = [&](const Primitive& p) {
+    const vlt::display::Traits& t = p.traits;
+    return Look{t.colorIndex, t.hasTrueColor, t.rgb, t.lineWeight, bits(t.linetypeScale), bits(t.thickness), t.fillType};
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.way);
+    TestDrawable both;
+    both.world = [&](AcGiWorldDraw* wd) {
+      row.before(wd->subEntityTraits());
+      wd->geometry().polyline(2, line);
+      row.change(wd->subEntityTraits());
+      wd->geometry().polyline(2, line);
+      return true;
+    };
+    TestDrawable alone;
+    alone.world = [&](AcGiWorldDraw* wd) {
+      row.before(wd->subEntityTraits());
+      row.change(wd->subEntityTraits());
+      wd->geometry().polyline(2, line);
+      return true;
+    };
+    Display kept;
+    kept.draw(&both);
+    Display fresh;
+    fresh.draw(&alone);
+    ASSERT_EQ(kept.scene().primitives().size(), 2u);
+    ASSERT_EQ(fresh.scene().primitives().size(), 1u);
+    EXPECT_EQ(lookOf(kept.scene().primitives()[1]), row.second);
+    EXPECT_EQ(lookOf(fresh.scene().primitives()[0]), row.second);
+  }
+}
+
 // The colour the traits answer is the one set, index or true colour, so
 // that traits saved and set again (the way drawing helpers keep the
 // caller's colour) draw as before; a colour of the index kinds handed over

@@ -29,6 +29,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace entitydraw_test {
@@ -352,6 +353,85 @@ TEST_F(EntityDrawTest, TraitsResolveByLayerAndHiddenLayersDrawNothing) {
   EXPECT_TRUE(p[1].traits.hasTrueColor);
   EXPECT_EQ(p[1].traits.rgb, 0x0A141Eu);
   EXPECT_EQ(p[1].traits.lineWeight, AcDb::kLnWt013);
+}
+
+// The layer a display looked up last is kept from one drawable to the next:
+// every way the layer drawn on can change between two drawables reaches the
+// second, which must come out as a display of its own draws it (shown or
+// not, its colour and line weight by layer).
+TEST_F(EntityDrawTest, TheLayerLookedUpLastFollowsEveryChangeOfTheLayer) {
+  const AcDbObjectId red = addLayer(L"Red", 1, AcDb::kLnWt050);
+  const AcDbObjectId blue = addLayer(L"Blue", 5, AcDb::kLnWt013);
+  const AcDbObjectId first = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), AcDbObjectId(), L"Red");
+  const AcDbObjectId second = append(new AcDbLine(AcGePoint3d(0, 1, 0), AcGePoint3d(1, 1, 0)), AcDbObjectId(), L"Red");
+  const auto editLayer = [&](AcDbObjectId id, const std::function<void(AcDbLayerTableRecord*)>& edit) {
+    AcDbLayerTableRecord* layer = nullptr;
+    ASSERT_EQ(acdbOpenObject(layer, id, AcDb::kForWrite), Acad::eOk);
+    edit(layer);
+    layer->close();
+  };
+  const auto moveTo = [&](AcDbObjectId entity, AcDbObjectId layer) {
+    AcDbEntity* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, entity, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(open->setLayer(layer), Acad::eOk);
+    open->close();
+  };
+  struct Row {
+    const char* way;
+    std::function<void()> change;
+  };
+  const std::vector<Row> rows = {
+      {"turned off", [&] { editLayer(red, [](AcDbLayerTableRecord* l) { l->setIsOff(true); }); }},
+      {"frozen", [&] { editLayer(red, [](AcDbLayerTableRecord* l) { l->setIsFrozen(true); }); }},
+      {"its colour", [&] { editLayer(red, [](AcDbLayerTableRecord* l) { l->setColorIndex(3); }); }},
+      {"its line weight", [&] { editLayer(red, [](AcDbLayerTableRecord* l) { l->setLineWeight(AcDb::kLnWt200); }); }},
+      {"another layer", [&] { moveTo(second, blue); }},
+      {"no change", [] {}},
+  };
+  const auto drawnAlone = [&](AcDbObjectId id) {
+    Display display(db.get());
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+    display.draw(entity, id);
+    entity->close();
+    return display.scene().primitives();
+  };
+  const auto look = [](const std::vector<Primitive>& drawn) {
+    std::vector<std::tuple<Adesk::UInt16, AcDb::LineWeight, AcDbObjectId>> out;
+    for (const Primitive& p : drawn) out.emplace_back(p.traits.colorIndex, p.traits.lineWeight, p.traits.layerId);
+    return out;
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.way);
+    // Drawn one by one, and as model space drawn again after the change.
+    Display display(db.get());
+    for (AcDbObjectId id : {first, second}) {
+      if (id == second) row.change();
+      AcDbEntity* entity = nullptr;
+      ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+      const std::size_t before = display.scene().primitives().size();
+      display.draw(entity, id);
+      entity->close();
+      if (id == second) {
+        const std::vector<Primitive> drawn(display.scene().primitives().begin() + static_cast<std::ptrdiff_t>(before),
+                                           display.scene().primitives().end());
+        EXPECT_EQ(look(drawn), look(drawnAlone(second)));
+      }
+    }
+    display.scene().clear();
+    EXPECT_EQ(display.drawBlock(db->modelSpaceId()), Acad::eOk);
+    Display fresh(db.get());
+    EXPECT_EQ(fresh.drawBlock(db->modelSpaceId()), Acad::eOk);
+    EXPECT_EQ(look(display.scene().primitives()), look(fresh.scene().primitives()));
+    // Back as it was for the next row.
+    editLayer(red, [](AcDbLayerTableRecord* l) {
+      l->setIsOff(false);
+      l->setIsFrozen(false);
+      l->setColorIndex(1);
+      l->setLineWeight(AcDb::kLnWt050);
+    });
+    moveTo(second, red);
+  }
 }
 
 TEST_F(EntityDrawTest, LinetypesResolveToTheirScaledPatternAndDashTheSvgStroke) {

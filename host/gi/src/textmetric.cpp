@@ -1,6 +1,8 @@
 // The host's font metric (docs/text-metric.md).
 #include "gi/textmetric.h"
 
+#include "gi/shownbox.h"
+
 #include <cwctype>
 #include <string_view>
 
@@ -131,6 +133,19 @@ void textBox(const ACHAR* text, int length, bool raw, bool penups, double height
   if (inkStart < 0.0) return;  // blanks only: no ink
   min.set(inkStart, 0.0);
   max.set(inkEnd > inkStart ? inkEnd : inkStart, height);
+}
+
+void displayTextAndPenBox(std::wstring& out, const ACHAR* text, int length, bool raw, double height,
+                          double widthFactor, double trackingPercent, AcGePoint2d& min, AcGePoint2d& max) {
+  displayTextInto(out, text, length, raw);
+  min.set(0.0, 0.0);
+  max.set(0.0, 0.0);
+  if (out.empty()) return;
+  // As textBox over the characters shown: the same products, added in order.
+  const double unit = height * widthFactor * trackingPercent;
+  double pen = 0.0;
+  for (const wchar_t c : out) pen += advanceAt(c) * unit;
+  max.set(pen, height);
 }
 
 AcGePoint2d textExtents(const ACHAR* text, int length, bool raw, bool penups, double height,

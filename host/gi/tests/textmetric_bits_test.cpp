@@ -2,11 +2,13 @@
 // reading of the metric: one pass over the characters shown, measuring ink
 // and pen together whatever is asked for.
 #include "gi/gi.h"
+#include "gi/shownbox.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <cwctype>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
@@ -124,6 +126,59 @@ TEST(TextMetricBits, RandomTextsMeasureAsThePlainReading) {
     std::wstring t;
     for (int k = size(random); k > 0; --k) t += alphabet[letter(random)];
     expectSame(t, length(random), (i & 1) != 0, scale(random), scale(random) / 10.0, 0.5 + scale(random) / 40.0);
+  }
+}
+
+// The text shown and its pen-up box made in one call, against the two calls
+// the display made: the text shown, then its box measured as a raw text (or
+// the text as given, where a code in it stands for a null character).
+void expectOneCallAsTwo(const ACHAR* text, int length, bool raw, double height, double widthFactor,
+                        double tracking) {
+  const auto label = [&] {
+    return (text ? testing::PrintToString(std::wstring(text)) : std::string("null")) + " length " +
+           std::to_string(length) + (raw ? " raw" : "") + " height " + std::to_string(height);
+  };
+  std::wstring shown = L"left over from before";
+  vlt::gi::displayTextInto(shown, text, length, raw);
+  AcGePoint2d min, max;
+  if (shown.find(L'\0') == std::wstring::npos)
+    vlt::gi::textBox(shown.c_str(), -1, true, true, height, widthFactor, tracking, min, max);
+  else
+    vlt::gi::textBox(text, length, raw, true, height, widthFactor, tracking, min, max);
+  std::wstring together = L"something else left over";
+  AcGePoint2d togetherMin(7.0, 7.0), togetherMax(7.0, 7.0);
+  vlt::gi::displayTextAndPenBox(together, text, length, raw, height, widthFactor, tracking, togetherMin,
+                                togetherMax);
+  EXPECT_EQ(together, shown) << label();
+  EXPECT_TRUE(sameBits(togetherMin, min) && sameBits(togetherMax, max)) << label();
+}
+
+TEST(TextMetricBits, TheTextShownAndItsPenUpBoxInOneCallAreThoseOfTwo) {
+  const std::vector<std::wstring> texts = {
+      L"",     L" ",    L"\t\u00A0 ", L"A",      L"  12.5 m ", L"%%d",   L"90%%D", L"%%p0.5", L"100%%%",
+      L"%%uA%%u", L"%%176", L"%%",   L"%",        L"50 %",   L"\u4E2D\u6587", L"MWmw@%", L"%%0x", L"a%%000b",
+      L"%%9999"};
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double sizes[][3] = {{2.5, 0.8, 1.0}, {0.1, 1.0, 1.15}, {-3.0, -0.7, 0.9}, {-0.0, 1.0, 1.0},
+                             {1e-310, 3.0, 1.0}, {1e300, 1e10, 1.0}, {nan, 1.0, 1.0}, {inf, 0.0, 1.0}};
+  for (const auto& [height, widthFactor, tracking] : sizes) {
+    expectOneCallAsTwo(nullptr, -1, false, height, widthFactor, tracking);
+    for (const std::wstring& t : texts)
+      for (const bool raw : {false, true})
+        for (const int length : {-1, 0, 1, 3, 4}) expectOneCallAsTwo(t.c_str(), length, raw, height, widthFactor, tracking);
+  }
+  std::mt19937 random(132);
+  const std::wstring alphabet = L"AaMmWwiIl1!.,:; \t%%%%%dpcuoDPCUO0000123456789\u00A0\u00B0\u4E2D\u0416";
+  std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> size(0, 24);
+  std::uniform_int_distribution<int> length(-1, 26);
+  std::uniform_real_distribution<double> scale(-4.0, 40.0);
+  for (int i = 0; i < 3000; ++i) {
+    std::wstring t;
+    for (int k = size(random); k > 0; --k) t += alphabet[letter(random)];
+    expectOneCallAsTwo(t.c_str(), length(random), (i & 1) != 0, scale(random), scale(random) / 10.0,
+                       0.5 + scale(random) / 40.0);
   }
 }
 

@@ -141,6 +141,9 @@ class PrimitivePart {
     return *part_;
   }
   void drop() { dropped_ = part_ != nullptr; }
+  void prefetch() const noexcept {
+    if (part_) __builtin_prefetch(part_.get(), 1);
+  }
 
  private:
   std::unique_ptr<T> part_;
@@ -271,6 +274,13 @@ class PointList {
 
   // The points become those of `t`, made when first looked at.
   void defer(Tessellation t);
+  // Asks for the room of the points and of a tessellation ahead of drawing
+  // into them (nothing changes).
+  void prefetchRoom() const noexcept {
+    if (points_.capacity() > 0) __builtin_prefetch(points_.data(), 1);
+    if (spare_) __builtin_prefetch(spare_.get(), 1);
+    if (later_) __builtin_prefetch(later_.get(), 1);
+  }
   // The tessellation still to be made, or null.
   const Tessellation* deferred() const { return later_.get(); }
 
@@ -328,6 +338,13 @@ struct Primitive {
   // Made a primitive as new, to be drawn again: the room its points, its
   // linetype's pattern and its parts took is kept for what comes next.
   void reuse();
+  // Asks for the memory a primitive let go keeps (its points, tessellation
+  // and parts) ahead of drawing into it again (nothing changes).
+  void prefetchRoom() const noexcept {
+    points.prefetchRoom();
+    curve_.prefetch();
+    label_.prefetch();
+  }
   // Swaps two primitives part by part (their room goes with them).
   void swap(Primitive& other) noexcept {
     std::swap(kind, other.kind);
