@@ -117,6 +117,14 @@ std::vector<std::uint64_t> cutLineBits(const AcDbPolyline& line) {
   return bits;
 }
 
+// A hash of a cut line's bits, to tell the kept crossings of one bar with
+// different cut lines apart (the bits themselves decide).
+std::uint64_t cutLineHash(const std::vector<std::uint64_t>& bits) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const std::uint64_t b : bits) h = (h ^ b) * 1099511628211ULL;
+  return h;
+}
+
 std::size_t& crossingsMadeHere() {
   thread_local std::size_t made = 0;
   return made;
@@ -273,7 +281,9 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
     return !out.isEmpty();
   }
   // The bar's outline or its own line, the same for every cut line; the
-  // crossings with a bar of its drawing kept for this set of bars.
+  // crossings with a bar of its drawing kept for the bar and the cut line
+  // (they come from those two alone, so every set of bars cutting the bar
+  // along the same line takes them).
   const AcDbObjectId bar = view->objectId();
   if (bar.isNull() || view->database() != database()) {
     crossStandInLine(barStandInLine(*view, display), cutLine, mode, out);
@@ -282,8 +292,7 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
     std::vector<std::uint64_t>& cut = cutBits != nullptr ? *cutBits : own;
     if (cut.empty()) cut = cutLineBits(cutLine);
     const auto& kept = keptCrossings().get(
-        *this, static_cast<int>(display) * 8 + static_cast<int>(mode),
-        reinterpret_cast<std::uintptr_t>(static_cast<AcDbStub*>(bar)),
+        *view, static_cast<int>(display) * 8 + static_cast<int>(mode), cutLineHash(cut),
         [&](CutCrossings& made) {
           ++crossingsMadeHere();
           made.cut = cut;

@@ -85,6 +85,31 @@ class KeptBarLines : public ViewTest {
     }
     return {same, barStandInLinesMade() != before};
   }
+  // Whether the crossings of the cut line at x = cutAt with the bar, as the
+  // set of bars finds them, are the ones made afresh, and whether they were
+  // made for this look.
+  std::pair<bool, bool> lookAtCrossings(const AcDbObjectId& set, const AcDbObjectId& bar, double cutAt) {
+    AcDbPolyline cut;
+    cut.addVertexAt(0, AcGePoint2d(cutAt, -1));
+    cut.addVertexAt(1, AcGePoint2d(cutAt, 3));
+    Open<VLT_CRcSoBView> laying(set);
+    Open<VLT_CViewObject> view(bar);
+    const std::size_t before = VLT_CRcSoBView::cutCrossingsMade();
+    AcGePoint3dArray kept;
+    laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, kept);
+    const bool made = VLT_CRcSoBView::cutCrossingsMade() != before;
+    AcGePoint3dArray fresh;
+    {
+      const vlt::rebar::viewdraw::KeepNothing afresh;
+      laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, fresh);
+    }
+    bool same = !kept.isEmpty() && kept.length() == fresh.length();
+    for (int i = 0; same && i < kept.length(); ++i)
+      same = std::bit_cast<std::uint64_t>(kept[i].x) == std::bit_cast<std::uint64_t>(fresh[i].x) &&
+             std::bit_cast<std::uint64_t>(kept[i].y) == std::bit_cast<std::uint64_t>(fresh[i].y) &&
+             std::bit_cast<std::uint64_t>(kept[i].z) == std::bit_cast<std::uint64_t>(fresh[i].z);
+    return std::make_pair(same, made);
+  }
   std::map<AcDbObjectId, AcDbObjectId> markOf;
 };
 
@@ -218,28 +243,7 @@ TEST_F(KeptBarLines, SetsOfBarsCrossingOneBarBuildItsOutlineOnce) {
 TEST_F(KeptBarLines, ASetOfBarsKeepsItsCrossingsWithEachBarWhileNothingChanges) {
   const AcDbObjectId set = addSetOfBars();
   double cutAt = 1.0;
-  const auto look = [&](const AcDbObjectId& bar) {
-    AcDbPolyline cut;
-    cut.addVertexAt(0, AcGePoint2d(cutAt, -1));
-    cut.addVertexAt(1, AcGePoint2d(cutAt, 3));
-    Open<VLT_CRcSoBView> laying(set);
-    Open<VLT_CViewObject> view(bar);
-    const std::size_t before = VLT_CRcSoBView::cutCrossingsMade();
-    AcGePoint3dArray kept;
-    laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, kept);
-    const bool made = VLT_CRcSoBView::cutCrossingsMade() != before;
-    AcGePoint3dArray fresh;
-    {
-      const vlt::rebar::viewdraw::KeepNothing afresh;
-      laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, fresh);
-    }
-    bool same = !kept.isEmpty() && kept.length() == fresh.length();
-    for (int i = 0; same && i < kept.length(); ++i)
-      same = std::bit_cast<std::uint64_t>(kept[i].x) == std::bit_cast<std::uint64_t>(fresh[i].x) &&
-             std::bit_cast<std::uint64_t>(kept[i].y) == std::bit_cast<std::uint64_t>(fresh[i].y) &&
-             std::bit_cast<std::uint64_t>(kept[i].z) == std::bit_cast<std::uint64_t>(fresh[i].z);
-    return std::make_pair(same, made);
-  };
+  const auto look = [&](const AcDbObjectId& bar) { return lookAtCrossings(set, bar, cutAt); };
   const auto moveBar = [](const AcDbObjectId& id) {
     Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
     for (unsigned int i = 0; i < bar->numVerts(); ++i) {
@@ -290,6 +294,33 @@ TEST_F(KeptBarLines, ASetOfBarsKeepsItsCrossingsWithEachBarWhileNothingChanges) 
     const bool kept = std::string(w.way) == "another bar crossed meanwhile";
     EXPECT_EQ(look(bar), std::make_pair(true, !kept)) << (kept ? "still kept" : "made again");
     EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept again";
+  }
+}
+
+// The crossings come from the bar and the cut line alone: a set of bars
+// cutting a bar along a line another set cut it along takes the crossings
+// that one made; a set along another line makes its own, and both stay kept.
+TEST_F(KeptBarLines, SetsOfBarsCuttingOneBarAlongOneLineShareItsCrossings) {
+  const AcDbObjectId bar = bentBar();
+  lookAtCrossings(addSetOfBars(), bentBar(), 1.0);  // the diameter's first outline, a change
+  const AcDbObjectId first = addSetOfBars();
+  const AcDbObjectId second = addSetOfBars();
+  const AcDbObjectId third = addSetOfBars();
+  const struct {
+    const char* look;
+    AcDbObjectId set;
+    double cutAt;
+    bool made;
+  } looks[] = {
+      {"the first set", first, 1.0, true},
+      {"the second set along the same line", second, 1.0, false},
+      {"the third set along another line", third, 0.5, true},
+      {"the first set along the other line", first, 0.5, false},
+      {"the third set along the first line", third, 1.0, false},
+  };
+  for (const auto& l : looks) {
+    SCOPED_TRACE(l.look);
+    EXPECT_EQ(lookAtCrossings(l.set, bar, l.cutAt), std::make_pair(true, l.made));
   }
 }
 
