@@ -345,13 +345,14 @@ void VLT_CRcSoBView::cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoi
   const double dS = P.distanceTo(m_ptInsert) / m_nmCorrection;
   const double barRadius = getDiameter() / 2000 + kTol;
   int kind = static_cast<int>(style->getIntersec());
-  AcGeVector3d turnedDir(0, 0, 0), crossDir(0, 0, 0);
-  int inUcs = 0;
   VLT_CBarDerivAtPoint barAtP;
   if (barParam != nullptr) barAtP = *barParam;
-  const int answer = vlt_calcCutMarkDir(P, &cutLine, &bar, dir, kind == 1 ? &turnedDir : nullptr, normal(), crossDir,
-                                        &inUcs, &barAtP);
-  if (kind == 2) vlt_turnCutMarkDir(&cutLine, &bar, P, turnedDir, &barAtP);
+  const CutMarkDirs dirs = cutMarkDirs(P, cutLine, bar, normal(), kind == 1, kind == 2, barAtP, dir);
+  dir = dirs.dir;
+  const AcGeVector3d turnedDir = dirs.turned;
+  const AcGeVector3d crossDir = dirs.dirUcs;
+  const int inUcs = dirs.inUcs;
+  const int answer = dirs.answer;
   const VLT_CRcEnums::LayingType lt = getLayingType();
   const bool accepted = !((lt == VLT_CRcEnums::kLT_BV1 || lt == VLT_CRcEnums::kLT_BV2) &&
                           (dE < barRadius || dS < barRadius));
