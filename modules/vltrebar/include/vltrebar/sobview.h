@@ -222,7 +222,8 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
                        int isLeaderBar, int& leaderDrawn, AcGeVector3d& dir,
                        const VLT_CBarDerivAtPoint* barParam = nullptr) const;
   // Where the cut line crosses the bar of `view` drawn as `display`; kept
-  // per set of bars, bar of its drawing and cut line. `cutBits`, when
+  // per bar of its drawing and cut line (every set of bars cutting the bar
+  // along that line takes them). `cutBits`, when
   // given, holds the cut line's bits the kept crossings are told by for
   // every bar crossed by the same cut line (filled at its first need).
   bool findIntersectionsInOriginPlane(const AcDbPolyline& cutLine, const VLT_CViewObject* view,

@@ -1,15 +1,20 @@
-// The stand-in lines of bars crossed by cut lines, kept per bar view while
-// its drawing, the working drawing and the reinforcement parameters are
-// unchanged.
+// The stand-in lines of bars crossed by cut lines, and the directions of
+// the cut marks where they cross, kept per bar view while its drawing, the
+// working drawing and the reinforcement parameters are unchanged.
 #include "views/keptbarlines.h"
 
 #include "classes/leafcast.h"
+#include "db/dbunits.h"
 #include "vlt_assert/status_check.h"
+#include "vltbase/drawscaler.h"
 #include "vltbase/polygeom.h"
 #include "views/keptviewvalues.h"
 #include "vltrebar/bmview.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace vlt::rebar::viewdraw {
 namespace {
@@ -43,9 +48,101 @@ const AcDbPolyline& outlineOf(const VLT_CRcBMView& bar) {
   });
 }
 
+// The directions of a cut mark and every bit they were worked out from
+// besides the drawing's objects.
+struct KeptDirs {
+  std::vector<std::uint64_t> from;
+  CutMarkDirs dirs;
+};
+
+KeptViewValues<KeptDirs>& keptDirs() {
+  thread_local KeptViewValues<KeptDirs> kept(kKeptPerKind);
+  return kept;
+}
+
+std::size_t& dirsMade() {
+  thread_local std::size_t made = 0;
+  return made;
+}
+
+void addBits(std::vector<std::uint64_t>& bits, double v) { bits.push_back(std::bit_cast<std::uint64_t>(v)); }
+
+void addBits(std::vector<std::uint64_t>& bits, const AcGeMatrix3d& m) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) addBits(bits, m(i, j));
+}
+
+// What the directions are worked out from: the point, the direction so
+// far, the normal, what is asked and known of the bar at the point, the
+// cut line, the working drawing's coordinate system and the draw scale.
+std::vector<std::uint64_t> dirsFrom(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcGeVector3d& normal,
+                                    bool bisector, bool turn, const VLT_CBarDerivAtPoint& barAt,
+                                    const AcGeVector3d& dir) {
+  std::vector<std::uint64_t> bits;
+  bits.reserve(64);
+  for (const double v : {point.x, point.y, point.z, dir.x, dir.y, dir.z, normal.x, normal.y, normal.z, barAt.param})
+    addBits(bits, v);
+  bits.push_back((bisector ? 1u : 0u) | (turn ? 2u : 0u) | (barAt.paramAsked ? 4u : 0u) |
+                 (barAt.paramFound ? 8u : 0u) | (barAt.cutLine != nullptr ? 16u : 0u));
+  AcGeMatrix3d ucs;
+  bits.push_back(acdbUcsMatrix(ucs, nullptr) ? 1 : 0);
+  addBits(bits, ucs);
+  addBits(bits, VLT_CDrawScaler::getScaleFactor());
+  addBits(bits, VLT_CDrawScaler::getScaleMatrix());
+  const AcGeVector3d n = cutLine.normal();
+  for (const double v : {n.x, n.y, n.z, cutLine.elevation()}) addBits(bits, v);
+  bits.push_back(cutLine.isClosed() ? 1 : 0);
+  for (unsigned int i = 0; i < cutLine.numVerts(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0;
+    cutLine.getPointAt(i, p);
+    cutLine.getBulgeAt(i, bulge);
+    for (const double v : {p.x, p.y, bulge}) addBits(bits, v);
+  }
+  return bits;
+}
+
+std::uint64_t hashOf(const std::vector<std::uint64_t>& bits) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const std::uint64_t b : bits) h = (h ^ b) * 1099511628211ULL;
+  return h;
+}
+
+CutMarkDirs workedOut(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
+                      const AcGeVector3d& normal, bool bisector, bool turn, const VLT_CBarDerivAtPoint& barAt,
+                      const AcGeVector3d& dir) {
+  ++dirsMade();
+  CutMarkDirs dirs;
+  dirs.dir = dir;
+  VLT_CBarDerivAtPoint at = barAt;
+  dirs.answer = vlt_calcCutMarkDir(point, &cutLine, &bar, dirs.dir, bisector ? &dirs.turned : nullptr, normal,
+                                   dirs.dirUcs, &dirs.inUcs, &at);
+  if (turn) vlt_turnCutMarkDir(&cutLine, &bar, point, dirs.turned, &at);
+  return dirs;
+}
+
 }  // namespace
 
 std::size_t barStandInLinesMade() { return linesMade(); }
+
+std::size_t cutMarkDirsMade() { return dirsMade(); }
+
+CutMarkDirs cutMarkDirs(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
+                        const AcGeVector3d& normal, bool bisector, bool turn, const VLT_CBarDerivAtPoint& barAt,
+                        const AcGeVector3d& dir) {
+  const auto* view = dynamic_cast<const VLT_CViewObject*>(&bar);
+  if (view == nullptr) return workedOut(point, cutLine, bar, normal, bisector, turn, barAt, dir);
+  const std::vector<std::uint64_t> from = dirsFrom(point, cutLine, normal, bisector, turn, barAt, dir);
+  return keptDirs()
+      .get(
+          *view, 0, hashOf(from),
+          [&](KeptDirs& made) {
+            made.from = from;
+            made.dirs = workedOut(point, cutLine, bar, normal, bisector, turn, barAt, dir);
+          },
+          [&](const KeptDirs& held) { return held.from == from; })
+      .dirs;
+}
 
 const AcDbPolyline& barStandInLine(const VLT_CViewObject& view, VLT_CNBEnums::ExtractDisplay display) {
   return keptPolyline(view, static_cast<int>(display), [&](AcDbPolyline& line) {

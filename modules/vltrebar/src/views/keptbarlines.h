@@ -6,6 +6,7 @@
 // they are kept for the bar view while nothing they are made from changes.
 #include "db/dbpl.h"
 #include "vltrebar/enums.h"
+#include "vltrebar/meshgeometry.h"
 
 #include <cstddef>
 
@@ -29,5 +30,30 @@ bool copyBarOutline(const VLT_CRcBMView& bar, AcDbPolyline& out);
 // How many stand-in lines were made (not taken from those kept) on this
 // thread.
 std::size_t barStandInLinesMade();
+
+// The directions of a cut mark where a cut line crosses a bar, as
+// vlt_calcCutMarkDir (the bisector into `turned` when asked) and then, when
+// `turn`, vlt_turnCutMarkDir (into `turned`) give them. `dir` goes in as the
+// direction so far and comes out as the cut's.
+struct CutMarkDirs {
+  int answer = 2;
+  AcGeVector3d dir;
+  AcGeVector3d dirUcs{0, 0, 0};
+  int inUcs = 0;
+  AcGeVector3d turned{0, 0, 0};
+};
+
+// The directions at `point`, taken from those kept for the bar, a view of
+// a drawing: every set of bars cutting the bar along one line at one point
+// gets the same. Besides the drawing, the bar and what is handed in (to the
+// bit), they follow the working drawing's coordinate system and the draw
+// scale.
+CutMarkDirs cutMarkDirs(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
+                        const AcGeVector3d& normal, bool bisector, bool turn, const VLT_CBarDerivAtPoint& barAt,
+                        const AcGeVector3d& dir);
+
+// How many directions were worked out (not taken from those kept) on this
+// thread.
+std::size_t cutMarkDirsMade();
 
 }  // namespace vlt::rebar::viewdraw

@@ -278,6 +278,9 @@ struct KeptBarCount {
   std::uint64_t changes = 0;
   const VLT_CLayingBase* laying = nullptr;
   BarCountNode root;
+  // Every laying the walk went to (entered or not): a walk within another
+  // counts the same only while none of them is on the outer walk.
+  std::vector<const VLT_CLayingBase*> tried;
 };
 
 struct BarCountKey {
@@ -329,18 +332,106 @@ std::size_t& barCountWalks() {
 // no bars, so a count begun inside another may differ).
 const char kBarsWalk = 0;
 thread_local int barsWalkDepth = 0;
+// The layings the walk is on, and where the walk notes those it goes to.
+thread_local std::vector<const VLT_CLayingBase*> barsWalkOn;
+thread_local std::vector<const VLT_CLayingBase*>* barsWalkTried = nullptr;
 
 double countBars(const VLT_CLayingBase& laying, int first, int second, BarCountNode* node, bool& keepable);
+double countAgain(const BarCountNode& node, int first, int second);
+
+// While it lives, the walk notes the layings it goes to in `tried`; after,
+// the outer notes (if any) get them too.
+class NoteTried {
+ public:
+  explicit NoteTried(std::vector<const VLT_CLayingBase*>& tried) : m_tried(tried), m_outer(barsWalkTried) {
+    barsWalkTried = &m_tried;
+  }
+  ~NoteTried() {
+    barsWalkTried = m_outer;
+    if (m_outer != nullptr) m_outer->insert(m_outer->end(), m_tried.begin(), m_tried.end());
+  }
+  NoteTried(const NoteTried&) = delete;
+  NoteTried& operator=(const NoteTried&) = delete;
+
+ private:
+  std::vector<const VLT_CLayingBase*>& m_tried;
+  std::vector<const VLT_CLayingBase*>* m_outer;
+};
 
 // One step of the walk: nothing for a laying already on it.
 double walkBars(const VLT_CLayingBase& laying, int first, int second, BarCountNode* node, bool& keepable) {
+  if (barsWalkTried != nullptr) barsWalkTried->push_back(&laying);
   const vlt::kit::WalkStep step(&kBarsWalk, &laying);
   if (!step.entered()) return 0.0;
   ++barsWalkDepth;
+  barsWalkOn.push_back(&laying);
   struct Leave {
-    ~Leave() { --barsWalkDepth; }
+    ~Leave() {
+      --barsWalkDepth;
+      barsWalkOn.pop_back();
+    }
   } leave;
   return countBars(laying, first, second, node, keepable);
+}
+
+// Whether a walk that went to `tried` counts on the walk the thread is on
+// as it counts on its own: none of them is on it.
+bool offTheWalk(const std::vector<const VLT_CLayingBase*>& tried) {
+  for (const VLT_CLayingBase* laying : tried)
+    if (std::find(barsWalkOn.begin(), barsWalkOn.end(), laying) != barsWalkOn.end()) return false;
+  return true;
+}
+
+BarCountKey barCountKey(const VLT_CLayingBase& laying, int first, int second) {
+  return BarCountKey{vlt::db::databaseSerial(laying.database()),
+                     static_cast<const void*>(static_cast<AcDbStub*>(laying.objectId())), first != 0 ? 1 : 0,
+                     second != 0 ? 1 : 0};
+}
+
+// Keeps `made` for its laying unless the bound leaves no room.
+void keepBarCount(const BarCountKey& key, KeptBarCount made) {
+  auto& kept = keptBarCounts();
+  if (kept.size() >= kKeptBarCounts && kept.find(key) == kept.end() &&
+      !roomForBarCount(kept, key.database, made.changes))
+    return;
+  kept.insert_or_assign(key, std::move(made));
+}
+
+// The walk from `laying` within another walk (a child of a set list or of
+// a set of bars), its count noted in `node`: the count kept for the laying
+// when no laying its walk went to is on this walk, else walked (and kept
+// when it counts as on its own). A set of bars of several set lists, or
+// one counted for its own text block first, is then walked once.
+double walkChild(const VLT_CLayingBase& laying, int first, int second, BarCountNode& node, bool& keepable) {
+  AcDbDatabase* db = laying.database();
+  if (db == nullptr || laying.objectId().isNull()) return walkBars(laying, first, second, &node, keepable);
+  const BarCountKey key = barCountKey(laying, first, second);
+  const std::uint64_t changes = vlt::db::databaseChangeCount(db);
+  auto& kept = keptBarCounts();
+  if (auto it = kept.find(key); it != kept.end() && it->second.changes == changes && it->second.laying == &laying &&
+                                offTheWalk(it->second.tried)) {
+    if (barsWalkTried != nullptr)
+      barsWalkTried->insert(barsWalkTried->end(), it->second.tried.begin(), it->second.tried.end());
+    node = it->second.root;
+    return countAgain(node, first, second);
+  }
+  KeptBarCount made;
+  bool own = true;
+  double count = 0.0;
+  {
+    const NoteTried noted(made.tried);
+    count = walkBars(laying, first, second, &node, own);
+  }
+  if (!own) {
+    keepable = false;
+    return count;
+  }
+  if (vlt::db::databaseChangeCount(db) != changes || !offTheWalk(made.tried)) return count;
+  made.changes = changes;
+  made.laying = &laying;
+  made.root = node;
+  keepBarCount(key, std::move(made));
+  return count;
 }
 
 // The stage's multiplier of a set of bars.
@@ -398,7 +489,7 @@ double countBars(const VLT_CLayingBase& laying, int first, int second, BarCountN
       const AcRxClass* kind = child->isA();
       double count = 0.0;
       if (kind == VLT_CRcSLView::desc() || kind == VLT_CRcSoBView::desc()) {
-        count = walkBars(*child, first, second, &part, keepable);
+        count = walkChild(*child, first, second, part, keepable);
       } else {
         count = child->getRealNumberOfBars(first, second, CString(), 0);
         part.value = count;
@@ -460,22 +551,22 @@ double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString
   if (barsWalkDepth != 0 || db == nullptr) return walkBars(*this, first, second, nullptr, keepable);
   // A walk that starts afresh: kept while none of the drawing's objects
   // changes (the laying's children, their parents' set lists, ...).
-  const BarCountKey key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(objectId())),
-                        first != 0 ? 1 : 0, second != 0 ? 1 : 0};
+  const BarCountKey key = barCountKey(*this, first, second);
   const std::uint64_t changes = vlt::db::databaseChangeCount(db);
   auto& kept = keptBarCounts();
   if (auto it = kept.find(key); it != kept.end() && it->second.changes == changes && it->second.laying == this)
     return countAgain(it->second.root, first, second);
   KeptBarCount made;
-  const double count = walkBars(*this, first, second, &made.root, keepable);
+  double count = 0.0;
+  {
+    const NoteTried noted(made.tried);
+    count = walkBars(*this, first, second, &made.root, keepable);
+  }
   // A change meanwhile (a class that writes while it counts) keeps nothing.
   if (!keepable || vlt::db::databaseChangeCount(db) != changes) return count;
-  if (kept.size() >= kKeptBarCounts && kept.find(key) == kept.end() &&
-      !roomForBarCount(kept, key.database, changes))
-    return count;
   made.changes = changes;
   made.laying = this;
-  kept.insert_or_assign(key, std::move(made));
+  keepBarCount(key, std::move(made));
   return count;
 }
 

@@ -117,6 +117,14 @@ std::vector<std::uint64_t> cutLineBits(const AcDbPolyline& line) {
   return bits;
 }
 
+// A hash of a cut line's bits, to tell the kept crossings of one bar with
+// different cut lines apart (the bits themselves decide).
+std::uint64_t cutLineHash(const std::vector<std::uint64_t>& bits) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const std::uint64_t b : bits) h = (h ^ b) * 1099511628211ULL;
+  return h;
+}
+
 std::size_t& crossingsMadeHere() {
   thread_local std::size_t made = 0;
   return made;
@@ -273,7 +281,9 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
     return !out.isEmpty();
   }
   // The bar's outline or its own line, the same for every cut line; the
-  // crossings with a bar of its drawing kept for this set of bars.
+  // crossings with a bar of its drawing kept for the bar and the cut line
+  // (they come from those two alone, so every set of bars cutting the bar
+  // along the same line takes them).
   const AcDbObjectId bar = view->objectId();
   if (bar.isNull() || view->database() != database()) {
     crossStandInLine(barStandInLine(*view, display), cutLine, mode, out);
@@ -282,8 +292,7 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
     std::vector<std::uint64_t>& cut = cutBits != nullptr ? *cutBits : own;
     if (cut.empty()) cut = cutLineBits(cutLine);
     const auto& kept = keptCrossings().get(
-        *this, static_cast<int>(display) * 8 + static_cast<int>(mode),
-        reinterpret_cast<std::uintptr_t>(static_cast<AcDbStub*>(bar)),
+        *view, static_cast<int>(display) * 8 + static_cast<int>(mode), cutLineHash(cut),
         [&](CutCrossings& made) {
           ++crossingsMadeHere();
           made.cut = cut;
@@ -336,13 +345,14 @@ void VLT_CRcSoBView::cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoi
   const double dS = P.distanceTo(m_ptInsert) / m_nmCorrection;
   const double barRadius = getDiameter() / 2000 + kTol;
   int kind = static_cast<int>(style->getIntersec());
-  AcGeVector3d turnedDir(0, 0, 0), crossDir(0, 0, 0);
-  int inUcs = 0;
   VLT_CBarDerivAtPoint barAtP;
   if (barParam != nullptr) barAtP = *barParam;
-  const int answer = vlt_calcCutMarkDir(P, &cutLine, &bar, dir, kind == 1 ? &turnedDir : nullptr, normal(), crossDir,
-                                        &inUcs, &barAtP);
-  if (kind == 2) vlt_turnCutMarkDir(&cutLine, &bar, P, turnedDir, &barAtP);
+  const CutMarkDirs dirs = cutMarkDirs(P, cutLine, bar, normal(), kind == 1, kind == 2, barAtP, dir);
+  dir = dirs.dir;
+  const AcGeVector3d turnedDir = dirs.turned;
+  const AcGeVector3d crossDir = dirs.dirUcs;
+  const int inUcs = dirs.inUcs;
+  const int answer = dirs.answer;
   const VLT_CRcEnums::LayingType lt = getLayingType();
   const bool accepted = !((lt == VLT_CRcEnums::kLT_BV1 || lt == VLT_CRcEnums::kLT_BV2) &&
                           (dE < barRadius || dS < barRadius));

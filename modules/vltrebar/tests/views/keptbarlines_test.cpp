@@ -6,15 +6,18 @@
 #include "classes/leafcast.h"
 #include "views/keptbarlines.h"
 #include "views/keptviewvalues.h"
+#include "vltbase/drawscaler.h"
 #include "vltbase/polygeom.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/sobview.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -84,6 +87,31 @@ class KeptBarLines : public ViewTest {
       same = same && sameLine(copy, outline);
     }
     return {same, barStandInLinesMade() != before};
+  }
+  // Whether the crossings of the cut line at x = cutAt with the bar, as the
+  // set of bars finds them, are the ones made afresh, and whether they were
+  // made for this look.
+  std::pair<bool, bool> lookAtCrossings(const AcDbObjectId& set, const AcDbObjectId& bar, double cutAt) {
+    AcDbPolyline cut;
+    cut.addVertexAt(0, AcGePoint2d(cutAt, -1));
+    cut.addVertexAt(1, AcGePoint2d(cutAt, 3));
+    Open<VLT_CRcSoBView> laying(set);
+    Open<VLT_CViewObject> view(bar);
+    const std::size_t before = VLT_CRcSoBView::cutCrossingsMade();
+    AcGePoint3dArray kept;
+    laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, kept);
+    const bool made = VLT_CRcSoBView::cutCrossingsMade() != before;
+    AcGePoint3dArray fresh;
+    {
+      const vlt::rebar::viewdraw::KeepNothing afresh;
+      laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, fresh);
+    }
+    bool same = !kept.isEmpty() && kept.length() == fresh.length();
+    for (int i = 0; same && i < kept.length(); ++i)
+      same = std::bit_cast<std::uint64_t>(kept[i].x) == std::bit_cast<std::uint64_t>(fresh[i].x) &&
+             std::bit_cast<std::uint64_t>(kept[i].y) == std::bit_cast<std::uint64_t>(fresh[i].y) &&
+             std::bit_cast<std::uint64_t>(kept[i].z) == std::bit_cast<std::uint64_t>(fresh[i].z);
+    return std::make_pair(same, made);
   }
   std::map<AcDbObjectId, AcDbObjectId> markOf;
 };
@@ -218,28 +246,7 @@ TEST_F(KeptBarLines, SetsOfBarsCrossingOneBarBuildItsOutlineOnce) {
 TEST_F(KeptBarLines, ASetOfBarsKeepsItsCrossingsWithEachBarWhileNothingChanges) {
   const AcDbObjectId set = addSetOfBars();
   double cutAt = 1.0;
-  const auto look = [&](const AcDbObjectId& bar) {
-    AcDbPolyline cut;
-    cut.addVertexAt(0, AcGePoint2d(cutAt, -1));
-    cut.addVertexAt(1, AcGePoint2d(cutAt, 3));
-    Open<VLT_CRcSoBView> laying(set);
-    Open<VLT_CViewObject> view(bar);
-    const std::size_t before = VLT_CRcSoBView::cutCrossingsMade();
-    AcGePoint3dArray kept;
-    laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, kept);
-    const bool made = VLT_CRcSoBView::cutCrossingsMade() != before;
-    AcGePoint3dArray fresh;
-    {
-      const vlt::rebar::viewdraw::KeepNothing afresh;
-      laying->findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, fresh);
-    }
-    bool same = !kept.isEmpty() && kept.length() == fresh.length();
-    for (int i = 0; same && i < kept.length(); ++i)
-      same = std::bit_cast<std::uint64_t>(kept[i].x) == std::bit_cast<std::uint64_t>(fresh[i].x) &&
-             std::bit_cast<std::uint64_t>(kept[i].y) == std::bit_cast<std::uint64_t>(fresh[i].y) &&
-             std::bit_cast<std::uint64_t>(kept[i].z) == std::bit_cast<std::uint64_t>(fresh[i].z);
-    return std::make_pair(same, made);
-  };
+  const auto look = [&](const AcDbObjectId& bar) { return lookAtCrossings(set, bar, cutAt); };
   const auto moveBar = [](const AcDbObjectId& id) {
     Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
     for (unsigned int i = 0; i < bar->numVerts(); ++i) {
@@ -290,6 +297,143 @@ TEST_F(KeptBarLines, ASetOfBarsKeepsItsCrossingsWithEachBarWhileNothingChanges) 
     const bool kept = std::string(w.way) == "another bar crossed meanwhile";
     EXPECT_EQ(look(bar), std::make_pair(true, !kept)) << (kept ? "still kept" : "made again");
     EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept again";
+  }
+}
+
+// The crossings come from the bar and the cut line alone: a set of bars
+// cutting a bar along a line another set cut it along takes the crossings
+// that one made; a set along another line makes its own, and both stay kept.
+TEST_F(KeptBarLines, SetsOfBarsCuttingOneBarAlongOneLineShareItsCrossings) {
+  const AcDbObjectId bar = bentBar();
+  lookAtCrossings(addSetOfBars(), bentBar(), 1.0);  // the diameter's first outline, a change
+  const AcDbObjectId first = addSetOfBars();
+  const AcDbObjectId second = addSetOfBars();
+  const AcDbObjectId third = addSetOfBars();
+  const struct {
+    const char* look;
+    AcDbObjectId set;
+    double cutAt;
+    bool made;
+  } looks[] = {
+      {"the first set", first, 1.0, true},
+      {"the second set along the same line", second, 1.0, false},
+      {"the third set along another line", third, 0.5, true},
+      {"the first set along the other line", first, 0.5, false},
+      {"the third set along the first line", third, 1.0, false},
+  };
+  for (const auto& l : looks) {
+    SCOPED_TRACE(l.look);
+    EXPECT_EQ(lookAtCrossings(l.set, bar, l.cutAt), std::make_pair(true, l.made));
+  }
+}
+
+// The directions of a cut mark are kept for the bar and everything handed
+// in; each way of change is made after a first look (which works them
+// out) and a second (which takes them kept), and the directions looked at
+// then are the ones worked out afresh. The cut line x = 1 crosses the bent
+// bar's first leg at (1, 0).
+TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
+  using vlt::rebar::viewdraw::CutMarkDirs;
+  using vlt::rebar::viewdraw::cutMarkDirs;
+  struct Look {
+    AcGePoint3d point{1, 0, 0};
+    double cutAt = 1.0;
+    bool bisector = true, turn = false, atParam = true;
+  };
+  Look asked;
+  const auto bits = [](const AcGeVector3d& v) {
+    return std::make_tuple(std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y),
+                           std::bit_cast<std::uint64_t>(v.z));
+  };
+  const auto same = [&](const CutMarkDirs& a, const CutMarkDirs& b) {
+    return a.answer == b.answer && a.inUcs == b.inUcs && bits(a.dir) == bits(b.dir) &&
+           bits(a.dirUcs) == bits(b.dirUcs) && bits(a.turned) == bits(b.turned);
+  };
+  // Whether the directions are the ones worked out afresh, and whether
+  // they were worked out for this look.
+  const auto look = [&](const AcDbObjectId& id) {
+    AcDbPolyline cut;
+    cut.addVertexAt(0, AcGePoint2d(asked.cutAt, -1));
+    cut.addVertexAt(1, AcGePoint2d(asked.cutAt, 3));
+    Open<VLT_CViewObject> bar(id);
+    VLT_CBarDerivAtPoint at;
+    at.paramAsked = asked.atParam;
+    at.paramFound = asked.atParam && bar->getParamAtPoint(asked.point, at.param) == Acad::eOk;
+    const AcGeVector3d normal = AcGeVector3d::kZAxis;
+    const std::size_t before = vlt::rebar::viewdraw::cutMarkDirsMade();
+    const CutMarkDirs kept =
+        cutMarkDirs(asked.point, cut, *bar, normal, asked.bisector, asked.turn, at, AcGeVector3d(0, 0, 0));
+    const bool made = vlt::rebar::viewdraw::cutMarkDirsMade() != before;
+    const vlt::rebar::viewdraw::KeepNothing afresh;
+    const CutMarkDirs fresh =
+        cutMarkDirs(asked.point, cut, *bar, normal, asked.bisector, asked.turn, at, AcGeVector3d(0, 0, 0));
+    return std::make_pair(same(kept, fresh), made);
+  };
+  const auto moveBar = [](const AcDbObjectId& id) {
+    Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
+    for (unsigned int i = 0; i < bar->numVerts(); ++i) {
+      AcGePoint2d p;
+      bar->getPointAt(i, p);
+      bar->setPointAt(i, p + AcGeVector2d(0.0, 0.25));
+    }
+  };
+  const struct {
+    const char* way;
+    std::function<void(const AcDbObjectId&)> change;
+  } ways[] = {
+      {"another point", [&](const AcDbObjectId&) { asked.point = AcGePoint3d(0.5, 0, 0); }},
+      {"another cut line", [&](const AcDbObjectId&) { asked.cutAt = 0.5; }},
+      {"no bisector asked, a turn", [&](const AcDbObjectId&) { asked.bisector = false, asked.turn = true; }},
+      {"the bar moved", [&](const AcDbObjectId& bar) { moveBar(bar); }},
+      {"the bar moved, undone",
+       [&](const AcDbObjectId& bar) {
+         db->beginUndoStep();
+         moveBar(bar);
+         db->endUndoStep();
+         EXPECT_EQ(look(bar), std::make_pair(true, true));
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       }},
+      {"another coordinate system",
+       [&](const AcDbObjectId&) {
+         const double h = std::sqrt(0.5);
+         EXPECT_EQ(db->setUcs(AcGePoint3d(3, 0, 0), AcGeVector3d(h, -h, 0), AcGeVector3d(h, h, 0)), Acad::eOk);
+       }},
+      {"another draw scale, off the bar where the scaled point is on it",
+       [&](const AcDbObjectId&) {
+         VLT_CDrawScaler::ms_ScaleFactor.get() = 2.0;
+         VLT_CDrawScaler::ms_ScaleMatrix.get() = AcGeMatrix3d::scaling(2.0, AcGePoint3d::kOrigin);
+       }},
+      {"a like bar in another drawing",
+       [&](const AcDbObjectId&) {
+         // Its bar mark enters the other drawing's steel list, a change of
+         // the reinforcement parameters: this bar's are worked out again too.
+         auto other = std::make_unique<AcDbDatabase>(true, true);
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         const AcDbObjectId there = bentBar();
+         EXPECT_EQ(look(there), std::make_pair(true, true));
+         EXPECT_EQ(look(there), std::make_pair(true, false));
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    asked = Look();
+    if (std::string(w.way).starts_with("another draw scale")) {
+      asked.point = AcGePoint3d(1, 0.5, 0);
+      asked.cutAt = 1.0;
+      asked.atParam = false;
+    }
+    const AcDbObjectId bar = bentBar();
+    EXPECT_EQ(look(bar), std::make_pair(true, true)) << "worked out";
+    EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept";
+    w.change(bar);
+    EXPECT_EQ(look(bar), std::make_pair(true, true)) << "worked out again";
+    EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept again";
+    VLT_CDrawScaler::ms_ScaleFactor.get() = 1.0;
+    VLT_CDrawScaler::ms_ScaleMatrix.get() = AcGeMatrix3d::kIdentity;
+    EXPECT_EQ(db->setUcs(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
   }
 }
 

@@ -349,6 +349,87 @@ TEST_F(LayingBehaviour, AKeptBarCountFollowsEveryWayOfChange) {
   }
 }
 
+// A set list's count takes its sets of bars' counts where they are kept:
+// a set of bars counted first, or one of two set lists, is walked once.
+// The set of bars' count is taken only while nothing of the drawing
+// changed and while no laying its walk went to is on the set list's walk
+// (there it would count that laying, which the set list's walk does not).
+TEST_F(LayingBehaviour, ASetListTakesTheCountsKeptForItsSetsOfBars) {
+  const auto setOfBars = [&](int n) {
+    const AcDbObjectId set = addSetOfBars();
+    for (int i = 0; i < n; ++i) link(set, addSingleBar());
+    return set;
+  };
+  // The count and how many layings were walked for it.
+  const auto count = [&](const AcDbObjectId& id) {
+    Open<VLT_CLayingBase> laying(id);
+    const std::size_t before = VLT_CLayingBase::barCountWalksForTests();
+    const double bars = laying->getRealNumberOfBars(0, 0, CString(), 0);
+    return std::pair(bars, VLT_CLayingBase::barCountWalksForTests() - before);
+  };
+  using Count = std::pair<double, std::size_t>;
+  const struct {
+    const char* way;
+    std::function<void()> test;
+  } ways[] = {
+      {"the set of bars counted first",
+       [&] {
+         const AcDbObjectId three = setOfBars(3);
+         const AcDbObjectId list = addSetList(VLT_CRcEnums::kLT_BV1, {three, setOfBars(4)});
+         EXPECT_EQ(count(three), Count(3.0, 1u));
+         EXPECT_EQ(count(list), Count(7.0, 2u)) << "the list and the other set";
+       }},
+      {"two set lists of one set of bars",
+       [&] {
+         const AcDbObjectId three = setOfBars(3);
+         const AcDbObjectId first = addSetList(VLT_CRcEnums::kLT_BV1, {three});
+         const AcDbObjectId second = addSetList(VLT_CRcEnums::kLT_BV1);
+         link(second, three);
+         link(second, setOfBars(4));
+         EXPECT_EQ(count(first), Count(3.0, 2u));
+         EXPECT_EQ(count(second), Count(7.0, 2u)) << "the list and the other set";
+       }},
+      {"a bar of the set of bars edited between the counts",
+       [&] {
+         const AcDbObjectId bar = addSingleBar();
+         const AcDbObjectId three = setOfBars(2);
+         link(three, bar);
+         const AcDbObjectId list = addSetList(VLT_CRcEnums::kLT_BV1, {three});
+         EXPECT_EQ(count(three), Count(3.0, 1u));
+         Open<VLT_CRcSBView>(bar, AcDb::kForWrite)->setNr4BarBundles(3);
+         EXPECT_EQ(count(list), Count(5.0, 2u));
+       }},
+      {"a bar edited and undone between the counts",
+       [&] {
+         const AcDbObjectId bar = addSingleBar();
+         const AcDbObjectId three = setOfBars(2);
+         link(three, bar);
+         const AcDbObjectId list = addSetList(VLT_CRcEnums::kLT_BV1, {three});
+         db->beginUndoStep();
+         Open<VLT_CRcSBView>(bar, AcDb::kForWrite)->setNr4BarBundles(3);
+         db->endUndoStep();
+         EXPECT_EQ(count(three), Count(5.0, 1u));
+         ASSERT_EQ(db->undo(), Acad::eOk);
+         EXPECT_EQ(count(list), Count(3.0, 2u));
+       }},
+      {"a set of bars whose walk leads back to the set list",
+       [&] {
+         // The list holds the sets of 3 and 4 bars, the set of 3 the list:
+         // on its own the set counts 3 + (4 of the list), on the list's
+         // walk 3 (the list is on that walk already) + 4.
+         const AcDbObjectId three = setOfBars(3);
+         const AcDbObjectId list = addSetList(VLT_CRcEnums::kLT_BV1, {three, setOfBars(4)});
+         link(three, list);
+         EXPECT_EQ(count(three).first, 7.0);
+         EXPECT_EQ(count(list), Count(7.0, 2u)) << "the list and the set of 3 walked, the set of 4 taken";
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    w.test();
+  }
+}
+
 // The multiplied area a set of bars stands in, as a count asks for it: the
 // lookup's answer is kept while the drawing, its list of areas and the point
 // looked up stand, and every way they change gives the count a lookup
