@@ -99,6 +99,27 @@ void expectSame(const std::wstring& text, int length, bool raw, double height, d
   }
 }
 
+// 3 000 random texts of the metric's kinds of characters (with `digits`
+// among them), lengths and sizes, raw and not in turn, handed to `check`.
+template <class Check>
+void forRandomTexts(unsigned seed, const std::wstring& digits, Check check) {
+  std::mt19937 random(seed);
+  const std::wstring alphabet = L"AaMmWwiIl1!.,:; \t%%%%%dpcuoDPCUO" + digits + L"\u00A0\u00B0\u4E2D\u0416";
+  std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> size(0, 24);
+  std::uniform_int_distribution<int> length(-1, 26);
+  std::uniform_real_distribution<double> scale(-4.0, 40.0);
+  for (int i = 0; i < 3000; ++i) {
+    std::wstring t;
+    for (int k = size(random); k > 0; --k) t += alphabet[letter(random)];
+    const int cut = length(random);
+    const double height = scale(random);
+    const double widthFactor = scale(random) / 10.0;
+    const double tracking = 0.5 + scale(random) / 40.0;
+    check(t, cut, (i & 1) != 0, height, widthFactor, tracking);
+  }
+}
+
 TEST(TextMetricBits, ChosenTextsMeasureAsThePlainReading) {
   const std::vector<std::wstring> texts = {
       L"",        L" ",          L"\t\u00A0 ", L"A",         L"Mil",      L"  12.5 m ", L"%%d", L"90%%D",
@@ -116,17 +137,10 @@ TEST(TextMetricBits, ChosenTextsMeasureAsThePlainReading) {
 }
 
 TEST(TextMetricBits, RandomTextsMeasureAsThePlainReading) {
-  std::mt19937 random(131);
-  const std::wstring alphabet = L"AaMmWwiIl1!.,:; \t%%%%%dpcuoDPCUO0123456789\u00A0\u00B0\u4E2D\u0416";
-  std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> size(0, 24);
-  std::uniform_int_distribution<int> length(-1, 26);
-  std::uniform_real_distribution<double> scale(-4.0, 40.0);
-  for (int i = 0; i < 3000; ++i) {
-    std::wstring t;
-    for (int k = size(random); k > 0; --k) t += alphabet[letter(random)];
-    expectSame(t, length(random), (i & 1) != 0, scale(random), scale(random) / 10.0, 0.5 + scale(random) / 40.0);
-  }
+  forRandomTexts(131, L"0123456789", [](const std::wstring& t, int length, bool raw, double height,
+                                       double widthFactor, double tracking) {
+    expectSame(t, length, raw, height, widthFactor, tracking);
+  });
 }
 
 // The text shown and its pen-up box made in one call, against the two calls
@@ -168,18 +182,10 @@ TEST(TextMetricBits, TheTextShownAndItsPenUpBoxInOneCallAreThoseOfTwo) {
       for (const bool raw : {false, true})
         for (const int length : {-1, 0, 1, 3, 4}) expectOneCallAsTwo(t.c_str(), length, raw, height, widthFactor, tracking);
   }
-  std::mt19937 random(132);
-  const std::wstring alphabet = L"AaMmWwiIl1!.,:; \t%%%%%dpcuoDPCUO0000123456789\u00A0\u00B0\u4E2D\u0416";
-  std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> size(0, 24);
-  std::uniform_int_distribution<int> length(-1, 26);
-  std::uniform_real_distribution<double> scale(-4.0, 40.0);
-  for (int i = 0; i < 3000; ++i) {
-    std::wstring t;
-    for (int k = size(random); k > 0; --k) t += alphabet[letter(random)];
-    expectOneCallAsTwo(t.c_str(), length(random), (i & 1) != 0, scale(random), scale(random) / 10.0,
-                       0.5 + scale(random) / 40.0);
-  }
+  forRandomTexts(132, L"0000123456789", [](const std::wstring& t, int length, bool raw, double height,
+                                          double widthFactor, double tracking) {
+    expectOneCallAsTwo(t.c_str(), length, raw, height, widthFactor, tracking);
+  });
 }
 
 }  // namespace

@@ -89,23 +89,8 @@ std::vector<std::uint64_t> dirsFrom(const AcGePoint3d& point, const AcDbPolyline
   addBits(bits, ucs);
   addBits(bits, VLT_CDrawScaler::getScaleFactor());
   addBits(bits, VLT_CDrawScaler::getScaleMatrix());
-  const AcGeVector3d n = cutLine.normal();
-  for (const double v : {n.x, n.y, n.z, cutLine.elevation()}) addBits(bits, v);
-  bits.push_back(cutLine.isClosed() ? 1 : 0);
-  for (unsigned int i = 0; i < cutLine.numVerts(); ++i) {
-    AcGePoint2d p;
-    double bulge = 0.0;
-    cutLine.getPointAt(i, p);
-    cutLine.getBulgeAt(i, bulge);
-    for (const double v : {p.x, p.y, bulge}) addBits(bits, v);
-  }
+  addCutLineBits(bits, cutLine);
   return bits;
-}
-
-std::uint64_t hashOf(const std::vector<std::uint64_t>& bits) {
-  std::uint64_t h = 1469598103934665603ULL;
-  for (const std::uint64_t b : bits) h = (h ^ b) * 1099511628211ULL;
-  return h;
 }
 
 CutMarkDirs workedOut(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
@@ -135,7 +120,7 @@ CutMarkDirs cutMarkDirs(const AcGePoint3d& point, const AcDbPolyline& cutLine, c
   const std::vector<std::uint64_t> from = dirsFrom(point, cutLine, normal, bisector, turn, barAt, dir);
   return keptDirs()
       .get(
-          *view, 0, hashOf(from),
+          *view, 0, hashOfBits(from),
           [&](KeptDirs& made) {
             made.from = from;
             made.dirs = workedOut(point, cutLine, bar, normal, bisector, turn, barAt, dir);
@@ -191,6 +176,25 @@ bool copyBarOutline(const VLT_CRcBMView& bar, AcDbPolyline& out) {
     VLT_ASSERT_STATUS(out.addVertexAt(i, p, bulge, startWidth, endWidth, vertexId));
   }
   return true;
+}
+
+void addCutLineBits(std::vector<std::uint64_t>& bits, const AcDbPolyline& line) {
+  const AcGeVector3d n = line.normal();
+  for (const double v : {n.x, n.y, n.z, line.elevation()}) addBits(bits, v);
+  bits.push_back(line.isClosed() ? 1 : 0);
+  for (unsigned int i = 0; i < line.numVerts(); ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0;
+    line.getPointAt(i, p);
+    line.getBulgeAt(i, bulge);
+    for (const double v : {p.x, p.y, bulge}) addBits(bits, v);
+  }
+}
+
+std::uint64_t hashOfBits(const std::vector<std::uint64_t>& bits) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (const std::uint64_t b : bits) h = (h ^ b) * 1099511628211ULL;
+  return h;
 }
 
 }  // namespace vlt::rebar::viewdraw

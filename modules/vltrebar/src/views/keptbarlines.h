@@ -9,6 +9,8 @@
 #include "vltrebar/meshgeometry.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 class VLT_CRcBMView;
 class VLT_CViewObject;
@@ -55,5 +57,12 @@ CutMarkDirs cutMarkDirs(const AcGePoint3d& point, const AcDbPolyline& cutLine, c
 // How many directions were worked out (not taken from those kept) on this
 // thread.
 std::size_t cutMarkDirsMade();
+
+// Every bit of a cut line that what is worked out along it depends on, added
+// to `bits`: its plane, whether closed, and its vertices with their bulges.
+void addCutLineBits(std::vector<std::uint64_t>& bits, const AcDbPolyline& line);
+
+// A hash of such bits, to tell kept values apart (the bits themselves decide).
+std::uint64_t hashOfBits(const std::vector<std::uint64_t>& bits);
 
 }  // namespace vlt::rebar::viewdraw

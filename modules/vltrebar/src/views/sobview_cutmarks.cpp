@@ -26,7 +26,6 @@
 #include "vltrebar/sobview.h"
 #include "vltrebar/textdirs.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -94,36 +93,6 @@ struct CutCrossings {
   AcArray<AcGePoint3d> points;
 };
 
-// Every bit the crossings are made from of a cut line: its plane, whether
-// closed, and its vertices with their bulges.
-std::vector<std::uint64_t> cutLineBits(const AcDbPolyline& line) {
-  std::vector<std::uint64_t> bits;
-  const auto add = [&](double v) { bits.push_back(std::bit_cast<std::uint64_t>(v)); };
-  const AcGeVector3d n = line.normal();
-  add(n.x);
-  add(n.y);
-  add(n.z);
-  add(line.elevation());
-  bits.push_back(line.isClosed() ? 1 : 0);
-  for (unsigned int i = 0; i < line.numVerts(); ++i) {
-    AcGePoint2d p;
-    double bulge = 0.0;
-    line.getPointAt(i, p);
-    line.getBulgeAt(i, bulge);
-    add(p.x);
-    add(p.y);
-    add(bulge);
-  }
-  return bits;
-}
-
-// A hash of a cut line's bits, to tell the kept crossings of one bar with
-// different cut lines apart (the bits themselves decide).
-std::uint64_t cutLineHash(const std::vector<std::uint64_t>& bits) {
-  std::uint64_t h = 1469598103934665603ULL;
-  for (const std::uint64_t b : bits) h = (h ^ b) * 1099511628211ULL;
-  return h;
-}
 
 std::size_t& crossingsMadeHere() {
   thread_local std::size_t made = 0;
@@ -290,9 +259,9 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
   } else {
     std::vector<std::uint64_t> own;
     std::vector<std::uint64_t>& cut = cutBits != nullptr ? *cutBits : own;
-    if (cut.empty()) cut = cutLineBits(cutLine);
+    if (cut.empty()) addCutLineBits(cut, cutLine);
     const auto& kept = keptCrossings().get(
-        *view, static_cast<int>(display) * 8 + static_cast<int>(mode), cutLineHash(cut),
+        *view, static_cast<int>(display) * 8 + static_cast<int>(mode), hashOfBits(cut),
         [&](CutCrossings& made) {
           ++crossingsMadeHere();
           made.cut = cut;

@@ -59,6 +59,15 @@ std::unique_ptr<AcDbPolyline> freshLine(const VLT_CViewObject& view, VLT_CNBEnum
 
 class KeptBarLines : public ViewTest {
  protected:
+  // Moves the view of `id` a quarter up.
+  static void moveBar(const AcDbObjectId& id) {
+    Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
+    for (unsigned int i = 0; i < bar->numVerts(); ++i) {
+      AcGePoint2d p;
+      bar->getPointAt(i, p);
+      bar->setPointAt(i, p + AcGeVector2d(0.0, 0.25));
+    }
+  }
   // A bar-mark view bent once at (2, 0), with a 12 mm bar mark.
   AcDbObjectId bentBar() {
     auto* v = new VLT_CRcBMView(nullptr, VLT_CViewObject::kOrig_BM);
@@ -247,14 +256,6 @@ TEST_F(KeptBarLines, ASetOfBarsKeepsItsCrossingsWithEachBarWhileNothingChanges) 
   const AcDbObjectId set = addSetOfBars();
   double cutAt = 1.0;
   const auto look = [&](const AcDbObjectId& bar) { return lookAtCrossings(set, bar, cutAt); };
-  const auto moveBar = [](const AcDbObjectId& id) {
-    Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
-    for (unsigned int i = 0; i < bar->numVerts(); ++i) {
-      AcGePoint2d p;
-      bar->getPointAt(i, p);
-      bar->setPointAt(i, p + AcGeVector2d(0.0, 0.25));
-    }
-  };
   const AcDbObjectId other = bentBar();
   const struct {
     const char* way;
@@ -368,14 +369,6 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
     const CutMarkDirs fresh =
         cutMarkDirs(asked.point, cut, *bar, normal, asked.bisector, asked.turn, at, AcGeVector3d(0, 0, 0));
     return std::make_pair(same(kept, fresh), made);
-  };
-  const auto moveBar = [](const AcDbObjectId& id) {
-    Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
-    for (unsigned int i = 0; i < bar->numVerts(); ++i) {
-      AcGePoint2d p;
-      bar->getPointAt(i, p);
-      bar->setPointAt(i, p + AcGeVector2d(0.0, 0.25));
-    }
   };
   const struct {
     const char* way;
