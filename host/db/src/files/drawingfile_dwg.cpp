@@ -249,7 +249,9 @@ class ByteCursor {
     return true;
   }
   // A variable-length number of at most `bits` bits (filers/compactvalues.h).
-  bool number(unsigned bits, std::uint64_t& value) {
+  // Inlined where it is called: a record's frame takes a few, and a call
+  // each cost about as much as the byte it reads.
+  [[gnu::always_inline]] bool number(unsigned bits, std::uint64_t& value) {
     // Most numbers of a record are a single byte below the continuation bit.
     if (at_ < window_.size() && window_[at_] < (1u << std::min(bits, 7u))) {
       value = window_[at_];
