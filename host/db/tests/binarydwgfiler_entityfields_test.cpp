@@ -4,6 +4,7 @@
 // own read through a filer derived from the binary one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "db/binarydwgfiler.h"
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
+#include "db/dbtext.h"
 
 using vlt::host::BinaryDwgFiler;
 using vlt::host::DwgReference;
@@ -234,6 +236,56 @@ TEST(BinaryDwgFilerEntityFields, ADerivedFilersOwnReadersReadAnEntity) {
   ASSERT_EQ(again.dwgInFields(&plain), Acad::eOk);
   EXPECT_EQ(again.colorIndex(), 3);
   EXPECT_EQ(plain.tell(), in.tell());
+}
+
+// A text's string read by the binary filer in place against the read
+// through a text of its own (a derived filer's): the same string, answer
+// and position for texts of every form, whole and cut at every byte, and
+// a string holding a null character cut at it either way.
+TEST(BinaryDwgFilerEntityFields, ATextsStringReadsAsThroughATextOfItsOwn) {
+  struct Derived : BinaryDwgFiler {
+    using BinaryDwgFiler::BinaryDwgFiler;
+  };
+  const std::wstring texts[] = {L"", L"A", L"Hello world", L"\u0394\u0395\u0396", L"\U0001F600 and more",
+                                std::wstring(300, L'x'), L"ABXCD", L"XBCDE"};
+  for (const std::wstring& text : texts) {
+    AcDbText written;
+    written.setTextString(text.c_str());
+    BinaryDwgFiler out;
+    out.setEncoding(FilerEncoding::kCompact);
+    ASSERT_EQ(written.dwgOutFields(&out), Acad::eOk);
+    Bytes whole = out.data();
+    // A narrow string's middle or first byte made a null character.
+    const bool middle = text == L"ABXCD", first = text == L"XBCDE";
+    if (middle || first) {
+      const Bytes pattern(text.begin(), text.end());
+      const auto at = std::search(whole.begin(), whole.end(), pattern.begin(), pattern.end());
+      ASSERT_NE(at, whole.end());
+      at[middle ? 2 : 0] = 0;
+    }
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+      const Bytes bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+      BinaryDwgFiler plain(bytes, out.references());
+      plain.setEncoding(FilerEncoding::kCompact);
+      Derived derived(bytes, out.references());
+      derived.setEncoding(FilerEncoding::kCompact);
+      AcDbText inPlace, throughText;
+      const Acad::ErrorStatus es = inPlace.dwgInFields(&plain);
+      const std::string where = "text of " + std::to_string(text.size()) + ", cut at " + std::to_string(cut);
+      EXPECT_EQ(es, throughText.dwgInFields(&derived)) << where;
+      EXPECT_EQ(std::wstring(inPlace.textStringConst()), std::wstring(throughText.textStringConst())) << where;
+      EXPECT_EQ(plain.tell(), derived.tell()) << where;
+      if (cut == whole.size()) {
+        EXPECT_EQ(es, Acad::eOk) << where;
+        EXPECT_EQ(std::wstring(inPlace.textStringConst()), middle ? L"AB" : first ? L"" : text) << where;
+        // Both reads make the same entity for its extents too.
+        AcDbExtents a, b;
+        EXPECT_EQ(inPlace.getGeomExtents(a), throughText.getGeomExtents(b)) << where;
+        EXPECT_EQ(a.maxPoint(), b.maxPoint()) << where;
+        EXPECT_EQ(a.minPoint(), b.minPoint()) << where;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
 
@@ -257,6 +258,12 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
   // The classes found to be neither a table nor a dictionary (a drawing
   // has few), so that each is looked up in the class tree once.
   std::vector<const AcRxClass*> passed;
+  // The latest classes passed, by their address: the kinds of a drawing's
+  // entities come in turn, and each is found here without the search.
+  std::array<const AcRxClass*, 16> recent{};
+  const auto slotOf = [](const AcRxClass* cls) {
+    return (reinterpret_cast<std::uintptr_t>(cls) >> 4) & 15;
+  };
   // One walk over the slots in the order they were made (the order of
   // their memory), each object also no longer new; of several objects
   // for one place, the one of the lowest handle takes it.
@@ -267,9 +274,16 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
     if (stub->erased) return;
     // Entities and most objects are neither, and are passed at once.
     const AcRxClass* cls = obj->isA();
-    if (std::find(passed.begin(), passed.end(), cls) != passed.end()) return;
+    if (cls != nullptr && recent[slotOf(cls)] == cls) return;
+    if (std::find(passed.begin(), passed.end(), cls) != passed.end()) {
+      if (cls != nullptr) recent[slotOf(cls)] = cls;
+      return;
+    }
     if (AcDbSymbolTable::cast(obj) == nullptr && AcDbDictionary::cast(obj) == nullptr) {
-      if (cls != nullptr) passed.push_back(cls);
+      if (cls != nullptr) {
+        passed.push_back(cls);
+        recent[slotOf(cls)] = cls;
+      }
       return;
     }
     const AcDbObjectId id(stub);

@@ -249,7 +249,9 @@ class ByteCursor {
     return true;
   }
   // A variable-length number of at most `bits` bits (filers/compactvalues.h).
-  bool number(unsigned bits, std::uint64_t& value) {
+  // Inlined where it is called: a record's frame takes a few, and a call
+  // each cost about as much as the byte it reads.
+  [[gnu::always_inline]] bool number(unsigned bits, std::uint64_t& value) {
     // Most numbers of a record are a single byte below the continuation bit.
     if (at_ < window_.size() && window_[at_] < (1u << std::min(bits, 7u))) {
       value = window_[at_];
@@ -544,7 +546,8 @@ namespace {
 // against the bytes left before anything is allocated for it.
 class DrawingReader {
  public:
-  DrawingReader(AcDbDatabase& db, Body& body, KeptGraphics* kept = nullptr) : db_(db), body_(body), kept_(kept) {}
+  DrawingReader(AcDbDatabase& db, Body& body, KeptGraphics* kept = nullptr)
+      : db_(db), body_(body), kept_(kept), recordFiler_(AcDb::kFileFiler, &db) {}
 
   DrawingFileResult run(std::uint32_t format, AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
 
@@ -623,6 +626,10 @@ class DrawingReader {
   // The references of the record being read, kept from record to record.
   std::vector<DwgReference> refs_;
   static constexpr std::size_t kKeptReferences = 4096;
+  // The filer each known record is read through, given the record's bytes
+  // and references in turn (one made for each record cost a tenth of a
+  // line's read).
+  BinaryDwgFiler recordFiler_;
   // The handles of the standard objects as the table section names them.
   std::map<std::wstring, std::uint64_t> namedTables_;
   // The DXF groups' handles the header keeps, reserved after the objects.
@@ -865,9 +872,9 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, const Reco
     readBase(open, data);
   } else {
     // The record is read in place, in the file's bytes.
-    BinaryDwgFiler filer(data, std::move(refs), AcDb::kFileFiler, &db_);
-    filer.setDwgVersion(version_, maintenance_);
-    filer.setFormatVersion(format_);
+    BinaryDwgFiler& filer = recordFiler_;
+    filer.borrow(data, std::move(refs));
+    filer.resetFilerStatus();
     filer.setEncoding(frame.encoding);
     es = open->dwgInFields(&filer);
     refs = std::move(filer.references());
@@ -946,6 +953,8 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   format_ = format;
   version_ = version;
   maintenance_ = maintenance;
+  recordFiler_.setDwgVersion(version_, maintenance_);
+  recordFiler_.setFormatVersion(format_);
   std::uint64_t at = 0;
   Section classes, header, tables, objects;
   if (!section(at, kClassTag, classes)) return damaged(L"the class table is missing");

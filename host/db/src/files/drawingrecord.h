@@ -131,7 +131,9 @@ const wchar_t* RecordFrameReader::next(Cursor& f, RecordFrame& frame, std::vecto
   std::uint32_t refCount = 0;
   if (!f.skip(fieldLength, fieldsAt) || !length(f, refCount)) return L"is cut short";
   if (refCount > f.left() / (compact ? 1 : 9)) return L"counts more references than it holds";
-  refs.resize(refCount);
+  // Most records hold as many references as the one before: the list is
+  // only written over then.
+  if (refs.size() != refCount) refs.resize(refCount);
   std::uint64_t previous = frame.owner;
   for (DwgReference& ref : refs) {
     std::uint8_t kind = 0;

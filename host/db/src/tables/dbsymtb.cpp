@@ -12,6 +12,7 @@
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
 #include "database/dbinternal.h"
+#include "filers/compactids.h"
 #include "filers/dxfgroups.h"
 #include "objects/ownedlists.h"
 
@@ -106,7 +107,7 @@ Acad::ErrorStatus readIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids) {
   if (const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(filer);
       binary != nullptr && binary->mayHold(n, sizeof(Adesk::UInt32)))
     ids.reserve(n);
-  for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+  for (Adesk::UInt32 i = vlt::host::takeCompactIds(*filer, n, ids); i < n && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbHardOwnershipId id;
     if (filer->readHardOwnershipId(&id) != Acad::eOk) break;
     if (!id.isNull()) ids.push_back(id);

@@ -205,6 +205,25 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
+namespace {
+
+// A record's text as its C string (up to a null character it may hold),
+// read in place where the filer is the binary one: not once more through a
+// text of its own to be copied and freed.
+void readText(AcDbDwgFiler* filer, std::wstring& text) {
+  if (typeid(*filer) == typeid(vlt::host::BinaryDwgFiler)) {
+    bool isNull = true;
+    static_cast<vlt::host::BinaryDwgFiler*>(filer)->readWide(text, isNull);
+    if (const std::size_t end = text.find(L'\0'); end != std::wstring::npos) text.resize(end);
+    return;
+  }
+  AcString read;
+  filer->readString(read);
+  text = read.kwszPtr();
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
@@ -217,9 +236,7 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&mHeight);
   filer->readDouble(&mWidth);
   filer->readUInt16(&mGeneration);
-  AcString text;
-  filer->readString(text);
-  mText = text.kwszPtr();
+  readText(filer, mText);
   AcDbHardPointerId style;
   filer->readHardPointerId(&style);
   mStyle = style;
