@@ -137,6 +137,7 @@ struct Block {
   bool drawingMesh = false;
   bool turned = false;
   AcGeVector3d N;  // the layout's normal
+  AcGeVector3d X;  // orthoVector(N)
   AcGeVector3d v;  // the reading direction, arranged
   AcGeMatrix3d M;  // label coordinates to world directions
   double h = 0.0;
@@ -152,7 +153,7 @@ struct Block {
   // The user's offset of part i, turned into the part's reading direction.
   AcGeVector3d offset(int i, const AcGeVector3d& n, const AcGeVector3d& d) const {
     AcGeVector3d o = layout->getVector(i) * tbCorrection();
-    const AcGeVector3d x = orthoVector(n);
+    const AcGeVector3d x = sameBits(n, N) ? X : orthoVector(n);
     return o.rotateBy(x.angleTo(d, n), n);
   }
 
@@ -373,6 +374,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   b.N = N;
   dir.rotateBy(angle, N);
   const AcGeVector3d X0 = orthoVector(N);
+  b.X = X0;
   double theta = X0.angleTo(dir, N);
   if (mirror != 0) theta = vlt_wmod(kPi - theta);
   if (turnTextDir(theta, draw) != 0) dir = -dir;
