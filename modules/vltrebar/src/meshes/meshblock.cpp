@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -82,6 +83,12 @@ void arranged(AcGeVector3d& normal, AcGeVector3d& direction, const AcGiCommonDra
   vlt_arrangeTextDir(normal, direction, draw, mirror, turn);
   if (mirror) normal = -normal;
   if (turn) direction = -direction;
+}
+
+// The same vector to the bit (a zero's sign too).
+bool sameBits(const AcGeVector3d& a, const AcGeVector3d& b) {
+  return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
+         std::memcmp(&a.z, &b.z, sizeof a.z) == 0;
 }
 
 // A normal facing up (+Z side).
@@ -130,6 +137,7 @@ struct Block {
   bool drawingMesh = false;
   bool turned = false;
   AcGeVector3d N;  // the layout's normal
+  AcGeVector3d X;  // orthoVector(N)
   AcGeVector3d v;  // the reading direction, arranged
   AcGeMatrix3d M;  // label coordinates to world directions
   double h = 0.0;
@@ -145,7 +153,7 @@ struct Block {
   // The user's offset of part i, turned into the part's reading direction.
   AcGeVector3d offset(int i, const AcGeVector3d& n, const AcGeVector3d& d) const {
     AcGeVector3d o = layout->getVector(i) * tbCorrection();
-    const AcGeVector3d x = orthoVector(n);
+    const AcGeVector3d x = sameBits(n, N) ? X : orthoVector(n);
     return o.rotateBy(x.angleTo(d, n), n);
   }
 
@@ -366,6 +374,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   b.N = N;
   dir.rotateBy(angle, N);
   const AcGeVector3d X0 = orthoVector(N);
+  b.X = X0;
   double theta = X0.angleTo(dir, N);
   if (mirror != 0) theta = vlt_wmod(kPi - theta);
   if (turnTextDir(theta, draw) != 0) dir = -dir;
@@ -415,8 +424,10 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   if (placed != nullptr && (b.meshView < 0 || b.meshView > kMPOSView)) mid = AcGePoint3d::kOrigin;
   if (placed != nullptr && b.meshView == kMPOSView) mid = reference;
 
-  // The label's own reading direction.
+  // The label's own reading direction. Unless the label's normal was
+  // mirrored above, this asks what the parts read as the label ask below.
   AcGeVector3d t = b.v;
+  const bool asked = sameBits(n1, N);
   arranged(n1, t, draw);
 
   // Anchors in label coordinates.
@@ -455,9 +466,9 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   }
 
   // Flipped copies of N and v for the parts read as the label.
-  AcGeVector3d nf = N;
-  AcGeVector3d vf = b.v;
-  arranged(nf, vf, draw);
+  AcGeVector3d nf = asked ? n1 : N;
+  AcGeVector3d vf = asked ? t : b.v;
+  if (!asked) arranged(nf, vf, draw);
   const bool withBarMark = placed != nullptr || b.barMark != nullptr;
 
   // Part 0, the type text.

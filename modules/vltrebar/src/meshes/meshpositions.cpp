@@ -42,6 +42,14 @@ AcDbDatabase* meshpositionsDatabaseOf(const VLT_CMeshPlaced& placed) {
   return field != nullptr ? field->database() : nullptr;
 }
 
+// The bar mark a set of the manager is drawn from: its first member when
+// that is an extract (extracts come first under a label). It is what
+// getExtractNc answers for a sheet of that label outside a block.
+VLT_CBarMark* extractAmong(const VLT_CPM<VLT_CMeshBarBase>::Members& members) {
+  if (members.empty() || !(*members.begin())->isExtract()) return nullptr;
+  return dynamic_cast<VLT_CBarMark*>(*members.begin());
+}
+
 }  // namespace
 
 CString VLT_CMeshPlaced::firstPos() { return VLT_CMeshBarBase::firstPos(); }
@@ -199,7 +207,8 @@ int VLT_CMeshPlaced::correctPM(const AcGiCommonDraw* draw) {
   manager.add(this);
   const int after = held != nullptr ? static_cast<int>(held->size()) : manager.countAt(m_Label);
   if (before != after)
-    if (VLT_CBarMark* mark = getExtractNc()) VLT_CBarMark::addCollected4Redraw(mark);
+    if (VLT_CBarMark* mark = held != nullptr ? extractAmong(*held) : getExtractNc())
+      VLT_CBarMark::addCollected4Redraw(mark);
   VLT_CMeshRwPlData& own = getPlDataNc(draw);
   if (own.getMBView() == VLT_CNBEnums::kUndefined)
     own.setMBView(after == 1 ? VLT_CNBEnums::kPosTypeSize : VLT_CNBEnums::kPosType);

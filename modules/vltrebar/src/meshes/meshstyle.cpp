@@ -322,17 +322,19 @@ double VLT_CMeshStyle::set_MeshLine(AcGiCommonDraw* draw, const AcDbEntity* enti
     traits.setLineWeight(static_cast<AcDb::LineWeight>(e.m_LineWeight));
   }
   double r = e.m_Size;
+  // A size not asked in drawing units, or not set, is answered as it is.
+  if (scale == 0 || notSet(r)) return r;
   AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
   const double drawingScale = vlt_getDwgScaleFromSetup(working);
   const auto* viewportDraw = dynamic_cast<const AcGiViewportDraw*>(draw);
-  if (scale != 0 && !notSet(r) && viewportDraw != nullptr && working != nullptr && !working->tilemode()) {
+  if (viewportDraw != nullptr && working != nullptr && !working->tilemode()) {
     const double divisor = drawingScale * vltGetViewportScale(draw) / 1000.0;
     if (divisor != 0.0) r /= divisor;
   }
   // The viewport drawn into, else the editor application's current one.
   AcDbObjectId viewport = viewportDraw != nullptr ? viewportDraw->viewportObjectId() : AcDbObjectId::kNull;
   if (viewport.isNull()) viewport = vltGetCurViewportObjectIdDBX();
-  if (viewport.isNull() || scale == 0 || notSet(r)) return r;
+  if (viewport.isNull() || notSet(r)) return r;
   return r * drawingScale / 50.0;
 }
 
