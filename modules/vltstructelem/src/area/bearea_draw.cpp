@@ -152,9 +152,10 @@ Adesk::Boolean VLT_BEArea::subWorldDraw(AcGiWorldDraw* mode) {
     }
     const vlt::settings::Settings& settings = system->visSettings();
     const bool areaData = findPlugin<BEPlugin_StructuralAreaData>() != nullptr;
+    // The switches first: a plug-in is looked for only where its switch is off.
     if (settings.isOff(kShowStructure) || (areaData && settings.isOff(kShowAreas)) ||
-        (findPlugin<BEPlugin_StructuralOpeningData>() != nullptr && settings.isOff(kShowOpenings)) ||
-        (findPlugin<BEPlugin_AttributeAreaData>() != nullptr && settings.isOff(kShowAttributeAreas)))
+        (settings.isOff(kShowOpenings) && findPlugin<BEPlugin_StructuralOpeningData>() != nullptr) ||
+        (settings.isOff(kShowAttributeAreas) && findPlugin<BEPlugin_AttributeAreaData>() != nullptr))
       return Adesk::kTrue;
 
     mode->subEntityTraits().setSelectionMarker(kAreaGsMarker);
@@ -228,7 +229,7 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
 
   const bool arrows = settings.isOn(kShowSegmentArrows) ||
                       getProperties().getValueNotThrow<bool>(PropId_ShowSegmentArrows).value_or(false);
-  if (findPlugin<BEPlugin_StructuralOpeningData>() == nullptr && arrows) {
+  if (arrows && findPlugin<BEPlugin_StructuralOpeningData>() == nullptr) {
     const double s = settings.getSize(kMarkerSize);
     for (unsigned i = 0; i < getSegmentCount(); ++i) {
       const vlt::geom::VLT_GeomCurve* seg = getSegmentAt(i);
