@@ -119,9 +119,12 @@ bool showsCS(const VLT_BEArea& area, const vlt::settings::Settings& settings) {
     return settings.isOn(kShowHighlightedSystems) &&
            area.getProperties().getValueNotThrow<bool>(VLT_BEArea::PropId_ShowCoordinateSystem).value_or(false);
   }
-  if (area.findPlugin<BEPlugin_AttributeAreaData>() != nullptr)
-    return area.getProperties().getValueNotThrow<AcDbObjectId>(VLT_BEArea::PropId_ReferenceElement).has_value();
-  return false;
+  // An attribute area with a reference element; the plug-in is looked for
+  // only when a reference is there at all.
+  const vlt::AcadObjectProperties& props = area.getProperties();
+  return props.contains(VLT_BEArea::PropId_ReferenceElement) &&
+         area.findPlugin<BEPlugin_AttributeAreaData>() != nullptr &&
+         props.getValueNotThrow<AcDbObjectId>(VLT_BEArea::PropId_ReferenceElement).has_value();
 }
 
 // Drawn with an area that has no material of its own.
