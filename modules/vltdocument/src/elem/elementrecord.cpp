@@ -86,6 +86,9 @@ void checkPluginId(const AcString& pluginId) {
   VLT_ASSERT(pluginId.kszPtr());
 }
 
+// What the data blocks of a record's plug-ins rarely exceed.
+constexpr std::size_t kUsualBlock = 256;
+
 void checkBlockSize(Adesk::UInt32 pluginDataSize) {
   VLT_ASSERT(pluginDataSize <= (1024 * 10))(pluginDataSize).debug("Sanity check. Maximum of 10K data per plugin!");
 }
@@ -334,6 +337,9 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
   // One buffer for the plug-ins' data blocks in turn (a loaded plug-in
   // keeps nothing of its block; a kept one takes a copy).
   std::vector<std::uint8_t> block;
+  // Room for the usual blocks at once, so that a larger one after a smaller
+  // one does not grow it again.
+  if (numPlugins > 0) block.reserve(kUsualBlock);
   // The narrow form of each id in turn (its room kept from one to the next).
   std::string id;
   // The host's own filer holds ids as their bytes and hands them over as

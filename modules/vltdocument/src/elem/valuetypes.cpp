@@ -278,6 +278,8 @@ Acad::ErrorStatus dwgInProperties(AcDbDwgFiler& filer, AcadObjectProperties& pro
   props.clear();
   Adesk::UInt32 count = 0;
   if (const Acad::ErrorStatus es = filer.readUInt32(&count); es != Acad::eOk) return es;
+  // Most lists hold nothing: no bound to check, no entry to read.
+  if (count == 0) return Acad::eOk;
   // An entry is at least its key and its type id.
   if (!vlt::kit::mayHold(filer, count, 8)) {
     VLT_ASSERT(false && "property count beyond the data")(count);

@@ -497,6 +497,17 @@ TEST_F(ElementRecord, PropertyMapsTakeEveryValueTypeItemByItem) {
   EXPECT_EQ(back.get<AcGePoint3d>(12u), AcGePoint3d(1, 2, 3));
   EXPECT_EQ(back.get<AcGeVector3d>(13u), AcGeVector3d(0, 0, 1));
   EXPECT_TRUE(back.get<AcDbObjectId>(14u).isNull());
+
+  // An empty map read empties the one read into and takes its count only.
+  BinaryDwgFiler e;
+  ASSERT_EQ(dwgOutProperties(e, vlt::AcadObjectProperties{}), Acad::eOk);
+  e.writeUInt32(0xabcdu);
+  e.rewind();
+  ASSERT_EQ(dwgInProperties(e, back), Acad::eOk);
+  EXPECT_FALSE(back.contains(1u)) << "the map is cleared for an empty one too";
+  Adesk::UInt32 after = 0;
+  e.readUInt32(&after);
+  EXPECT_EQ(after, 0xabcdu);
 }
 
 TEST_F(ElementRecord, UnknownTypesAre301AndUnwritableValues34) {

@@ -119,9 +119,12 @@ bool showsCS(const VLT_BEArea& area, const vlt::settings::Settings& settings) {
     return settings.isOn(kShowHighlightedSystems) &&
            area.getProperties().getValueNotThrow<bool>(VLT_BEArea::PropId_ShowCoordinateSystem).value_or(false);
   }
-  if (area.findPlugin<BEPlugin_AttributeAreaData>() != nullptr)
-    return area.getProperties().getValueNotThrow<AcDbObjectId>(VLT_BEArea::PropId_ReferenceElement).has_value();
-  return false;
+  // An attribute area with a reference element; the plug-in is looked for
+  // only when a reference is there at all.
+  const vlt::AcadObjectProperties& props = area.getProperties();
+  return props.contains(VLT_BEArea::PropId_ReferenceElement) &&
+         area.findPlugin<BEPlugin_AttributeAreaData>() != nullptr &&
+         props.getValueNotThrow<AcDbObjectId>(VLT_BEArea::PropId_ReferenceElement).has_value();
 }
 
 // Drawn with an area that has no material of its own.
@@ -152,9 +155,10 @@ Adesk::Boolean VLT_BEArea::subWorldDraw(AcGiWorldDraw* mode) {
     }
     const vlt::settings::Settings& settings = system->visSettings();
     const bool areaData = findPlugin<BEPlugin_StructuralAreaData>() != nullptr;
+    // The switches first: a plug-in is looked for only where its switch is off.
     if (settings.isOff(kShowStructure) || (areaData && settings.isOff(kShowAreas)) ||
-        (findPlugin<BEPlugin_StructuralOpeningData>() != nullptr && settings.isOff(kShowOpenings)) ||
-        (findPlugin<BEPlugin_AttributeAreaData>() != nullptr && settings.isOff(kShowAttributeAreas)))
+        (settings.isOff(kShowOpenings) && findPlugin<BEPlugin_StructuralOpeningData>() != nullptr) ||
+        (settings.isOff(kShowAttributeAreas) && findPlugin<BEPlugin_AttributeAreaData>() != nullptr))
       return Adesk::kTrue;
 
     mode->subEntityTraits().setSelectionMarker(kAreaGsMarker);
@@ -228,7 +232,7 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
 
   const bool arrows = settings.isOn(kShowSegmentArrows) ||
                       getProperties().getValueNotThrow<bool>(PropId_ShowSegmentArrows).value_or(false);
-  if (findPlugin<BEPlugin_StructuralOpeningData>() == nullptr && arrows) {
+  if (arrows && findPlugin<BEPlugin_StructuralOpeningData>() == nullptr) {
     const double s = settings.getSize(kMarkerSize);
     for (unsigned i = 0; i < getSegmentCount(); ++i) {
       const vlt::geom::VLT_GeomCurve* seg = getSegmentAt(i);

@@ -109,8 +109,14 @@ void BEPlugin_General::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) 
   if (elemPt != nullptr && settings.isOff(kPointLabels)) return;
   if (elemLn != nullptr && settings.isOff(kLineLabels)) return;
   if (elemAr != nullptr) {
-    const bool attributeArea = elemAr->findPlugin<BEPlugin_AttributeAreaData>() != nullptr;
-    if (settings.isOff(attributeArea ? kAttributeAreaLabels : kAreaLabels)) return;
+    // The attribute-area plug-in decides only where the two label switches differ.
+    const bool areaOff = settings.isOff(kAreaLabels);
+    const bool attributeOff = settings.isOff(kAttributeAreaLabels);
+    if (areaOff && attributeOff) return;
+    if (areaOff != attributeOff) {
+      const bool attributeArea = elemAr->findPlugin<BEPlugin_AttributeAreaData>() != nullptr;
+      if (attributeArea ? attributeOff : areaOff) return;
+    }
   }
   std::wstring text = createText();
   const double h = settings.getSize(kLabelHeight);

@@ -263,10 +263,13 @@ TEST_F(AreaSystemTest, TheSystemIsShownBySwitchesOrTheShowProperty) {
   open<VLT_BEArea>(attributeId, AcDb::kForWrite)->setProperties().set(VLT_BEArea::PropId_ReferenceElement, id);
   EXPECT_TRUE(shown(attributeId));
 
-  // Neither: never.
+  // Neither: never, a reference element of its own or not.
   VLT_BEArea* plain = squareArea();
   useSystem(*plain);
-  EXPECT_FALSE(shown(add(plain)));
+  const AcDbObjectId plainId = add(plain);
+  EXPECT_FALSE(shown(plainId));
+  open<VLT_BEArea>(plainId, AcDb::kForWrite)->setProperties().set(VLT_BEArea::PropId_ReferenceElement, id);
+  EXPECT_FALSE(shown(plainId));
 }
 
 TEST_F(AreaSystemTest, TheParametersTurnTowardsTheReferenceElement) {

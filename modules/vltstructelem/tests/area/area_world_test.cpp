@@ -134,6 +134,14 @@ TEST_F(AreaWorldTest, TheSwitchesHideAreasByKind) {
     c.kind(*area);
     const AcDbObjectId id = add(area);
     EXPECT_EQ(outlineCount(drawnAs(id, kWireframe)), 4u);
+    // Another kind's switch leaves it drawn.
+    for (const Case& other : cases) {
+      if (other.hidingSwitch == c.hidingSwitch || other.hidingSwitch == 0) continue;
+      SCOPED_TRACE(other.what);
+      settings().setSwitch(other.hidingSwitch, 0);
+      EXPECT_EQ(outlineCount(drawnAs(id, kWireframe)), 4u);
+      settings().setSwitch(other.hidingSwitch, 1);
+    }
     settings().setSwitch(c.hidingSwitch, 0);
     bool result = false;
     EXPECT_TRUE(drawnAs(id, kWireframe, &result).empty());

@@ -2,7 +2,9 @@
 // part, version and end word; a first-version general part without its
 // own record; a newer or damaged record refused), the drawing in both
 // formats, the label text, the element's coordinate system and the label
-// drawn on points and lines (beam cross-sections, English and German).
+// drawn on points, lines (beam cross-sections, English and German) and areas
+// (by the switch of their kind).
+#include "area/areas.h"
 #include "draw_fixture.h"
 #include "plugins/plugin_fixture.h"
 
@@ -14,6 +16,7 @@
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/beam.h"
 #include "vltstructelem/plugins/general.h"
 
@@ -242,6 +245,31 @@ TEST_F(GeneralLabelTest, APointLabelFollowsItsLocalSystemAndOffset) {
   EXPECT_TRUE(labels[0].normal().isEqualTo(AcGeVector3d(0, 0, 1))) << "the reverse of the point's normal";
   settings().setSwitch(101, 0);
   EXPECT_TRUE(texts(drawn(id)).empty());
+}
+
+TEST_F(GeneralLabelTest, AnAreasLabelFollowsTheSwitchOfItsKind) {
+  const auto areaOf = [&](bool attribute) {
+    VLT_BEArea* area = squareArea();
+    makeGeneral(*area, 1, L"A");
+    if (attribute) area->addPlugin(std::make_shared<BEPlugin_AttributeAreaData>());
+    useSystem(*area);
+    return add(area);
+  };
+  const AcDbObjectId plain = areaOf(false);
+  const AcDbObjectId attribute = areaOf(true);
+  struct Case {
+    int areaLabels, attributeLabels;
+    bool plainShown, attributeShown;
+  };
+  for (const Case& c : {Case{1, 1, true, true}, Case{1, 0, true, false}, Case{0, 1, false, true},
+                        Case{0, 0, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.areaLabels << " " << c.attributeLabels);
+    settings().setSwitch(103, c.areaLabels);
+    settings().setSwitch(123, c.attributeLabels);
+    const std::vector<std::wstring> label{L"A (1)"};
+    EXPECT_EQ(texts(drawn(plain)), c.plainShown ? label : std::vector<std::wstring>{});
+    EXPECT_EQ(texts(drawn(attribute)), c.attributeShown ? label : std::vector<std::wstring>{});
+  }
 }
 
 }  // namespace
