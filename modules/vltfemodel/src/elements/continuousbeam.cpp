@@ -222,10 +222,19 @@ double VLT_CPLFEContinuousBeam::getLengthOfBeams() const {
   return sum;
 }
 
+namespace {
+// The mark compared exactly: at its size the next doubles lie far outside
+// any point tolerance, so this is the tolerant comparison without the
+// distance worked out for every element read.
+bool isNoGeometryMark(const AcGePoint3d& p, const AcGePoint3d& mark) {
+  return p.x == mark.x && p.y == mark.y && p.z == mark.z;
+}
+}  // namespace
+
 void VLT_CPLFEContinuousBeam::fitElementsWithoutGeometry() {
   for (std::size_t i = 0; i < m_beams.size(); ++i) {
     VLT_CPLFELinear& e = *m_beams[i];
-    if (e.startPoint() != kNoGeometry && e.endPoint() != kNoGeometry) continue;
+    if (!isNoGeometryMark(e.startPoint(), kNoGeometry) && !isNoGeometryMark(e.endPoint(), kNoGeometry)) continue;
     const bool between = i + 1 < m_nodes.size();
     e.setStartPoint(between ? m_nodes[i].point : AcGePoint3d::kOrigin);
     e.setEndPoint(between ? m_nodes[i + 1].point : AcGePoint3d::kOrigin);

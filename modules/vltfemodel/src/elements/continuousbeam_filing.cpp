@@ -161,6 +161,7 @@ struct VLT_CPLFEContinuousBeam::ElementsRecord {
     }
     // The beam's own name: the elements' reads leave it alone.
     const std::wstring& storeName = b.getNodDatabaseName();
+    const AcDbObjectId store = b.getNodDatabaseId();
     for (Adesk::UInt32 i = 0; i < count; ++i) {
       std::shared_ptr<VLT_CPLFELinear> element = Access::create(Access::type(b));
       if (element == nullptr) {
@@ -168,7 +169,7 @@ struct VLT_CPLFEContinuousBeam::ElementsRecord {
         fail(f, vlt::kit::kNewerRecord);
         return false;
       }
-      element->setNodDatabaseId(b.getNodDatabaseId(), storeName);
+      element->setNodDatabaseId(store, storeName);
       // A line element's record without geometry leaves the marks: the
       // element then runs between its vertices (after the read).
       element->setStartPoint(Beam::kNoGeometry);
