@@ -68,6 +68,16 @@ class KeptBarLines : public ViewTest {
       bar->setPointAt(i, p + AcGeVector2d(0.0, 0.25));
     }
   }
+  // Moves the bar in an undo step, looks (the kept value made afresh, both
+  // answers true), and undoes the move.
+  template <class Look>
+  void movedAndUndone(const AcDbObjectId& bar, const Look& look) {
+    db->beginUndoStep();
+    moveBar(bar);
+    db->endUndoStep();
+    EXPECT_EQ(look(bar), std::make_pair(true, true));
+    EXPECT_EQ(db->undo(), Acad::eOk);
+  }
   // A bar-mark view bent once at (2, 0), with a 12 mm bar mark.
   AcDbObjectId bentBar() {
     auto* v = new VLT_CRcBMView(nullptr, VLT_CViewObject::kOrig_BM);
@@ -263,14 +273,7 @@ TEST_F(KeptBarLines, ASetOfBarsKeepsItsCrossingsWithEachBarWhileNothingChanges) 
   } ways[] = {
       {"another cut line", [&](const AcDbObjectId&) { cutAt = 0.5; }},
       {"the bar moved", [&](const AcDbObjectId& bar) { moveBar(bar); }},
-      {"the bar moved, undone",
-       [&](const AcDbObjectId& bar) {
-         db->beginUndoStep();
-         moveBar(bar);
-         db->endUndoStep();
-         EXPECT_EQ(look(bar), std::make_pair(true, true));
-         EXPECT_EQ(db->undo(), Acad::eOk);
-       }},
+      {"the bar moved, undone", [&](const AcDbObjectId& bar) { movedAndUndone(bar, look); }},
       {"the bar's bar mark bends tighter",
        [&](const AcDbObjectId& bar) { Open<VLT_CBarMark>(markOf[bar], AcDb::kForWrite)->setBendingRadius(0.05); }},
       {"the set of bars changed", [&](const AcDbObjectId&) { moveBar(set); }},
@@ -378,14 +381,7 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
       {"another cut line", [&](const AcDbObjectId&) { asked.cutAt = 0.5; }},
       {"no bisector asked, a turn", [&](const AcDbObjectId&) { asked.bisector = false, asked.turn = true; }},
       {"the bar moved", [&](const AcDbObjectId& bar) { moveBar(bar); }},
-      {"the bar moved, undone",
-       [&](const AcDbObjectId& bar) {
-         db->beginUndoStep();
-         moveBar(bar);
-         db->endUndoStep();
-         EXPECT_EQ(look(bar), std::make_pair(true, true));
-         EXPECT_EQ(db->undo(), Acad::eOk);
-       }},
+      {"the bar moved, undone", [&](const AcDbObjectId& bar) { movedAndUndone(bar, look); }},
       {"another coordinate system",
        [&](const AcDbObjectId&) {
          const double h = std::sqrt(0.5);
