@@ -36,6 +36,9 @@ class VLT_CSScale {
   int isSSC() const { return m_isSecondaryScale; }
   AcGePoint3d minPoint() const { return m_min; }
   AcGePoint3d maxPoint() const { return m_max; }
+  // True for the record of a region or an area: made of the candidate's own
+  // state alone (a viewport's takes in the set-up, a reference's its block).
+  bool isOfItsOwnState() const { return m_ownState; }
 
   // 1 when the candidate holds the point (world coordinates) for the entity
   // (of the same block; without an entity: of the active layout), 0 when
@@ -53,6 +56,7 @@ class VLT_CSScale {
   double m_scale = 0.0;
   int m_multiplier = 0;
   int m_isSecondaryScale = 0;
+  bool m_ownState = false;
 };
 
 // Candidates whose scale changed, for the editor application (one list for

@@ -70,6 +70,7 @@ VLT_CSScale::VLT_CSScale(VLT_CSecondaryScale* region) {
   m_scale = region->getScaleFactor();
   region->boundingBox(m_min, m_max);
   m_isSecondaryScale = 1;
+  m_ownState = true;
 }
 
 VLT_CSScale::VLT_CSScale(VLT_CMultiplArea* area) {
@@ -78,6 +79,7 @@ VLT_CSScale::VLT_CSScale(VLT_CMultiplArea* area) {
   m_blockId = area->blockId();
   m_multiplier = area->getMultiplier();
   area->boundingBox(m_min, m_max);
+  m_ownState = true;
 }
 
 VLT_CSScale::VLT_CSScale(AcDbObjectId id) {
@@ -205,30 +207,6 @@ struct KeptRecords {
   std::vector<vlt::db::ChangeStamp> stamps;  // of the candidates, when each record is of its own state
 };
 
-// The record of a candidate; `ownState` when it is a region's or an area's.
-VLT_CSScale madeRecord(AcDbObjectId id, bool& ownState) {
-  ownState = false;
-  if (id.isValid()) {
-    try {
-      VLT_DOZTransactionManager tm(id.database());
-      AcDbObject* object = nullptr;
-      if (tm.getObject(object, id, AcDb::kForRead) == Acad::eOk && object != nullptr) {
-        if (auto* region = VLT_CSecondaryScale::cast(object)) {
-          ownState = true;
-          return VLT_CSScale(region);
-        }
-        if (auto* area = VLT_CMultiplArea::cast(object)) {
-          ownState = true;
-          return VLT_CSScale(area);
-        }
-      }
-    } catch (const std::exception&) {
-      // No scoped access now: the record as the candidate's own reading makes it.
-    }
-  }
-  return VLT_CSScale(id);
-}
-
 bool stampsHold(const std::vector<vlt::db::ChangeStamp>& stamps, const AcDbObjectIdArray& ids) {
   if (stamps.size() != static_cast<std::size_t>(ids.length())) return false;
   for (int i = 0; i < ids.length(); ++i)
@@ -260,9 +238,8 @@ const std::vector<VLT_CSScale>& recordsOf(KeptRecords& kept, const AcDbObjectIdA
   stamps.reserve(static_cast<std::size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) {
     stamps.push_back(vlt::db::ChangeStamp::of(ids[i]));
-    bool ownState = false;
-    made.push_back(madeRecord(ids[i], ownState));
-    ownStates = ownStates && ownState;
+    made.emplace_back(ids[i]);
+    ownStates = ownStates && made.back().isOfItsOwnState();
     keepable = keepable && ids[i].database() == db && made.back().objectId() == ids[i];
   }
   // While an object of db is open for write (one being read, say) its count

@@ -419,11 +419,12 @@ TEST_F(LookupTest, RecordsOfEveryKindOfCandidate) {
     AcGePoint3d min;
     AcGePoint3d max;
     AcDbObjectId block;
+    bool ownState;  // made of the candidate alone
   } filled[] = {
-      {"secondary scale", scale, 25, 0, 1, {1, 2, 0}, {11, 12, 0}, db->modelSpaceId()},
-      {"multiplied area", area, 0, 7, 0, {3, 4, 0}, {5, 6, 0}, db->modelSpaceId()},
-      {"scaled viewport", scaled, 100 / 0.02, 0, 1, {0, 0, 0}, {20, 10, 0}, db->paperSpaceId()},
-      {"reference with scale data", withScale, 20, 0, 1, {30, 40, 0}, {34, 42, 0}, db->modelSpaceId()},
+      {"secondary scale", scale, 25, 0, 1, {1, 2, 0}, {11, 12, 0}, db->modelSpaceId(), true},
+      {"multiplied area", area, 0, 7, 0, {3, 4, 0}, {5, 6, 0}, db->modelSpaceId(), true},
+      {"scaled viewport", scaled, 100 / 0.02, 0, 1, {0, 0, 0}, {20, 10, 0}, db->paperSpaceId(), false},
+      {"reference with scale data", withScale, 20, 0, 1, {30, 40, 0}, {34, 42, 0}, db->modelSpaceId(), false},
   };
   for (const auto& c : filled) {
     const VLT_CSScale record(c.id);
@@ -434,6 +435,7 @@ TEST_F(LookupTest, RecordsOfEveryKindOfCandidate) {
     EXPECT_EQ(record.isSSC(), c.flag) << c.what;
     EXPECT_TRUE(record.minPoint().isEqualTo(c.min)) << c.what;
     EXPECT_TRUE(record.maxPoint().isEqualTo(c.max)) << c.what;
+    EXPECT_EQ(record.isOfItsOwnState(), c.ownState) << c.what;
   }
   const struct {
     const char* what;
@@ -454,6 +456,7 @@ TEST_F(LookupTest, RecordsOfEveryKindOfCandidate) {
     EXPECT_EQ(record.isSSC(), 0) << c.what;
     EXPECT_TRUE(record.minPoint().isEqualTo(AcGePoint3d::kOrigin)) << c.what;
     EXPECT_TRUE(record.maxPoint().isEqualTo(AcGePoint3d::kOrigin)) << c.what;
+    EXPECT_FALSE(record.isOfItsOwnState()) << c.what;
   }
 
   // An erased candidate gives no record and is skipped by the lookups.
