@@ -229,7 +229,12 @@ class VLT_CRcBMStVar : public AcDbEntity {
   int getNumBars() const;
   long getAllAddNumber() const;
   // The multiplier of the bar mark's laying views of the stage (-1: all).
+  // Kept while no object of the bar mark's drawing changes and the drawing's
+  // coordinate system, the draw scale and its list of multiplied areas stand.
   int getWdMulti(int socId) const;
+  // How many times this thread counted the multiplier, not taking one kept
+  // (a count for tests).
+  static std::size_t rowMultiplierCountsForTests();
   // The total bar length of a row (the table's own columns when null).
   double getSumLength(int row, const std::vector<VLT_CStVarLeg>* columns, bool noBarEnds) const;
   double getSumLengthB3(int row, const std::vector<VLT_CStVarLeg>& columns, bool noBarEnds) const;

@@ -89,20 +89,6 @@ long VLT_CRcBMStVar::getAllAddNumber() const {
   return adds != 0 ? adds * getWdMulti(-1) : 0;
 }
 
-int VLT_CRcBMStVar::getWdMulti(int socId) const {
-  const VLT_CBarMark* mark = getBarMark();
-  if (mark == nullptr) return 0;
-  int multi = 0;
-  for (int i = 0; i < mark->getNrOfChildren(); ++i) {
-    const VLT_CRcSLView* laying = mark->getChildNr(i);
-    if (laying == nullptr || laying->getDrawTextBlock() == 0 || laying->getDrawNrOfBars() <= 0) continue;
-    if (socId != -1 && laying->getSoCId() != socId) continue;
-    if (static_cast<int>(laying->getRealNumberOfBars(0, 0, CString(), 0)) <= 0) continue;
-    multi += static_cast<int>(laying->getMultiplier()) * static_cast<int>(laying->getRealMulti(-1, 0));
-  }
-  return multi;
-}
-
 AcArray<double> VLT_CRcBMStVar::getRowDimArray(int row, const std::vector<VLT_CStVarLeg>& columns) const {
   AcArray<double> values;
   const VLT_CBarMark* mark = getBarMark();
