@@ -23,6 +23,9 @@ namespace {
 // Added to every length before it is formatted, so that halves round up.
 constexpr double kRoundUp = 2.220446e-10;
 
+// Room for a row's count, additions and "x" before its label.
+constexpr std::size_t kRowPosRoom = 32;
+
 
 bool isDiagonalShape(VLT_CNBEnums::ShapeForm shape) {
   switch (static_cast<int>(shape)) {
@@ -257,15 +260,21 @@ void VLT_CRcBMStVar::getTableTextsRow(int row, VLT_CStVarTableRowText& rowText, 
     rowText.m_Pos = style->getStVarDeltaStr();
   } else {
     const VLT_CStVarNum& numbers = getNumRow(row);
-    // "%3d(+%d)x%-4s" of the count, the additions (when there are) and the label.
-    std::wstring pos = std::to_wstring(rows.multiplier * numbers.getNumber());
-    if (pos.size() < 3) pos.insert(0, 3 - pos.size(), L' ');
-    if (numbers.getNumAdds() > 0) pos += L"(+" + std::to_wstring(rows.multiplier * numbers.getNumAdds()) + L")";
-    pos += L'x';
-    const std::size_t start = pos.size();
+    // "%3d(+%d)x%-4s" of the count, the additions (when there are) and the
+    // label, made in room for all of it at once.
     const std::size_t label = static_cast<std::size_t>(row);
-    pos += label < rows.labels.size() ? rows.labels[label].GetString() : getLabel(row).GetString();
-    if (pos.size() - start < 4) pos.append(4 - (pos.size() - start), L' ');
+    const CString own = label < rows.labels.size() ? CString() : getLabel(row);
+    const std::wstring_view labelText = shownText(label < rows.labels.size() ? rows.labels[label] : own);
+    std::wstring pos;
+    pos.reserve(kRowPosRoom + labelText.size());
+    const std::wstring count = std::to_wstring(rows.multiplier * numbers.getNumber());
+    if (count.size() < 3) pos.append(3 - count.size(), L' ');
+    pos += count;
+    if (numbers.getNumAdds() > 0)
+      pos.append(L"(+").append(std::to_wstring(rows.multiplier * numbers.getNumAdds())).append(1, L')');
+    pos += L'x';
+    pos += labelText;
+    if (labelText.size() < 4) pos.append(4 - labelText.size(), L' ');
     rowText.m_Pos = pos.c_str();
   }
   for (int column : rows.shown)

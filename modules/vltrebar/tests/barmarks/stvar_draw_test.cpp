@@ -105,6 +105,32 @@ TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
   EXPECT_EQ(texts(cm), (Texts{L"Pos.", L"-B-[cm]", L"1x7a", L" 0.13", L"1x7b", L"50.00"}));
 }
 
+// A row's position cell is its count right-aligned in three places, the
+// additions, "x" and the label left-aligned in four; the blanks stay where
+// another row's cell has none there.
+TEST_F(StVarDraw, ThePositionCellsAlignTheCountAndTheLabel) {
+  const struct {
+    const wchar_t* prefix;
+    std::vector<short> counts;
+    short adds;  // of the first row
+    Texts positions;
+  } cases[] = {{L"", {1000, 3}, 0, {L"1000x7a", L"  3x7b"}},
+               {L"", {12, 4567}, 2, {L" 12(+2)x7a", L"4567x7b"}},
+               {L"Pos", {1000, 3}, 0, {L"1000x7Posa", L"  3x7Posb"}},
+               {L"P", {-5, 1234}, 1, {L" -5(+1)x7Pa", L"1234x7Pb"}}};
+  for (const auto& c : cases) {
+    params().setPrefixSub(c.prefix);
+    const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, c.counts);
+    {
+      Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
+      t->setDisplaySum(0);
+      t->getNumRowNc(0).setNumAdds(c.adds);
+    }
+    EXPECT_EQ(texts(id), (Texts{L"Pos.", L"-B-[m]", c.positions[0], L"1.50", c.positions[1], L"2.00"}))
+        << "prefix '" << std::wstring(c.prefix) << "', first count " << c.counts[0];
+  }
+}
+
 // The caption's cells are the style's pre- and suffix around the leg's
 // letter and the unit, the pre- and suffix read as a format (a percent sign
 // doubled shows once); the total's name is put in as it is.
