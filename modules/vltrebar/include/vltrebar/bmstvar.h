@@ -287,7 +287,10 @@ class VLT_CRcBMStVar : public AcDbEntity {
   double calcLengthRowPart(unsigned column, int columnIndex, const VLT_CBarMark* barMark, int row,
                            const VLT_CRcStyle* style, int uprightD, int uprightE,
                            VLT_CRcEnums::TYPE_OF_INPUT typeOfInput) const;
-  CString getStr4Table(int column, unsigned otherColumn, double value, CString& extra) const;
+  // The cell of a leg column (and its radius or angle in `extra`), in the
+  // precisions of `style`.
+  CString getStr4Table(int column, unsigned otherColumn, double value, CString& extra,
+                       const VLT_CRcStyle* style) const;
   CString getStrPartTable(int arc) const;
   CString getStrSumTable() const;
   // `value` as the format of getStrPartTable(arc) writes it, without making the format.

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -69,7 +70,28 @@ CString captionCell(const CString& format, const CString& text) {
   std::wstring cell;
   cell.reserve(f.size() - 2 + arg.size());
   cell.append(f.substr(0, at)).append(arg).append(f.substr(at + 2));
-  return CString(cell.c_str());
+  return CString(std::move(cell));
+}
+
+// The precision of the style's lengths, or of its arcs' angles.
+unsigned tablePrecision(const VLT_CRcStyle* style, int arc) {
+  return style == nullptr ? 2u : arc != 0 ? style->getStVarPrecisionArc() : style->getStVarPrecision();
+}
+
+// `value` as "%<width>.<precision>f" of the style's precision writes it; a
+// precision past the room, or a value that is no number, goes through the
+// format.
+CString numberText(double value, int arc, const VLT_CRcStyle* style) {
+  const unsigned precision = tablePrecision(style, arc);
+  const unsigned width = precision + (arc != 0 ? 5u : 3u);
+  if (precision >= vlt::rebar::kFixedTextPrecisions || !std::isfinite(value)) {
+    CString format;
+    format.Format(L"%%%u.%uf", width, precision);
+    CString text;
+    text.Format(format.GetString(), value);
+    return text;
+  }
+  return vlt::rebar::fixedText(value, width, precision);
 }
 
 double tableTextsInStyleUnit(double metres, const VLT_CRcStyle* style) {
@@ -275,7 +297,7 @@ void VLT_CRcBMStVar::getTableTextsRow(int row, VLT_CStVarTableRowText& rowText, 
     pos += L'x';
     pos += labelText;
     if (labelText.size() < 4) pos.append(4 - labelText.size(), L' ');
-    rowText.m_Pos = pos.c_str();
+    rowText.m_Pos = CString(std::move(pos));
   }
   for (int column : rows.shown)
     getTableTextsRowParts(static_cast<unsigned>(column), rowText.m_Values, mark, row, style, rows.uprightD,
@@ -283,7 +305,7 @@ void VLT_CRcBMStVar::getTableTextsRow(int row, VLT_CStVarTableRowText& rowText, 
   if (m_DisplaySum != 0) {
     double sum = tableTextsInStyleUnit(rows.sums.of(row), style);
     if (rows.acute) sum = correct4AcuteAngle(mark, sum, nullptr);
-    rowText.m_Sum = tableNumber(sum, 0);
+    rowText.m_Sum = numberText(sum, 0, style);
     if (m_ShortTable != 0) addLastLen4ShortTable(rowText.m_Sum, style);
   }
 }
@@ -301,12 +323,12 @@ int VLT_CRcBMStVar::getTableTextsRowParts(unsigned column, std::vector<CString>&
   }
   if (!leg) {
     CString cell;
-    cell = tableNumber(value + kRoundUp, 0);
+    cell = numberText(value + kRoundUp, 0, style);
     cells.push_back(cell);
     return 1;
   }
   CString extra;
-  cells.push_back(getStr4Table(index, column, value, extra));
+  cells.push_back(getStr4Table(index, column, value, extra, style));
   if (!extra.IsEmpty()) cells.push_back(extra);
   return 1;
 }
@@ -324,14 +346,15 @@ double VLT_CRcBMStVar::calcLengthRowPart(unsigned, int column, const VLT_CBarMar
   return 0.0;
 }
 
-CString VLT_CRcBMStVar::getStr4Table(int column, unsigned, double value, CString& extra) const {
+CString VLT_CRcBMStVar::getStr4Table(int column, unsigned, double value, CString& extra,
+                                     const VLT_CRcStyle* style) const {
   CString length;
-  length = tableNumber(value + kRoundUp, 0);
+  length = numberText(value + kRoundUp, 0, style);
   const VLT_CStVarLeg& leg = getColumn(column);
   CString second;
   if (leg.getDisplayRadiusAngle() != 0) {
     const double angle = recalcLen2Angle(leg, value, 1);
-    second = tableNumber(angle, leg.getTypeOfInput() == VLT_CRcEnums::kAngle4Arc ? 1 : 0);
+    second = numberText(angle, leg.getTypeOfInput() == VLT_CRcEnums::kAngle4Arc ? 1 : 0, style);
   }
   const bool showLength = leg.getDisplayLength() != 0;
   const bool showSecond = leg.getDisplayRadiusAngle() != 0;
@@ -345,8 +368,7 @@ CString VLT_CRcBMStVar::getStr4Table(int column, unsigned, double value, CString
 }
 
 CString VLT_CRcBMStVar::getStrPartTable(int arc) const {
-  const VLT_CRcStyle* style = tableStyle();
-  const unsigned precision = style == nullptr ? 2u : arc != 0 ? style->getStVarPrecisionArc() : style->getStVarPrecision();
+  const unsigned precision = tablePrecision(tableStyle(), arc);
   const unsigned width = precision + (arc != 0 ? 5u : 3u);
   CString format;
   format.Format(L"%%%u.%uf", width, precision);
@@ -355,17 +377,7 @@ CString VLT_CRcBMStVar::getStrPartTable(int arc) const {
 
 CString VLT_CRcBMStVar::getStrSumTable() const { return getStrPartTable(0); }
 
-CString VLT_CRcBMStVar::tableNumber(double value, int arc) const {
-  const VLT_CRcStyle* style = tableStyle();
-  const unsigned precision = style == nullptr ? 2u : arc != 0 ? style->getStVarPrecisionArc() : style->getStVarPrecision();
-  // A precision past the room goes through the format, as before.
-  if (precision >= vlt::rebar::kFixedTextPrecisions || !std::isfinite(value)) {
-    CString text;
-    text.Format(getStrPartTable(arc).GetString(), value);
-    return text;
-  }
-  return vlt::rebar::fixedText(value, precision + (arc != 0 ? 5u : 3u), precision);
-}
+CString VLT_CRcBMStVar::tableNumber(double value, int arc) const { return numberText(value, arc, tableStyle()); }
 
 void VLT_CRcBMStVar::addLastLen4ShortTable(CString& sumText, const VLT_CRcStyle* style) const {
   if (getNumber() <= 0) return;

@@ -25,6 +25,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBMStVar, AcDbEntity, L"VLT_B_ZOROVO_BARMARK_STVAR")
 VLT_REBAR_CLASS_ID(VLT_CRcBMStVar, VLT_CViewObject::getProtExt() != nullptr, vlt::rebar::kBMStVarId)
@@ -295,7 +298,7 @@ std::vector<CString> VLT_CRcBMStVar::getLabels(int rows) const {
   const VLT_CBarMark* mark = getBarMark();
   const CString label = mark != nullptr ? mark->getAddLabelText() + mark->getLabel() : CString();
   // As "%s%s" writes them: each up to its first null.
-  const CString start(label.GetString());
+  const std::wstring_view start(label.GetString());
   std::vector<CString> labels;
   labels.reserve(static_cast<std::size_t>(rows > 0 ? rows : 0));
   CString text = params->getPrefixSub() + params->getCountVarSub() + params->getSuffixSub();
@@ -303,9 +306,11 @@ std::vector<CString> VLT_CRcBMStVar::getLabels(int rows) const {
     if (i > 0)
       text = vltGetNextPos(text, params->getPrefixSub(), params->getSuffixSub(), params->getCountModeSub(),
                            params->getCountVarSub());
-    CString result(start);
-    result += text.GetString();
-    labels.push_back(result);
+    const std::wstring_view count(text.GetString());
+    std::wstring result;
+    result.reserve(start.size() + count.size());
+    result.append(start).append(count);
+    labels.emplace_back(std::move(result));
   }
   return labels;
 }

@@ -88,6 +88,35 @@ TEST(StVarNumbers, TheNumbersAreThoseOfTheFormat) {
   }
 }
 
+// A table's numbers are those of the format its style's precisions make,
+// also past the room of the quick way and for values that are no number.
+TEST_F(StVarDraw, TheTablesNumbersAreThoseOfItsFormat) {
+  const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5}}}, {3});
+  AcDbObjectId styleId;
+  {
+    Open<VLT_CRcBMStVar> t(id);
+    styleId = t->getBarMark()->getBMOrig()->getRcStyleId();
+  }
+  const double values[] = {0.0, -2.675, 1.005, 1e22, std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::infinity()};
+  for (const unsigned precision : {0u, 3u, 63u, 64u, 70u}) {
+    {
+      Open<VLT_CRcStyle> style(styleId, AcDb::kForWrite);
+      style->setStVarPrecision(precision);
+      style->setStVarPrecisionArc(precision == 3u ? 1u : precision);
+    }
+    Open<VLT_CRcBMStVar> t(id);
+    for (const int arc : {0, 1}) {
+      const CString format = t->getStrPartTable(arc);
+      for (const double value : values) {
+        CString want;
+        want.Format(format.GetString(), value);
+        EXPECT_EQ(t->tableNumber(value, arc), want) << value << " at " << format.GetString();
+      }
+    }
+  }
+}
+
 TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
   const AcDbObjectId m = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
   {
