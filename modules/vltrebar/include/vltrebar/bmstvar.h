@@ -229,7 +229,12 @@ class VLT_CRcBMStVar : public AcDbEntity {
   int getNumBars() const;
   long getAllAddNumber() const;
   // The multiplier of the bar mark's laying views of the stage (-1: all).
+  // Kept while no object of the bar mark's drawing changes and the drawing's
+  // coordinate system, the draw scale and its list of multiplied areas stand.
   int getWdMulti(int socId) const;
+  // How many times this thread counted the multiplier, not taking one kept
+  // (a count for tests).
+  static std::size_t rowMultiplierCountsForTests();
   // The total bar length of a row (the table's own columns when null).
   double getSumLength(int row, const std::vector<VLT_CStVarLeg>* columns, bool noBarEnds) const;
   double getSumLengthB3(int row, const std::vector<VLT_CStVarLeg>& columns, bool noBarEnds) const;
@@ -282,7 +287,10 @@ class VLT_CRcBMStVar : public AcDbEntity {
   double calcLengthRowPart(unsigned column, int columnIndex, const VLT_CBarMark* barMark, int row,
                            const VLT_CRcStyle* style, int uprightD, int uprightE,
                            VLT_CRcEnums::TYPE_OF_INPUT typeOfInput) const;
-  CString getStr4Table(int column, unsigned otherColumn, double value, CString& extra) const;
+  // The cell of a leg column (and its radius or angle in `extra`), in the
+  // precisions of `style`.
+  CString getStr4Table(int column, unsigned otherColumn, double value, CString& extra,
+                       const VLT_CRcStyle* style) const;
   CString getStrPartTable(int arc) const;
   CString getStrSumTable() const;
   // `value` as the format of getStrPartTable(arc) writes it, without making the format.

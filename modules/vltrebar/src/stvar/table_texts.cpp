@@ -17,11 +17,15 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 // Added to every length before it is formatted, so that halves round up.
 constexpr double kRoundUp = 2.220446e-10;
+
+// Room for a row's count, additions and "x" before its label.
+constexpr std::size_t kRowPosRoom = 32;
 
 
 bool isDiagonalShape(VLT_CNBEnums::ShapeForm shape) {
@@ -66,7 +70,28 @@ CString captionCell(const CString& format, const CString& text) {
   std::wstring cell;
   cell.reserve(f.size() - 2 + arg.size());
   cell.append(f.substr(0, at)).append(arg).append(f.substr(at + 2));
-  return CString(cell.c_str());
+  return CString(std::move(cell));
+}
+
+// The precision of the style's lengths, or of its arcs' angles.
+unsigned tablePrecision(const VLT_CRcStyle* style, int arc) {
+  return style == nullptr ? 2u : arc != 0 ? style->getStVarPrecisionArc() : style->getStVarPrecision();
+}
+
+// `value` as "%<width>.<precision>f" of the style's precision writes it; a
+// precision past the room, or a value that is no number, goes through the
+// format.
+CString numberText(double value, int arc, const VLT_CRcStyle* style) {
+  const unsigned precision = tablePrecision(style, arc);
+  const unsigned width = precision + (arc != 0 ? 5u : 3u);
+  if (precision >= vlt::rebar::kFixedTextPrecisions || !std::isfinite(value)) {
+    CString format;
+    format.Format(L"%%%u.%uf", width, precision);
+    CString text;
+    text.Format(format.GetString(), value);
+    return text;
+  }
+  return vlt::rebar::fixedText(value, width, precision);
 }
 
 double tableTextsInStyleUnit(double metres, const VLT_CRcStyle* style) {
@@ -257,16 +282,22 @@ void VLT_CRcBMStVar::getTableTextsRow(int row, VLT_CStVarTableRowText& rowText, 
     rowText.m_Pos = style->getStVarDeltaStr();
   } else {
     const VLT_CStVarNum& numbers = getNumRow(row);
-    // "%3d(+%d)x%-4s" of the count, the additions (when there are) and the label.
-    std::wstring pos = std::to_wstring(rows.multiplier * numbers.getNumber());
-    if (pos.size() < 3) pos.insert(0, 3 - pos.size(), L' ');
-    if (numbers.getNumAdds() > 0) pos += L"(+" + std::to_wstring(rows.multiplier * numbers.getNumAdds()) + L")";
-    pos += L'x';
-    const std::size_t start = pos.size();
+    // "%3d(+%d)x%-4s" of the count, the additions (when there are) and the
+    // label, made in room for all of it at once.
     const std::size_t label = static_cast<std::size_t>(row);
-    pos += label < rows.labels.size() ? rows.labels[label].GetString() : getLabel(row).GetString();
-    if (pos.size() - start < 4) pos.append(4 - (pos.size() - start), L' ');
-    rowText.m_Pos = pos.c_str();
+    const CString own = label < rows.labels.size() ? CString() : getLabel(row);
+    const std::wstring_view labelText = shownText(label < rows.labels.size() ? rows.labels[label] : own);
+    std::wstring pos;
+    pos.reserve(kRowPosRoom + labelText.size());
+    const std::wstring count = std::to_wstring(rows.multiplier * numbers.getNumber());
+    if (count.size() < 3) pos.append(3 - count.size(), L' ');
+    pos += count;
+    if (numbers.getNumAdds() > 0)
+      pos.append(L"(+").append(std::to_wstring(rows.multiplier * numbers.getNumAdds())).append(1, L')');
+    pos += L'x';
+    pos += labelText;
+    if (labelText.size() < 4) pos.append(4 - labelText.size(), L' ');
+    rowText.m_Pos = CString(std::move(pos));
   }
   for (int column : rows.shown)
     getTableTextsRowParts(static_cast<unsigned>(column), rowText.m_Values, mark, row, style, rows.uprightD,
@@ -274,7 +305,7 @@ void VLT_CRcBMStVar::getTableTextsRow(int row, VLT_CStVarTableRowText& rowText, 
   if (m_DisplaySum != 0) {
     double sum = tableTextsInStyleUnit(rows.sums.of(row), style);
     if (rows.acute) sum = correct4AcuteAngle(mark, sum, nullptr);
-    rowText.m_Sum = tableNumber(sum, 0);
+    rowText.m_Sum = numberText(sum, 0, style);
     if (m_ShortTable != 0) addLastLen4ShortTable(rowText.m_Sum, style);
   }
 }
@@ -292,12 +323,12 @@ int VLT_CRcBMStVar::getTableTextsRowParts(unsigned column, std::vector<CString>&
   }
   if (!leg) {
     CString cell;
-    cell = tableNumber(value + kRoundUp, 0);
+    cell = numberText(value + kRoundUp, 0, style);
     cells.push_back(cell);
     return 1;
   }
   CString extra;
-  cells.push_back(getStr4Table(index, column, value, extra));
+  cells.push_back(getStr4Table(index, column, value, extra, style));
   if (!extra.IsEmpty()) cells.push_back(extra);
   return 1;
 }
@@ -315,14 +346,15 @@ double VLT_CRcBMStVar::calcLengthRowPart(unsigned, int column, const VLT_CBarMar
   return 0.0;
 }
 
-CString VLT_CRcBMStVar::getStr4Table(int column, unsigned, double value, CString& extra) const {
+CString VLT_CRcBMStVar::getStr4Table(int column, unsigned, double value, CString& extra,
+                                     const VLT_CRcStyle* style) const {
   CString length;
-  length = tableNumber(value + kRoundUp, 0);
+  length = numberText(value + kRoundUp, 0, style);
   const VLT_CStVarLeg& leg = getColumn(column);
   CString second;
   if (leg.getDisplayRadiusAngle() != 0) {
     const double angle = recalcLen2Angle(leg, value, 1);
-    second = tableNumber(angle, leg.getTypeOfInput() == VLT_CRcEnums::kAngle4Arc ? 1 : 0);
+    second = numberText(angle, leg.getTypeOfInput() == VLT_CRcEnums::kAngle4Arc ? 1 : 0, style);
   }
   const bool showLength = leg.getDisplayLength() != 0;
   const bool showSecond = leg.getDisplayRadiusAngle() != 0;
@@ -336,8 +368,7 @@ CString VLT_CRcBMStVar::getStr4Table(int column, unsigned, double value, CString
 }
 
 CString VLT_CRcBMStVar::getStrPartTable(int arc) const {
-  const VLT_CRcStyle* style = tableStyle();
-  const unsigned precision = style == nullptr ? 2u : arc != 0 ? style->getStVarPrecisionArc() : style->getStVarPrecision();
+  const unsigned precision = tablePrecision(tableStyle(), arc);
   const unsigned width = precision + (arc != 0 ? 5u : 3u);
   CString format;
   format.Format(L"%%%u.%uf", width, precision);
@@ -346,17 +377,7 @@ CString VLT_CRcBMStVar::getStrPartTable(int arc) const {
 
 CString VLT_CRcBMStVar::getStrSumTable() const { return getStrPartTable(0); }
 
-CString VLT_CRcBMStVar::tableNumber(double value, int arc) const {
-  const VLT_CRcStyle* style = tableStyle();
-  const unsigned precision = style == nullptr ? 2u : arc != 0 ? style->getStVarPrecisionArc() : style->getStVarPrecision();
-  // A precision past the room goes through the format, as before.
-  if (precision >= vlt::rebar::kFixedTextPrecisions || !std::isfinite(value)) {
-    CString text;
-    text.Format(getStrPartTable(arc).GetString(), value);
-    return text;
-  }
-  return vlt::rebar::fixedText(value, precision + (arc != 0 ? 5u : 3u), precision);
-}
+CString VLT_CRcBMStVar::tableNumber(double value, int arc) const { return numberText(value, arc, tableStyle()); }
 
 void VLT_CRcBMStVar::addLastLen4ShortTable(CString& sumText, const VLT_CRcStyle* style) const {
   if (getNumber() <= 0) return;

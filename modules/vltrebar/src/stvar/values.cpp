@@ -25,6 +25,9 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBMStVar, AcDbEntity, L"VLT_B_ZOROVO_BARMARK_STVAR")
 VLT_REBAR_CLASS_ID(VLT_CRcBMStVar, VLT_CViewObject::getProtExt() != nullptr, vlt::rebar::kBMStVarId)
@@ -87,20 +90,6 @@ long VLT_CRcBMStVar::getAllAddNumber() const {
   for (const VLT_CStVarNum& row : m_Rows) adds += row.getNumAdds();
   // Without additions the layings need not be counted.
   return adds != 0 ? adds * getWdMulti(-1) : 0;
-}
-
-int VLT_CRcBMStVar::getWdMulti(int socId) const {
-  const VLT_CBarMark* mark = getBarMark();
-  if (mark == nullptr) return 0;
-  int multi = 0;
-  for (int i = 0; i < mark->getNrOfChildren(); ++i) {
-    const VLT_CRcSLView* laying = mark->getChildNr(i);
-    if (laying == nullptr || laying->getDrawTextBlock() == 0 || laying->getDrawNrOfBars() <= 0) continue;
-    if (socId != -1 && laying->getSoCId() != socId) continue;
-    if (static_cast<int>(laying->getRealNumberOfBars(0, 0, CString(), 0)) <= 0) continue;
-    multi += static_cast<int>(laying->getMultiplier()) * static_cast<int>(laying->getRealMulti(-1, 0));
-  }
-  return multi;
 }
 
 AcArray<double> VLT_CRcBMStVar::getRowDimArray(int row, const std::vector<VLT_CStVarLeg>& columns) const {
@@ -309,7 +298,7 @@ std::vector<CString> VLT_CRcBMStVar::getLabels(int rows) const {
   const VLT_CBarMark* mark = getBarMark();
   const CString label = mark != nullptr ? mark->getAddLabelText() + mark->getLabel() : CString();
   // As "%s%s" writes them: each up to its first null.
-  const CString start(label.GetString());
+  const std::wstring_view start(label.GetString());
   std::vector<CString> labels;
   labels.reserve(static_cast<std::size_t>(rows > 0 ? rows : 0));
   CString text = params->getPrefixSub() + params->getCountVarSub() + params->getSuffixSub();
@@ -317,9 +306,11 @@ std::vector<CString> VLT_CRcBMStVar::getLabels(int rows) const {
     if (i > 0)
       text = vltGetNextPos(text, params->getPrefixSub(), params->getSuffixSub(), params->getCountModeSub(),
                            params->getCountVarSub());
-    CString result(start);
-    result += text.GetString();
-    labels.push_back(result);
+    const std::wstring_view count(text.GetString());
+    std::wstring result;
+    result.reserve(start.size() + count.size());
+    result.append(start).append(count);
+    labels.emplace_back(std::move(result));
   }
   return labels;
 }

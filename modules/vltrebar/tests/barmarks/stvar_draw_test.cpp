@@ -88,6 +88,35 @@ TEST(StVarNumbers, TheNumbersAreThoseOfTheFormat) {
   }
 }
 
+// A table's numbers are those of the format its style's precisions make,
+// also past the room of the quick way and for values that are no number.
+TEST_F(StVarDraw, TheTablesNumbersAreThoseOfItsFormat) {
+  const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5}}}, {3});
+  AcDbObjectId styleId;
+  {
+    Open<VLT_CRcBMStVar> t(id);
+    styleId = t->getBarMark()->getBMOrig()->getRcStyleId();
+  }
+  const double values[] = {0.0, -2.675, 1.005, 1e22, std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::infinity()};
+  for (const unsigned precision : {0u, 3u, 63u, 64u, 70u}) {
+    {
+      Open<VLT_CRcStyle> style(styleId, AcDb::kForWrite);
+      style->setStVarPrecision(precision);
+      style->setStVarPrecisionArc(precision == 3u ? 1u : precision);
+    }
+    Open<VLT_CRcBMStVar> t(id);
+    for (const int arc : {0, 1}) {
+      const CString format = t->getStrPartTable(arc);
+      for (const double value : values) {
+        CString want;
+        want.Format(format.GetString(), value);
+        EXPECT_EQ(t->tableNumber(value, arc), want) << value << " at " << format.GetString();
+      }
+    }
+  }
+}
+
 TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
   const AcDbObjectId m = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
   {
@@ -103,6 +132,32 @@ TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
     t->setDisplaySum(0);
   }
   EXPECT_EQ(texts(cm), (Texts{L"Pos.", L"-B-[cm]", L"1x7a", L" 0.13", L"1x7b", L"50.00"}));
+}
+
+// A row's position cell is its count right-aligned in three places, the
+// additions, "x" and the label left-aligned in four; the blanks stay where
+// another row's cell has none there.
+TEST_F(StVarDraw, ThePositionCellsAlignTheCountAndTheLabel) {
+  const struct {
+    const wchar_t* prefix;
+    std::vector<short> counts;
+    short adds;  // of the first row
+    Texts positions;
+  } cases[] = {{L"", {1000, 3}, 0, {L"1000x7a", L"  3x7b"}},
+               {L"", {12, 4567}, 2, {L" 12(+2)x7a", L"4567x7b"}},
+               {L"Pos", {1000, 3}, 0, {L"1000x7Posa", L"  3x7Posb"}},
+               {L"P", {-5, 1234}, 1, {L" -5(+1)x7Pa", L"1234x7Pb"}}};
+  for (const auto& c : cases) {
+    params().setPrefixSub(c.prefix);
+    const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, c.counts);
+    {
+      Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
+      t->setDisplaySum(0);
+      t->getNumRowNc(0).setNumAdds(c.adds);
+    }
+    EXPECT_EQ(texts(id), (Texts{L"Pos.", L"-B-[m]", c.positions[0], L"1.50", c.positions[1], L"2.00"}))
+        << "prefix '" << std::wstring(c.prefix) << "', first count " << c.counts[0];
+  }
 }
 
 // The caption's cells are the style's pre- and suffix around the leg's
