@@ -18,7 +18,9 @@ draws (as vltdbx render counts them), its render per primitive drawn
 against that of N references to a block of 30 lines (the host's own
 many-primitive drawing, rendered in turns with it), the same per segment
 drawn (a polyline's segments counted one by one, as the block's lines are)
-and its open per kilobyte held in memory against the lines'. A kind's drawings are removed
+and its open per kilobyte held in memory against the lines'; last, the draw
+alone (the render's median less the open's, the render opening first) per
+primitive against the references'. A kind's drawings are removed
 once measured; the lines' and the references' stay until the end.
 """
 import os
@@ -248,7 +250,7 @@ def main():
     # holds above the demo alone, both ways).
     print("%-28s %8s  %s" % ("kind", "N", "  ".join("%-22s" % o for o in ops)) +
           "  bytes/entity memory, file  primitives  render/primitive vs insert  segments  render/segment vs insert"
-          "  open/KB vs line")
+          "  open/KB vs line  draw alone/primitive vs insert")
     lines, inserts, line_bytes, insert_primitives, insert_segments = {}, {}, {}, {}, {}
     for n in sizes:
         lines[n] = make("lines%d" % n, demo.line(), n)
@@ -269,8 +271,9 @@ def main():
             cells = []
             peak = 0
             open_ratio = per_primitive = per_segment = None
+            medians = {}
             for op, argv in ops.items():
-                ratios, seconds, against_inserts = [], [], []
+                ratios, seconds, against_inserts, ins_seconds = [], [], [], []
                 for _ in range(rounds):
                     # Each run writes its output afresh: replacing the last
                     # round's file would add the old file's removal to it.
@@ -282,11 +285,13 @@ def main():
                     seconds.append(own)
                     if op == "open":
                         peak = max(peak, own_peak)
-                    if op == "render":
+                    if op in ("open", "render"):
                         drop_outputs(work, "inserts%d" % n)
                         ins, _ = run(measure, argv("inserts%d" % n, inserts[n]))
                         against_inserts.append(own / ins)
+                        ins_seconds.append(ins)
                 s = statistics.median(seconds)
+                medians[op] = (s, statistics.median(ins_seconds) if ins_seconds else None)
                 grow = ""
                 if (kind, op) in previous:
                     pn, ps = previous[(kind, op)]
@@ -298,13 +303,22 @@ def main():
                 if op == "render" and drawn > 0:
                     per_primitive = statistics.median(against_inserts) * insert_primitives[n] / drawn
                     per_segment = statistics.median(against_inserts) * insert_segments[n] / drawn_segments
+            # The render runs the open first: its draw alone is the render's
+            # median less the open's, both ways. (Against the lines' it would
+            # be a small difference of two noisy times: the references draw
+            # 30 lines each.)
+            draw_per_primitive = None
+            (own_open, ins_open), (own_render, ins_render) = medians["open"], medians["render"]
+            if drawn > 0 and ins_render > ins_open:
+                draw_per_primitive = ((own_render - own_open) / drawn) / ((ins_render - ins_open) / insert_primitives[n])
             memory = (peak - base_peak) / n
             on_file = (os.path.getsize(vdwg(name)) - base_size) / n
             per_kb = open_ratio * line_bytes[n] / memory if memory > 0 else float("nan")
-            print("%-28s %8d  %s  %7.0f %7.0f  %10.1f  %26s  %8.1f  %24s  %15s" %
+            shown = lambda v: "%.2f" % v if v is not None else "-"
+            print("%-28s %8d  %s  %7.0f %7.0f  %10.1f  %26s  %8.1f  %24s  %15s  %27s" %
                   (kind, n, "  ".join("%-22s" % c for c in cells), memory, on_file, drawn,
-                   "%.2f" % per_primitive if per_primitive is not None else "-", drawn_segments,
-                   "%.2f" % per_segment if per_segment is not None else "-", "%.2f" % per_kb),
+                   shown(per_primitive), drawn_segments, shown(per_segment), "%.2f" % per_kb,
+                   shown(draw_per_primitive)),
                   flush=True)
             remove(work, name)
 
