@@ -1185,7 +1185,7 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
   const unsigned n = numVerts();
   if (n == 0) return Adesk::kTrue;
   std::vector<AcGePoint3d> vertices(n);
-  for (unsigned i = 0; i < n; ++i) getPointAt(i, vertices[i]);
+  for (unsigned i = 0; i < n; ++i) vertices[i] = toWorld(mVerts[i].point);
   const AcGeVector3d norm = normal();
   if (n == 1) {
     wd->geometry().polypoint(1, vertices.data(), &norm);
@@ -1226,8 +1226,12 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
     // The segment's centre line as a chain of points.
     std::vector<AcGePoint3d> line;
     if (type == kArc) {
+      // The arc getArcSegAt gives, through the ends already taken to the
+      // world.
+      const Vertex& from = mVerts[i];
+      const Vertex& to = mVerts[(i + 1) % n];
       AcGeCircArc3d arc;
-      if (getArcSegAt(i, arc) != Acad::eOk) continue;
+      arc.set(vertices[i], toWorld(bulgeMid(from.point, to.point, from.bulge)), vertices[(i + 1) % n]);
       const double sweep = arc.endAng() - arc.startAng();
       if (startWidth == 0.0 && endWidth == 0.0) {
         const AcGeVector3d ref = arc.refVec();
