@@ -642,8 +642,16 @@ class Recorder {
       return u;
     u.given = normal;
     u.tolerance = tolerance;
-    u.zero = normal.isZeroLength();
-    u.unit = u.zero ? AcGeVector3d() : normal.normal();
+    if (normal.x == 0.0 && normal.y == 0.0 && std::fabs(normal.z) == 1.0 && !(1.0 <= tolerance)) {
+      // Up or down the world's z axis, with zeros of either sign (what a
+      // plan arc through three points carries): of length 1 exactly, its
+      // own unit vector, every zero keeping its sign.
+      u.zero = false;
+      u.unit = normal;
+    } else {
+      u.zero = normal.isZeroLength();
+      u.unit = u.zero ? AcGeVector3d() : normal.normal();
+    }
     u.made = true;
     return u;
   }
