@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -145,6 +146,26 @@ class EntityTest : public DbTest {
 
   fs::path dir;
 };
+
+// The x axis of the plan's normal is, to the bit, what the rule makes of
+// the same direction given at another length (worked out in full), under
+// the usual tolerance and under one of 1; normals with a zero of the other
+// sign are taken by the rule too.
+TEST(Ecs, PlanXAxisIsTheRulesForTheSameDirection) {
+  const auto bits = [](const AcGeVector3d& v) {
+    return std::array<std::uint64_t, 3>{std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y),
+                                        std::bit_cast<std::uint64_t>(v.z)};
+  };
+  const AcGeTol kept = AcGeContext::gTol;
+  for (const double tolerance : {kept.equalVector(), 1.0}) {
+    AcGeContext::gTol.setEqualVector(tolerance);
+    for (const auto& [x, y] : {std::pair(0.0, 0.0), std::pair(-0.0, 0.0), std::pair(0.0, -0.0), std::pair(-0.0, -0.0)})
+      EXPECT_EQ(bits(vlt::db::ecsXAxis(AcGeVector3d(x, y, 1))), bits(vlt::db::ecsXAxis(AcGeVector3d(x, y, 3))))
+          << x << " " << y << " under " << tolerance;
+  }
+  AcGeContext::gTol = kept;
+  EXPECT_EQ(bits(vlt::db::ecsXAxis(AcGeVector3d::kZAxis)), bits(AcGeVector3d::kXAxis));
+}
 
 // A point of a plane entity with the world's normal is its own coordinates
 // bit for bit as the general axes make them (a zero of either sign +0),
