@@ -168,7 +168,8 @@ AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
   if (index == n - 1 && !mClosed) return kEmpty;
   const Vertex& a = mVerts[index];
   const Vertex& b = mVerts[(index + 1) % n];
-  if (a.point.isEqualTo(b.point)) return kCoincident;
+  // a.point.isEqualTo(b.point), without a call for each step of it.
+  if (std::hypot(a.point.x - b.point.x, a.point.y - b.point.y) <= AcGeContext::gTol.equalPoint()) return kCoincident;
   return std::fabs(a.bulge) > 1e-12 ? kArc : kLine;
 }
 
