@@ -1216,6 +1216,7 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
     return Adesk::kTrue;
   }
 
+  AcGeCircArc3d arc;  // each bulge segment's, set anew in full where it is made
   for (unsigned i = 0; i < segments; ++i) {
     traits.setSelectionMarker(static_cast<Adesk::LongPtr>(i) + 1);
     double startWidth = 0.0;
@@ -1226,13 +1227,20 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
 
     // The segment's centre line as a chain of points.
     std::vector<AcGePoint3d> line;
+    // The arc getArcSegAt gives, through the ends already taken to the
+    // world. A bulge so small (or a chord so short) that no arc passes
+    // through the ends and the middle under the tolerance leaves the arc
+    // as it was made, a unit circle about the origin: such a segment is
+    // drawn as its chord.
+    bool isArc = false;
     if (type == kArc) {
-      // The arc getArcSegAt gives, through the ends already taken to the
-      // world.
       const Vertex& from = mVerts[i];
       const Vertex& to = mVerts[(i + 1) % n];
-      AcGeCircArc3d arc;
-      arc.set(vertices[i], toWorld(bulgeMid(from.point, to.point, from.bulge)), vertices[(i + 1) % n]);
+      AcGe::ErrorCondition made = AcGe::kOk;
+      arc.set(vertices[i], toWorld(bulgeMid(from.point, to.point, from.bulge)), vertices[(i + 1) % n], made);
+      isArc = made == AcGe::kOk;
+    }
+    if (isArc) {
       const double sweep = arc.endAng() - arc.startAng();
       if (startWidth == 0.0 && endWidth == 0.0) {
         const AcGeVector3d ref = arc.refVec();
