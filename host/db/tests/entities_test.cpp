@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -145,6 +146,54 @@ class EntityTest : public DbTest {
 
   fs::path dir;
 };
+
+// A polyline's segment is coincident exactly where its ends are the same
+// point under the tolerance: at the tolerance and either side of it, at
+// coordinates whose squares (or difference) overflow, with zeros of either
+// sign, and under a tolerance of another size.
+TEST(PolylineSegments, ASegmentIsCoincidentWhereItsEndsAreTheSamePoint) {
+  const double tol = AcGeContext::gTol.equalPoint();
+  const AcGePoint2d ends[][2] = {
+      {{0, 0}, {0, 0}},          {{1, 2}, {1, 2 + tol}},       {{1, 2}, {1 + tol / 2, 2 + tol / 2}},
+      {{0, 0}, {tol, 0}},        {{0, 0}, {tol * 1.000001, 0}}, {{0, 0}, {0.6 * tol, 0.8 * tol}},
+      {{-0.0, 0}, {0, -0.0}},    {{1e200, 1e200}, {-1e200, -1e200}}, {{1e-300, 0}, {0, 1e-300}},
+      {{1e8, 3}, {1e8 + 1e-8, 3}}, {{1.5e308, 0}, {-1.5e308, 0}}, {{0, 0}, {0, 5}},
+  };
+  const AcGeTol kept = AcGeContext::gTol;
+  for (const double pointTolerance : {tol, 1e-3}) {
+    AcGeContext::gTol.setEqualPoint(pointTolerance);
+    for (const auto& e : ends) {
+      AcDbPolyline pl;
+      pl.addVertexAt(0, e[0]);
+      pl.addVertexAt(1, e[1]);
+      pl.addVertexAt(2, AcGePoint2d(7, 9));
+      const AcDbPolyline::SegType want = e[0].isEqualTo(e[1]) ? AcDbPolyline::kCoincident : AcDbPolyline::kLine;
+      EXPECT_EQ(pl.segType(0), want) << "(" << e[0].x << ", " << e[0].y << ") (" << e[1].x << ", " << e[1].y
+                                      << ") under " << pointTolerance;
+    }
+  }
+  AcGeContext::gTol = kept;
+}
+
+// The x axis of the plan's normal is, to the bit, what the rule makes of
+// the same direction given at another length (worked out in full), under
+// the usual tolerance and under one of 1; normals with a zero of the other
+// sign are taken by the rule too.
+TEST(Ecs, PlanXAxisIsTheRulesForTheSameDirection) {
+  const auto bits = [](const AcGeVector3d& v) {
+    return std::array<std::uint64_t, 3>{std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y),
+                                        std::bit_cast<std::uint64_t>(v.z)};
+  };
+  const AcGeTol kept = AcGeContext::gTol;
+  for (const double tolerance : {kept.equalVector(), 1.0}) {
+    AcGeContext::gTol.setEqualVector(tolerance);
+    for (const auto& [x, y] : {std::pair(0.0, 0.0), std::pair(-0.0, 0.0), std::pair(0.0, -0.0), std::pair(-0.0, -0.0)})
+      EXPECT_EQ(bits(vlt::db::ecsXAxis(AcGeVector3d(x, y, 1))), bits(vlt::db::ecsXAxis(AcGeVector3d(x, y, 3))))
+          << x << " " << y << " under " << tolerance;
+  }
+  AcGeContext::gTol = kept;
+  EXPECT_EQ(bits(vlt::db::ecsXAxis(AcGeVector3d::kZAxis)), bits(AcGeVector3d::kXAxis));
+}
 
 // A point of a plane entity with the world's normal is its own coordinates
 // bit for bit as the general axes make them (a zero of either sign +0),

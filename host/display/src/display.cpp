@@ -65,6 +65,28 @@ AcCmEntityColor colorOf(Adesk::UInt32 rgb) {
 #endif
 }
 
+// t = from, field by field: most traits have no pattern, and an empty
+// pattern is not assigned to an empty one (the same traits either way).
+void copyTraits(Traits& t, const Traits& from) {
+  // A field added to the traits is copied here too.
+  static_assert(sizeof(Traits) == 88, "copyTraits copies every field of Traits");
+  t.colorIndex = from.colorIndex;
+  t.hasTrueColor = from.hasTrueColor;
+  t.rgb = from.rgb;
+  t.layerId = from.layerId;
+  t.linetypeId = from.linetypeId;
+  t.linetypeScale = from.linetypeScale;
+  if (!(t.dashes.empty() && from.dashes.empty())) t.dashes = from.dashes;
+  t.lineWeight = from.lineWeight;
+  t.fillType = from.fillType;
+  t.marker = from.marker;
+  t.thickness = from.thickness;
+  t.materialId = from.materialId;
+}
+
+// The traits every drawable starts from.
+const Traits kDefaultTraits{};
+
 // The traits being drawn with. Every change of them but the selection
 // marker's (which resolving them leaves as it is) is counted, so that
 // traits resolved under one count are known to stand while it does.
@@ -75,7 +97,7 @@ class TraitsImp : public AcGiDrawableTraits {
  public:
   const Traits& t = t_;  // read here, changed only through the members below
   std::uint64_t setting() const { return setting_; }
-  void set(const Traits& traits) { edit() = traits; }
+  void set(const Traits& traits) { copyTraits(edit(), traits); }
   void setMarker(Adesk::LongPtr marker) { t_.marker = marker; }
 
   // A setter that leaves the traits as they were (a drawable setting its
@@ -278,7 +300,7 @@ class Recorder {
   Traits byBlock;
   std::uint64_t byBlockSettings = 0;
   void setByBlock(const Traits& t) {
-    byBlock = t;
+    copyTraits(byBlock, t);
     ++byBlockSettings;
   }
   std::map<AcDbObjectId, LayerInfo> layers;
@@ -411,25 +433,6 @@ class Recorder {
     r.rawSetting = rawSetting;
     r.valid = true;
     copyTraits(t, r.result);
-  }
-
-  // t = from, field by field: most traits have no pattern, and an empty
-  // pattern is not assigned to an empty one (the same traits either way).
-  static void copyTraits(Traits& t, const Traits& from) {
-    // A field added to the traits is copied here too.
-    static_assert(sizeof(Traits) == 88, "copyTraits copies every field of Traits");
-    t.colorIndex = from.colorIndex;
-    t.hasTrueColor = from.hasTrueColor;
-    t.rgb = from.rgb;
-    t.layerId = from.layerId;
-    t.linetypeId = from.linetypeId;
-    t.linetypeScale = from.linetypeScale;
-    if (!(t.dashes.empty() && from.dashes.empty())) t.dashes = from.dashes;
-    t.lineWeight = from.lineWeight;
-    t.fillType = from.fillType;
-    t.marker = from.marker;
-    t.thickness = from.thickness;
-    t.materialId = from.materialId;
   }
 
   Traits resolvedAnew(const Traits& raw) {
@@ -639,8 +642,16 @@ class Recorder {
       return u;
     u.given = normal;
     u.tolerance = tolerance;
-    u.zero = normal.isZeroLength();
-    u.unit = u.zero ? AcGeVector3d() : normal.normal();
+    if (normal.x == 0.0 && normal.y == 0.0 && std::fabs(normal.z) == 1.0 && !(1.0 <= tolerance)) {
+      // Up or down the world's z axis, with zeros of either sign (what a
+      // plan arc through three points carries): of length 1 exactly, its
+      // own unit vector, every zero keeping its sign.
+      u.zero = false;
+      u.unit = normal;
+    } else {
+      u.zero = normal.isZeroLength();
+      u.unit = u.zero ? AcGeVector3d() : normal.normal();
+    }
     u.made = true;
     return u;
   }
@@ -1307,11 +1318,11 @@ void Display::drawSaveAs(AcDbEntity* entity, AcDb::SaveType saveType) {
 void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std::function<void(AcGiDrawable*)>& body) {
   if (drawable == nullptr) return;
   // Each drawable starts from the default traits and no model transform.
-  mImpl->traits.set(Traits{});
+  mImpl->traits.set(kDefaultTraits);
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = entityId;
   mImpl->rec.nesting = 0;
-  mImpl->rec.setByBlock(Traits{});
+  mImpl->rec.setByBlock(kDefaultTraits);
   if (!mImpl->rec.keepLookups) mImpl->rec.lookUpAgain(mImpl->context.db);
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||

@@ -712,6 +712,54 @@ TEST(Display, ArcsInARowLandWhereEachLandsAlone) {
   EXPECT_DOUBLE_EQ(display.scene().primitives()[0].normal().z, 1.0);
 }
 
+// An arc about the world's z axis, up or down, with zeros of either sign,
+// lands to the bit as it lands about that normal twice as long (which is
+// made a unit vector of the same bits); under a tolerance of 1 the normal
+// of length 1 counts as none.
+TEST(Display, ArcsAboutTheZAxisLandAsAboutTheirNormalTwiceAsLong) {
+  const auto drawnAbout = [](const AcGeVector3d& normal, const AcGeVector3d& start, double sweep) {
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      wd->geometry().circularArc(AcGePoint3d(3, -4, 5), 2.5, normal, start, sweep);
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    return display.scene().primitives();
+  };
+  const auto bits = [](const auto& v) { return std::vector<double>{v.x, v.y, v.z}; };
+  const AcGeVector3d starts[] = {{1, 1, 0}, {-0.0, 1, 0}, {1, -0.0, 0.5}, {-3, 0.0, -0.0}};
+  for (const double x : {0.0, -0.0})
+    for (const double y : {0.0, -0.0})
+      for (const double z : {1.0, -1.0})
+        for (const AcGeVector3d& start : starts)
+          for (const double sweep : {1.0, -2.5, 2 * std::numbers::pi}) {
+            SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ", " << z << ") from (" << start.x << ", "
+                                            << start.y << ", " << start.z << ") by " << sweep);
+            const std::vector<Primitive> unit = drawnAbout(AcGeVector3d(x, y, z), start, sweep);
+            const std::vector<Primitive> twice = drawnAbout(AcGeVector3d(x, y, 2 * z), start, sweep);
+            ASSERT_EQ(unit.size(), 1u);
+            ASSERT_EQ(twice.size(), 1u);
+            const Primitive& a = unit[0];
+            const Primitive& b = twice[0];
+            for (const auto& [p, q] : {std::pair(a.normal(), b.normal()), std::pair(a.startVector(), b.startVector())})
+              EXPECT_EQ(std::memcmp(bits(p).data(), bits(q).data(), 3 * sizeof(double)), 0);
+            const double values[4] = {a.radius(), b.radius(), a.sweep(), b.sweep()};
+            EXPECT_EQ(std::memcmp(&values[0], &values[1], sizeof(double)), 0);
+            EXPECT_EQ(std::memcmp(&values[2], &values[3], sizeof(double)), 0);
+            ASSERT_EQ(a.points.size(), b.points.size());
+            for (std::size_t k = 0; k < a.points.size(); ++k)
+              EXPECT_EQ(std::memcmp(bits(a.points[k]).data(), bits(b.points[k]).data(), 3 * sizeof(double)), 0) << k;
+          }
+  const AcGeTol kept = AcGeContext::gTol;
+  AcGeContext::gTol.setEqualVector(1.0);
+  const std::size_t underOne = drawnAbout(AcGeVector3d(0, 0, -1), AcGeVector3d(1, 1, 0), 1.0).size();
+  const std::size_t twiceUnderOne = drawnAbout(AcGeVector3d(0, 0, -2), AcGeVector3d(1, 1, 0), 1.0).size();
+  AcGeContext::gTol = kept;
+  EXPECT_EQ(underOne, 0u);
+  EXPECT_EQ(twiceUnderOne, 1u);
+}
+
 // Traits are resolved once for each way they are drawn in, also when an
 // entity moves between its own and those of the parts it draws inside it
 // (by block taking its traits): every primitive keeps what it was drawn

@@ -25,9 +25,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -268,6 +270,135 @@ TEST_F(EntityDrawTest, PlineDrawsTheSegmentsAskedFor) {
   part.draw(&drawer);
   ASSERT_EQ(part.scene().primitives().size(), 1u);
   expectPoint(part.scene().primitives()[0].points[1], 2, 5);
+}
+
+// A thin polyline with bulges draws each arc to the bit as the arc its
+// getArcSegAt gives, drawn through pline: over chosen and random bulges,
+// chords and positions (small, huge and negative bulges, arcs all but full,
+// zero-length segments, chords at the point tolerance), elevations and
+// normals.
+TEST_F(EntityDrawTest, PolylineArcsAreTheArcsOfTheirSegments) {
+  struct Shape {
+    std::vector<AcGePoint2d> points;
+    std::vector<double> bulges;
+    bool closed;
+  };
+  std::vector<Shape> shapes = {
+      {{{0, 0}, {2, 0}, {2, 2}}, {1, -1, 0.414213562373095}, true},
+      {{{1, 1}, {-3, 2}, {-3, 2}, {5, 5}}, {1e-9, 0.5, -1e-8}, false},  // a zero-length segment
+      {{{0, 0}, {1, 0}, {5, 5}, {0, 0}}, {2e-9, 50, -1e6}, false},
+      {{{0, 0}, {1e-7, 0}, {1e-7, 1e-11}, {1, 1}}, {0.5, 1, -0.25}, false},  // tiny chords
+      {{{1e7, -1e7}, {1e7 + 3, -1e7 + 1}, {-2e9, 5e8}, {-2e9 + 0.25, 5e8}}, {0.3, -0.7, std::tan(0.1), 1}, true},
+      {{{12345.678, 9876.54321}, {12346.1, 9875.9}}, {-std::tan(1.5)}, false},
+  };
+  std::mt19937_64 random(20261231);
+  std::uniform_real_distribution<double> coordinate(-1000.0, 1000.0), exponent(-6.0, 3.0), spread(-4.0, 4.0);
+  for (int k = 0; k < 40; ++k) {
+    Shape shape{{}, {}, k % 2 == 0};
+    const double scale = std::pow(10.0, exponent(random));
+    AcGePoint2d at(coordinate(random), coordinate(random));
+    for (int v = 0; v < 5; ++v) {
+      shape.points.push_back(at);
+      at += AcGeVector2d(spread(random), spread(random)) * scale;
+      shape.bulges.push_back(std::tan(spread(random)) * (v % 3 == 0 ? 1e-6 : 1.0));
+    }
+    shapes.push_back(shape);
+  }
+  const std::pair<double, AcGeVector3d> planes[] = {
+      {0.0, AcGeVector3d::kZAxis},
+      {12.5, AcGeVector3d::kZAxis},
+      {-3.0, AcGeVector3d(0, 0, -1)},
+      {7.0, AcGeVector3d(0.6, 0.8, 0)},
+      {-0.5, AcGeVector3d(1, 2, 3).normal()},
+  };
+  const auto make = [](const Shape& shape, double elevation, const AcGeVector3d& normal) {
+    auto pl = std::make_unique<AcDbPolyline>();
+    for (std::size_t v = 0; v < shape.points.size(); ++v)
+      pl->addVertexAt(static_cast<unsigned>(v), shape.points[v], v < shape.bulges.size() ? shape.bulges[v] : 0.0);
+    pl->setClosed(shape.closed);
+    pl->setElevation(elevation);
+    pl->setNormal(normal);
+    return pl;
+  };
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (std::size_t s = 0; s < shapes.size(); ++s)
+    for (const auto& [elevation, normal] : planes) {
+      SCOPED_TRACE(testing::Message() << "shape " << s << ", elevation " << elevation);
+      const std::vector<Primitive> own = drawn(make(shapes[s], elevation, normal).release());
+      const std::unique_ptr<AcDbPolyline> pl = make(shapes[s], elevation, normal);
+      PlineDrawer drawer;
+      drawer.polyline = pl.get();
+      Display display;
+      display.draw(&drawer);
+      const std::vector<Primitive>& segments = display.scene().primitives();
+      ASSERT_EQ(own.size(), segments.size());
+      for (std::size_t i = 0; i < own.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (own[i].kind == Kind::kPolyline && segments[i].kind == Kind::kArc) {
+          // A segment too flat or small for its arc (a random one may be):
+          // drawn as its chord, where getArcSegAt leaves the arc as made.
+          EXPECT_TRUE(same(segments[i].center(), AcGePoint3d::kOrigin));
+          EXPECT_EQ(segments[i].radius(), 1.0);
+          EXPECT_EQ(own[i].points.size(), 2u);
+          continue;
+        }
+        ASSERT_EQ(own[i].kind, segments[i].kind);
+        EXPECT_EQ(own[i].traits.marker, segments[i].traits.marker);
+        if (own[i].kind == Kind::kArc) {
+          EXPECT_TRUE(same(own[i].center(), segments[i].center()));
+          EXPECT_TRUE(same(own[i].normal(), segments[i].normal()));
+          EXPECT_TRUE(same(own[i].startVector(), segments[i].startVector()));
+          const double values[4] = {own[i].radius(), segments[i].radius(), own[i].sweep(), segments[i].sweep()};
+          EXPECT_TRUE(same(values[0], values[1]));
+          EXPECT_TRUE(same(values[2], values[3]));
+        }
+        ASSERT_EQ(own[i].points.size(), segments[i].points.size());
+        for (std::size_t q = 0; q < own[i].points.size(); ++q)
+          EXPECT_TRUE(same(own[i].points[q], segments[i].points[q])) << q;
+      }
+    }
+}
+
+// A bulge too small for an arc through the segment's ends and middle
+// under the tolerance (the three all but on one line, or the middle all
+// but on an end) draws the segment as its chord, thin or wide, as a
+// bulge of 0 does; no arc about the origin.
+TEST_F(EntityDrawTest, ABulgeTooSmallForAnArcDrawsItsChord) {
+  struct Case {
+    AcGePoint2d from, to;
+    double bulge, width;
+  };
+  const Case cases[] = {
+      {{0, 0}, {1, 0}, 2e-12, 0.0},       {{3, 4}, {-2, 7}, -1e-11, 0.0},    {{0, 0}, {1, 0}, 4e-11, 0.25},
+      {{0, 0}, {1.5e-10, 0}, 1e-4, 0.0},  {{5, 5}, {5, 5 + 1.5e-10}, -0.3, 0.1},
+      {{1e6, -1e6}, {1e6 + 10, -1e6}, 2e-12, 0.0},
+  };
+  const auto make = [](const Case& c, double bulge) {
+    auto* pl = new AcDbPolyline();
+    pl->addVertexAt(0, c.from, bulge, c.width, c.width);
+    pl->addVertexAt(1, c.to, 1.0);  // a half circle after it keeps each segment drawn on its own
+    pl->addVertexAt(2, c.to + AcGeVector2d(2, 0));
+    pl->setElevation(1.5);
+    return pl;
+  };
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bulge " << c.bulge << " over (" << c.from.x << ", " << c.from.y << ") ("
+                                    << c.to.x << ", " << c.to.y << ")");
+    const std::vector<Primitive> small = drawn(make(c, c.bulge));
+    const std::vector<Primitive> straight = drawn(make(c, 0.0));
+    ASSERT_EQ(small.size(), straight.size());
+    ASSERT_FALSE(small.empty());
+    EXPECT_EQ(small[0].kind, c.width == 0.0 ? Kind::kPolyline : Kind::kPolygon);
+    for (std::size_t i = 0; i < small.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(small[i].kind, straight[i].kind);
+      EXPECT_EQ(small[i].traits.marker, straight[i].traits.marker);
+      ASSERT_EQ(small[i].points.size(), straight[i].points.size());
+      for (std::size_t q = 0; q < small[i].points.size(); ++q)
+        EXPECT_TRUE(same(small[i].points[q], straight[i].points[q])) << q;
+    }
+  }
 }
 
 TEST_F(EntityDrawTest, FacesSolidsAndTexts) {

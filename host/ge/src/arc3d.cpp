@@ -62,8 +62,12 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& a, const AcGePoint3d& b, co
 // The arc through three points worked out in their plane without building the
 // plane and the flat arc as objects: the same operations in the same order as
 // AcGePlane(a, b - a, c - a) and AcGeCircArc2d::set(origin, b', c'), so every
-// double comes out the same. Returns false, with nothing changed, where the
-// plane or the flat arc would not be made; the general path handles those.
+// double comes out the same. The vector operations are made here, in the
+// vector classes' own order, without a call each; a length that two of them
+// take (a distance and the length of its difference either way round, of
+// which the signs do not change a bit) is worked out once. Returns false,
+// with nothing changed, where the plane or the flat arc would not be made;
+// the general path handles those.
 namespace {
 struct ThreePointArc {
   AcGePoint3d center;
@@ -71,33 +75,54 @@ struct ThreePointArc {
   double end = 0.0;
 };
 
-bool throughInPlane(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, ThreePointArc& out) {
+double length3(const AcGeVector3d& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+// The unit vector of v of the given length: v itself where that is zero
+// (under the tolerance) or not finite.
+AcGeVector3d unit3(const AcGeVector3d& v, double length, const AcGeTol& tol) {
+  if (!(length > tol.equalVector()) || !std::isfinite(length)) return v;
+  return {v.x / length, v.y / length, v.z / length};
+}
+
+AcGeVector2d unit2(const AcGeVector2d& v, double length, const AcGeTol& tol) {
+  if (!(length > tol.equalVector()) || !std::isfinite(length)) return v;
+  return {v.x / length, v.y / length};
+}
+
+// The lengths of b - a, c - a and c - b are given.
+bool throughInPlane(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, double lab, double lac,
+                    ThreePointArc& out) {
   const AcGeTol& tol = AcGeContext::gTol;
   // The plane's frame: origin a, first axis along a->b, second in the plane.
   const AcGeVector3d ab = b - a, ac = c - a;
-  const AcGeVector3d u = ab.normal();
+  const AcGeVector3d u = unit3(ab, lab, tol);
   const AcGeVector3d un = u.crossProduct(ac);
-  if (un.length() <= tol.equalVector() * std::fmax(ac.length(), 1.0) || !u.isUnitLength()) return false;
-  const AcGeVector3d v = un.normal().crossProduct(u);
+  const double lun = length3(un);
+  if (lun <= tol.equalVector() * std::fmax(lac, 1.0) || !(std::fabs(length3(u) - 1.0) <= tol.equalVector()))
+    return false;
+  const AcGeVector3d v = unit3(un, lun, tol).crossProduct(u);
   // The points in the plane; a is its origin.
-  const AcGePoint2d a2(0, 0);
-  const AcGePoint2d b2(ab.dotProduct(u), ab.dotProduct(v));
-  const AcGePoint2d c2(ac.dotProduct(u), ac.dotProduct(v));
-  if (a2.isEqualTo(b2, tol) || a2.isEqualTo(c2, tol) || b2.isEqualTo(c2, tol)) return false;
-  const AcGeVector2d fab = b2 - a2, fac = c2 - a2;
+  const AcGeVector2d fab(ab.dotProduct(u) - 0.0, ab.dotProduct(v) - 0.0);
+  const AcGeVector2d fac(ac.dotProduct(u) - 0.0, ac.dotProduct(v) - 0.0);
+  const double lb = std::hypot(fab.x, fab.y), lc = std::hypot(fac.x, fac.y);
+  if (lb <= tol.equalPoint() || lc <= tol.equalPoint() ||
+      std::hypot(fab.x - fac.x, fab.y - fac.y) <= tol.equalPoint())
+    return false;
   const double cross = fab.crossProduct(fac);
-  if (std::fabs(cross) <= tol.equalVector() * fab.length() * fac.length()) return false;
+  if (std::fabs(cross) <= tol.equalVector() * lb * lc) return false;
   // Circumcentre relative to a.
   const double ab2 = fab.lengthSqrd(), ac2 = fac.lengthSqrd();
   const AcGeVector2d off((fac.y * ab2 - fab.y * ac2) / (2 * cross), (fab.x * ac2 - fac.x * ab2) / (2 * cross));
-  const AcGePoint2d center2 = a2 + off;
-  const AcGeVector2d ref2 = (a2 - center2).normal();
-  const AcGeVector2d toC = c2 - center2;
+  const AcGePoint2d center2(0.0 + off.x, 0.0 + off.y);
+  const AcGeVector2d back(0.0 - center2.x, 0.0 - center2.y);
+  const double radius = std::hypot(off.x, off.y);
+  const AcGeVector2d ref2 = unit2(back, radius, tol);
+  const AcGeVector2d toC(fac.x - center2.x, fac.y - center2.y);
   const double turn = std::atan2(ref2.crossProduct(toC), ref2.dotProduct(toC));
   double end = d::wrapAngle(cross < 0.0 ? -turn : turn);
   if (end <= 0.0) end = AcGe::k2Pi;
   out.center = a + u * center2.x + v * center2.y;
-  out.radius = off.length();
+  out.radius = radius;
   out.end = end - 0.0;
   return true;
 }
@@ -106,17 +131,19 @@ bool throughInPlane(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3
 AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c,
                                   AcGe::ErrorCondition& error) {
   const AcGeTol& tol = AcGeContext::gTol;
-  if (a.isEqualTo(b, tol)) return error = AcGe::kEqualArg1Arg2, *this;
-  if (a.isEqualTo(c, tol)) return error = AcGe::kEqualArg1Arg3, *this;
-  if (b.isEqualTo(c, tol)) return error = AcGe::kEqualArg2Arg3, *this;
+  const double lab = length3(a - b), lac = length3(a - c), lbc = length3(b - c);
+  if (lab <= tol.equalPoint()) return error = AcGe::kEqualArg1Arg2, *this;
+  if (lac <= tol.equalPoint()) return error = AcGe::kEqualArg1Arg3, *this;
+  if (lbc <= tol.equalPoint()) return error = AcGe::kEqualArg2Arg3, *this;
   const AcGeVector3d n = (b - a).crossProduct(c - b);
-  if (n.length() <= tol.equalVector() * (b - a).length() * (c - b).length())
-    return error = AcGe::kLinearlyDependentArg1Arg2Arg3, *this;
-  if (ThreePointArc fast; throughInPlane(a, b, c, fast)) {
+  const double ln = length3(n);
+  if (ln <= tol.equalVector() * lab * lbc) return error = AcGe::kLinearlyDependentArg1Arg2Arg3, *this;
+  if (ThreePointArc fast; throughInPlane(a, b, c, lab, lac, fast)) {
     m_center = fast.center;
     m_radius = fast.radius;
-    m_normal = n.normal();
-    m_ref = (a - fast.center).normal();
+    m_normal = unit3(n, ln, tol);
+    const AcGeVector3d back = a - fast.center;
+    m_ref = unit3(back, length3(back), tol);
     m_start = 0.0;
     m_end = fast.end;
     error = AcGe::kOk;

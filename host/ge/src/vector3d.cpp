@@ -35,7 +35,10 @@ AcGeVector3d& AcGeVector3d::rotateBy(double angle, const AcGeVector3d& axis) {
   const double len = axis.length();
   if (!(len > 0.0)) return *this;
   const AcGeVector3d k = axis / len;
-  const double c = std::cos(angle), s = std::sin(angle);
+  // A turn by zero (of either sign) has the cosine and sine the library
+  // gives it without asking: 1 and the angle itself.
+  const bool none = angle == 0.0;
+  const double c = none ? 1.0 : std::cos(angle), s = none ? angle : std::sin(angle);
   // Rodrigues' formula.
   *this = *this * c + k.crossProduct(*this) * s + k * (k.dotProduct(*this) * (1.0 - c));
   return *this;

@@ -1,4 +1,8 @@
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "testing.h"
 
@@ -81,6 +85,37 @@ TEST(Vector3d, RotateByFollowsTheRightHandRule) {
     AcGeVector3d v = c.v;
     EXPECT_TRUE(near3(v.rotateBy(c.angle, c.axis), c.expected, 1e-12));
   }
+}
+
+// A turn by zero of either sign comes out to the bit as the rotation worked
+// out with the library's cosine and sine: zeros keep or lose their sign and
+// infinities make what they make.
+TEST(Vector3d, RotateByZeroIsTheRotationByTheCosineAndSineOfZero) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const AcGeVector3d vectors[] = {{1, 2, 3}, {-0.0, 0.0, -0.0}, {-0.0, -0.0, -0.0}, {0.0, -5, -0.0},
+                                  {1e-300, -1e300, 7}, {inf, 0, 1}, {nan, 1, -0.0}, {-0.0, 3, inf}};
+  const AcGeVector3d axes[] = {{0, 0, 1}, {0, 0, -1}, {-0.0, 0.0, 2}, {1, 1, 1}, {-3, 0.5, -0.0}, {1e-200, 0, 0}};
+  const auto reference = [](const AcGeVector3d& v, double angle, const AcGeVector3d& axis) {
+    const double len = axis.length();
+    if (!(len > 0.0)) return v;
+    const AcGeVector3d k = axis / len;
+    volatile double given = angle;  // the library's own cosine and sine, not folded away
+    const double c = std::cos(given), s = std::sin(given);
+    return v * c + k.crossProduct(v) * s + k * (k.dotProduct(v) * (1.0 - c));
+  };
+  const auto bits = [](const AcGeVector3d& v) {
+    return std::array<std::uint64_t, 3>{std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y),
+                                        std::bit_cast<std::uint64_t>(v.z)};
+  };
+  for (const AcGeVector3d& v : vectors)
+    for (const AcGeVector3d& axis : axes)
+      for (const double angle : {0.0, -0.0}) {
+        AcGeVector3d got = v;
+        got.rotateBy(angle, axis);
+        EXPECT_EQ(bits(got), bits(reference(v, angle, axis)))
+            << "(" << v.x << ", " << v.y << ", " << v.z << ") by " << angle << " about (" << axis.x << ", " << axis.y
+            << ", " << axis.z << ")";
+      }
 }
 
 TEST(Vector3d, ArbitraryAxisRule) {

@@ -11,6 +11,8 @@
 #include "objects/classregistration.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +28,10 @@ using vlt::db::normalizedAngle;
 namespace vlt::db {
 
 AcGeVector3d ecsXAxis(const AcGeVector3d& normal) {
+  // The plan's normal, +0 +0 1 to the bit: the rule below gives the
+  // world's x axis (a unit vector already, which no tolerance changes).
+  if (std::bit_cast<std::uint64_t>(normal.x) == 0 && std::bit_cast<std::uint64_t>(normal.y) == 0 && normal.z == 1.0)
+    return AcGeVector3d::kXAxis;
   const AcGeVector3d n = sanitizedNormal(normal);
   const double limit = 1.0 / 64.0;
   const AcGeVector3d ax = (std::fabs(n.x) < limit && std::fabs(n.y) < limit) ? AcGeVector3d::kYAxis.crossProduct(n)

@@ -168,7 +168,8 @@ AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
   if (index == n - 1 && !mClosed) return kEmpty;
   const Vertex& a = mVerts[index];
   const Vertex& b = mVerts[(index + 1) % n];
-  if (a.point.isEqualTo(b.point)) return kCoincident;
+  // a.point.isEqualTo(b.point), without a call for each step of it.
+  if (std::hypot(a.point.x - b.point.x, a.point.y - b.point.y) <= AcGeContext::gTol.equalPoint()) return kCoincident;
   return std::fabs(a.bulge) > 1e-12 ? kArc : kLine;
 }
 
@@ -1185,7 +1186,7 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
   const unsigned n = numVerts();
   if (n == 0) return Adesk::kTrue;
   std::vector<AcGePoint3d> vertices(n);
-  for (unsigned i = 0; i < n; ++i) getPointAt(i, vertices[i]);
+  for (unsigned i = 0; i < n; ++i) vertices[i] = toWorld(mVerts[i].point);
   const AcGeVector3d norm = normal();
   if (n == 1) {
     wd->geometry().polypoint(1, vertices.data(), &norm);
@@ -1215,6 +1216,7 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
     return Adesk::kTrue;
   }
 
+  AcGeCircArc3d arc;  // each bulge segment's, set anew in full where it is made
   for (unsigned i = 0; i < segments; ++i) {
     traits.setSelectionMarker(static_cast<Adesk::LongPtr>(i) + 1);
     double startWidth = 0.0;
@@ -1225,9 +1227,20 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
 
     // The segment's centre line as a chain of points.
     std::vector<AcGePoint3d> line;
+    // The arc getArcSegAt gives, through the ends already taken to the
+    // world. A bulge so small (or a chord so short) that no arc passes
+    // through the ends and the middle under the tolerance leaves the arc
+    // as it was made, a unit circle about the origin: such a segment is
+    // drawn as its chord.
+    bool isArc = false;
     if (type == kArc) {
-      AcGeCircArc3d arc;
-      if (getArcSegAt(i, arc) != Acad::eOk) continue;
+      const Vertex& from = mVerts[i];
+      const Vertex& to = mVerts[(i + 1) % n];
+      AcGe::ErrorCondition made = AcGe::kOk;
+      arc.set(vertices[i], toWorld(bulgeMid(from.point, to.point, from.bulge)), vertices[(i + 1) % n], made);
+      isArc = made == AcGe::kOk;
+    }
+    if (isArc) {
       const double sweep = arc.endAng() - arc.startAng();
       if (startWidth == 0.0 && endWidth == 0.0) {
         const AcGeVector3d ref = arc.refVec();
