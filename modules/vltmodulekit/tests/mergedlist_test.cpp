@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -138,19 +139,30 @@ TEST(KitMergedList, MalformedCountsAndElementsFailTheRead) {
 }
 
 // Elements whose merge moves them into the container: each is whole and
-// fresh, a field its version does not hold left at its default (nothing
-// left over from the element merged before it).
+// fresh, a field its record does not hold left at its default (nothing
+// left over from the element merged before it: a moved number is copied).
+// The weight is filed only after marks, the note from version 2 on.
 struct Piece {
   using Mark = std::pair<std::uint32_t, std::uint32_t>;
   CString name;
   std::set<Mark> marks;
-  CString note;  // from version 2 on
-  bool operator==(const Piece& o) const { return name == o.name && marks == o.marks && note == o.note; }
+  Adesk::Int32 weight = 0;
+  CString note;
+  bool operator==(const Piece& o) const {
+    return name == o.name && marks == o.marks && weight == o.weight && note == o.note;
+  }
+  friend void PrintTo(const Piece& p, std::ostream* os) {
+    *os << "{" << std::string(p.name.GetString(), p.name.GetString() + p.name.GetLength()) << ", " << p.marks.size()
+        << " marks, weight " << p.weight << ", note of " << p.note.GetLength() << "}";
+  }
   static void describe(Fields<Piece>& f) {
     f.field(L"name", &Piece::name, Item::String, {1, Item::String});
     f.boundedList(L"marks", &Piece::marks, {Item::Int16, {70, Item::Int16}}, [](Fields<Mark>& m) {
       m.field(L"first", &Mark::first, Item::UInt32, {90, Item::UInt32});
       m.field(L"second", &Mark::second, Item::UInt32, {91, Item::UInt32});
+    });
+    f.field(L"weight", &Piece::weight, Item::Int32, {92, Item::Int32}).heldWhen([](const Piece& p, int) {
+      return !p.marks.empty();
     });
     f.field(L"note", &Piece::note, Item::String, {3, Item::String}).since(2);
   }
@@ -170,8 +182,8 @@ struct Pieces {
 };
 
 TEST(KitMergedList, ElementsMovedInAreEachWholeAndFresh) {
-  const std::vector<Piece> all{Piece{L"a", {{3, 0}, {1, 4}}, L"first"}, Piece{L"b", {}, L"second"},
-                               Piece{L"c", {{7, 7}}, L"third"}};
+  const std::vector<Piece> all{Piece{L"a", {{3, 0}, {1, 4}}, 5, L"first"}, Piece{L"b", {}, 0, L"second"},
+                               Piece{L"c", {{7, 7}}, 9, L"third"}};
   for (const int version : {1, 2}) {
     SCOPED_TRACE(version);
     BinaryDwgFiler dwg;
@@ -183,6 +195,7 @@ TEST(KitMergedList, ElementsMovedInAreEachWholeAndFresh) {
         dwg.writeUInt32(first);
         dwg.writeUInt32(second);
       }
+      if (!p.marks.empty()) dwg.writeInt32(p.weight);
       if (version >= 2) dwg.writeString(p.note);
     }
     std::vector<Piece> expected = all;
