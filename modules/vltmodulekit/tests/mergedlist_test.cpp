@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vlt::kit::test::mergedlist_test {
@@ -132,6 +136,85 @@ TEST(KitMergedList, MalformedCountsAndElementsFailTheRead) {
     EXPECT_NE(readDxf(fromDxf, dxfRecord(c.n, c.items, c.cut)), Acad::eOk);
     EXPECT_EQ(fromDxf.entries, c.left);
   }
+}
+
+// Elements whose merge moves them into the container: each is whole and
+// fresh, a field its record does not hold left at its default (nothing
+// left over from the element merged before it: a moved number is copied).
+// The weight is filed only after marks, the note from version 2 on.
+struct Piece {
+  using Mark = std::pair<std::uint32_t, std::uint32_t>;
+  CString name;
+  std::set<Mark> marks;
+  Adesk::Int32 weight = 0;
+  CString note;
+  bool operator==(const Piece& o) const {
+    return name == o.name && marks == o.marks && weight == o.weight && note == o.note;
+  }
+  friend void PrintTo(const Piece& p, std::ostream* os) {
+    *os << "{" << std::string(p.name.GetString(), p.name.GetString() + p.name.GetLength()) << ", " << p.marks.size()
+        << " marks, weight " << p.weight << ", note of " << p.note.GetLength() << "}";
+  }
+  static void describe(Fields<Piece>& f) {
+    f.field(L"name", &Piece::name, Item::String, {1, Item::String});
+    f.boundedList(L"marks", &Piece::marks, {Item::Int16, {70, Item::Int16}}, [](Fields<Mark>& m) {
+      m.field(L"first", &Mark::first, Item::UInt32, {90, Item::UInt32});
+      m.field(L"second", &Mark::second, Item::UInt32, {91, Item::UInt32});
+    });
+    f.field(L"weight", &Piece::weight, Item::Int32, {92, Item::Int32}).heldWhen([](const Piece& p, int) {
+      return !p.marks.empty();
+    });
+    f.field(L"note", &Piece::note, Item::String, {3, Item::String}).since(2);
+  }
+};
+struct Pieces {
+  std::vector<Piece> pieces;
+  static void describe(Fields<Pieces>& f) {
+    MergedList<Pieces, Piece> list;
+    list.count = {Item::Int16, {70, Item::Int16}};
+    list.each = [](const Pieces& h, const std::function<void(const Piece&)>& fn) {
+      for (const Piece& p : h.pieces) fn(p);
+    };
+    list.clear = [](Pieces& h) { h.pieces.clear(); };
+    list.merge = [](Pieces& h, Piece&& p) { h.pieces.push_back(std::move(p)); };
+    f.custom(L"pieces", list);
+  }
+};
+
+TEST(KitMergedList, ElementsMovedInAreEachWholeAndFresh) {
+  const std::vector<Piece> all{Piece{L"a", {{3, 0}, {1, 4}}, 5, L"first"}, Piece{L"b", {}, 0, L"second"},
+                               Piece{L"c", {{7, 7}}, 9, L"third"}};
+  for (const int version : {1, 2}) {
+    SCOPED_TRACE(version);
+    BinaryDwgFiler dwg;
+    dwg.writeInt16(static_cast<Adesk::Int16>(all.size()));
+    for (const Piece& p : all) {
+      dwg.writeString(p.name);
+      dwg.writeInt16(static_cast<Adesk::Int16>(p.marks.size()));
+      for (const auto& [first, second] : p.marks) {
+        dwg.writeUInt32(first);
+        dwg.writeUInt32(second);
+      }
+      if (!p.marks.empty()) dwg.writeInt32(p.weight);
+      if (version >= 2) dwg.writeString(p.note);
+    }
+    std::vector<Piece> expected = all;
+    if (version < 2) {
+      for (Piece& p : expected) p.note = L"";
+    }
+    Pieces fromDwg;
+    BinaryDwgFiler in(dwg.data(), {}, AcDb::kFileFiler, nullptr);
+    EXPECT_EQ(readPartDwg(fromDwg, in, version), Acad::eOk);
+    EXPECT_EQ(fromDwg.pieces, expected);
+  }
+  const Pieces written{all};
+  MemoryDxfFiler dxf(AcDb::kFileFiler, nullptr);
+  ASSERT_EQ(writePartDxf(written, dxf), Acad::eOk);
+  Pieces fromDxf;
+  MemoryDxfFiler in(AcDb::kFileFiler, nullptr);
+  in.setItems(dxf.items());
+  EXPECT_EQ(readPartDxf(fromDxf, in, 2), Acad::eOk);
+  EXPECT_EQ(fromDxf.pieces, all);
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ void VLT_CROLMAT_PositionManagement::describe(vlt::kit::Fields<VLT_CROLMAT_Posit
     for (const auto& [number, p] : o.m_mapOfPositions) fn(p);
   };
   positions.clear = [](PM& o) { o.m_mapOfPositions.clear(); };
-  positions.merge = [](PM& o, const Position& p) { o.m_mapOfPositions.insert_or_assign(p.m_nNumber, p); };
+  positions.merge = [](PM& o, Position&& p) {
+    const auto number = p.m_nNumber;
+    o.m_mapOfPositions.insert_or_assign(number, std::move(p));
+  };
   positions.rules = kRules;
   f.custom(L"positions", positions);
   // The positions' description is made with the list's, so that no read of

@@ -6,6 +6,8 @@
 // many); a reader empties the list through `clear` once the count is read,
 // then hands each whole element to `merge` in record order, so that the
 // container decides where an element goes and what a repeated one does.
+// The element is handed over as an rvalue: `merge` may move it in (it is
+// not used again) or take it by const reference.
 // A count below 0 or beyond the data left fails the filer with
 // eInvalidInput; an element that does not read whole ends the read, the
 // elements before it merged.
@@ -20,6 +22,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vlt::kit {
 
@@ -28,7 +31,7 @@ struct MergedList {
   Count count;
   std::function<void(const T&, const std::function<void(const E&)>&)> each;
   std::function<void(T&)> clear;
-  std::function<void(T&, const E&)> merge;
+  std::function<void(T&, E&&)> merge;
   std::size_t most = std::numeric_limits<std::size_t>::max();
   // DXF read by position under these rules (the owner's), else each group
   // under the code its writer gives.
@@ -50,7 +53,7 @@ struct MergedList {
     for (std::int64_t i = 0; i < n; ++i) {
       E element{};
       if (readPartDwg(element, filer, version) != Acad::eOk) return false;
-      merge(object, element);
+      merge(object, std::move(element));
     }
     return true;
   }
@@ -82,7 +85,7 @@ struct MergedList {
       const Acad::ErrorStatus es =
           rules ? readPartDxf(element, filer, version, *rules) : readPartDxf(element, filer, version);
       if (es != Acad::eOk) return false;
-      merge(object, element);
+      merge(object, std::move(element));
     }
     return true;
   }

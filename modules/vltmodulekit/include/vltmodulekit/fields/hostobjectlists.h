@@ -89,6 +89,8 @@ struct HostObjectList {
       filer.setFilerStatus(refused);
       return false;
     }
+    // The count is bounded by the data left above, so reserving it is safe.
+    objects.reserve(static_cast<std::size_t>(stored));
     for (std::int64_t i = 0; i < stored; ++i) {
       std::shared_ptr<O> object = make();
       Acad::ErrorStatus es = Acad::eOk;

@@ -39,6 +39,14 @@ template <class L, class E>
 void appendTo(L& list, E&& element) {
   if constexpr (requires { list.push_back(std::forward<E>(element)); }) {
     list.push_back(std::forward<E>(element));
+  } else if constexpr (requires {
+                         typename L::key_compare;
+                         list.insert(list.end(), std::forward<E>(element));
+                       }) {
+    // Sets are written in their order, so each element read goes at the end:
+    // the end hint places it without a search, and an element out of order
+    // is still placed as a plain insert would place it.
+    list.insert(list.end(), std::forward<E>(element));
   } else if constexpr (requires { list.insert(std::forward<E>(element)); }) {
     list.insert(std::forward<E>(element));
   } else {
