@@ -177,10 +177,9 @@ CString VLT_CViewObject::getNrDiamStr(AcGiCommonDraw* draw, int turn) const {
   if ((layingType == VLT_CRcEnums::kLT_BV3 || layingType == VLT_CRcEnums::kLT_S1) && set != nullptr &&
       set->getDrawBaseLine() == 0)
     return CString();
-  // The bar mark's text, where it is the one shown, makes the sign and the
-  // diameter itself.
-  const bool barMarkText = !(set != nullptr && layingType == VLT_CRcEnums::kLT_BV3) && !drawsAsSetList(*this, list) &&
-                           !(bm != nullptr && (m_ViewType == kCopy_BM || isVEBar()));
+  // The bar mark's text, where it is the one shown (a bar-mark view's or a
+  // set list's own), makes the sign and the diameter itself.
+  const bool barMarkText = set == nullptr && !(bm != nullptr && (m_ViewType == kCopy_BM || isVEBar()));
   const CString sign = barMarkText ? CString() : getStrDiamSign();
   const CString diameter = barMarkText ? CString() : getStrDiam(getDiameter(), style);
   CString text;
