@@ -14,6 +14,7 @@
 #include "vlt_assert/status_check.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/doclock.h"
+#include "vltbase/drawqueries.h"
 #include "vltbase/setupaccess.h"
 #include "vltbase/viewportscale.h"
 #include "vltrebar/barmark.h"
@@ -119,7 +120,10 @@ bool VLT_CRcStyle::getWipeOut4Text() const {
 
 const AcGiTextStyle& VLT_CRcStyle::set_RcText(AcGiCommonDraw* draw, VLT_CRcEnums::TextName t, double factor) const {
   const VLT_CStyleText& e = getRcText(t);
-  if (draw != nullptr) {
+  // A draw that gathers only lines and arcs to intersect them keeps neither
+  // traits nor texts: the style alone is made for it.
+  const bool drawn = draw != nullptr && static_cast<int>(draw->regenType()) != kVltRegenIntersect;
+  if (drawn) {
     draw->subEntityTraits().setColor(static_cast<Adesk::UInt16>(e.m_Color));
     draw->subEntityTraits().setLineWeight(static_cast<AcDb::LineWeight>(e.m_LineWeight));
   }
@@ -131,7 +135,7 @@ const AcGiTextStyle& VLT_CRcStyle::set_RcText(AcGiCommonDraw* draw, VLT_CRcEnums
     // A text style that cannot be loaded leaves the working style as it is.
   }
   WorkTextStyle->setTextSize(textSize(draw, factor, e.m_Height) / VLT_CBMGrid::getVPCorrect());
-  if (draw != nullptr && WorkTextStyle->textSize() > 0.0001) {
+  if (drawn && WorkTextStyle->textSize() > 0.0001) {
     vlt_CommonDrawText(draw, AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 0), L"", -1, 0,
                        *WorkTextStyle, false, 0.0);
   }

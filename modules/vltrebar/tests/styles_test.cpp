@@ -6,6 +6,7 @@
 #include "db/dbdict.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
+#include "vltbase/drawqueries.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/setupaccess.h"
 #include "vltmodulekit/testing/roundtrip.h"
@@ -170,6 +171,50 @@ TEST_F(Styles, TextSizesFollowTheScaleAndTheAdjustSwitch) {
   EXPECT_EQ(colour, 2);
   EXPECT_EQ(weight, -3);
   EXPECT_NEAR(height, 0.175, 1e-12);
+}
+
+// A draw that gathers lines and arcs to intersect them (a view drawn inside
+// its own draw to find where its lines cross) lays its texts out with the
+// style a picture gets, the working style loaded and sized alike whatever
+// entry was loaded before; it gathers nothing of the style's empty text,
+// and its traits are left as they were.
+TEST_F(Styles, ADrawGatheringLinesGetsTheTextStyleAPictureGets) {
+  VLT_CRcStyle style;
+  ASSERT_EQ(vlt_setDwgScaleToSetup(50.0, db.get()), Acad::eOk);
+  style.setAdjSize(1);
+  VLT_CStyleText big = style.getRcText(static_cast<VLT_CRcEnums::TextName>(6));
+  big.m_Height = 0.7;
+  big.m_Color = 5;
+  big.m_LineWeight = 35;
+  style.setRcText(7, big);
+  const struct {
+    int before;  // the entry loaded into the working style first
+    int entry;
+    double factor;
+  } rows[] = {{6, 7, 1.0}, {7, 6, 1.0}, {6, 6, 2.0}, {7, 7, 0.5}};
+  const auto text = [](int entry) { return static_cast<VLT_CRcEnums::TextName>(entry); };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row.before << " then " << row.entry << " by " << row.factor);
+    VLT_CGiViewportDraw picture;
+    style.set_RcText(&picture, text(row.before), 1.0);
+    const AcGiTextStyle shown = style.set_RcText(&picture, text(row.entry), row.factor);
+    EXPECT_EQ(picture.subEntityTraits().color(), style.getRcText(text(row.entry)).m_Color);
+
+    VLT_CGiViewportDraw lines(AcDbObjectId(), static_cast<AcGiRegenType>(kVltRegenIntersect), 1, kVltAllMarkers);
+    lines.subEntityTraits().setColor(1);
+    lines.subEntityTraits().setLineWeight(AcDb::kLnWt013);
+    style.set_RcText(&picture, text(row.before), 1.0);
+    const AcGiTextStyle& gathered = style.set_RcText(&lines, text(row.entry), row.factor);
+    EXPECT_EQ(gathered.textSize(), shown.textSize());
+    EXPECT_EQ(gathered.xScale(), shown.xScale());
+    EXPECT_EQ(gathered.obliquingAngle(), shown.obliquingAngle());
+    EXPECT_EQ(std::wstring(gathered.fileName()), shown.fileName());
+    EXPECT_EQ(std::wstring(gathered.styleName()), shown.styleName());
+    EXPECT_EQ(lines.subEntityTraits().color(), 1);
+    EXPECT_EQ(lines.subEntityTraits().lineWeight(), AcDb::kLnWt013);
+    EXPECT_TRUE(lines.myGeometry().getLineSegs().empty());
+    EXPECT_TRUE(lines.myGeometry().getCircArcs().empty());
+  }
 }
 
 TEST_F(Styles, StylesAreFoundByNameInTheDrawingsDictionary) {

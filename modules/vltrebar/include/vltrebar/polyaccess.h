@@ -7,12 +7,30 @@
 // of the view and move vertices. The wrappers hold a reference to a
 // polyline that stays open while they live; copies wrap the same polyline.
 // Failing host calls are reported and the operation goes on.
+#include "ge/matrix3d.h"
 #include "ge/point2d.h"
 #include "ge/point3d.h"
 #include "ge/vector2d.h"
 #include "ge/vector3d.h"
 
 class AcDbPolyline;
+
+// The coordinate system of a polyline's plane (its ECS) and its inverse,
+// kept for the normal they were made for: the normal is read at each ask,
+// and a normal other than that, to the bit, makes them anew.
+class VLT_CPolyEcs {
+ public:
+  const AcGeMatrix3d& ecs(const AcDbPolyline& poly) const;
+  const AcGeMatrix3d& inverse(const AcDbPolyline& poly) const;
+
+ private:
+  void fit(const AcDbPolyline& poly) const;
+  mutable AcGeVector3d m_normal;
+  mutable AcGeMatrix3d m_ecs;
+  mutable AcGeMatrix3d m_inverse;
+  mutable bool m_made = false;
+  mutable bool m_inverted = false;
+};
 
 class VLT_CPolyAccessor {
  public:
@@ -80,6 +98,7 @@ class VLT_CPolyAccessorAcad : public VLT_CPolyAccessor {
 
  protected:
   const AcDbPolyline& m_poly;
+  VLT_CPolyEcs m_ecs;
 };
 
 class VLT_CPolyAccessorFrontAcad : public VLT_CPolyAccessorAcad {
@@ -130,6 +149,7 @@ class VLT_CPolyChangerAcad : public VLT_CPolyChanger {
   void moveOnArc(unsigned int k, unsigned int moved, const AcGePoint2d& point);
 
   AcDbPolyline& m_poly;
+  VLT_CPolyEcs m_ecs;
 };
 
 class VLT_CPolyChangerFrontAcad : public VLT_CPolyChangerAcad {

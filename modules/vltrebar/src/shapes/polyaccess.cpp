@@ -8,23 +8,16 @@
 #include "constants.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 using vlt::rebar::constants::kTolerance;
 
-AcGeMatrix3d ecsOf(const AcDbPolyline& poly) {
-  AcGeMatrix3d ecs;
-  poly.getEcs(ecs);
-  return ecs;
-}
+AcGePoint3d lifted(const AcGeMatrix3d& ecs, const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0).transformBy(ecs); }
 
-AcGePoint3d lifted(const AcDbPolyline& poly, const AcGePoint2d& p) {
-  return AcGePoint3d(p.x, p.y, 0.0).transformBy(ecsOf(poly));
-}
-
-AcGeVector3d lifted(const AcDbPolyline& poly, const AcGeVector2d& v) {
-  return AcGeVector3d(v.x, v.y, 0.0).transformBy(ecsOf(poly));
+AcGeVector3d lifted(const AcGeMatrix3d& ecs, const AcGeVector2d& v) {
+  return AcGeVector3d(v.x, v.y, 0.0).transformBy(ecs);
 }
 
 AcGePoint2d polyaccessReadVertex(const AcDbPolyline& poly, unsigned int index) {
@@ -59,6 +52,29 @@ void setVertex(AcDbPolyline& poly, unsigned int viewIndex, unsigned int index, c
 
 }  // namespace
 
+void VLT_CPolyEcs::fit(const AcDbPolyline& poly) const {
+  const AcGeVector3d normal = poly.normal();
+  if (m_made && std::memcmp(&normal, &m_normal, sizeof normal) == 0) return;
+  m_normal = normal;
+  poly.getEcs(m_ecs);
+  m_made = true;
+  m_inverted = false;
+}
+
+const AcGeMatrix3d& VLT_CPolyEcs::ecs(const AcDbPolyline& poly) const {
+  fit(poly);
+  return m_ecs;
+}
+
+const AcGeMatrix3d& VLT_CPolyEcs::inverse(const AcDbPolyline& poly) const {
+  fit(poly);
+  if (!m_inverted) {
+    m_inverse = m_ecs.inverse();
+    m_inverted = true;
+  }
+  return m_inverse;
+}
+
 void VLT_CPolyAccessor::lastSegment(AcGePoint2d& start, AcGePoint2d& end, double& bulge) const {
   if (count() >= 2) return segment(count() - 2, start, end, bulge);
   start = AcGePoint2d::kOrigin;
@@ -77,8 +93,12 @@ void VLT_CPolyAccessor::lastSegment(AcGePoint3d& start, AcGePoint3d& end, double
 
 AcGeVector3d VLT_CPolyAccessorAcad::normal() const { return m_poly.normal(); }
 unsigned int VLT_CPolyAccessorAcad::count() const { return m_poly.numVerts(); }
-AcGeVector3d VLT_CPolyAccessorAcad::convertTo3d(const AcGeVector2d& vector) const { return lifted(m_poly, vector); }
-AcGePoint3d VLT_CPolyAccessorAcad::convertTo3d(const AcGePoint2d& point) const { return lifted(m_poly, point); }
+AcGeVector3d VLT_CPolyAccessorAcad::convertTo3d(const AcGeVector2d& vector) const {
+  return lifted(m_ecs.ecs(m_poly), vector);
+}
+AcGePoint3d VLT_CPolyAccessorAcad::convertTo3d(const AcGePoint2d& point) const {
+  return lifted(m_ecs.ecs(m_poly), point);
+}
 
 void VLT_CPolyAccessorAcad::segment(unsigned int i, AcGePoint3d& start, AcGePoint3d& end, double& bulge) const {
   AcGePoint2d s;
@@ -106,8 +126,12 @@ void VLT_CPolyAccessorBackAcad::segment(unsigned int i, AcGePoint2d& start, AcGe
 
 AcGeVector3d VLT_CPolyChangerAcad::normal() const { return m_poly.normal(); }
 unsigned int VLT_CPolyChangerAcad::count() const { return m_poly.numVerts(); }
-AcGeVector3d VLT_CPolyChangerAcad::convertTo3d(const AcGeVector2d& vector) const { return lifted(m_poly, vector); }
-AcGePoint3d VLT_CPolyChangerAcad::convertTo3d(const AcGePoint2d& point) const { return lifted(m_poly, point); }
+AcGeVector3d VLT_CPolyChangerAcad::convertTo3d(const AcGeVector2d& vector) const {
+  return lifted(m_ecs.ecs(m_poly), vector);
+}
+AcGePoint3d VLT_CPolyChangerAcad::convertTo3d(const AcGePoint2d& point) const {
+  return lifted(m_ecs.ecs(m_poly), point);
+}
 
 void VLT_CPolyChangerAcad::segment(unsigned int i, AcGePoint3d& start, AcGePoint3d& end, double& bulge) const {
   AcGePoint2d s;
@@ -134,7 +158,7 @@ void VLT_CPolyChangerBackAcad::segment(unsigned int i, AcGePoint2d& start, AcGeP
 // Changers: 3D editing through the polyline's plane.
 
 AcGePoint2d VLT_CPolyChangerAcad::toPlane(const AcGePoint3d& point) const {
-  const AcGePoint3d local = AcGePoint3d(point).transformBy(ecsOf(m_poly).inverse());
+  const AcGePoint3d local = AcGePoint3d(point).transformBy(m_ecs.inverse(m_poly));
   return AcGePoint2d(local.x, local.y);
 }
 

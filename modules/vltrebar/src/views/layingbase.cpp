@@ -56,15 +56,18 @@ AcDbDatabase* walkDatabase(const AcDbObject& view, const AcDbObjectId& id) {
 }
 
 // A region multiplier the lookup answered. Its answer is a function of the
-// world point it takes (the point given, through the drawing's coordinate
-// system and the draw scale, and back), of the entity's drawing and block,
-// of the drawing's list of multiplied areas and of the drawing's objects:
-// it is kept while each of them stands, to the bit.
+// point it takes (the point given, through the drawing's coordinate system
+// and the draw scale), of the entity's drawing and block, of the drawing's
+// list of multiplied areas and of the drawing's objects: it is kept while
+// each of them stands, to the bit. The point is told by what it is made
+// of, so that a kept answer is found without making it.
 struct KeptMultiplier {
   std::uint64_t serial = 0;  // none: kept for no drawing
   std::uint64_t changes = 0;
   AcDbObjectId block;
-  AcGePoint3d at;
+  AcGePoint3d world;
+  AcGeMatrix3d ucs;
+  AcGeMatrix3d scale;
   std::vector<AcDbObjectId> areas;
   long multiplier = 1;
 };
@@ -82,15 +85,16 @@ bool sameAreas(const std::vector<AcDbObjectId>& kept, const AcDbObjectIdArray& a
 // The multiplier of the secondary-scale region at a point of the world.
 long regionMultiplier(const AcGePoint3d& world, const AcDbEntity* entity) {
   AcDbDatabase* db = entity->database();
-  AcGePoint3d p = acdbWcs2Ucs(world, db);
-  p.transformBy(VLT_CDrawScaler::getScaleMatrix());
-  const double xyz[3] = {p.x, p.y, p.z};
-  if (db == nullptr) {
+  const auto lookedUp = [&] {
     ++regionLookups();
+    AcGePoint3d p = acdbWcs2Ucs(world, db);
+    p.transformBy(VLT_CDrawScaler::getScaleMatrix());
+    const double xyz[3] = {p.x, p.y, p.z};
     return PvmuChkEnt(xyz, entity);
-  }
-  // The world point the lookup takes, made as it makes it.
-  const AcGePoint3d at = acdbUcs2Wcs(p, db);
+  };
+  AcGeMatrix3d ucs;
+  if (db == nullptr || !acdbUcsMatrix(ucs, db)) return lookedUp();
+  const AcGeMatrix3d& scale = VLT_CDrawScaler::getScaleMatrix();
   const std::uint64_t serial = vlt::db::databaseSerial(db);
   const std::uint64_t changes = vlt::db::databaseChangeCount(db);
   const AcDbObjectId block = entity->blockId();
@@ -98,18 +102,20 @@ long regionMultiplier(const AcGePoint3d& world, const AcDbEntity* entity) {
   thread_local vlt::host::RecentSlots<KeptMultiplier, 8> kept;
   const auto fits = [&](const KeptMultiplier& k) {
     return k.serial == serial && k.changes == changes && k.block == block &&
-           std::memcmp(&k.at, &at, sizeof at) == 0 && sameAreas(k.areas, areas);
+           std::memcmp(&k.world, &world, sizeof world) == 0 && std::memcmp(&k.ucs, &ucs, sizeof ucs) == 0 &&
+           std::memcmp(&k.scale, &scale, sizeof scale) == 0 && sameAreas(k.areas, areas);
   };
   if (const KeptMultiplier* known = kept.find(fits)) return known->multiplier;
-  ++regionLookups();
-  const long multiplier = PvmuChkEnt(xyz, entity);
+  const long multiplier = lookedUp();
   // A lookup while an object is open for write (each look a change) keeps nothing.
   if (vlt::db::databaseChangeCount(db) != changes) return multiplier;
   KeptMultiplier& made = kept.replace();
   made.serial = serial;
   made.changes = changes;
   made.block = block;
-  made.at = at;
+  made.world = world;
+  made.ucs = ucs;
+  made.scale = scale;
   made.areas.assign(areas.asArrayPtr(), areas.asArrayPtr() + areas.length());
   made.multiplier = multiplier;
   return multiplier;

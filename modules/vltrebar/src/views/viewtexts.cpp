@@ -177,8 +177,11 @@ CString VLT_CViewObject::getNrDiamStr(AcGiCommonDraw* draw, int turn) const {
   if ((layingType == VLT_CRcEnums::kLT_BV3 || layingType == VLT_CRcEnums::kLT_S1) && set != nullptr &&
       set->getDrawBaseLine() == 0)
     return CString();
-  const CString sign = getStrDiamSign();
-  const CString diameter = getStrDiam(getDiameter(), style);
+  // The bar mark's text, where it is the one shown (a bar-mark view's or a
+  // set list's own), makes the sign and the diameter itself.
+  const bool barMarkText = set == nullptr && !(bm != nullptr && (m_ViewType == kCopy_BM || isVEBar()));
+  const CString sign = barMarkText ? CString() : getStrDiamSign();
+  const CString diameter = barMarkText ? CString() : getStrDiam(getDiameter(), style);
   CString text;
   if (set != nullptr && layingType == VLT_CRcEnums::kLT_BV3) {
     const bool multiplied = style != nullptr && style->getMultiAtNum() != 0 && list->getMultiplier() > 1;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace polyaccess_test {
@@ -204,6 +205,58 @@ TEST(PolyViews, ThreeDimensionalFormsWorkInThePolylinesPlane) {
   EXPECT_TRUE(added.isEqualTo(AcGePoint2d(5, 6)));
   EXPECT_TRUE(VLT_CPolyChangerFrontAcad(poly).convertTo3d(added).isEqualTo(AcGePoint3d(5, 6, 0).transformBy(ecs)))
       << "the elevation is not added";
+}
+
+// A view keeps its polyline's plane between asks: every way the polyline's
+// normal changes under one view gives the forms a fresh view gives, to the
+// bit, both ways (into the plane and out of it).
+TEST(PolyViews, TheKeptPlaneFollowsEveryChangeOfTheNormal) {
+  AcDbPolyline poly;
+  poly.addVertexAt(0, AcGePoint2d(1, 2));
+  poly.addVertexAt(1, AcGePoint2d(3, 2));
+  VLT_CPolyChangerFrontAcad changer(poly);
+  const VLT_CPolyAccessorBackAcad accessor(poly);
+  const AcGeVector3d tilted = AcGeVector3d(1, 2, 3).normal();
+  const AcGeVector3d ulp(0.0, std::nextafter(0.0, 1.0), 1.0);
+  const struct {
+    const char* way;
+    AcGeVector3d normal;
+  } ways[] = {
+      {"nothing", AcGeVector3d::kZAxis},  {"turned over", -AcGeVector3d::kZAxis},
+      {"back", AcGeVector3d::kZAxis},     {"tilted", tilted},
+      {"tilted further", tilted.crossProduct(AcGeVector3d::kXAxis).normal()},
+      {"the smallest step", ulp},         {"along x", AcGeVector3d::kXAxis},
+  };
+  const AcGePoint2d p(-0.0, 7.25);
+  const AcGeVector2d v(0.5, -3.0);
+  const AcGePoint3d off(4.0, -5.5, 6.0);
+  const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    // Asked before the change, so that each view holds the plane before.
+    changer.convertTo3d(p);
+    changer.addPoint(off);
+    accessor.convertTo3d(v);
+    poly.setNormal(w.normal);
+    const VLT_CPolyChangerFrontAcad fresh(poly);
+    EXPECT_TRUE(same(changer.convertTo3d(p), fresh.convertTo3d(p)));
+    EXPECT_TRUE(same(changer.convertTo3d(v), fresh.convertTo3d(v)));
+    EXPECT_TRUE(same(accessor.convertTo3d(p), VLT_CPolyAccessorBackAcad(poly).convertTo3d(p)));
+    EXPECT_TRUE(same(accessor.convertTo3d(v), VLT_CPolyAccessorBackAcad(poly).convertTo3d(v)));
+    AcGeMatrix3d ecs;
+    poly.getEcs(ecs);
+    EXPECT_TRUE(same(fresh.convertTo3d(p), AcGePoint3d(p.x, p.y, 0.0).transformBy(ecs)));
+    // Into the plane: the point added through the kept inverse.
+    VLT_CPolyChangerFrontAcad(poly).addPoint(off);
+    changer.addPoint(off);
+    AcGePoint2d byFresh;
+    AcGePoint2d byKept;
+    ASSERT_EQ(poly.getPointAt(poly.numVerts() - 2, byFresh), Acad::eOk);
+    ASSERT_EQ(poly.getPointAt(poly.numVerts() - 1, byKept), Acad::eOk);
+    EXPECT_TRUE(same(byKept, byFresh));
+    const AcGePoint3d local = AcGePoint3d(off).transformBy(ecs.inverse());
+    EXPECT_TRUE(same(byFresh, AcGePoint2d(local.x, local.y)));
+  }
 }
 
 TEST(PolyViews, IndicesOutsideThePolylineAreReported) {

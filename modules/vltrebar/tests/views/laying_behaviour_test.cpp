@@ -513,6 +513,17 @@ TEST_F(RegionMultipliers, AKeptLookupFollowsEveryWayOfChange) {
          return counted(d.list);
        },
        6.0},
+      {"a set at another point, counted right after this one",
+       [&](const Drawing& d) {
+         const AcDbObjectId set = add(new VLT_CRcSoBView(VLT_CViewObject::kUndefined, AcGePoint3d(8, 0, 0), 0.0, 0.0,
+                                                       nullptr, 0, 0, 0, 1, nullptr, VLT_CNBEnums::kNoBlock, 1.0,
+                                                       0.1, 0.0));
+         for (int i = 0; i < 3; ++i) link(set, addSingleBar());
+         const AcDbObjectId there = addSetList(VLT_CRcEnums::kLT_BV1, {set});
+         EXPECT_EQ(counted(d.list), 6.0) << "this set, in the area";
+         return counted(there);
+       },
+       3.0},
       {"a like set in another drawing",
        [&](const Drawing& d) {
          auto other = std::make_unique<AcDbDatabase>(true, true);
