@@ -306,6 +306,62 @@ TEST_F(SegmentRecord, ALinesFieldsAfterItsRecordAreWhatItHolds) {
   }
 }
 
+// A circle's fields after its record (version 3 on) and an arc's (version
+// 4 on) are what the curve held takes, where they differ from its record;
+// an arc before version 4 is its record.
+TEST_F(SegmentRecord, ACirclesAndAnArcsFieldsAfterTheirRecordAreWhatTheyHold) {
+  const AcGeVector3d z = AcGeVector3d::kZAxis;
+  const AcGePoint3d recordCenter(5, 0, 0), center(1, 2, 0);
+  struct Case {
+    const char* what;
+    Adesk::Int32 version;
+    CurveType kind;
+    bool fieldsAfter;
+    AcGePoint3d wantCenter;
+    double wantRadius, wantStart, wantEnd;
+  } cases[] = {
+      {"circle, version 4", 4, CT_CIRCLE, true, center, 3.0, 0.0, 0.0},
+      {"circle, version 3", 3, CT_CIRCLE, true, center, 3.0, 0.0, 0.0},
+      {"arc, version 4", 4, CT_ARC, true, center, 3.0, 0.5, 2.0},
+      {"arc, version 3", 3, CT_ARC, false, recordCenter, 2.0, 0.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    Record r(c.version);
+    r.filer.writeInt16(c.kind);
+    r.filer.writeBoolean(Adesk::kTrue);
+    if (c.kind == CT_ARC) {
+      AcDbArc(recordCenter, 2.0, 0.0, 1.0).dwgOutFields(&r.filer);
+    } else {
+      AcDbCircle(recordCenter, z, 2.0).dwgOutFields(&r.filer);
+    }
+    if (c.fieldsAfter) {
+      r.filer.writePoint3d(center);
+      r.filer.writeVector3d(z);
+      r.filer.writeDouble(3.0);
+      if (c.kind == CT_ARC) {
+        r.filer.writeDouble(0.5);
+        r.filer.writeDouble(2.0);
+      }
+    }
+    r.tail();
+    BinaryDwgFiler in = r.forReading();
+    VLT_GeomCurve read;
+    ASSERT_EQ(read.dwgInFields(&in), Acad::eOk) << c.what;
+    EXPECT_TRUE(in.atEnd()) << c.what;
+    EXPECT_EQ(read.getCurveType(), c.kind) << c.what;
+    const AcDbCircle* circle = AcDbCircle::cast(read.getCurve());
+    const AcDbArc* arc = AcDbArc::cast(read.getCurve());
+    ASSERT_TRUE(c.kind == CT_ARC ? arc != nullptr : circle != nullptr) << c.what;
+    const AcGePoint3d heldCenter = arc != nullptr ? arc->center() : circle->center();
+    EXPECT_TRUE(heldCenter.isEqualTo(c.wantCenter)) << c.what;
+    EXPECT_DOUBLE_EQ(arc != nullptr ? arc->radius() : circle->radius(), c.wantRadius) << c.what;
+    if (arc != nullptr) {
+      EXPECT_DOUBLE_EQ(arc->startAngle(), c.wantStart) << c.what;
+      EXPECT_DOUBLE_EQ(arc->endAngle(), c.wantEnd) << c.what;
+    }
+  }
+}
+
 TEST_F(SegmentRecord, RecordsItCannotReadAreRefused) {
   struct Case {
     const char* what;
