@@ -11,8 +11,10 @@
 #include "vltbase/transactionmanager.h"
 #include "vltbase/utilities.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cwchar>
 #include <exception>
 
@@ -21,6 +23,33 @@
 namespace {
 
 bool readsUpsideDown(double a) { return a > kVltTurnLow && a <= kVltTurnHigh; }
+
+bool identicalBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool identicalBits(const AcGeVector3d& a, const AcGeVector3d& b) {
+  return identicalBits(a.x, b.x) && identicalBits(a.y, b.y) && identicalBits(a.z, b.z);
+}
+
+// The direction texts are read along outside viewports: the setup direction's
+// arbitrary X axis turned by the setup angle about it. It depends on those
+// two values alone, so the last one is kept for them (compared to the bit);
+// a direction without an axis is not kept, so that every ask reports it.
+const AcGeVector3d& readingReference(const AcGeVector3d& zdir, double angle) {
+  struct Kept {
+    AcGeVector3d zdir;
+    double angle = 0.0;
+    AcGeVector3d reference;
+    bool made = false;
+  };
+  thread_local Kept kept;
+  if (kept.made && identicalBits(kept.zdir, zdir) && identicalBits(kept.angle, angle)) return kept.reference;
+  kept.reference = vlt_GetArbitraryXAxis(zdir);
+  kept.made = !kept.reference.isZeroLength();
+  kept.reference.rotateBy(angle, zdir);
+  kept.zdir = zdir;
+  kept.angle = angle;
+  return kept.reference;
+}
 
 const AcRxClass*& recognisedViewportDrawClass() {
   static const AcRxClass* cls = nullptr;
@@ -138,8 +167,7 @@ void vlt_arrangeTextDir(const AcGeVector3d& normal, const AcGeVector3d& textDir,
   AcDbDatabase* db = vlt::draw::workingDatabase();
   const AcGeVector3d zdir = vlt::draw::setupZDir(db);
   const double angle = vlt::draw::setupAngle(db);
-  AcGeVector3d reference = vlt_GetArbitraryXAxis(zdir);
-  reference.rotateBy(angle, zdir);
+  const AcGeVector3d& reference = readingReference(zdir, angle);
   const double a = vlt_wmod(reference.angleTo(textDir, zdir) + 2.0 * GL_EPS);
   turn = readsUpsideDown(a);
 }

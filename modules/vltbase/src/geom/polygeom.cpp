@@ -121,17 +121,22 @@ Acad::ErrorStatus vltSetPointAt(AcDbPolyline& polyline, unsigned int index, cons
 
 Acad::ErrorStatus vltAddVertexAt(AcDbPolyline& polyline, unsigned int index, const AcGePoint3d& point, double bulge,
                                  double startWidth, double endWidth) {
-  AcGePoint3d start;
-  Acad::ErrorStatus stat = polyline.getStartPoint(start);
-  // An empty polyline has no start point; that is expected here.
-  if (stat != Acad::eDegenerateGeometry) {
+  // The first vertex is placed from itself: an empty polyline has no start
+  // point to ask for.
+  const unsigned int before = polyline.numVerts();
+  AcGePoint3d origin = point;
+  Acad::ErrorStatus stat = Acad::eOk;
+  if (before > 0) {
+    AcGePoint3d start;
+    stat = polyline.getStartPoint(start);
     VLT_ASSERT_STATUS(stat)(__LINE__);
+    origin = start;
   }
-  const AcGePoint3d origin = polyline.numVerts() > 0 ? start : point;
   const Acad::ErrorStatus result =
       polyline.addVertexAt(index, planeCoordinates(origin, polyline.normal(), point), bulge, startWidth, endWidth, 0);
   VLT_ASSERT_STATUS(result)(__LINE__);
-  if (polyline.numVerts() == 1) {
+  // A vertex added makes one more; a refused one leaves the count.
+  if ((result == Acad::eOk ? before + 1 : before) == 1) {
     AcGePlane plane;
     AcDb::Planarity planarity;
     stat = polyline.getPlane(plane, planarity);

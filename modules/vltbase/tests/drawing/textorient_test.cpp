@@ -4,6 +4,7 @@
 #include "display/display.h"
 #include "draw_fixture.h"
 #include "vltbase/gidraw.h"
+#include "vltbase/setupaccess.h"
 #include "vltbase/textorient.h"
 
 #include <cmath>
@@ -58,6 +59,60 @@ TEST_F(DrawTest, TextDirectionsOutsideViewports) {
   vlt_arrangeTextDir(AcGeVector3d(), AcGeVector3d(), &wd, mirror, turn);
   EXPECT_EQ(asserts.count("!normal.isZeroLength()"), 1u);
   EXPECT_EQ(asserts.count("!textDir.isZeroLength()"), 1u);
+}
+
+// Outside viewports texts read along the setup's direction and angle; each
+// row changes one of them (or the drawing asked) under an earlier answer.
+TEST_F(DrawTest, TextDirectionsFollowEveryChangeOfTheSetup) {
+  VLT_CGiWorldDraw wd;
+  const auto turned = [&wd]() {
+    bool mirror = false;
+    bool turn = false;
+    vlt_arrangeTextDir(AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, &wd, mirror, turn);
+    return turn;
+  };
+  const auto set = [](AcDbDatabase* on, const AcGeVector3d& zdir, double angle) {
+    ASSERT_EQ(vlt_setSetupZDirToSetup(zdir, on), Acad::eOk);
+    ASSERT_EQ(vlt_setSetupAngToSetup(angle, on), Acad::eOk);
+  };
+  std::unique_ptr<AcDbDatabase> other = std::make_unique<AcDbDatabase>(true, true);
+  set(other.get(), AcGeVector3d(0, 0, 1), kPi);
+  struct Case {
+    const char* change;
+    AcDbDatabase* working;
+    AcGeVector3d zdir;
+    double angle;
+    bool turn;
+  } cases[] = {{"plan, no angle", db.get(), {0, 0, 1}, 0.0, false},
+               {"half a turn", db.get(), {0, 0, 1}, kPi, true},
+               {"angle back", db.get(), {0, 0, 1}, 0.0, false},
+               {"direction reversed", db.get(), {0, 0, -1}, 0.0, true},
+               {"direction back", db.get(), {0, 0, 1}, 0.0, false},
+               {"direction along y", db.get(), {0, 1, 0}, 0.0, true},
+               {"direction tilted off y", db.get(), {0.5, 1, 0}, 0.0, true},
+               {"direction back again", db.get(), {0, 0, 1}, 0.0, false},
+               {"another drawing", other.get(), {0, 0, 1}, kPi, true},
+               {"this drawing again", db.get(), {0, 0, 1}, 0.0, false}};
+  for (const Case& c : cases) {
+    acdbHostApplicationServices()->setWorkingDatabase(c.working);
+    if (c.working == db.get()) set(db.get(), c.zdir, c.angle);
+    EXPECT_EQ(turned(), c.turn) << c.change;
+  }
+
+  // The smallest step of the angle across the edge of the upside-down range.
+  double lo = 0.5;
+  double hi = kPi;
+  for (int i = 0; i < 200 && std::nextafter(lo, hi) != hi; ++i) {
+    const double mid = lo + (hi - lo) / 2;
+    set(db.get(), AcGeVector3d::kZAxis, mid);
+    (turned() ? hi : lo) = mid;
+  }
+  ASSERT_EQ(std::nextafter(lo, hi), hi);
+  for (double angle : {lo, hi, lo, hi}) {
+    set(db.get(), AcGeVector3d::kZAxis, angle);
+    EXPECT_EQ(turned(), angle == hi) << angle;
+  }
+  EXPECT_TRUE(asserts.empty());
 }
 
 TEST_F(DrawTest, OnlyTheHostsViewportDrawIsRecognised) {
