@@ -4,18 +4,10 @@
 #include "vltrebar/bmstvar.h"
 
 #include "core/recentslots.h"
-#include "db/dbchanges.h"
 #include "db/dbunits.h"
-#include "ge/matrix3d.h"
-#include "vltbase/drawscaler.h"
-#include "vltbase/secscale.h"
+#include "views/regioninputs.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/slview.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -25,22 +17,11 @@ namespace {
 // region lookups take from outside them (the drawing's coordinate system,
 // the draw scale, the drawing's list of multiplied areas).
 struct KeptRowMultiplier {
-  std::uint64_t serial = 0;  // none: kept for no drawing
-  std::uint64_t changes = 0;
+  vlt::rebar::KeptRegionInputs inputs;
   AcDbObjectId mark;
   int stage = 0;
-  AcGeMatrix3d ucs;
-  AcGeMatrix3d scale;
-  std::vector<AcDbObjectId> areas;
   int multiplier = 0;
 };
-
-bool sameBits(const AcGeMatrix3d& a, const AcGeMatrix3d& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-bool sameAreaIds(const std::vector<AcDbObjectId>& kept, const AcDbObjectIdArray& areas) {
-  return kept.size() == static_cast<std::size_t>(areas.length()) &&
-         std::equal(kept.begin(), kept.end(), areas.asArrayPtr());
-}
 
 std::size_t& rowMultiplierCounts() {
   thread_local std::size_t counts = 0;
@@ -77,30 +58,22 @@ std::size_t VLT_CRcBMStVar::rowMultiplierCountsForTests() { return rowMultiplier
 int VLT_CRcBMStVar::getWdMulti(int socId) const {
   AcDbDatabase* db = m_BarMarkId.database();
   if (db == nullptr) return countRowMultiplier(*this, socId, db).multiplier;
-  const std::uint64_t serial = vlt::db::databaseSerial(db);
-  const std::uint64_t changes = vlt::db::databaseChangeCount(db);
   AcGeMatrix3d ucs;
   acdbUcsMatrix(ucs, db);
-  const AcGeMatrix3d& scale = VLT_CDrawScaler::getScaleMatrix();
-  const AcDbObjectIdArray& areas = get_MultiplList(db);
+  const vlt::rebar::RegionInputsNow now = vlt::rebar::regionInputsNow(db, ucs);
   thread_local vlt::host::RecentSlots<KeptRowMultiplier, 8> kept;
   const auto fits = [&](const KeptRowMultiplier& k) {
-    return k.serial == serial && k.changes == changes && k.mark == m_BarMarkId && k.stage == socId &&
-           sameBits(k.ucs, ucs) && sameBits(k.scale, scale) && sameAreaIds(k.areas, areas);
+    return k.mark == m_BarMarkId && k.stage == socId && k.inputs.fits(now);
   };
   if (const KeptRowMultiplier* known = kept.find(fits)) return known->multiplier;
   const CountedRowMultiplier counted = countRowMultiplier(*this, socId, db);
   const int multiplier = counted.multiplier;
   // A count while an object is open for write (each look a change) keeps nothing.
-  if (!counted.keepable || vlt::db::databaseChangeCount(db) != changes) return multiplier;
+  if (!counted.keepable || vlt::db::databaseChangeCount(db) != now.changes) return multiplier;
   KeptRowMultiplier& made = kept.replace();
-  made.serial = serial;
-  made.changes = changes;
+  made.inputs.keep(now);
   made.mark = m_BarMarkId;
   made.stage = socId;
-  made.ucs = ucs;
-  made.scale = scale;
-  made.areas.assign(areas.asArrayPtr(), areas.asArrayPtr() + areas.length());
   made.multiplier = multiplier;
   return multiplier;
 }

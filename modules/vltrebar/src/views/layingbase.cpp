@@ -8,6 +8,7 @@
 #include "db/dbapserv.h"
 #include "db/dbchanges.h"
 #include "db/dbunits.h"
+#include "views/regioninputs.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/drawscaler.h"
@@ -62,13 +63,9 @@ AcDbDatabase* walkDatabase(const AcDbObject& view, const AcDbObjectId& id) {
 // each of them stands, to the bit. The point is told by what it is made
 // of, so that a kept answer is found without making it.
 struct KeptMultiplier {
-  std::uint64_t serial = 0;  // none: kept for no drawing
-  std::uint64_t changes = 0;
+  vlt::rebar::KeptRegionInputs inputs;
   AcDbObjectId block;
   AcGePoint3d world;
-  AcGeMatrix3d ucs;
-  AcGeMatrix3d scale;
-  std::vector<AcDbObjectId> areas;
   long multiplier = 1;
 };
 
@@ -77,10 +74,6 @@ std::size_t& regionLookups() {
   return lookups;
 }
 
-bool sameAreas(const std::vector<AcDbObjectId>& kept, const AcDbObjectIdArray& areas) {
-  return kept.size() == static_cast<std::size_t>(areas.length()) &&
-         std::equal(kept.begin(), kept.end(), areas.asArrayPtr());
-}
 
 // The multiplier of the secondary-scale region at a point of the world.
 long regionMultiplier(const AcGePoint3d& world, const AcDbEntity* entity) {
@@ -94,29 +87,20 @@ long regionMultiplier(const AcGePoint3d& world, const AcDbEntity* entity) {
   };
   AcGeMatrix3d ucs;
   if (db == nullptr || !acdbUcsMatrix(ucs, db)) return lookedUp();
-  const AcGeMatrix3d& scale = VLT_CDrawScaler::getScaleMatrix();
-  const std::uint64_t serial = vlt::db::databaseSerial(db);
-  const std::uint64_t changes = vlt::db::databaseChangeCount(db);
+  const vlt::rebar::RegionInputsNow now = vlt::rebar::regionInputsNow(db, ucs);
   const AcDbObjectId block = entity->blockId();
-  const AcDbObjectIdArray& areas = get_MultiplList(db);
   thread_local vlt::host::RecentSlots<KeptMultiplier, 8> kept;
   const auto fits = [&](const KeptMultiplier& k) {
-    return k.serial == serial && k.changes == changes && k.block == block &&
-           std::memcmp(&k.world, &world, sizeof world) == 0 && std::memcmp(&k.ucs, &ucs, sizeof ucs) == 0 &&
-           std::memcmp(&k.scale, &scale, sizeof scale) == 0 && sameAreas(k.areas, areas);
+    return k.block == block && std::memcmp(&k.world, &world, sizeof world) == 0 && k.inputs.fits(now);
   };
   if (const KeptMultiplier* known = kept.find(fits)) return known->multiplier;
   const long multiplier = lookedUp();
   // A lookup while an object is open for write (each look a change) keeps nothing.
-  if (vlt::db::databaseChangeCount(db) != changes) return multiplier;
+  if (vlt::db::databaseChangeCount(db) != now.changes) return multiplier;
   KeptMultiplier& made = kept.replace();
-  made.serial = serial;
-  made.changes = changes;
+  made.inputs.keep(now);
   made.block = block;
   made.world = world;
-  made.ucs = ucs;
-  made.scale = scale;
-  made.areas.assign(areas.asArrayPtr(), areas.asArrayPtr() + areas.length());
   made.multiplier = multiplier;
   return multiplier;
 }
