@@ -14,31 +14,65 @@
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/guard.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace {
 const vlt::ColourRGBA kContinuousBeamColour(0.4, 0.4, 0.8, 1.0);
 constexpr unsigned kLabelHeight = 4;
 constexpr unsigned kLabelColour = 52;
 
+// The names the draws ask for, made once.
+const std::wstring kLabelStyle = L"Standard";
+const std::wstring kReferenceLinetype = L"STRICHLINIE";
+
 // The label place of an element: its middle, moved along it by `offset`.
+// The direction is the element's unit vector, its length taken once: none
+// for an element of no length (within the vector tolerance), the element
+// itself where that length is not finite (what normal() leaves).
 AcGePoint3d labelAt(const VLT_CPLFELinear& e, double offset) {
   const AcGePoint3d s = e.getStartPoint();
   const AcGeVector3d d = e.getEndPoint() - s;
-  const AcGeVector3d u = d.isZeroLength() ? AcGeVector3d(0, 0, 0) : d.normal();
+  const double length = d.length();
+  const double tol = AcGeContext::gTol.equalVector();
+  AcGeVector3d u(0, 0, 0);
+  if (!(length <= tol)) {
+    u = d;
+    if (length > tol && std::isfinite(length)) u /= length;
+  }
   return s + 0.5 * d + offset * u;
 }
 
 // "number-k", each as the signed decimal of its 32 bits (at most eleven
-// characters, "-2147483648").
-std::wstring label(unsigned number, unsigned k) {
-  constexpr std::ptrdiff_t kMostDigits = 11;
-  char digits[2 * kMostDigits + 1];
-  char* dash = std::to_chars(digits, digits + kMostDigits, static_cast<int>(number)).ptr;
+// characters, "-2147483648"), written from `at`; returns its end.
+constexpr std::ptrdiff_t kMostDigits = 11;
+char* writeLabel(char* at, unsigned number, unsigned k) {
+  char* dash = std::to_chars(at, at + kMostDigits, static_cast<int>(number)).ptr;
   *dash = '-';
-  char* end = std::to_chars(dash + 1, dash + 1 + kMostDigits, static_cast<int>(k)).ptr;
-  return std::wstring(digits, end);
+  return std::to_chars(dash + 1, dash + 1 + kMostDigits, static_cast<int>(k)).ptr;
+}
+
+std::wstring label(unsigned number, unsigned k) {
+  char digits[2 * kMostDigits + 1];
+  return std::wstring(digits, writeLabel(digits, number, k));
+}
+
+// The multiline label: the first element's label, then in smaller type
+// "CS 1 CE 1" and the count of segments, made in one piece.
+std::wstring summary(unsigned number, std::size_t segments) {
+  constexpr std::string_view kStage = "\\P\\H0.5x;CS 1 CE 1\\P";
+  constexpr std::string_view kSegments = " segments";
+  constexpr std::ptrdiff_t kMostCountDigits = 20;  // a 64-bit count
+  char text[2 * kMostDigits + 1 + kStage.size() + kMostCountDigits + kSegments.size()];
+  char* end = writeLabel(text, number, 1);
+  end = std::copy(kStage.begin(), kStage.end(), end);
+  end = std::to_chars(end, end + kMostCountDigits, segments).ptr;
+  end = std::copy(kSegments.begin(), kSegments.end(), end);
+  return std::wstring(text, end);
 }
 }  // namespace
 
@@ -81,7 +115,7 @@ Adesk::Boolean VLT_CPLFEContinuousBeam::subWorldDraw(AcGiWorldDraw* draw) {
     if (m_refGeometry != nullptr) {
       const AcDbObjectId before = draw->subEntityTraits().lineTypeId();
       AcDbObjectId dashed;
-      VLT_ASSERT_STATUS(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", dashed, database()));
+      VLT_ASSERT_STATUS(vltg_getAnyLinetypeIdFromString(kReferenceLinetype, dashed, database()));
       draw->subEntityTraits().setLineType(dashed);
       wd.color(kContinuousBeamColour);
       m_refGeometry->subWorldDraw(draw);
@@ -107,7 +141,7 @@ void VLT_CPLFEContinuousBeam::subViewportDraw(AcGiViewportDraw* draw) {
     const double offset = system->converter().fromAdb(0.2);
     vlt::AcadViewportDraw vd(*draw, *this);
     vd.textSize(settings.getSize(kLabelHeight));
-    vd.textStyle(L"Standard");
+    vd.textStyle(kLabelStyle);
     vd.color(settings.getColour(kLabelColour));
     const unsigned number = getNumber();
     const AcGePoint3d first = m_beams.empty() ? AcGePoint3d::kOrigin : labelAt(*m_beams.front(), offset);
@@ -115,7 +149,7 @@ void VLT_CPLFEContinuousBeam::subViewportDraw(AcGiViewportDraw* draw) {
     if (regen == kAcGiHideOrShadeCommand || regen == kAcGiRenderCommand) {
       vd.text(first, label(number, 1));
     } else {
-      vd.mtext(first, label(number, 1) + L"\\P\\H0.5x;CS 1 CE 1\\P" + std::to_wstring(m_beams.size()) + L" segments");
+      vd.mtext(first, summary(number, m_beams.size()));
     }
     for (std::size_t k = 1; k < m_beams.size(); ++k)
       vd.text(labelAt(*m_beams[k], offset), label(number, static_cast<unsigned>(k + 1)));

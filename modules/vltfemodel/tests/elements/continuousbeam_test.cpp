@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vlt::fe::test::continuousbeam_test {
 namespace {
@@ -556,6 +557,54 @@ TEST_F(ContinuousBeamTest, LabelsNameTheBeamAndEachElement) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), shown + L"-2"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), shown + L"-3"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), L"3 segments"), 1);
+  }
+}
+
+// Each element's label stands at its middle, moved along the element by
+// 0.2 analysis units; an element shorter than the vector tolerance has its
+// label at its middle, unmoved.
+TEST_F(ContinuousBeamTest, LabelsStandAtTheMiddleMovedAlongTheElement) {
+  const AcDbObjectId id = addBeam();
+  double offset = 0.0;
+  {
+    auto beam = open<B>(id, AcDb::kForWrite);
+    vlt::UseSystem system(beam.object());
+    ASSERT_TRUE(system);
+    system->setEditable(true);
+    beam->setSegmentator(B::EqualDistributionSegmentator::create(3));
+    ASSERT_EQ(beam->segments().size(), 3u);
+    offset = system->converter().fromAdb(0.2);
+  }
+  ASSERT_GT(offset, 0.0);
+  const double tiny = 0.01 * AcGeContext::gTol.equalVector();
+  struct Case {
+    const char* name;
+    AcGePoint3d start, end, label;
+  };
+  const Case cases[] = {
+      {"along x", {0, 0, 0}, {10, 0, 0}, {5 + offset, 0, 0}},
+      {"against y", {1, 8, 2}, {1, 0, 2}, {1, 4 - offset, 2}},
+      {"slanted", {0, 0, 0}, {3, 4, 0}, {1.5 + 0.6 * offset, 2 + 0.8 * offset, 0}},
+      {"no length", {2, 2, 1}, {2, 2, 1}, {2, 2, 1}},
+      {"within the tolerance", {2, 2, 1}, {2 + tiny, 2, 1}, {2 + 0.5 * tiny, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto beam = open<B>(id, AcDb::kForWrite);
+      const std::shared_ptr<VLT_CPLFELinear>& second = *std::next(beam->segments().begin());
+      second->setStartPoint(c.start);
+      second->setEndPoint(c.end);
+    }
+    vlt::display::Display display(db);
+    display.draw(open<B>(id).object(), id);
+    const vlt::display::Primitive* shown = nullptr;
+    for (const vlt::display::Primitive& p : display.scene().primitives())
+      if (p.kind == vlt::display::Kind::kText && p.text().size() > 2 && p.text().ends_with(L"-2")) shown = &p;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(shown->center().x, c.label.x, 1e-12);
+    EXPECT_NEAR(shown->center().y, c.label.y, 1e-12);
+    EXPECT_NEAR(shown->center().z, c.label.z, 1e-12);
   }
 }
 
