@@ -26,6 +26,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class AcGiWorldDraw;
 class AcDbDwgFiler;
@@ -132,9 +133,11 @@ class VLT_BEGrouper : public VLT_CEntity<AcDbEntity> {
 
   const std::wstring getName() const;
   void setName(const std::wstring& name);
-  // Takes ownership; a null selector changes nothing.
+  // Takes ownership and keeps the selector after those held (drawn, listed
+  // and filed in that order); a null selector, or one already held,
+  // changes nothing.
   void addSelector(ISelector* sel);
-  const std::set<std::shared_ptr<ISelector>>& selectors() const;
+  const std::vector<std::shared_ptr<ISelector>>& selectors() const;
   unsigned char reservedByte() const { return m_reserved.value(); }
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
@@ -155,7 +158,7 @@ class VLT_BEGrouper : public VLT_CEntity<AcDbEntity> {
   friend struct GrouperSelectorsStep;
 
   std::wstring m_name;
-  std::set<std::shared_ptr<ISelector>> m_selectors;
+  std::vector<std::shared_ptr<ISelector>> m_selectors;
   VLT_CBinaryChunk<unsigned char> m_reserved;
 
   static BEGrouperPE* ms_protExt;

@@ -8,6 +8,7 @@
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/handrecord.h"
 
+#include <algorithm>
 #include <sstream>
 
 ACRX_DEFINE_MEMBERS_EX(vlt::be::VLT_BEGrouper, L"VLT_BEGrouper", L"AcDbEntity", 31, 7, 0,
@@ -36,10 +37,12 @@ void VLT_BEGrouper::addSelector(ISelector* sel) {
   assertWriteEnabled();
   VLT_ASSERT(sel);
   if (sel == nullptr) return;
-  m_selectors.insert(std::shared_ptr<ISelector>(sel));
+  const auto held = [sel](const std::shared_ptr<ISelector>& s) { return s.get() == sel; };
+  if (std::any_of(m_selectors.begin(), m_selectors.end(), held)) return;
+  m_selectors.emplace_back(sel);
 }
 
-const std::set<std::shared_ptr<VLT_BEGrouper::ISelector>>& VLT_BEGrouper::selectors() const {
+const std::vector<std::shared_ptr<VLT_BEGrouper::ISelector>>& VLT_BEGrouper::selectors() const {
   assertReadEnabled();
   return m_selectors;
 }
@@ -114,7 +117,7 @@ struct GrouperSelectorsStep {
       if (!sel) return false;
       sel->dwgInFields(f);
       if (f.filerStatus() != Acad::eOk) return false;
-      g.m_selectors.insert(std::shared_ptr<Sel>(sel.release()));
+      g.m_selectors.emplace_back(sel.release());
       Adesk::UInt32 magicNo = 0;
       if (f.readUInt32(&magicNo) != Acad::eOk) return false;
       checkEnd(version, magicNo);
@@ -141,7 +144,7 @@ struct GrouperSelectorsStep {
       std::unique_ptr<Sel> sel = make(f, static_cast<std::uint32_t>(id));
       if (!sel) return false;
       if (sel->dxfInFields(f) != Acad::eOk || f.filerStatus() != Acad::eOk) return false;
-      g.m_selectors.insert(std::shared_ptr<Sel>(sel.release()));
+      g.m_selectors.emplace_back(sel.release());
       Adesk::Int32 magicNo = 0;
       if (!in.take({90, Item::Int32}, magicNo)) return false;
       checkEnd(version, static_cast<std::uint32_t>(magicNo));

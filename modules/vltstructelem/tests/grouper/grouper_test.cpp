@@ -9,6 +9,7 @@
 #include "vltstructelem/begrouper.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vlt::be::test {
 namespace {
@@ -25,14 +26,38 @@ VLT_BEGrouper* grouperWith(int rectangles) {
   return g;
 }
 
-// The corners of each rectangle, ordered by their first corner.
+// A grouper whose rectangles lie at x = 0, 10, 20, ... but were made first
+// to last and added last made first: their order in memory is not the
+// order they were added in.
+VLT_BEGrouper* grouperAddedAgainstMemory(int rectangles) {
+  std::vector<Rect*> made;
+  for (int i = 0; i < rectangles; ++i) made.push_back(new Rect());
+  std::sort(made.begin(), made.end(), std::greater<>());
+  auto* g = new VLT_BEGrouper();
+  g->setName(L"Floor 1");
+  for (int i = 0; i < rectangles; ++i) {
+    const double x = 10.0 * i;
+    *made[static_cast<std::size_t>(i)] =
+        Rect(AcGePoint3d(x, 0, 0), AcGePoint3d(x + 4, 0, 0), AcGePoint3d(x + 4, 3, 0));
+    g->addSelector(made[static_cast<std::size_t>(i)]);
+  }
+  return g;
+}
+
+// The corners of each rectangle, in the grouper's order.
 std::vector<std::vector<AcGePoint3d>> cornersOf(const VLT_BEGrouper& g) {
   std::vector<std::vector<AcGePoint3d>> out;
   for (const auto& sel : g.selectors()) {
     const auto* r = dynamic_cast<const Rect*>(sel.get());
     if (r != nullptr) out.push_back({r->firstCorner(), r->secondCorner(), r->thirdCorner()});
   }
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a[0].x < b[0].x; });
+  return out;
+}
+
+// The first corners' x, in the grouper's order.
+std::vector<double> firstXOf(const VLT_BEGrouper& g) {
+  std::vector<double> out;
+  for (const auto& corners : cornersOf(g)) out.push_back(corners[0].x);
   return out;
 }
 
@@ -68,18 +93,50 @@ std::unique_ptr<BinaryDwgFiler> grouperRecord(const VLT_BEGrouper& g, Adesk::Int
 using GrouperTest = DrawTest;
 
 TEST_F(GrouperTest, GoesThroughEveryFilingPath) {
-  for (int n : {0, 1, 2}) {
-    SCOPED_TRACE(n);
+  struct Case {
+    const char* what;
+    std::function<VLT_BEGrouper*()> make;
+  };
+  const Case cases[] = {
+      {"no selector", [] { return grouperWith(0); }},
+      {"one rectangle", [] { return grouperWith(1); }},
+      {"two rectangles", [] { return grouperWith(2); }},
+      {"rectangles added against their order in memory", [] { return grouperAddedAgainstMemory(4); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
     vlt::kit::testing::ObjectCase<VLT_BEGrouper> c;
-    c.make = [n] { return grouperWith(n); };
+    c.make = k.make;
     c.expectEqual = [](const VLT_BEGrouper& want, const VLT_BEGrouper& got) {
       EXPECT_EQ(got.getName(), want.getName());
-      EXPECT_EQ(cornersOf(got), cornersOf(want));
+      EXPECT_EQ(cornersOf(got), cornersOf(want)) << "the selectors in their order";
       EXPECT_EQ(got.reservedByte(), 0);
     };
     c.change = [](VLT_BEGrouper& g) { g.setName(L"Changed"); };
     vlt::kit::testing::expectRoundTrips(c);
   }
+}
+
+// The selectors are held, drawn and filed in the order they were added,
+// whatever their places in memory: the same grouper writes the same bytes
+// in every process.
+TEST_F(GrouperTest, KeepsTheSelectorsInTheOrderAdded) {
+  const std::vector<double> added = {0, 10, 20, 30};
+  std::unique_ptr<VLT_BEGrouper> g(grouperAddedAgainstMemory(4));
+  EXPECT_EQ(firstXOf(*g), added);
+
+  BinaryDwgFiler out(AcDb::kFileFiler, db);
+  ASSERT_EQ(g->dwgOutFields(&out), Acad::eOk);
+  BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db);
+  VLT_BEGrouper read;
+  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+  EXPECT_EQ(firstXOf(read), added) << "filed and read in that order";
+
+  const AcDbObjectId id = add(g.release());
+  std::vector<double> drawnX;
+  const auto lines = drawn(id);
+  for (std::size_t i = 0; i < lines.size(); i += 4) drawnX.push_back(lines[i].points.at(0).x);
+  EXPECT_EQ(drawnX, added) << "drawn in that order";
 }
 
 TEST_F(GrouperTest, WritesTheRecordInItsOrder) {
@@ -196,6 +253,9 @@ TEST_F(GrouperTest, GuardedSettersChangeNothing) {
   g->addSelector(nullptr);
   EXPECT_EQ(asserts.count("sel"), 1u);
   EXPECT_EQ(g->selectors().size(), 1u);
+  g->addSelector(g->selectors().begin()->get());
+  ASSERT_EQ(g->selectors().size(), 1u) << "a selector held is not added again";
+  EXPECT_EQ(firstXOf(*g), std::vector<double>{0}) << "nor freed";
   {
     UndoScope undo;
     g->setName(L"During undo");
