@@ -11,6 +11,7 @@
 #include "vltcarpet/carpet.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace vlt::carpet::test {
 namespace {
@@ -125,6 +126,70 @@ TEST_F(Resources, LinetypesAreLookedUpInEachDrawingByTheirGermanNameFirst) {
   EXPECT_EQ(Props::instance(&german.db()).boundaryLinetype(), strichpunkt);
   EXPECT_EQ(s.boundaryLinetype(), dashdot);
   EXPECT_EQ(s.steelbarLinetype(), continuous);
+  EXPECT_TRUE(asserts.empty());
+}
+
+void rename(AcDbObjectId id, const wchar_t* name) {
+  AcDbSymbolTableRecord* record = nullptr;
+  ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(record->setName(name), Acad::eOk);
+  record->close();
+}
+
+// The linetype found for a pair of names is kept between draws: every way
+// the drawing's linetype table changes gives the record its names find now.
+TEST_F(Resources, EveryChangeOfTheLinetypeTableDropsTheLinetypeFound) {
+  struct Case {
+    const char* name;
+    // Changes the drawing once the English name's record is kept, and
+    // answers the record the German name or the fallbacks find now.
+    std::function<AcDbObjectId(AcDbDatabase&, AcDbObjectId english, AcDbObjectId continuous)> change;
+  };
+  const Case cases[] = {
+      {"the German name added",
+       [](AcDbDatabase& db, AcDbObjectId, AcDbObjectId) { return addLinetype(db, L"STRICHPUNKT"); }},
+      {"the record kept erased",
+       [](AcDbDatabase&, AcDbObjectId english, AcDbObjectId continuous) {
+         erase(english);
+         return continuous;
+       }},
+      {"the record kept renamed",
+       [](AcDbDatabase&, AcDbObjectId english, AcDbObjectId continuous) {
+         rename(english, L"OTHER");
+         return continuous;
+       }},
+      {"another record renamed to the German name",
+       [](AcDbDatabase& db, AcDbObjectId, AcDbObjectId) {
+         const AcDbObjectId other = addLinetype(db, L"OTHER");
+         rename(other, L"STRICHPUNKT");
+         return other;
+       }},
+      {"the English name's record added, undone",
+       [](AcDbDatabase& db, AcDbObjectId english, AcDbObjectId continuous) {
+         erase(english);
+         EXPECT_EQ(Props::instance(&db).boundaryLinetype(), continuous);
+         db.beginUndoStep();
+         const AcDbObjectId added = addLinetype(db, L"DASHDOT");
+         db.endUndoStep();
+         EXPECT_EQ(Props::instance(&db).boundaryLinetype(), added);
+         EXPECT_EQ(db.undo(), Acad::eOk);
+         return continuous;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vlt::host::testing::TestDrawing drawing;
+    AcDbDatabase& db = drawing.db();
+    Props& s = Props::instance(&db);
+    const AcDbObjectId continuous = recordId<AcDbLinetypeTable>(db, L"CONTINUOUS");
+    const AcDbObjectId english = addLinetype(db, L"DASHDOT");
+    ASSERT_EQ(s.boundaryLinetype(), english);
+    ASSERT_EQ(s.boundaryLinetype(), english);
+    const AcDbObjectId now = c.change(db, english, continuous);
+    EXPECT_EQ(s.boundaryLinetype(), now);
+    // The other pairs of names are looked up afresh as well.
+    EXPECT_EQ(s.steelbarLinetype(), recordId<AcDbLinetypeTable>(db, L"CONTINUOUS"));
+  }
   EXPECT_TRUE(asserts.empty());
 }
 

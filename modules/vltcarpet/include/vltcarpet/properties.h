@@ -11,6 +11,7 @@
 //
 // Everything an object of this class looks up (layers, linetypes, title
 // blocks, the scale, the standard) is looked up in its own drawing.
+#include "db/dbchanges.h"
 #include "db/dbid.h"
 #include "db/dbcolor.h"
 #include "core/acad_status.h"
@@ -302,7 +303,9 @@ class VLT_CROLMAT_Properties {
   void convertStliTab();
 
   AcDbObjectId getLayerId(const CString& name, AcDbObjectId& cache) const;
-  AcDbObjectId getLineType(const CString& german, const CString& english) const;
+  // The pairs of linetype names the settings use, German and English.
+  enum LinetypeNames { kDashDotNames, kDashedNames, kContinuousNames, kLinetypeNames };
+  AcDbObjectId getLineType(LinetypeNames names) const;
   AcDbObjectId standardTextStyle() const;
   std::map<double, int> getColorPerDiameter() const;
   const InputUnitSet& selectInputUnitForScale();
@@ -398,4 +401,11 @@ class VLT_CROLMAT_Properties {
   std::array<InputUnitSet, 6> m_inputUnitSets{};
   std::vector<CString> m_stliTabFiles;
   std::array<AcDbObjectId, 6> m_layerIds{};
+  // The record found for each pair of linetype names, with the stamp of the
+  // linetype table it was found in.
+  struct KeptLinetype {
+    vlt::db::ChangeStamp table;
+    AcDbObjectId id;
+  };
+  mutable std::array<KeptLinetype, kLinetypeNames> m_keptLinetypes{};
 };

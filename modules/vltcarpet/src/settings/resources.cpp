@@ -5,6 +5,7 @@
 #include "vltcarpet/properties.h"
 
 #include "db/dbapserv.h"
+#include "db/dbchanges.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbsymtb.h"
@@ -75,33 +76,36 @@ std::set<AcDbObjectId> VLT_CROLMAT_Properties::allLayers() {
           definitionTextLayer(), interconnectsLayer(), labelLayer()};
 }
 
-AcDbObjectId VLT_CROLMAT_Properties::getLineType(const CString& german, const CString& english) const {
-  // Each lookup tries the German name, the English one, then CONTINUOUS:
-  // what one drawing lacks says nothing about another.
+AcDbObjectId VLT_CROLMAT_Properties::getLineType(LinetypeNames names) const {
+  // Each pair of names tries the German name, the English one, then
+  // CONTINUOUS: what one drawing lacks says nothing about another. The
+  // record found is kept while the drawing's linetype table stands
+  // unchanged (a record added, erased, renamed, an undo all change it).
+  static constexpr const wchar_t* kNames[kLinetypeNames][2] = {
+      {L"STRICHPUNKT", L"DASHDOT"}, {L"STRICHLINIE", L"DASHED"}, {L"AUSGEZOGEN", L"CONTINUOUS"}};
+  KeptLinetype& kept = m_keptLinetypes[names];
+  const vlt::db::ChangeStamp table =
+      vlt::db::ChangeStamp::of(m_db != nullptr ? m_db->linetypeTableId() : AcDbObjectId::kNull);
+  if (table.database != 0 && kept.table == table) return kept.id;
   bool found = false;
-  for (const wchar_t* name : {german.GetString(), english.GetString(), L"CONTINUOUS"}) {
+  for (const wchar_t* name : {kNames[names][0], kNames[names][1], L"CONTINUOUS"}) {
     const AcDbObjectId id = recordOf<AcDbLinetypeTable>(m_db, name, found);
-    if (found) return id;
+    if (found) {
+      kept = KeptLinetype{table, id};
+      return id;
+    }
   }
   VLT_ASSERT(found)(std::wstring(L"CONTINUOUS"));
   return AcDbObjectId::kNull;
 }
 
-AcDbObjectId VLT_CROLMAT_Properties::boundaryLinetype() const { return getLineType(L"STRICHPUNKT", L"DASHDOT"); }
-AcDbObjectId VLT_CROLMAT_Properties::boundaryHoleLinetype() const {
-  return getLineType(L"STRICHLINIE", L"DASHED");
-}
-AcDbObjectId VLT_CROLMAT_Properties::boundaryInnerLinetype() const {
-  return getLineType(L"STRICHLINIE", L"DASHED");
-}
-AcDbObjectId VLT_CROLMAT_Properties::definitionLinetype() const { return getLineType(L"STRICHLINIE", L"DASHED"); }
-AcDbObjectId VLT_CROLMAT_Properties::defectiveSteelbarLinetype() const {
-  return getLineType(L"STRICHLINIE", L"DASHED");
-}
-AcDbObjectId VLT_CROLMAT_Properties::steelbarLinetype() const { return getLineType(L"AUSGEZOGEN", L"CONTINUOUS"); }
-AcDbObjectId VLT_CROLMAT_Properties::interconnectsLinetype() const {
-  return getLineType(L"AUSGEZOGEN", L"CONTINUOUS");
-}
+AcDbObjectId VLT_CROLMAT_Properties::boundaryLinetype() const { return getLineType(kDashDotNames); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryHoleLinetype() const { return getLineType(kDashedNames); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryInnerLinetype() const { return getLineType(kDashedNames); }
+AcDbObjectId VLT_CROLMAT_Properties::definitionLinetype() const { return getLineType(kDashedNames); }
+AcDbObjectId VLT_CROLMAT_Properties::defectiveSteelbarLinetype() const { return getLineType(kDashedNames); }
+AcDbObjectId VLT_CROLMAT_Properties::steelbarLinetype() const { return getLineType(kContinuousNames); }
+AcDbObjectId VLT_CROLMAT_Properties::interconnectsLinetype() const { return getLineType(kContinuousNames); }
 
 AcDbObjectId VLT_CROLMAT_Properties::standardTextStyle() const {
   bool found = false;
