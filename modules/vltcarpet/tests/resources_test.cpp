@@ -201,6 +201,52 @@ TEST_F(Resources, TextStylesAreTheDrawingsStandardStyle) {
   EXPECT_EQ(s.steelListTextStyle(), standard);
 }
 
+// The standard style is kept between draws: every way the drawing's text
+// style table changes gives the record named Standard now.
+TEST_F(Resources, EveryChangeOfTheTextStyleTableDropsTheStyleFound) {
+  using Change = std::function<AcDbObjectId(AcDbDatabase&, AcDbObjectId standard)>;
+  const auto addStyle = [](AcDbDatabase& db, const wchar_t* name) {
+    return addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(db, name);
+  };
+  const std::pair<const char*, Change> cases[] = {
+      {"renamed, another named Standard",
+       [&](AcDbDatabase& db, AcDbObjectId standard) {
+         rename(standard, L"OLD");
+         return addStyle(db, L"Standard");
+       }},
+      {"erased, added again",
+       [&](AcDbDatabase& db, AcDbObjectId standard) {
+         erase(standard);
+         return addStyle(db, L"Standard");
+       }},
+      {"another renamed to Standard, undone",
+       [&](AcDbDatabase& db, AcDbObjectId standard) {
+         const AcDbObjectId other = addStyle(db, L"OTHER");
+         rename(standard, L"OLD");
+         db.beginUndoStep();
+         rename(other, L"Standard");
+         db.endUndoStep();
+         EXPECT_EQ(Props::instance(&db).labelTextStyle(), other);
+         EXPECT_EQ(db.undo(), Acad::eOk);
+         rename(standard, L"Standard");
+         return standard;
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    vlt::host::testing::TestDrawing drawing;
+    AcDbDatabase& db = drawing.db();
+    Props& s = Props::instance(&db);
+    const AcDbObjectId standard = recordId<AcDbTextStyleTable>(db, L"Standard");
+    ASSERT_EQ(s.definitionTextStyle(), standard);
+    ASSERT_EQ(s.definitionTextStyle(), standard);
+    const AcDbObjectId now = change(db, standard);
+    EXPECT_NE(now, AcDbObjectId::kNull);
+    EXPECT_EQ(s.definitionTextStyle(), now);
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(Resources, BarColoursComeFromTheDrawingThenTheApplication) {
   Props& s = settings();
   EXPECT_EQ(s.barColorForDiameter(12).colorIndex(), 0);

@@ -401,11 +401,12 @@ class VLT_CROLMAT_Properties {
   std::array<InputUnitSet, 6> m_inputUnitSets{};
   std::vector<CString> m_stliTabFiles;
   std::array<AcDbObjectId, 6> m_layerIds{};
-  // The record found for each pair of linetype names, with the stamp of the
-  // linetype table it was found in.
-  struct KeptLinetype {
+  // A record found by its name, with the stamp of the table it was found in.
+  struct KeptRecord {
     vlt::db::ChangeStamp table;
     AcDbObjectId id;
   };
-  mutable std::array<KeptLinetype, kLinetypeNames> m_keptLinetypes{};
+  // The record found for each pair of linetype names, and the standard text style.
+  mutable std::array<KeptRecord, kLinetypeNames> m_keptLinetypes{};
+  mutable KeptRecord m_keptTextStyle;
 };

@@ -83,7 +83,7 @@ AcDbObjectId VLT_CROLMAT_Properties::getLineType(LinetypeNames names) const {
   // unchanged (a record added, erased, renamed, an undo all change it).
   static constexpr const wchar_t* kNames[kLinetypeNames][2] = {
       {L"STRICHPUNKT", L"DASHDOT"}, {L"STRICHLINIE", L"DASHED"}, {L"AUSGEZOGEN", L"CONTINUOUS"}};
-  KeptLinetype& kept = m_keptLinetypes[names];
+  KeptRecord& kept = m_keptLinetypes[names];
   const vlt::db::ChangeStamp table =
       vlt::db::ChangeStamp::of(m_db != nullptr ? m_db->linetypeTableId() : AcDbObjectId::kNull);
   if (table.database != 0 && kept.table == table) return kept.id;
@@ -91,7 +91,7 @@ AcDbObjectId VLT_CROLMAT_Properties::getLineType(LinetypeNames names) const {
   for (const wchar_t* name : {kNames[names][0], kNames[names][1], L"CONTINUOUS"}) {
     const AcDbObjectId id = recordOf<AcDbLinetypeTable>(m_db, name, found);
     if (found) {
-      kept = KeptLinetype{table, id};
+      kept = KeptRecord{table, id};
       return id;
     }
   }
@@ -108,9 +108,14 @@ AcDbObjectId VLT_CROLMAT_Properties::steelbarLinetype() const { return getLineTy
 AcDbObjectId VLT_CROLMAT_Properties::interconnectsLinetype() const { return getLineType(kContinuousNames); }
 
 AcDbObjectId VLT_CROLMAT_Properties::standardTextStyle() const {
+  // Kept while the drawing's text style table stands unchanged.
+  const vlt::db::ChangeStamp table =
+      vlt::db::ChangeStamp::of(m_db != nullptr ? m_db->textStyleTableId() : AcDbObjectId::kNull);
+  if (table.database != 0 && m_keptTextStyle.table == table) return m_keptTextStyle.id;
   bool found = false;
   const AcDbObjectId id = recordOf<AcDbTextStyleTable>(m_db, L"Standard", found);
   VLT_ASSERT(found)(std::wstring(L"Standard"));
+  if (found) m_keptTextStyle = KeptRecord{table, id};
   return id;
 }
 
