@@ -52,6 +52,13 @@ void erase(AcDbObjectId id) {
   object->close();
 }
 
+void rename(AcDbObjectId id, const wchar_t* name) {
+  AcDbSymbolTableRecord* record = nullptr;
+  ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(record->setName(name), Acad::eOk);
+  record->close();
+}
+
 class Resources : public CarpetTest {};
 
 TEST_F(Resources, ConfiguredLayersFallBackToTheModulesLayerUntilTheyExist) {
@@ -75,6 +82,20 @@ TEST_F(Resources, ConfiguredLayersFallBackToTheModulesLayerUntilTheyExist) {
   EXPECT_EQ(s.labelLayer(), fallback);
   const AcDbObjectId again = addLayer(db(), L"LABELS");
   EXPECT_EQ(s.labelLayer(), again);
+  // So is a renamed one: the name is another layer's now, or none's.
+  rename(again, L"OLD LABELS");
+  EXPECT_EQ(s.labelLayer(), fallback);
+  const AcDbObjectId other = addLayer(db(), L"OTHER");
+  rename(other, L"LABELS");
+  EXPECT_EQ(s.labelLayer(), other);
+  // An undone rename gives the name back to the layer that had it.
+  db().beginUndoStep();
+  rename(other, L"ELSE");
+  rename(again, L"LABELS");
+  db().endUndoStep();
+  EXPECT_EQ(s.labelLayer(), again);
+  ASSERT_EQ(db().undo(), Acad::eOk);
+  EXPECT_EQ(s.labelLayer(), other);
 }
 
 // A layer looked up for a name the settings record replaces is looked up
@@ -127,13 +148,6 @@ TEST_F(Resources, LinetypesAreLookedUpInEachDrawingByTheirGermanNameFirst) {
   EXPECT_EQ(s.boundaryLinetype(), dashdot);
   EXPECT_EQ(s.steelbarLinetype(), continuous);
   EXPECT_TRUE(asserts.empty());
-}
-
-void rename(AcDbObjectId id, const wchar_t* name) {
-  AcDbSymbolTableRecord* record = nullptr;
-  ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
-  EXPECT_EQ(record->setName(name), Acad::eOk);
-  record->close();
 }
 
 // The linetype found for a pair of names is kept between draws: every way

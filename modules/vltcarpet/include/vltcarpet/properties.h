@@ -302,7 +302,7 @@ class VLT_CROLMAT_Properties {
   struct RecordSteps;
   void convertStliTab();
 
-  AcDbObjectId getLayerId(const CString& name, AcDbObjectId& cache) const;
+  AcDbObjectId getLayerId(const CString& name, std::size_t slot) const;
   // The pairs of linetype names the settings use, German and English.
   enum LinetypeNames { kDashDotNames, kDashedNames, kContinuousNames, kLinetypeNames };
   AcDbObjectId getLineType(LinetypeNames names) const;
@@ -400,7 +400,9 @@ class VLT_CROLMAT_Properties {
   // unitsDefault, unitsM, unitsCm, unitsMm, unitsInch, unitsFeet.
   std::array<InputUnitSet, 6> m_inputUnitSets{};
   std::vector<CString> m_stliTabFiles;
-  std::array<AcDbObjectId, 6> m_layerIds{};
+  mutable std::array<AcDbObjectId, 6> m_layerIds{};
+  // The stamp of the layer table each of them was found in.
+  mutable std::array<vlt::db::ChangeStamp, 6> m_layerStamps{};
   // A record found by its name, with the stamp of the table it was found in.
   struct KeptRecord {
     vlt::db::ChangeStamp table;

@@ -42,34 +42,33 @@ AcDbObjectId recordOf(AcDbDatabase* db, const wchar_t* name, bool& found) {
 
 }  // namespace
 
-AcDbObjectId VLT_CROLMAT_Properties::getLayerId(const CString& name, AcDbObjectId& cache) const {
-  if (!cache.isNull() && !cache.isErased()) return cache;
+AcDbObjectId VLT_CROLMAT_Properties::getLayerId(const CString& name, std::size_t slot) const {
+  // The layer found is kept while the layer table stands unchanged: a layer
+  // erased, renamed or added, or an undo, has the name looked up again.
+  AcDbObjectId& cache = m_layerIds[slot];
+  const vlt::db::ChangeStamp table =
+      vlt::db::ChangeStamp::of(m_db != nullptr ? m_db->layerTableId() : AcDbObjectId::kNull);
+  if (!cache.isNull() && m_layerStamps[slot] == table && !cache.isErased()) return cache;
   bool found = false;
   const AcDbObjectId id = recordOf<AcDbLayerTable>(m_db, name.GetString(), found);
   if (found) {
     cache = id;
+    m_layerStamps[slot] = table;
     return id;
   }
+  cache = AcDbObjectId::kNull;
   // Until the configured layer exists: the module's own layer, not cached.
   const AcDbObjectId fallback = recordOf<AcDbLayerTable>(m_db, kFallbackLayer, found);
   VLT_ASSERT(found)(std::wstring(kFallbackLayer));
   return fallback;
 }
 
-AcDbObjectId VLT_CROLMAT_Properties::boundaryLayer() { return getLayerId(m_boundaryLayerName, m_layerIds[0]); }
-AcDbObjectId VLT_CROLMAT_Properties::boundaryHoleLayer() {
-  return getLayerId(m_boundaryHoleLayerName, m_layerIds[1]);
-}
-AcDbObjectId VLT_CROLMAT_Properties::boundaryAreaLayer() {
-  return getLayerId(m_boundaryAreaLayerName, m_layerIds[2]);
-}
-AcDbObjectId VLT_CROLMAT_Properties::definitionTextLayer() {
-  return getLayerId(m_definitionTextLayerName, m_layerIds[3]);
-}
-AcDbObjectId VLT_CROLMAT_Properties::interconnectsLayer() {
-  return getLayerId(m_interconnectsLayerName, m_layerIds[4]);
-}
-AcDbObjectId VLT_CROLMAT_Properties::labelLayer() { return getLayerId(m_labelLayerName, m_layerIds[5]); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryLayer() { return getLayerId(m_boundaryLayerName, 0); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryHoleLayer() { return getLayerId(m_boundaryHoleLayerName, 1); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryAreaLayer() { return getLayerId(m_boundaryAreaLayerName, 2); }
+AcDbObjectId VLT_CROLMAT_Properties::definitionTextLayer() { return getLayerId(m_definitionTextLayerName, 3); }
+AcDbObjectId VLT_CROLMAT_Properties::interconnectsLayer() { return getLayerId(m_interconnectsLayerName, 4); }
+AcDbObjectId VLT_CROLMAT_Properties::labelLayer() { return getLayerId(m_labelLayerName, 5); }
 
 std::set<AcDbObjectId> VLT_CROLMAT_Properties::allLayers() {
   return {boundaryLayer(), boundaryHoleLayer(),   boundaryAreaLayer(),
