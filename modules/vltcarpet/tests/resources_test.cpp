@@ -11,6 +11,7 @@
 #include "vltcarpet/carpet.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace vlt::carpet::test {
 namespace {
@@ -51,6 +52,13 @@ void erase(AcDbObjectId id) {
   object->close();
 }
 
+void rename(AcDbObjectId id, const wchar_t* name) {
+  AcDbSymbolTableRecord* record = nullptr;
+  ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(record->setName(name), Acad::eOk);
+  record->close();
+}
+
 class Resources : public CarpetTest {};
 
 TEST_F(Resources, ConfiguredLayersFallBackToTheModulesLayerUntilTheyExist) {
@@ -74,6 +82,20 @@ TEST_F(Resources, ConfiguredLayersFallBackToTheModulesLayerUntilTheyExist) {
   EXPECT_EQ(s.labelLayer(), fallback);
   const AcDbObjectId again = addLayer(db(), L"LABELS");
   EXPECT_EQ(s.labelLayer(), again);
+  // So is a renamed one: the name is another layer's now, or none's.
+  rename(again, L"OLD LABELS");
+  EXPECT_EQ(s.labelLayer(), fallback);
+  const AcDbObjectId other = addLayer(db(), L"OTHER");
+  rename(other, L"LABELS");
+  EXPECT_EQ(s.labelLayer(), other);
+  // An undone rename gives the name back to the layer that had it.
+  db().beginUndoStep();
+  rename(other, L"ELSE");
+  rename(again, L"LABELS");
+  db().endUndoStep();
+  EXPECT_EQ(s.labelLayer(), again);
+  ASSERT_EQ(db().undo(), Acad::eOk);
+  EXPECT_EQ(s.labelLayer(), other);
 }
 
 // A layer looked up for a name the settings record replaces is looked up
@@ -128,12 +150,115 @@ TEST_F(Resources, LinetypesAreLookedUpInEachDrawingByTheirGermanNameFirst) {
   EXPECT_TRUE(asserts.empty());
 }
 
+// The linetype found for a pair of names is kept between draws: every way
+// the drawing's linetype table changes gives the record its names find now.
+TEST_F(Resources, EveryChangeOfTheLinetypeTableDropsTheLinetypeFound) {
+  struct Case {
+    const char* name;
+    // Changes the drawing once the English name's record is kept, and
+    // answers the record the German name or the fallbacks find now.
+    std::function<AcDbObjectId(AcDbDatabase&, AcDbObjectId english, AcDbObjectId continuous)> change;
+  };
+  const Case cases[] = {
+      {"the German name added",
+       [](AcDbDatabase& db, AcDbObjectId, AcDbObjectId) { return addLinetype(db, L"STRICHPUNKT"); }},
+      {"the record kept erased",
+       [](AcDbDatabase&, AcDbObjectId english, AcDbObjectId continuous) {
+         erase(english);
+         return continuous;
+       }},
+      {"the record kept renamed",
+       [](AcDbDatabase&, AcDbObjectId english, AcDbObjectId continuous) {
+         rename(english, L"OTHER");
+         return continuous;
+       }},
+      {"another record renamed to the German name",
+       [](AcDbDatabase& db, AcDbObjectId, AcDbObjectId) {
+         const AcDbObjectId other = addLinetype(db, L"OTHER");
+         rename(other, L"STRICHPUNKT");
+         return other;
+       }},
+      {"the English name's record added, undone",
+       [](AcDbDatabase& db, AcDbObjectId english, AcDbObjectId continuous) {
+         erase(english);
+         EXPECT_EQ(Props::instance(&db).boundaryLinetype(), continuous);
+         db.beginUndoStep();
+         const AcDbObjectId added = addLinetype(db, L"DASHDOT");
+         db.endUndoStep();
+         EXPECT_EQ(Props::instance(&db).boundaryLinetype(), added);
+         EXPECT_EQ(db.undo(), Acad::eOk);
+         return continuous;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    vlt::host::testing::TestDrawing drawing;
+    AcDbDatabase& db = drawing.db();
+    Props& s = Props::instance(&db);
+    const AcDbObjectId continuous = recordId<AcDbLinetypeTable>(db, L"CONTINUOUS");
+    const AcDbObjectId english = addLinetype(db, L"DASHDOT");
+    ASSERT_EQ(s.boundaryLinetype(), english);
+    ASSERT_EQ(s.boundaryLinetype(), english);
+    const AcDbObjectId now = c.change(db, english, continuous);
+    EXPECT_EQ(s.boundaryLinetype(), now);
+    // The other pairs of names are looked up afresh as well.
+    EXPECT_EQ(s.steelbarLinetype(), recordId<AcDbLinetypeTable>(db, L"CONTINUOUS"));
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(Resources, TextStylesAreTheDrawingsStandardStyle) {
   Props& s = settings();
   const AcDbObjectId standard = recordId<AcDbTextStyleTable>(db(), L"Standard");
   ASSERT_FALSE(standard.isNull());
   EXPECT_EQ(s.labelTextStyle(), standard);
   EXPECT_EQ(s.steelListTextStyle(), standard);
+}
+
+// The standard style is kept between draws: every way the drawing's text
+// style table changes gives the record named Standard now.
+TEST_F(Resources, EveryChangeOfTheTextStyleTableDropsTheStyleFound) {
+  using Change = std::function<AcDbObjectId(AcDbDatabase&, AcDbObjectId standard)>;
+  const auto addStyle = [](AcDbDatabase& db, const wchar_t* name) {
+    return addRecord<AcDbTextStyleTable, AcDbTextStyleTableRecord>(db, name);
+  };
+  const std::pair<const char*, Change> cases[] = {
+      {"renamed, another named Standard",
+       [&](AcDbDatabase& db, AcDbObjectId standard) {
+         rename(standard, L"OLD");
+         return addStyle(db, L"Standard");
+       }},
+      {"erased, added again",
+       [&](AcDbDatabase& db, AcDbObjectId standard) {
+         erase(standard);
+         return addStyle(db, L"Standard");
+       }},
+      {"another renamed to Standard, undone",
+       [&](AcDbDatabase& db, AcDbObjectId standard) {
+         const AcDbObjectId other = addStyle(db, L"OTHER");
+         rename(standard, L"OLD");
+         db.beginUndoStep();
+         rename(other, L"Standard");
+         db.endUndoStep();
+         EXPECT_EQ(Props::instance(&db).labelTextStyle(), other);
+         EXPECT_EQ(db.undo(), Acad::eOk);
+         rename(standard, L"Standard");
+         return standard;
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    vlt::host::testing::TestDrawing drawing;
+    AcDbDatabase& db = drawing.db();
+    Props& s = Props::instance(&db);
+    const AcDbObjectId standard = recordId<AcDbTextStyleTable>(db, L"Standard");
+    ASSERT_EQ(s.definitionTextStyle(), standard);
+    ASSERT_EQ(s.definitionTextStyle(), standard);
+    const AcDbObjectId now = change(db, standard);
+    EXPECT_NE(now, AcDbObjectId::kNull);
+    EXPECT_EQ(s.definitionTextStyle(), now);
+  }
+  EXPECT_TRUE(asserts.empty());
 }
 
 TEST_F(Resources, BarColoursComeFromTheDrawingThenTheApplication) {

@@ -11,6 +11,7 @@
 //
 // Everything an object of this class looks up (layers, linetypes, title
 // blocks, the scale, the standard) is looked up in its own drawing.
+#include "db/dbchanges.h"
 #include "db/dbid.h"
 #include "db/dbcolor.h"
 #include "core/acad_status.h"
@@ -301,8 +302,10 @@ class VLT_CROLMAT_Properties {
   struct RecordSteps;
   void convertStliTab();
 
-  AcDbObjectId getLayerId(const CString& name, AcDbObjectId& cache) const;
-  AcDbObjectId getLineType(const CString& german, const CString& english) const;
+  AcDbObjectId getLayerId(const CString& name, std::size_t slot) const;
+  // The pairs of linetype names the settings use, German and English.
+  enum LinetypeNames { kDashDotNames, kDashedNames, kContinuousNames, kLinetypeNames };
+  AcDbObjectId getLineType(LinetypeNames names) const;
   AcDbObjectId standardTextStyle() const;
   std::map<double, int> getColorPerDiameter() const;
   const InputUnitSet& selectInputUnitForScale();
@@ -397,5 +400,15 @@ class VLT_CROLMAT_Properties {
   // unitsDefault, unitsM, unitsCm, unitsMm, unitsInch, unitsFeet.
   std::array<InputUnitSet, 6> m_inputUnitSets{};
   std::vector<CString> m_stliTabFiles;
-  std::array<AcDbObjectId, 6> m_layerIds{};
+  mutable std::array<AcDbObjectId, 6> m_layerIds{};
+  // The stamp of the layer table each of them was found in.
+  mutable std::array<vlt::db::ChangeStamp, 6> m_layerStamps{};
+  // A record found by its name, with the stamp of the table it was found in.
+  struct KeptRecord {
+    vlt::db::ChangeStamp table;
+    AcDbObjectId id;
+  };
+  // The record found for each pair of linetype names, and the standard text style.
+  mutable std::array<KeptRecord, kLinetypeNames> m_keptLinetypes{};
+  mutable KeptRecord m_keptTextStyle;
 };

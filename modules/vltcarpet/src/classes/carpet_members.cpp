@@ -242,9 +242,10 @@ bool VLT_CROLMAT_Carpet::showMe(VLT_CROLMAT_PaperSpaceDefinition::Def& def) cons
 bool VLT_CROLMAT_Carpet::showMe(const AcDbObjectId& viewport, VLT_CROLMAT_PaperSpaceDefinition::Def& def) const {
   {
     // The viewport's record is read inside a transaction of the working
-    // drawing (none without one).
+    // drawing (none without one). Without a viewport (model space) there is
+    // no record to read, and no transaction is begun.
     std::optional<VLT_DOZTransactionManager> transaction;
-    if (vlt::base::detail::workingDatabase() != nullptr) {
+    if (viewport.isValid() && vlt::base::detail::workingDatabase() != nullptr) {
       try {
         transaction.emplace();
       } catch (const std::runtime_error&) {

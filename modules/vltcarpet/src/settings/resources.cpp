@@ -5,6 +5,7 @@
 #include "vltcarpet/properties.h"
 
 #include "db/dbapserv.h"
+#include "db/dbchanges.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbsymtb.h"
@@ -41,72 +42,79 @@ AcDbObjectId recordOf(AcDbDatabase* db, const wchar_t* name, bool& found) {
 
 }  // namespace
 
-AcDbObjectId VLT_CROLMAT_Properties::getLayerId(const CString& name, AcDbObjectId& cache) const {
-  if (!cache.isNull() && !cache.isErased()) return cache;
+AcDbObjectId VLT_CROLMAT_Properties::getLayerId(const CString& name, std::size_t slot) const {
+  // The layer found is kept while the layer table stands unchanged: a layer
+  // erased, renamed or added, or an undo, has the name looked up again.
+  AcDbObjectId& cache = m_layerIds[slot];
+  const vlt::db::ChangeStamp table =
+      vlt::db::ChangeStamp::of(m_db != nullptr ? m_db->layerTableId() : AcDbObjectId::kNull);
+  if (!cache.isNull() && m_layerStamps[slot] == table && !cache.isErased()) return cache;
   bool found = false;
   const AcDbObjectId id = recordOf<AcDbLayerTable>(m_db, name.GetString(), found);
   if (found) {
     cache = id;
+    m_layerStamps[slot] = table;
     return id;
   }
+  cache = AcDbObjectId::kNull;
   // Until the configured layer exists: the module's own layer, not cached.
   const AcDbObjectId fallback = recordOf<AcDbLayerTable>(m_db, kFallbackLayer, found);
   VLT_ASSERT(found)(std::wstring(kFallbackLayer));
   return fallback;
 }
 
-AcDbObjectId VLT_CROLMAT_Properties::boundaryLayer() { return getLayerId(m_boundaryLayerName, m_layerIds[0]); }
-AcDbObjectId VLT_CROLMAT_Properties::boundaryHoleLayer() {
-  return getLayerId(m_boundaryHoleLayerName, m_layerIds[1]);
-}
-AcDbObjectId VLT_CROLMAT_Properties::boundaryAreaLayer() {
-  return getLayerId(m_boundaryAreaLayerName, m_layerIds[2]);
-}
-AcDbObjectId VLT_CROLMAT_Properties::definitionTextLayer() {
-  return getLayerId(m_definitionTextLayerName, m_layerIds[3]);
-}
-AcDbObjectId VLT_CROLMAT_Properties::interconnectsLayer() {
-  return getLayerId(m_interconnectsLayerName, m_layerIds[4]);
-}
-AcDbObjectId VLT_CROLMAT_Properties::labelLayer() { return getLayerId(m_labelLayerName, m_layerIds[5]); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryLayer() { return getLayerId(m_boundaryLayerName, 0); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryHoleLayer() { return getLayerId(m_boundaryHoleLayerName, 1); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryAreaLayer() { return getLayerId(m_boundaryAreaLayerName, 2); }
+AcDbObjectId VLT_CROLMAT_Properties::definitionTextLayer() { return getLayerId(m_definitionTextLayerName, 3); }
+AcDbObjectId VLT_CROLMAT_Properties::interconnectsLayer() { return getLayerId(m_interconnectsLayerName, 4); }
+AcDbObjectId VLT_CROLMAT_Properties::labelLayer() { return getLayerId(m_labelLayerName, 5); }
 
 std::set<AcDbObjectId> VLT_CROLMAT_Properties::allLayers() {
   return {boundaryLayer(), boundaryHoleLayer(),   boundaryAreaLayer(),
           definitionTextLayer(), interconnectsLayer(), labelLayer()};
 }
 
-AcDbObjectId VLT_CROLMAT_Properties::getLineType(const CString& german, const CString& english) const {
-  // Each lookup tries the German name, the English one, then CONTINUOUS:
-  // what one drawing lacks says nothing about another.
+AcDbObjectId VLT_CROLMAT_Properties::getLineType(LinetypeNames names) const {
+  // Each pair of names tries the German name, the English one, then
+  // CONTINUOUS: what one drawing lacks says nothing about another. The
+  // record found is kept while the drawing's linetype table stands
+  // unchanged (a record added, erased, renamed, an undo all change it).
+  static constexpr const wchar_t* kNames[kLinetypeNames][2] = {
+      {L"STRICHPUNKT", L"DASHDOT"}, {L"STRICHLINIE", L"DASHED"}, {L"AUSGEZOGEN", L"CONTINUOUS"}};
+  KeptRecord& kept = m_keptLinetypes[names];
+  const vlt::db::ChangeStamp table =
+      vlt::db::ChangeStamp::of(m_db != nullptr ? m_db->linetypeTableId() : AcDbObjectId::kNull);
+  if (table.database != 0 && kept.table == table) return kept.id;
   bool found = false;
-  for (const wchar_t* name : {german.GetString(), english.GetString(), L"CONTINUOUS"}) {
+  for (const wchar_t* name : {kNames[names][0], kNames[names][1], L"CONTINUOUS"}) {
     const AcDbObjectId id = recordOf<AcDbLinetypeTable>(m_db, name, found);
-    if (found) return id;
+    if (found) {
+      kept = KeptRecord{table, id};
+      return id;
+    }
   }
   VLT_ASSERT(found)(std::wstring(L"CONTINUOUS"));
   return AcDbObjectId::kNull;
 }
 
-AcDbObjectId VLT_CROLMAT_Properties::boundaryLinetype() const { return getLineType(L"STRICHPUNKT", L"DASHDOT"); }
-AcDbObjectId VLT_CROLMAT_Properties::boundaryHoleLinetype() const {
-  return getLineType(L"STRICHLINIE", L"DASHED");
-}
-AcDbObjectId VLT_CROLMAT_Properties::boundaryInnerLinetype() const {
-  return getLineType(L"STRICHLINIE", L"DASHED");
-}
-AcDbObjectId VLT_CROLMAT_Properties::definitionLinetype() const { return getLineType(L"STRICHLINIE", L"DASHED"); }
-AcDbObjectId VLT_CROLMAT_Properties::defectiveSteelbarLinetype() const {
-  return getLineType(L"STRICHLINIE", L"DASHED");
-}
-AcDbObjectId VLT_CROLMAT_Properties::steelbarLinetype() const { return getLineType(L"AUSGEZOGEN", L"CONTINUOUS"); }
-AcDbObjectId VLT_CROLMAT_Properties::interconnectsLinetype() const {
-  return getLineType(L"AUSGEZOGEN", L"CONTINUOUS");
-}
+AcDbObjectId VLT_CROLMAT_Properties::boundaryLinetype() const { return getLineType(kDashDotNames); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryHoleLinetype() const { return getLineType(kDashedNames); }
+AcDbObjectId VLT_CROLMAT_Properties::boundaryInnerLinetype() const { return getLineType(kDashedNames); }
+AcDbObjectId VLT_CROLMAT_Properties::definitionLinetype() const { return getLineType(kDashedNames); }
+AcDbObjectId VLT_CROLMAT_Properties::defectiveSteelbarLinetype() const { return getLineType(kDashedNames); }
+AcDbObjectId VLT_CROLMAT_Properties::steelbarLinetype() const { return getLineType(kContinuousNames); }
+AcDbObjectId VLT_CROLMAT_Properties::interconnectsLinetype() const { return getLineType(kContinuousNames); }
 
 AcDbObjectId VLT_CROLMAT_Properties::standardTextStyle() const {
+  // Kept while the drawing's text style table stands unchanged.
+  const vlt::db::ChangeStamp table =
+      vlt::db::ChangeStamp::of(m_db != nullptr ? m_db->textStyleTableId() : AcDbObjectId::kNull);
+  if (table.database != 0 && m_keptTextStyle.table == table) return m_keptTextStyle.id;
   bool found = false;
   const AcDbObjectId id = recordOf<AcDbTextStyleTable>(m_db, L"Standard", found);
   VLT_ASSERT(found)(std::wstring(L"Standard"));
+  if (found) m_keptTextStyle = KeptRecord{table, id};
   return id;
 }
 
