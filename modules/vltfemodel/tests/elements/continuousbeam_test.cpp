@@ -59,6 +59,20 @@ class ContinuousBeamTest : public FeTest {
     if (segmentator != nullptr) generate(id, *segmentator);
     return id;
   }
+  // A beam cut into three equal segments, its system editable; the
+  // system's 0.2 analysis units in drawing units into `offset` if given.
+  AcDbObjectId addThreeSegmentBeam(double* offset = nullptr) {
+    const AcDbObjectId id = addBeam();
+    auto beam = open<B>(id, AcDb::kForWrite);
+    vlt::UseSystem system(beam.object());
+    EXPECT_TRUE(system);
+    if (!system) return id;
+    system->setEditable(true);
+    beam->setSegmentator(B::EqualDistributionSegmentator::create(3));
+    EXPECT_EQ(beam->segments().size(), 3u);
+    if (offset != nullptr) *offset = system->converter().fromAdb(0.2);
+    return id;
+  }
   // The segmentator's elements and vertices on the beam's reference.
   void generate(AcDbObjectId id, B::ISegmentator& segmentator, const B::FixedSubdivisions& fixed = {},
                 B::ElementType type = B::ET_BEAM) {
@@ -527,15 +541,7 @@ Adesk::UInt32& (VLT_CPLFEBase::*const numberOf)() = &NumberAccess::numberField;
 // their 32 bits; the first element's label leads the multiline text with
 // the count of segments.
 TEST_F(ContinuousBeamTest, LabelsNameTheBeamAndEachElement) {
-  const AcDbObjectId id = addBeam();
-  {
-    auto beam = open<B>(id, AcDb::kForWrite);
-    vlt::UseSystem system(beam.object());
-    ASSERT_TRUE(system);
-    system->setEditable(true);
-    beam->setSegmentator(B::EqualDistributionSegmentator::create(3));
-    ASSERT_EQ(beam->segments().size(), 3u);
-  }
+  const AcDbObjectId id = addThreeSegmentBeam();
   const std::vector<std::pair<Adesk::UInt32, std::wstring>> cases = {
       {0u, L"0"},
       {7u, L"7"},
@@ -564,17 +570,8 @@ TEST_F(ContinuousBeamTest, LabelsNameTheBeamAndEachElement) {
 // 0.2 analysis units; an element shorter than the vector tolerance has its
 // label at its middle, unmoved.
 TEST_F(ContinuousBeamTest, LabelsStandAtTheMiddleMovedAlongTheElement) {
-  const AcDbObjectId id = addBeam();
   double offset = 0.0;
-  {
-    auto beam = open<B>(id, AcDb::kForWrite);
-    vlt::UseSystem system(beam.object());
-    ASSERT_TRUE(system);
-    system->setEditable(true);
-    beam->setSegmentator(B::EqualDistributionSegmentator::create(3));
-    ASSERT_EQ(beam->segments().size(), 3u);
-    offset = system->converter().fromAdb(0.2);
-  }
+  const AcDbObjectId id = addThreeSegmentBeam(&offset);
   ASSERT_GT(offset, 0.0);
   const double tiny = 0.01 * AcGeContext::gTol.equalVector();
   struct Case {
