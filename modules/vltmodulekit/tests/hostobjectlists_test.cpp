@@ -123,5 +123,25 @@ TEST_F(KitHostObjectLists, RefusesCountsItCannotHoldAndKeepsWhatWasReadBeforeACu
   EXPECT_TRUE(out.data().empty());
 }
 
+// A count is bounded by the data left at a byte an object at least, and not
+// at all in a filer that cannot tell: room is taken ahead for no more
+// objects than for any list the kit reads (a count of millions in a long
+// record, or of thousands of millions in a filer of another kind, would
+// otherwise take its room at once); the list grows as objects read.
+TEST_F(KitHostObjectLists, TakesBoundedRoomAheadOfTheObjectsRead) {
+  step.most = 1000;
+  std::vector<std::uint8_t> bytes = dwgOf(chainOfTwo());
+  // Room in the record for the count at 8 bytes an object; the objects after
+  // the two do not read (a linetype scale of 0).
+  bytes.resize(bytes.size() + 600 * 8, 0);
+  BinaryDwgFiler word;
+  word.writeInt16(600);
+  std::copy(word.data().begin(), word.data().end(), bytes.begin());
+  LineChain read;
+  EXPECT_NE(readDwg(bytes, read), Acad::eOk);
+  EXPECT_EQ(read.lines.size(), 2U);
+  EXPECT_LE(read.lines.capacity(), static_cast<std::size_t>(kReservedAhead));
+}
+
 }  // namespace
 }  // namespace vlt::kit::test

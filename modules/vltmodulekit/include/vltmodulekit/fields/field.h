@@ -125,6 +125,10 @@ bool wordMatches(const EndWord& word, std::uint32_t read);
 // Whether `count` items of at least `bytes` bytes each may still follow in
 // the binary filer (true for filers that cannot tell).
 bool mayHold(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t bytes);
+// Room for at most this many elements is taken ahead of a count read (a
+// count the data left bounds only at its least size, which may be none); a
+// longer list grows as it is read.
+inline constexpr std::int64_t kReservedAhead = 256;
 // The least number of bytes a binary item of `item` takes (fixed layout).
 std::uint64_t leastBytes(Item item);
 

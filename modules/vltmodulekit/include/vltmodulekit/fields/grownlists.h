@@ -82,10 +82,6 @@ class GrownListForms : public Base {
   using Base::readDxfValue;
   using Base::takeDxfValue;
 
-  // Room for at most this many elements is taken ahead of a count read; a
-  // longer list grows as it is read.
-  static constexpr std::int64_t kReservedAhead = 256;
-
   template <class L, class Ref, class Sub>
   void addGrown(const wchar_t* name, Ref ref, Count count, Sub sub, bool bounded = false) {
     using E = typename L::value_type;

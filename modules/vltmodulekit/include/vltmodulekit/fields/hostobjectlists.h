@@ -30,6 +30,7 @@
 #include "vltmodulekit/fields.h"
 #include "vltmodulekit/positionaldxf.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -89,8 +90,7 @@ struct HostObjectList {
       filer.setFilerStatus(refused);
       return false;
     }
-    // The count is bounded by the data left above, so reserving it is safe.
-    objects.reserve(static_cast<std::size_t>(stored));
+    objects.reserve(static_cast<std::size_t>(std::min(stored, kReservedAhead)));
     for (std::int64_t i = 0; i < stored; ++i) {
       std::shared_ptr<O> object = make();
       Acad::ErrorStatus es = Acad::eOk;
