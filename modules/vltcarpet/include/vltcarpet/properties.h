@@ -400,15 +400,14 @@ class VLT_CROLMAT_Properties {
   // unitsDefault, unitsM, unitsCm, unitsMm, unitsInch, unitsFeet.
   std::array<InputUnitSet, 6> m_inputUnitSets{};
   std::vector<CString> m_stliTabFiles;
-  mutable std::array<AcDbObjectId, 6> m_layerIds{};
-  // The stamp of the layer table each of them was found in.
-  mutable std::array<vlt::db::ChangeStamp, 6> m_layerStamps{};
   // A record found by its name, with the stamp of the table it was found in.
   struct KeptRecord {
     vlt::db::ChangeStamp table;
     AcDbObjectId id;
   };
-  // The record found for each pair of linetype names, and the standard text style.
+  // The configured layers found; the record found for each pair of linetype
+  // names, and the standard text style.
+  mutable std::array<KeptRecord, 6> m_keptLayers{};
   mutable std::array<KeptRecord, kLinetypeNames> m_keptLinetypes{};
   mutable KeptRecord m_keptTextStyle;
 };

@@ -158,7 +158,7 @@ void VLT_CROLMAT_Properties::layersPostIniCleanup() {
   for (CString* name : {&m_boundaryLayerName, &m_boundaryHoleLayerName, &m_boundaryAreaLayerName,
                         &m_definitionTextLayerName, &m_interconnectsLayerName, &m_labelLayerName})
     name->Trim(L' ');
-  m_layerIds.fill(AcDbObjectId::kNull);
+  m_keptLayers.fill({});
 }
 
 std::vector<std::pair<CString, double>> VLT_CROLMAT_Properties::scaleList() {

@@ -145,9 +145,9 @@ struct VLT_CROLMAT_Properties::RecordSteps {
   // Every read drops the layers looked up for the names before, also one
   // that ends before the names are read whole.
   struct LayerLookups {
-    void dwgIn(P& o, AcDbDwgFiler&, int) const { o.m_layerIds.fill(AcDbObjectId::kNull); }
+    void dwgIn(P& o, AcDbDwgFiler&, int) const { o.m_keptLayers.fill({}); }
     bool dxfIn(P& o, AcDbDxfFiler&, int) const {
-      o.m_layerIds.fill(AcDbObjectId::kNull);
+      o.m_keptLayers.fill({});
       return true;
     }
   };

@@ -45,18 +45,17 @@ AcDbObjectId recordOf(AcDbDatabase* db, const wchar_t* name, bool& found) {
 AcDbObjectId VLT_CROLMAT_Properties::getLayerId(const CString& name, std::size_t slot) const {
   // The layer found is kept while the layer table stands unchanged: a layer
   // erased, renamed or added, or an undo, has the name looked up again.
-  AcDbObjectId& cache = m_layerIds[slot];
+  KeptRecord& kept = m_keptLayers[slot];
   const vlt::db::ChangeStamp table =
       vlt::db::ChangeStamp::of(m_db != nullptr ? m_db->layerTableId() : AcDbObjectId::kNull);
-  if (!cache.isNull() && m_layerStamps[slot] == table && !cache.isErased()) return cache;
+  if (!kept.id.isNull() && kept.table == table && !kept.id.isErased()) return kept.id;
   bool found = false;
   const AcDbObjectId id = recordOf<AcDbLayerTable>(m_db, name.GetString(), found);
   if (found) {
-    cache = id;
-    m_layerStamps[slot] = table;
+    kept = KeptRecord{table, id};
     return id;
   }
-  cache = AcDbObjectId::kNull;
+  kept = KeptRecord{};
   // Until the configured layer exists: the module's own layer, not cached.
   const AcDbObjectId fallback = recordOf<AcDbLayerTable>(m_db, kFallbackLayer, found);
   VLT_ASSERT(found)(std::wstring(kFallbackLayer));
