@@ -221,7 +221,7 @@ TEST_F(PosStyleTest, TheRecordGoesThroughEveryFilingPath) {
 }
 
 // The binary record of a stored version.
-BinaryDwgFiler olderStyleRecord(Adesk::UInt32 version) {
+BinaryDwgFiler olderStyleRecord(Adesk::UInt32 version, char fill = 1) {
   BinaryDwgFiler f;
   VLTCPositioningStyle base;
   base.AcDbObject::dwgOutFields(&f);
@@ -244,8 +244,7 @@ BinaryDwgFiler olderStyleRecord(Adesk::UInt32 version) {
   f.writeBoolean(true);
   if (version > 2) f.writeInt16(9);
   if (version > 3) f.writeBoolean(false);
-  const char fill = 1;
-  f.writeBChunk(ads_binary{1, const_cast<char*>(&fill)});
+  f.writeBChunk(ads_binary{1, &fill});
   if (version > 1) f.writeInt32(VLTCPositioningStyle::ms_rEvezOdade);
   return BinaryDwgFiler(f.data(), f.references(), AcDb::kUndoFiler, nullptr);
 }
@@ -282,6 +281,28 @@ TEST_F(PosStyleTest, OlderBinaryRecordsKeepTheDefaultsOfWhatTheyLack) {
   BinaryDwgFiler in(out.data(), out.references());
   VLTCPositioningStyle newer;
   EXPECT_EQ(newer.dwgInFields(&in), Acad::eMakeMeProxy);
+}
+
+// A stored fill byte other than 0 or 1 (as another writer or a damaged file
+// leaves) reads as set and is filed again as the one byte of a Boolean.
+TEST_F(PosStyleTest, AnyFillByteReadsAsABoolean) {
+  const struct {
+    char stored;
+    bool set;
+  } cases[] = {{'\0', false}, {'\1', true}, {'\x08', true}, {'\xff', true}};
+  for (const auto& [stored, set] : cases) {
+    SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(stored)));
+    VLTCPositioningStyle style;
+    BinaryDwgFiler in = olderStyleRecord(4, stored);
+    ASSERT_EQ(style.dwgInFields(&in), Acad::eOk);
+    EXPECT_EQ(style.get_FillBackground(), set);
+    BinaryDwgFiler out;
+    ASSERT_EQ(style.dwgOutFields(&out), Acad::eOk);
+    BinaryDwgFiler back(out.data(), out.references(), AcDb::kUndoFiler, nullptr);
+    VLTCPositioningStyle again;
+    ASSERT_EQ(again.dwgInFields(&back), Acad::eOk);
+    EXPECT_EQ(again.get_FillBackground(), set);
+  }
 }
 
 TEST_F(PosStyleTest, TheDxfReaderTakesEachGroupOnlyUnderItsCode) {

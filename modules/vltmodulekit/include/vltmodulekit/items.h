@@ -139,6 +139,9 @@ void setReal(M& member, double value) {
 // A number filed as a binary chunk of its own bytes: the writer files the
 // member's bytes, a reader copies the first bytes of a stored chunk that is
 // not empty (no more than the member holds) and keeps the member otherwise.
+// A Boolean member is set by whether its stored byte is other than 0, and an
+// enumeration takes the bytes as its underlying number: a stored byte is
+// never a Boolean's or an enumeration's representation as it stands.
 template <class M>
 ads_binary ownBytes(const M& member) {
   return ads_binary{static_cast<Adesk::Int16>(sizeof(M)), const_cast<char*>(reinterpret_cast<const char*>(&member))};
@@ -146,7 +149,16 @@ ads_binary ownBytes(const M& member) {
 template <class M>
 void takeOwnBytes(const ads_binary& stored, M& member) {
   if (stored.clen <= 0 || stored.buf == nullptr) return;
-  std::memcpy(&member, stored.buf, std::min<std::size_t>(static_cast<std::size_t>(stored.clen), sizeof(M)));
+  const std::size_t taken = std::min<std::size_t>(static_cast<std::size_t>(stored.clen), sizeof(M));
+  if constexpr (std::is_same_v<M, bool>) {
+    member = stored.buf[0] != 0;
+  } else if constexpr (std::is_enum_v<M>) {
+    auto number = static_cast<std::underlying_type_t<M>>(member);
+    std::memcpy(&number, stored.buf, std::min(taken, sizeof(number)));
+    member = static_cast<M>(number);
+  } else {
+    std::memcpy(&member, stored.buf, taken);
+  }
 }
 
 // Texts and binary chunks read from the host's own binary filer (that
