@@ -1,6 +1,6 @@
-// The drawing of a variable-length table: the texts are built, ordered,
-// trimmed and measured afresh, then drawn as columns in the plane and at
-// the angle of the bar mark's main view.
+// The drawing of a variable-length table: the texts are built, ordered and
+// trimmed (or taken as kept), measured afresh, then drawn as columns in the
+// plane and at the angle of the bar mark's main view.
 #include "vltrebar/bmstvar.h"
 
 #include "db/dbapserv.h"
@@ -24,12 +24,21 @@
 #include "vltrebar/textdirs.h"
 #include "vltrebar/viewobject.h"
 #include "vltrebar/viewobject2arx.h"
+#include "classes/drawingchanges.h"
+#include "core/recentslots.h"
+#include "db/dbchanges.h"
+#include "stvar/kepttexts.h"
 #include "views/drawnparts.h"
+#include "views/keptviewvalues.h"
 #include "constants.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -45,7 +54,122 @@ double at(const std::vector<double>& values, std::size_t i) { return i < values.
 
 double centring(double column, double cell) { return column > cell ? (column - cell) / 2.0 : 0.0; }
 
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool sameReference(const VLT_CStVarFW& a, const VLT_CStVarFW& b) {
+  return sameBits(a.m_Value1, b.m_Value1) && sameBits(a.m_Value2, b.m_Value2) && a.m_Id1 == b.m_Id1 &&
+         a.m_Id2 == b.m_Id2 && a.m_Id3 == b.m_Id3 && a.m_Flag == b.m_Flag;
+}
+
+// Every field of a column, the numbers to the bit. A field added to the
+// column needs its place here, or tables differing in it would share texts.
+bool sameColumn(const VLT_CStVarLeg& a, const VLT_CStVarLeg& b) {
+  static_assert(sizeof(VLT_CStVarLeg) == 152, "every field of a column is compared");
+  const AcArray<double>& la = a.getLeg();
+  const AcArray<double>& lb = b.getLeg();
+  if (la.length() != lb.length()) return false;
+  for (int i = 0; i < la.length(); ++i)
+    if (!sameBits(la[i], lb[i])) return false;
+  return a.getLegsVar() == b.getLegsVar() && sameBits(a.getLenStart(), b.getLenStart()) &&
+         sameBits(a.getLenEnd(), b.getLenEnd()) && a.getGroupedBy() == b.getGroupedBy() &&
+         sameBits(a.getGroupedDist(), b.getGroupedDist()) && a.getGroupBegin() == b.getGroupBegin() &&
+         a.getGroupMin() == b.getGroupMin() && a.getDisplay() == b.getDisplay() &&
+         a.getDisplayLength() == b.getDisplayLength() && a.getDisplayRadiusAngle() == b.getDisplayRadiusAngle() &&
+         a.getGroupMethod() == b.getGroupMethod() && a.getTypeOfInput() == b.getTypeOfInput() &&
+         sameReference(a.getStVarFW(), b.getStVarFW());
+}
+
+bool sameRow(const VLT_CStVarNum& a, const VLT_CStVarNum& b) {
+  static_assert(sizeof(VLT_CStVarNum) == 2 * sizeof(short), "every field of a row is compared");
+  return a.getNumber() == b.getNumber() && a.getNumAdds() == b.getNumAdds();
+}
+
+// The ordered, trimmed texts of one table, with what they were made from:
+// the objects of the bar mark's drawing and of the working drawing and the
+// reinforcement parameters (all within their change counts), the bar mark
+// and the style drawn, the rows' multiplier (which also the draw scale, the
+// coordinate system and the list of multiplied areas give) and the table's
+// own fields the texts read.
+struct KeptStVarTexts {
+  std::uint64_t serial = 0;  // none: nothing kept
+  vlt::rebar::DrawingChanges changes;
+  AcDbObjectId mark;
+  AcDbObjectId style;
+  int multiplier = 0;
+  int shortTable = 0;
+  int displaySum = 0;
+  int displayColumnF = 0;
+  std::vector<VLT_CStVarLeg> columns;
+  std::vector<VLT_CStVarNum> rows;
+  // The widths in it are those of the last drawing that took it: every
+  // drawing measures them anew.
+  std::shared_ptr<VLT_CStVarTable> texts;
+};
+
+std::size_t& stvarTextsMade() {
+  thread_local std::size_t made = 0;
+  return made;
+}
+
+void makeStVarTexts(const VLT_CRcBMStVar& source, const VLT_CBarMark& mark, VLT_CStVarTable& table) {
+  ++stvarTextsMade();
+  source.getTableTexts(table);
+  const int shape = static_cast<int>(mark.getShape());
+  if (shape == 27 || shape == 30 || shape == 35) table.sortColumns();
+  table.trimColumns();
+}
+
+// The table of a drawing of `source` (of the bar mark, in the style) with
+// its texts: the one kept when a table alike in everything they are made
+// from made them since; else a new one from `fresh`, its texts made, kept
+// unless an object was open for write meanwhile.
+template <class Fresh>
+std::shared_ptr<VLT_CStVarTable> drawnStVarTexts(const VLT_CRcBMStVar& source, const VLT_CBarMark& mark,
+                                                 const VLT_CRcStyle& style, const Fresh& fresh) {
+  AcDbDatabase* db = source.getBarMarkId().database();
+  if (db == nullptr || style.database() != db || vlt::rebar::viewdraw::KeepNothing::active()) {
+    std::shared_ptr<VLT_CStVarTable> table = fresh();
+    makeStVarTexts(source, mark, *table);
+    return table;
+  }
+  // The rows' multiplier, as the texts ask it (kept itself).
+  const int multiplier = source.getNumber() <= 0 ? 0 : source.shortTable() != 0 ? 1 : source.getWdMulti(-1);
+  const std::uint64_t serial = vlt::db::databaseSerial(db);
+  const vlt::rebar::DrawingChanges changes = vlt::rebar::DrawingChanges::of(db);
+  const AcDbObjectId styleId = style.objectId();
+  const std::vector<VLT_CStVarLeg>& columns = source.getColumns();
+  const std::vector<VLT_CStVarNum>& rows = source.getNumRows();
+  thread_local vlt::host::RecentSlots<KeptStVarTexts, 8> kept;
+  const auto fits = [&](const KeptStVarTexts& k) {
+    return k.serial == serial && k.changes == changes && k.mark == source.getBarMarkId() && k.style == styleId &&
+           k.multiplier == multiplier && k.shortTable == source.shortTable() &&
+           k.displaySum == source.displaySum() && k.displayColumnF == source.displayColumnF() &&
+           std::equal(k.columns.begin(), k.columns.end(), columns.begin(), columns.end(), sameColumn) &&
+           std::equal(k.rows.begin(), k.rows.end(), rows.begin(), rows.end(), sameRow);
+  };
+  if (const KeptStVarTexts* known = kept.find(fits)) return known->texts;
+  std::shared_ptr<VLT_CStVarTable> table = fresh();
+  makeStVarTexts(source, mark, *table);
+  // Made while an object was open for write (each look a change): not kept.
+  if (vlt::rebar::DrawingChanges::of(db) != changes) return table;
+  KeptStVarTexts& made = kept.replace();
+  made.serial = serial;
+  made.changes = changes;
+  made.mark = source.getBarMarkId();
+  made.style = styleId;
+  made.multiplier = multiplier;
+  made.shortTable = source.shortTable();
+  made.displaySum = source.displaySum();
+  made.displayColumnF = source.displayColumnF();
+  made.columns = columns;
+  made.rows = rows;
+  made.texts = table;
+  return table;
+}
+
 }  // namespace
+
+std::size_t vlt::rebar::stvarTextsMadeForTests() { return stvarTextsMade(); }
 
 Adesk::Boolean VLT_CRcBMStVar::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse; }
 
@@ -77,14 +201,13 @@ void VLT_CRcBMStVar::commonDraw(AcGiCommonDraw* draw) {
     m_ViewportTBCorrection = vlt_GetViewPortTBCorrection(draw);
     const VLT_CBarMark* mark = getBarMark();
     const vlt::rebar::DrawnViewScope drawn(*this, mark);
-    if (mark == nullptr || mark->getBMOrig() == nullptr || tableStyle() == nullptr) return;
-    VLT_CStVarTable table;
-    getTableTexts(table);
-    const int shape = static_cast<int>(mark->getShape());
-    if (shape == 27 || shape == 30 || shape == 35) table.sortColumns();
-    table.trimColumns();
-    getTableWidth(draw, table);
-    drawTable(draw, table);
+    const VLT_CRcStyle* style = mark != nullptr && mark->getBMOrig() != nullptr ? tableStyle() : nullptr;
+    if (style == nullptr) return;
+    // Held for the drawing: a table drawn meanwhile may take the slot it is kept in.
+    const std::shared_ptr<VLT_CStVarTable> table = drawnStVarTexts(
+        *this, *mark, *style, [] { return std::shared_ptr<VLT_CStVarTable>(new VLT_CStVarTable()); });
+    getTableWidth(draw, *table);
+    drawTable(draw, *table);
   } catch (const std::runtime_error&) {
     // No access to the drawing: nothing drawn.
   }
