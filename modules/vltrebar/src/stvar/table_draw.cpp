@@ -132,8 +132,13 @@ std::shared_ptr<VLT_CStVarTable> drawnStVarTexts(const VLT_CRcBMStVar& source, c
     makeStVarTexts(source, mark, *table);
     return table;
   }
-  // The rows' multiplier, as the texts ask it (kept itself).
-  const int multiplier = source.getNumber() <= 0 ? 0 : source.shortTable() != 0 ? 1 : source.getWdMulti(-1);
+  // The rows' multiplier as the texts take it (the layings' count kept
+  // itself; none counts once, as does the short form).
+  int multiplier = 0;
+  if (source.getNumber() > 0) {
+    multiplier = source.shortTable() != 0 ? 1 : source.getWdMulti(-1);
+    if (multiplier == 0) multiplier = 1;
+  }
   const std::uint64_t serial = vlt::db::databaseSerial(db);
   const vlt::rebar::DrawingChanges changes = vlt::rebar::DrawingChanges::of(db);
   const AcDbObjectId styleId = style.objectId();

@@ -316,13 +316,17 @@ TEST_F(StVarDraw, KeptTextsFollowEveryWayOfChange) {
          t.getColumnsNc().push_back(column);
        },
        {}, false},
-      {"a twin of another bar mark, of another label",
+      {"a twin of another bar mark in the same style, of another label",
        [&](VLT_CRcBMStVar& t) {
          AcDbObjectId mark;
+         AcDbObjectId view;
          {
            Open<VLT_CRcBMStVar> other(table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2}));
            mark = other->getBarMarkId();
+           view = other->getBarMark()->getBMOrig()->objectId();
          }
+         const AcDbObjectId shared = t.getBarMark()->getBMOrig()->getRcStyleId();
+         Open<VLT_CRcBMView>(view, AcDb::kForWrite)->setRcStyleId(shared);
          Open<VLT_CBarMark>(mark, AcDb::kForWrite)->setLabel(L"8");
          t.setBarMarkId(mark);
        },
