@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vlt::rebar::testing {
@@ -420,6 +421,65 @@ TEST_F(StVarDraw, KeptTextsFollowEveryWayOfChange) {
       EXPECT_NE(after, first) << "a way that shows";
     }
   }
+}
+
+// The widths a kept table holds follow every change of the text styles
+// they were measured in: the texts stand where a drawing with nothing kept
+// puts them, and elsewhere than at first.
+TEST_F(StVarDraw, KeptWidthsFollowTheTextStyles) {
+  using Placed = std::vector<std::pair<std::wstring, AcGePoint3d>>;
+  const auto placed = [&](const AcDbObjectId& id) {
+    vlt::display::Display display(db.get());
+    Open<VLT_CRcBMStVar> t(id);
+    display.draw(t.ptr, id);
+    Placed out;
+    for (const auto& p : display.scene().primitives())
+      if (p.kind == vlt::display::Kind::kText && !p.text().empty()) out.emplace_back(p.text(), p.center());
+    return out;
+  };
+  const auto taller = [&](const AcDbObjectId& styleId, int entry) {
+    Open<VLT_CRcStyle> style(styleId, AcDb::kForWrite);
+    VLT_CStyleText text = style->getRcText(entry);
+    text.m_Height *= 2.0;
+    style->setRcText(entry, text);
+  };
+  const struct {
+    const char* way;
+    std::function<void(const AcDbObjectId&)> change;  // of the style
+    bool same;
+  } ways[] = {
+      {"nothing", [](const AcDbObjectId&) {}, true},
+      {"the viewports' text correction", [](const AcDbObjectId&) { VLT_CBMGrid::setVPCorrect(2.0); }, false},
+      {"the caption's text entry", [&](const AcDbObjectId& s) { taller(s, 6); }, false},
+      {"the values' text entry", [&](const AcDbObjectId& s) { taller(s, 7); }, false},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    VLT_CBMGrid::setVPCorrect(1.0);
+    const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
+    AcDbObjectId styleId;
+    {
+      Open<VLT_CRcBMStVar> t(id);
+      styleId = t->getBarMark()->getBMOrig()->getRcStyleId();
+    }
+    const Placed first = placed(id);
+    ASSERT_EQ(first.size(), 9u);
+    const std::size_t measures = vlt::rebar::stvarMeasuresForTests();
+    EXPECT_EQ(placed(id), first);
+    EXPECT_EQ(vlt::rebar::stvarMeasuresForTests(), measures) << "kept";
+    w.change(styleId);
+    const Placed after = placed(id);
+    {
+      const viewdraw::KeepNothing nothingKept;
+      EXPECT_EQ(after, placed(id));
+    }
+    if (w.same) {
+      EXPECT_EQ(after, first);
+    } else {
+      EXPECT_NE(after, first) << "a way that shows";
+    }
+  }
+  VLT_CBMGrid::setVPCorrect(1.0);
 }
 
 }  // namespace
