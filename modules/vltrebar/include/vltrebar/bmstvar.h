@@ -266,7 +266,7 @@ class VLT_CRcBMStVar : public AcDbEntity {
 
   // Drawing: the caption and the rows as columns of text in the plane and
   // at the angle of the bar mark's main view, in its style (nothing in world
-  // drawing). Every drawing builds, orders, trims and measures the texts.
+  // drawing). A drawing takes texts and widths kept by alike tables' drawings.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
   void saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) override;

@@ -1,7 +1,8 @@
 #pragma once
 // The texts and measures of one drawing of a variable-length table: the
 // caption row and one row per group of bars, with the widths of their
-// cells. Built afresh by every drawing of the table.
+// cells. Its texts may be kept between drawings; the widths are measured by
+// every drawing of the table.
 #include "mfc/cstring.h"
 
 #include <vector>

@@ -1,17 +1,22 @@
 // The drawn variable-length table: the texts of its caption and rows in
 // the style's unit and precision, trimmed and ordered, the short form, the
-// switches of a column, and what keeps a table from being drawn.
+// switches of a column, what keeps a table from being drawn, and the texts
+// kept between drawings.
 #include "barmarkfixture.h"
 
 #include "stvar/fixedtext.h"
+#include "stvar/kepttexts.h"
+#include "views/keptviewvalues.h"
 
 #include "display/display.h"
 #include "vltrebar/bmgrid.h"
 #include "vltbase/transactionmanager.h"
 #include "vltrebar/rcstyle.h"
 
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vlt::rebar::testing {
@@ -274,6 +279,207 @@ TEST_F(StVarDraw, WhatKeepsATableFromBeingDrawn) {
   EXPECT_TRUE(texts(id).empty()) << "not placed";
   const AcDbObjectId loose = vlt::kit::testing::addEntity(*db, new VLT_CRcBMStVar(nullptr, 1, AcGePoint3d(0, 0, 0)));
   EXPECT_TRUE(texts(loose).empty()) << "no bar mark";
+}
+
+// The texts a drawing keeps follow every way of change of what they are
+// made of: each row draws a table twice (the second time from what was
+// kept), then changes one input, or draws a twin of the table (of the same
+// bar mark, made before the draws) that differs in one field. The texts
+// drawn then are those drawn with nothing kept, and differ from the first.
+TEST_F(StVarDraw, KeptTextsFollowEveryWayOfChange) {
+  struct Drawing {
+    AcDbObjectId table, mark, view, style;
+  };
+  using Edit = std::function<void(VLT_CRcBMStVar&)>;
+  const struct {
+    const char* way;
+    Edit twin;                                   // when set, the twin drawn after
+    std::function<AcDbObjectId(const Drawing&)> change;  // else the table drawn after
+    bool same;                                   // the texts are those of the first draws
+  } ways[] = {
+      {"nothing", {}, [](const Drawing& d) { return d.table; }, true},
+      {"a twin of other lengths", [](VLT_CRcBMStVar& t) { t.getColumnNc(0).setLeg(1, 2.5); }, {}, false},
+      {"a twin of other counts", [](VLT_CRcBMStVar& t) { t.getNumRowNc(0).setNumber(4); }, {}, false},
+      {"a twin with additions", [](VLT_CRcBMStVar& t) { t.getNumRowNc(1).setNumAdds(2); }, {}, false},
+      {"a twin of another row", [](VLT_CRcBMStVar& t) { t.setNumber(3); }, {}, false},
+      {"a twin in the short form", [](VLT_CRcBMStVar& t) { t.setShortTable(1); }, {}, false},
+      {"a twin without the total", [](VLT_CRcBMStVar& t) { t.setDisplaySum(0); }, {}, false},
+      {"a twin without the column's length", [](VLT_CRcBMStVar& t) { t.getColumnNc(0).setDisplayLength(0); }, {},
+       false},
+      {"a twin of the column hidden", [](VLT_CRcBMStVar& t) { t.getColumnNc(0).setDisplayColumn(0); }, {}, false},
+      {"a twin of the column of another leg", [](VLT_CRcBMStVar& t) { t.getColumnNc(0).setLegsVar(0); }, {}, false},
+      {"a twin of another column",
+       [](VLT_CRcBMStVar& t) {
+         VLT_CStVarLeg column(0, 0.0, 0.0);
+         column.setLegLength(2);
+         column.setLeg(0, 0.5);
+         column.setLeg(1, 0.75);
+         t.getColumnsNc().push_back(column);
+       },
+       {}, false},
+      {"a twin of another bar mark in the same style, of another label",
+       [&](VLT_CRcBMStVar& t) {
+         AcDbObjectId mark;
+         AcDbObjectId view;
+         {
+           Open<VLT_CRcBMStVar> other(table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2}));
+           mark = other->getBarMarkId();
+           view = other->getBarMark()->getBMOrig()->objectId();
+         }
+         const AcDbObjectId shared = t.getBarMark()->getBMOrig()->getRcStyleId();
+         Open<VLT_CRcBMView>(view, AcDb::kForWrite)->setRcStyleId(shared);
+         Open<VLT_CBarMark>(mark, AcDb::kForWrite)->setLabel(L"8");
+         t.setBarMarkId(mark);
+       },
+       {}, false},
+      {"the table's lengths", {},
+       [](const Drawing& d) {
+         Open<VLT_CRcBMStVar>(d.table, AcDb::kForWrite)->getColumnNc(0).setLeg(0, 1.25);
+         return d.table;
+       },
+       false},
+      {"the bar mark's label", {},
+       [](const Drawing& d) {
+         Open<VLT_CBarMark>(d.mark, AcDb::kForWrite)->setLabel(L"8");
+         return d.table;
+       },
+       false},
+      {"the style's precision", {},
+       [](const Drawing& d) {
+         Open<VLT_CRcStyle>(d.style, AcDb::kForWrite)->setStVarPrecision(3);
+         return d.table;
+       },
+       false},
+      {"the bar mark's label set, undone", {},
+       [&](const Drawing& d) {
+         db->beginUndoStep();
+         Open<VLT_CBarMark>(d.mark, AcDb::kForWrite)->setLabel(L"8");
+         db->endUndoStep();
+         EXPECT_EQ(texts(d.table)[3], L"3x8a") << "set";
+         EXPECT_EQ(db->undo(), Acad::eOk);
+         return d.table;
+       },
+       true},
+      {"the main view given another style", {},
+       [&](const Drawing& d) {
+         const AcDbObjectId centimetres = style(VLT_CNBEnums::kCM);
+         Open<VLT_CRcBMView>(d.view, AcDb::kForWrite)->setRcStyleId(centimetres);
+         return d.table;
+       },
+       false},
+      {"the parameters' label prefix", {},
+       [&](const Drawing& d) {
+         params().setPrefixSub(L"P");
+         return d.table;
+       },
+       false},
+      {"the parameters' letter case", {},
+       [&](const Drawing& d) {
+         params().setUpperCaseForPartLength(false);
+         return d.table;
+       },
+       false},
+  };
+  // The table of the drawing and its twin with the same bar mark, columns
+  // and rows, edited.
+  const auto twinOf = [&](const AcDbObjectId& id, const Edit& edit) {
+    Open<VLT_CRcBMStVar> t(id);
+    auto* twin = new VLT_CRcBMStVar(t->getBarMark(), static_cast<short>(t->getNumber()), t->getPtInsert());
+    twin->getColumnsNc() = t->getColumns();
+    for (int r = 0; r < static_cast<int>(t->getNumber()); ++r) twin->getNumRowNc(r) = t->getNumRow(r);
+    edit(*twin);
+    return vlt::kit::testing::addEntity(*db, twin);
+  };
+  const auto fresh = [&](const AcDbObjectId& id) {
+    const viewdraw::KeepNothing nothingKept;
+    return texts(id);
+  };
+  const Texts first{L"Pos.", L"-B-[m]", L"-L-[m]", L"3x7a", L"1.50", L"3.50", L"2x7b", L"2.00", L"4.00"};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    params().setPrefixSub(L"");
+    params().setUpperCaseForPartLength(true);
+    Drawing d;
+    d.table = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
+    {
+      Open<VLT_CRcBMStVar> t(d.table);
+      d.mark = t->getBarMarkId();
+      d.view = t->getBarMark()->getBMOrig()->objectId();
+      d.style = t->getBarMark()->getBMOrig()->getRcStyleId();
+    }
+    const AcDbObjectId twin = w.twin ? twinOf(d.table, w.twin) : AcDbObjectId();
+    ASSERT_EQ(texts(d.table), first);
+    const std::size_t made = vlt::rebar::stvarTextsMadeForTests();
+    EXPECT_EQ(texts(d.table), first);
+    EXPECT_EQ(vlt::rebar::stvarTextsMadeForTests(), made) << "kept";
+    const AcDbObjectId drawn = w.twin ? twin : w.change(d);
+    const Texts after = texts(drawn);
+    EXPECT_EQ(after, fresh(drawn));
+    if (w.same) {
+      EXPECT_EQ(after, first);
+    } else {
+      EXPECT_NE(after, first) << "a way that shows";
+    }
+  }
+}
+
+// The widths a kept table holds follow every change of the text styles
+// they were measured in: the texts stand where a drawing with nothing kept
+// puts them, and elsewhere than at first.
+TEST_F(StVarDraw, KeptWidthsFollowTheTextStyles) {
+  using Placed = std::vector<std::pair<std::wstring, AcGePoint3d>>;
+  const auto placed = [&](const AcDbObjectId& id) {
+    vlt::display::Display display(db.get());
+    Open<VLT_CRcBMStVar> t(id);
+    display.draw(t.ptr, id);
+    Placed out;
+    for (const auto& p : display.scene().primitives())
+      if (p.kind == vlt::display::Kind::kText && !p.text().empty()) out.emplace_back(p.text(), p.center());
+    return out;
+  };
+  const auto taller = [&](const AcDbObjectId& styleId, int entry) {
+    Open<VLT_CRcStyle> style(styleId, AcDb::kForWrite);
+    VLT_CStyleText text = style->getRcText(entry);
+    text.m_Height *= 2.0;
+    style->setRcText(entry, text);
+  };
+  const struct {
+    const char* way;
+    std::function<void(const AcDbObjectId&)> change;  // of the style
+    bool same;
+  } ways[] = {
+      {"nothing", [](const AcDbObjectId&) {}, true},
+      {"the viewports' text correction", [](const AcDbObjectId&) { VLT_CBMGrid::setVPCorrect(2.0); }, false},
+      {"the caption's text entry", [&](const AcDbObjectId& s) { taller(s, 6); }, false},
+      {"the values' text entry", [&](const AcDbObjectId& s) { taller(s, 7); }, false},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    VLT_CBMGrid::setVPCorrect(1.0);
+    const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
+    AcDbObjectId styleId;
+    {
+      Open<VLT_CRcBMStVar> t(id);
+      styleId = t->getBarMark()->getBMOrig()->getRcStyleId();
+    }
+    const Placed first = placed(id);
+    ASSERT_EQ(first.size(), 9u);
+    const std::size_t measures = vlt::rebar::stvarMeasuresForTests();
+    EXPECT_EQ(placed(id), first);
+    EXPECT_EQ(vlt::rebar::stvarMeasuresForTests(), measures) << "kept";
+    w.change(styleId);
+    const Placed after = placed(id);
+    {
+      const viewdraw::KeepNothing nothingKept;
+      EXPECT_EQ(after, placed(id));
+    }
+    if (w.same) {
+      EXPECT_EQ(after, first);
+    } else {
+      EXPECT_NE(after, first) << "a way that shows";
+    }
+  }
+  VLT_CBMGrid::setVPCorrect(1.0);
 }
 
 }  // namespace

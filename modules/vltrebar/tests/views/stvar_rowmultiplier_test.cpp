@@ -1,7 +1,14 @@
 // The multiplier of a variable-length table's rows, kept between asks: it
 // follows every change of the bar mark's layings, of what their region
-// lookups read and of the drawing asked.
+// lookups read and of the drawing asked; so do the texts a drawing keeps.
 #include "views/viewfixture.h"
+
+#include "display/display.h"
+#include "stvar/kepttexts.h"
+#include "views/keptviewvalues.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/bmview.h"
+#include "vltrebar/rcstyle.h"
 
 #include "vltbase/drawscaler.h"
 #include "vltbase/regionprotext.h"
@@ -13,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -185,6 +194,67 @@ TEST_F(StVarRowMultiplier, AKeptMultiplierFollowsEveryWayOfChange) {
     EXPECT_EQ(w.change(d), w.multiplier);
     VLT_CDrawScaler::ms_ScaleMatrix.get() = AcGeMatrix3d::kIdentity;
     EXPECT_EQ(db->setUcs(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
+  }
+}
+
+// The texts a table's drawing keeps follow its rows' multiplier, also when
+// the multiplier changes with no object of the drawing changed.
+TEST_F(StVarRowMultiplier, KeptTableTextsFollowTheMultiplier) {
+  using Texts = std::vector<std::wstring>;
+  const auto texts = [&](const AcDbObjectId& id) {
+    vlt::display::Display display(db.get());
+    Open<VLT_CRcBMStVar> t(id);
+    display.draw(t.ptr, id);
+    Texts out;
+    for (const auto& p : display.scene().primitives())
+      if (p.kind == vlt::display::Kind::kText && !p.text().empty()) out.push_back(p.text());
+    return out;
+  };
+  struct Drawing {
+    AcDbObjectId table, area, other;  // other: an area of multiplier 5, in no list
+  };
+  const struct {
+    const char* way;
+    std::function<void(const Drawing&)> change;
+  } ways[] = {
+      {"the list of areas emptied", [](const Drawing&) { get_MultiplList().setLogicalLength(0); }},
+      {"another area entered in the list", [](const Drawing& d) { get_MultiplList().append(d.other); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    Drawing d;
+    d.table = table({laying(1)});
+    {
+      // Drawn: in a style, with one row of one column.
+      auto* style = new VLT_CRcStyle();
+      style->setUnit(VLT_CNBEnums::kM);
+      const AcDbObjectId styleId = addToStyles(L"M", style);
+      Open<VLT_CRcBMStVar> t(d.table, AcDb::kForWrite);
+      Open<VLT_CRcBMView>(t->getBarMark()->getBMOrig()->objectId(), AcDb::kForWrite)->setRcStyleId(styleId);
+      t->setPtInsert(AcGePoint3d(10, 0, 0));
+      t->setNumber(1);
+      VLT_CStVarLeg column(1, 0.0, 0.0);
+      column.setLegLength(1);
+      column.setLeg(0, 1.5);
+      t->getColumnsNc().push_back(column);
+    }
+    // Areas over all a drawing's scale may move the set to.
+    d.area = area(-1e6, 1e6, 2);
+    d.other = area(-1e6, 1e6, 5);
+    get_MultiplList().setLogicalLength(0);
+    get_MultiplList().append(d.area);
+    const Texts first = texts(d.table);
+    ASSERT_FALSE(first.empty());
+    const std::size_t made = stvarTextsMadeForTests();
+    EXPECT_EQ(texts(d.table), first);
+    EXPECT_EQ(stvarTextsMadeForTests(), made) << "kept";
+    w.change(d);
+    const Texts after = texts(d.table);
+    {
+      const viewdraw::KeepNothing nothingKept;
+      EXPECT_EQ(after, texts(d.table));
+    }
+    EXPECT_NE(after, first) << "a way that shows";
   }
 }
 
