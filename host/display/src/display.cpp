@@ -1,6 +1,7 @@
 // The host's recording display: draw contexts, geometry and traits that
 // keep what drawables draw.
 #include "display/display.h"
+#include "display/primitivebatch.h"
 #include "core/recentslots.h"
 
 #include "db/dbdatabase.h"
@@ -527,7 +528,19 @@ class Recorder {
     drawn.clear();
   }
 
+  // The batch of a taker primitives are drawn straight into (none: they
+  // go into the scene).
+  PrimitiveBatch* into = nullptr;
+
   Primitive& add(Kind kind) {
+    Primitive& p = into != nullptr ? into->next() : addToScene();
+    p.kind = kind;
+    resolveInto(p.traits, traits->t, traits->setting());
+    p.entityId = entityId;
+    if (clip) p.setClip(clip);
+    return p;
+  }
+  Primitive& addToScene() {
     std::vector<Primitive>& drawn = scene->primitives();
     Primitive* made = nullptr;
     if (!slots.empty()) {
@@ -537,12 +550,7 @@ class Recorder {
     } else {
       made = &drawn.emplace_back();
     }
-    Primitive& p = *made;
-    p.kind = kind;
-    resolveInto(p.traits, traits->t, traits->setting());
-    p.entityId = entityId;
-    if (clip) p.setClip(clip);
-    return p;
+    return *made;
   }
 
   // A matrix's product with a point, without a call for each point.
@@ -1266,6 +1274,7 @@ struct Display::Impl {
   AcGiWorldDrawImp world{rec, context, regen, dragging};
   AcGiViewportDrawImp viewport{rec, context, regen, dragging};
   std::function<void(std::vector<Primitive>&)> handOver;
+  PrimitiveTaker* taker = nullptr;
 };
 
 std::size_t eyeFramesMade() { return g_eyeFramesMade.load(std::memory_order_relaxed); }
@@ -1299,10 +1308,21 @@ AcGiViewportDraw& Display::viewportDraw() { return mImpl->viewport; }
 Scene& Display::scene() { return mImpl->scene; }
 const Scene& Display::scene() const { return mImpl->scene; }
 void Display::handPrimitivesTo(std::function<void(std::vector<Primitive>&)> take) {
+  mImpl->taker = nullptr;
+  mImpl->rec.into = nullptr;
   mImpl->handOver = std::move(take);
   mImpl->rec.deferTessellations = static_cast<bool>(mImpl->handOver);
   mImpl->rec.reuseSlots = static_cast<bool>(mImpl->handOver);
   if (!mImpl->rec.reuseSlots) mImpl->rec.slots.clear();
+}
+
+void Display::drawInto(PrimitiveTaker* taker) {
+  mImpl->handOver = nullptr;
+  mImpl->rec.reuseSlots = false;
+  mImpl->rec.slots.clear();
+  mImpl->taker = taker;
+  mImpl->rec.into = taker != nullptr ? &taker->batch() : nullptr;
+  mImpl->rec.deferTessellations = taker != nullptr;
 }
 
 void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
@@ -1317,6 +1337,7 @@ void Display::drawSaveAs(AcDbEntity* entity, AcDb::SaveType saveType) {
 
 void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std::function<void(AcGiDrawable*)>& body) {
   if (drawable == nullptr) return;
+  const std::size_t drawnBefore = mImpl->rec.into != nullptr ? mImpl->rec.into->size() : 0;
   // Each drawable starts from the default traits and no model transform.
   mImpl->traits.set(kDefaultTraits);
   mImpl->rec.stack.clear();
@@ -1328,6 +1349,10 @@ void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std:
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||
                       (mImpl->rec.resolve && !mImpl->rec.shows(mImpl->traits.t));
   if (!hidden) body(drawable);
+  if (mImpl->taker != nullptr && mImpl->rec.into->size() != drawnBefore) {
+    mImpl->taker->drawn();
+    mImpl->rec.into = &mImpl->taker->batch();
+  }
   if (mImpl->handOver && !mImpl->scene.primitives().empty()) {
     mImpl->handOver(mImpl->scene.primitives());
     // Let go, their room kept for the next drawable's primitives.
@@ -1362,7 +1387,7 @@ Acad::ErrorStatus Display::drawBlock(AcDbObjectId blockId) {
   // Room for a few primitives an entity, reserved at once rather than grown
   // through copies: what is not used is never touched.
   std::vector<Primitive>& primitives = scene().primitives();
-  if (!mImpl->handOver) primitives.reserve(primitives.size() + 2 * ids.size() + 16);
+  if (!mImpl->handOver && mImpl->taker == nullptr) primitives.reserve(primitives.size() + 2 * ids.size() + 16);
   Recorder& rec = mImpl->rec;
   if (!rec.keepLookups) rec.lookUpAgain(mImpl->context.db);
   // Kept for the entities of this block, given up after it, also when a
