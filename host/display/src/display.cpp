@@ -303,6 +303,16 @@ class Recorder {
   void setByBlock(const Traits& t) {
     copyTraits(byBlock, t);
     ++byBlockSettings;
+    byBlockIsDefault = false;
+  }
+  // The same to the default traits, which each drawable at the top starts
+  // from: a setting to them that stands (none other since) is not made
+  // again, so that what was found to fit under it still fits uncompared.
+  bool byBlockIsDefault = false;
+  void setByBlockToDefault() {
+    if (byBlockIsDefault) return;
+    setByBlock(kDefaultTraits);
+    byBlockIsDefault = true;
   }
   std::map<AcDbObjectId, LayerInfo> layers;
   // Whether the layers and linetypes looked up and the drawing's linetype
@@ -1343,7 +1353,7 @@ void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std:
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = entityId;
   mImpl->rec.nesting = 0;
-  mImpl->rec.setByBlock(kDefaultTraits);
+  mImpl->rec.setByBlockToDefault();
   if (!mImpl->rec.keepLookups) mImpl->rec.lookUpAgain(mImpl->context.db);
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||
