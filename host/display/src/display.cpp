@@ -708,33 +708,42 @@ class Recorder {
     const AcGeVector3d y = cross(n, x);
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
     const bool identity = isIdentity(current());
-    Tessellation t;
-    t.transform = identity ? nullptr : sharedTransform();
-    t.center = c;
-    t.x = x;
-    t.y = y;
-    t.radius = r;
-    t.segments = segmentsFor(r, full ? 2 * std::numbers::pi : sweep);
-    t.sweep = full ? 2 * std::numbers::pi : sweep;
-    t.closing = full                       ? Tessellation::Closing::kNone
-                : type == kAcGiArcSector ? Tessellation::Closing::kSector
-                : type == kAcGiArcChord  ? Tessellation::Closing::kChord
-                                         : Tessellation::Closing::kNone;
-    Curve& curve = p.makeCurve();
+    const double turn = full ? 2 * std::numbers::pi : sweep;
+    const int segments = segmentsFor(r, turn);
+    const Tessellation::Closing closing = full                       ? Tessellation::Closing::kNone
+                                          : type == kAcGiArcSector ? Tessellation::Closing::kSector
+                                          : type == kAcGiArcChord  ? Tessellation::Closing::kChord
+                                                                   : Tessellation::Closing::kNone;
+    // Every field of the curve and of the tessellation is set (their room
+    // is drawn into again as it was left).
+    const auto tessellate = [&](Tessellation& t) {
+      t.transform = identity ? nullptr : sharedTransform();
+      t.center = c;
+      t.x = x;
+      t.y = y;
+      t.radius = r;
+      t.segments = segments;
+      t.sweep = turn;
+      t.closing = closing;
+    };
+    // Points that take more room than the way to make them wait until they
+    // are looked at, and all of them where the primitives are handed over
+    // as drawn (a picture draws a plan arc whole, needing only the few
+    // points that can reach its box).
+    const bool later =
+        deferTessellations || Tessellation::countOf(segments, closing) * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16;
+    if (later) tessellate(p.points.deferToOverwrite());
+    Curve& curve = p.makeCurveToOverwrite();
     curve.center = xf(c, identity);
     const AcGeVector3d wx = identity ? identityTimes(x * r) : times(current(), x * r);
     const AcGeVector3d wy = identity ? identityTimes(y * r) : times(current(), y * r);
     curve.radius = lengthOf(wx);
     curve.normal = unitOf(cross(wx, wy), AcGeContext::gTol.equalVector());
     curve.startVector = wx;
-    curve.sweep = t.sweep;
-    // Points that take more room than the way to make them wait until they
-    // are looked at, and all of them where the primitives are handed over
-    // as drawn (a picture draws a plan arc whole, needing only the few
-    // points that can reach its box).
-    if (deferTessellations || t.count() * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16) {
-      p.points.defer(std::move(t));
-    } else {
+    curve.sweep = turn;
+    if (!later) {
+      Tessellation t;
+      tessellate(t);
       std::vector<AcGePoint3d> points;
       t.make(points);
       p.points = std::move(points);

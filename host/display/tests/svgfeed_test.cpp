@@ -118,13 +118,13 @@ std::vector<int> countsAcrossBatchEnds() {
   return counts;
 }
 
+// The picture of the primitives kept in the scene, each drawn anew (no
+// room drawn into again).
 std::string addedAsDrawn(CountedDraws& draws) {
   vlt::display::SvgPicture direct;
   Display display;
-  display.handPrimitivesTo([&direct](std::vector<Primitive>& drawn) {
-    for (const Primitive& p : drawn) direct.add(p);
-  });
   draws.drawWith(display);
+  for (const Primitive& p : display.scene().primitives()) direct.add(p);
   EXPECT_EQ(direct.size(), static_cast<std::size_t>(draws.total()));
   return text(direct);
 }
@@ -162,11 +162,15 @@ class SwappingTaker final : public vlt::display::PrimitiveTaker {
     if (told_ % every_ == 0) take();
   }
   void take() {
-    for (const Primitive& p : batches_[current_]) picture.add(p);
+    for (const Primitive& p : batches_[current_]) {
+      picture.add(p);
+      points.push_back(p.points.vector());
+    }
     batches_[current_].letGo(told_ % 2 == 0 ? 0 : 64);
     current_ = (current_ + 1) % batches_.size();
   }
   vlt::display::SvgPicture picture;
+  std::vector<std::vector<AcGePoint3d>> points;  // of each primitive taken, in turn
   std::size_t told() const { return told_; }
   std::size_t toldOfNone() const { return toldOfNone_; }
 
@@ -181,6 +185,13 @@ class SwappingTaker final : public vlt::display::PrimitiveTaker {
 TEST(PrimitiveTaker, EachDrawableIsDrawnIntoTheBatchGivenAfterTheOneBefore) {
   CountedDraws draws(countsAcrossBatchEnds());
   const std::string direct = addedAsDrawn(draws);
+  // Every point, tessellations made, as the scene keeps them drawn anew.
+  std::vector<std::vector<AcGePoint3d>> points;
+  {
+    Display display;
+    draws.drawWith(display);
+    for (const Primitive& p : display.scene().primitives()) points.push_back(p.points.vector());
+  }
   std::size_t drew = 0;
   for (int c : draws.counts) drew += c > 0 ? 1 : 0;
   for (const std::size_t every : {1u, 2u, 3u, 7u, 64u}) {
@@ -193,6 +204,7 @@ TEST(PrimitiveTaker, EachDrawableIsDrawnIntoTheBatchGivenAfterTheOneBefore) {
     EXPECT_EQ(taker.toldOfNone(), 0u) << every;
     EXPECT_EQ(taker.picture.size(), static_cast<std::size_t>(draws.total())) << every;
     EXPECT_TRUE(text(taker.picture) == direct) << "taken every " << every << " drawables";
+    EXPECT_TRUE(taker.points == points) << "the points of the primitives taken every " << every << " drawables";
   }
 }
 
