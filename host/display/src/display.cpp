@@ -1,6 +1,7 @@
 // The host's recording display: draw contexts, geometry and traits that
 // keep what drawables draw.
 #include "display/display.h"
+#include "display/primitivebatch.h"
 #include "core/recentslots.h"
 
 #include "db/dbdatabase.h"
@@ -302,6 +303,16 @@ class Recorder {
   void setByBlock(const Traits& t) {
     copyTraits(byBlock, t);
     ++byBlockSettings;
+    byBlockIsDefault = false;
+  }
+  // The same to the default traits, which each drawable at the top starts
+  // from: a setting to them that stands (none other since) is not made
+  // again, so that what was found to fit under it still fits uncompared.
+  bool byBlockIsDefault = false;
+  void setByBlockToDefault() {
+    if (byBlockIsDefault) return;
+    setByBlock(kDefaultTraits);
+    byBlockIsDefault = true;
   }
   std::map<AcDbObjectId, LayerInfo> layers;
   // Whether the layers and linetypes looked up and the drawing's linetype
@@ -527,7 +538,19 @@ class Recorder {
     drawn.clear();
   }
 
+  // The batch of a taker primitives are drawn straight into (none: they
+  // go into the scene).
+  PrimitiveBatch* into = nullptr;
+
   Primitive& add(Kind kind) {
+    Primitive& p = into != nullptr ? into->next() : addToScene();
+    p.kind = kind;
+    resolveInto(p.traits, traits->t, traits->setting());
+    p.entityId = entityId;
+    if (clip) p.setClip(clip);
+    return p;
+  }
+  Primitive& addToScene() {
     std::vector<Primitive>& drawn = scene->primitives();
     Primitive* made = nullptr;
     if (!slots.empty()) {
@@ -537,12 +560,7 @@ class Recorder {
     } else {
       made = &drawn.emplace_back();
     }
-    Primitive& p = *made;
-    p.kind = kind;
-    resolveInto(p.traits, traits->t, traits->setting());
-    p.entityId = entityId;
-    if (clip) p.setClip(clip);
-    return p;
+    return *made;
   }
 
   // A matrix's product with a point, without a call for each point.
@@ -690,33 +708,42 @@ class Recorder {
     const AcGeVector3d y = cross(n, x);
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
     const bool identity = isIdentity(current());
-    Tessellation t;
-    t.transform = identity ? nullptr : sharedTransform();
-    t.center = c;
-    t.x = x;
-    t.y = y;
-    t.radius = r;
-    t.segments = segmentsFor(r, full ? 2 * std::numbers::pi : sweep);
-    t.sweep = full ? 2 * std::numbers::pi : sweep;
-    t.closing = full                       ? Tessellation::Closing::kNone
-                : type == kAcGiArcSector ? Tessellation::Closing::kSector
-                : type == kAcGiArcChord  ? Tessellation::Closing::kChord
-                                         : Tessellation::Closing::kNone;
-    Curve& curve = p.makeCurve();
+    const double turn = full ? 2 * std::numbers::pi : sweep;
+    const int segments = segmentsFor(r, turn);
+    const Tessellation::Closing closing = full                       ? Tessellation::Closing::kNone
+                                          : type == kAcGiArcSector ? Tessellation::Closing::kSector
+                                          : type == kAcGiArcChord  ? Tessellation::Closing::kChord
+                                                                   : Tessellation::Closing::kNone;
+    // Every field of the curve and of the tessellation is set (their room
+    // is drawn into again as it was left).
+    const auto tessellate = [&](Tessellation& t) {
+      t.transform = identity ? nullptr : sharedTransform();
+      t.center = c;
+      t.x = x;
+      t.y = y;
+      t.radius = r;
+      t.segments = segments;
+      t.sweep = turn;
+      t.closing = closing;
+    };
+    // Points that take more room than the way to make them wait until they
+    // are looked at, and all of them where the primitives are handed over
+    // as drawn (a picture draws a plan arc whole, needing only the few
+    // points that can reach its box).
+    const bool later =
+        deferTessellations || Tessellation::countOf(segments, closing) * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16;
+    if (later) tessellate(p.points.deferToOverwrite());
+    Curve& curve = p.makeCurveToOverwrite();
     curve.center = xf(c, identity);
     const AcGeVector3d wx = identity ? identityTimes(x * r) : times(current(), x * r);
     const AcGeVector3d wy = identity ? identityTimes(y * r) : times(current(), y * r);
     curve.radius = lengthOf(wx);
     curve.normal = unitOf(cross(wx, wy), AcGeContext::gTol.equalVector());
     curve.startVector = wx;
-    curve.sweep = t.sweep;
-    // Points that take more room than the way to make them wait until they
-    // are looked at, and all of them where the primitives are handed over
-    // as drawn (a picture draws a plan arc whole, needing only the few
-    // points that can reach its box).
-    if (deferTessellations || t.count() * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16) {
-      p.points.defer(std::move(t));
-    } else {
+    curve.sweep = turn;
+    if (!later) {
+      Tessellation t;
+      tessellate(t);
       std::vector<AcGePoint3d> points;
       t.make(points);
       p.points = std::move(points);
@@ -1266,6 +1293,7 @@ struct Display::Impl {
   AcGiWorldDrawImp world{rec, context, regen, dragging};
   AcGiViewportDrawImp viewport{rec, context, regen, dragging};
   std::function<void(std::vector<Primitive>&)> handOver;
+  PrimitiveTaker* taker = nullptr;
 };
 
 std::size_t eyeFramesMade() { return g_eyeFramesMade.load(std::memory_order_relaxed); }
@@ -1299,10 +1327,21 @@ AcGiViewportDraw& Display::viewportDraw() { return mImpl->viewport; }
 Scene& Display::scene() { return mImpl->scene; }
 const Scene& Display::scene() const { return mImpl->scene; }
 void Display::handPrimitivesTo(std::function<void(std::vector<Primitive>&)> take) {
+  mImpl->taker = nullptr;
+  mImpl->rec.into = nullptr;
   mImpl->handOver = std::move(take);
   mImpl->rec.deferTessellations = static_cast<bool>(mImpl->handOver);
   mImpl->rec.reuseSlots = static_cast<bool>(mImpl->handOver);
   if (!mImpl->rec.reuseSlots) mImpl->rec.slots.clear();
+}
+
+void Display::drawInto(PrimitiveTaker* taker) {
+  mImpl->handOver = nullptr;
+  mImpl->rec.reuseSlots = false;
+  mImpl->rec.slots.clear();
+  mImpl->taker = taker;
+  mImpl->rec.into = taker != nullptr ? &taker->batch() : nullptr;
+  mImpl->rec.deferTessellations = taker != nullptr;
 }
 
 void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
@@ -1317,17 +1356,22 @@ void Display::drawSaveAs(AcDbEntity* entity, AcDb::SaveType saveType) {
 
 void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std::function<void(AcGiDrawable*)>& body) {
   if (drawable == nullptr) return;
+  const std::size_t drawnBefore = mImpl->rec.into != nullptr ? mImpl->rec.into->size() : 0;
   // Each drawable starts from the default traits and no model transform.
   mImpl->traits.set(kDefaultTraits);
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = entityId;
   mImpl->rec.nesting = 0;
-  mImpl->rec.setByBlock(kDefaultTraits);
+  mImpl->rec.setByBlockToDefault();
   if (!mImpl->rec.keepLookups) mImpl->rec.lookUpAgain(mImpl->context.db);
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||
                       (mImpl->rec.resolve && !mImpl->rec.shows(mImpl->traits.t));
   if (!hidden) body(drawable);
+  if (mImpl->taker != nullptr && mImpl->rec.into->size() != drawnBefore) {
+    mImpl->taker->drawn();
+    mImpl->rec.into = &mImpl->taker->batch();
+  }
   if (mImpl->handOver && !mImpl->scene.primitives().empty()) {
     mImpl->handOver(mImpl->scene.primitives());
     // Let go, their room kept for the next drawable's primitives.
@@ -1362,7 +1406,7 @@ Acad::ErrorStatus Display::drawBlock(AcDbObjectId blockId) {
   // Room for a few primitives an entity, reserved at once rather than grown
   // through copies: what is not used is never touched.
   std::vector<Primitive>& primitives = scene().primitives();
-  if (!mImpl->handOver) primitives.reserve(primitives.size() + 2 * ids.size() + 16);
+  if (!mImpl->handOver && mImpl->taker == nullptr) primitives.reserve(primitives.size() + 2 * ids.size() + 16);
   Recorder& rec = mImpl->rec;
   if (!rec.keepLookups) rec.lookUpAgain(mImpl->context.db);
   // Kept for the entities of this block, given up after it, also when a

@@ -84,6 +84,13 @@ void PointList::defer(Tessellation t) {
   }
 }
 
+Tessellation& PointList::deferToOverwrite() {
+  points_.clear();
+  if (spare_) later_ = std::move(spare_);
+  else later_ = std::make_unique<Tessellation>();
+  return *later_;
+}
+
 void PointList::make() const {
   const std::unique_ptr<Tessellation> t = std::move(later_);
   points_.clear();

@@ -21,6 +21,7 @@
 #include <numbers>
 #include <random>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -812,8 +813,8 @@ TEST(Display, TraitsAreResolvedOnceForEachWayTheyAreDrawnIn) {
 // By block stands for the traits of the drawable a part is drawn inside,
 // whichever way they came to be what they are: entering a part, the
 // drawer's own traits set again before the next part, returning from a part
-// (to the drawer's by block), a part inside a part and back, and the next
-// drawable (at the top again). Each row draws the same part, by block, the
+// (to the drawer's by block), a part inside a part and back, a part that
+// throws out of the draw, and the next drawable (at the top again). Each row draws the same part, by block, the
 // same way after the change; its colour follows the change.
 TEST(Display, ByBlockFollowsEveryWayItChanges) {
   const AcGePoint3d line[2] = {{0, 0, 0}, {1, 0, 0}};
@@ -834,6 +835,12 @@ TEST(Display, ByBlockFollowsEveryWayItChanges) {
     byBlockLine(wd);
     return true;
   };
+  // A part that throws once drawn, leaving what it was drawn inside unended.
+  TestDrawable thrower;
+  thrower.world = [&](AcGiWorldDraw* wd) -> bool {
+    byBlockLine(wd);
+    throw std::runtime_error("a part that fails");
+  };
   struct Row {
     const char* way;
     std::function<void(AcGiWorldDraw*)> draw;
@@ -852,6 +859,8 @@ TEST(Display, ByBlockFollowsEveryWayItChanges) {
        [&](AcGiWorldDraw* wd) { inColour(wd, 1), wd->geometry().draw(&part), byBlockLine(wd); }, {1, 7}},
       {"a part inside a part and back",
        [&](AcGiWorldDraw* wd) { inColour(wd, 4), wd->geometry().draw(&holder); }, {6, 4}},
+      {"a part that throws, the drawable left unended",
+       [&](AcGiWorldDraw* wd) { inColour(wd, 1), wd->geometry().draw(&thrower); }, {1}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.way);
@@ -868,7 +877,10 @@ TEST(Display, ByBlockFollowsEveryWayItChanges) {
       return true;
     };
     Display display;
-    display.draw(&whole);
+    try {
+      display.draw(&whole);
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch): the thrower's own
+    }
     display.draw(&next);
     std::vector<Adesk::UInt16> expected = row.colours;
     expected.push_back(7);

@@ -141,12 +141,13 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     view.heightPixels = svg.height;
     display.setView(view);
   }
-  // The primitives go into the picture as each drawable is drawn, kept
-  // only as the picture shows them, on a thread of the picture's own
-  // beside the draw; the room of those it is done with is drawn into again.
+  // The primitives are drawn straight into the feed's batches and go into
+  // the picture a batch at a time, kept only as the picture shows them, on
+  // a thread of the picture's own beside the draw; the room of those it is
+  // done with is drawn into again.
   vlt::display::SvgPicture picture(svg);
   vlt::display::SvgFeed feed(picture);
-  display.handPrimitivesTo([&feed](std::vector<vlt::display::Primitive>& drawn) { feed.take(drawn); });
+  display.drawInto(&feed);
   if (!viewport.empty()) {
     if (display.drawViewport(viewportId) != Acad::eOk) {
       printError("the viewport " + viewport + " shows nothing (off, or the layout's own view)");

@@ -19,6 +19,8 @@ class AcDbEntity;
 
 namespace vlt::display {
 
+class PrimitiveTaker;
+
 // How often a display's viewport has made its eye transforms (once for each
 // view it draws in): for tests and benchmarks of what a draw costs.
 std::size_t eyeFramesMade();
@@ -122,6 +124,13 @@ class Display {
   // tessellations are all made when first looked at (the same points). An
   // empty function keeps them in the scene again.
   void handPrimitivesTo(std::function<void(std::vector<Primitive>&)> take);
+  // Draws each drawable's primitives straight into the batch `taker`
+  // gives, telling it after each drawable that drew any: a picture made as
+  // the drawing is drawn takes them from there, the display keeps none.
+  // Tessellations are made when first looked at, as for handPrimitivesTo
+  // (which it replaces; null: the scene keeps them again). The taker
+  // outlives the draws.
+  void drawInto(PrimitiveTaker* taker);
 
  private:
   // The common part of draw and drawSaveAs: traits and transforms reset,

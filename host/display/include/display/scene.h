@@ -164,7 +164,10 @@ struct Tessellation {
   int segments = 0;
   enum class Closing : std::uint8_t { kNone, kChord, kSector } closing = Closing::kNone;
 
-  std::size_t count() const { return static_cast<std::size_t>(segments) + 1 + static_cast<std::size_t>(closing); }
+  std::size_t count() const { return countOf(segments, closing); }
+  static std::size_t countOf(int segments, Closing closing) {
+    return static_cast<std::size_t>(segments) + 1 + static_cast<std::size_t>(closing);
+  }
   // Point i of count().
   AcGePoint3d point(std::size_t i) const;
   // Every point, after what `out` holds.
@@ -274,6 +277,9 @@ class PointList {
 
   // The points become those of `t`, made when first looked at.
   void defer(Tessellation t);
+  // The same, of the tessellation handed back, which the caller sets in
+  // every field (it is the room of one deferred before, as it was left).
+  Tessellation& deferToOverwrite();
   // Asks for the room of the points and of a tessellation ahead of drawing
   // into them (nothing changes).
   void prefetchRoom() const noexcept {
@@ -327,6 +333,7 @@ struct Primitive {
   // The label, its fields as a text drawn before may have left them (for
   // a caller that sets every one).
   Label& makeLabelToOverwrite() { return label_.makeToOverwrite(); }
+  Curve& makeCurveToOverwrite() { return curve_.makeToOverwrite(); }
 
   // The outline (world XY) the primitive is clipped to, as a layout
   // viewport clips the model it shows; empty: not clipped. Primitives

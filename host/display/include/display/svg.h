@@ -40,7 +40,7 @@ using SvgSink = std::function<bool(std::string_view piece)>;
 bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink);
 
 // A picture of primitives handed over one at a time, in the order drawn
-// (a display hands them over as it draws: Display::handPrimitivesTo),
+// (a display hands them over as it draws: Display::drawInto, Display::handPrimitivesTo),
 // keeping of each only what the picture shows of it: the document is the
 // one writeSvg makes of a scene of the same primitives, without the scene.
 class SvgPicture {
