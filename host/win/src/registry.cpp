@@ -19,7 +19,6 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -40,10 +39,8 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-FileStamp stampOf(const fs::path& file) {
+FileStamp stampFrom(const struct stat& st) {
   FileStamp s;
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return s;
   s.exists = true;
   s.dev = st.st_dev;
   s.ino = st.st_ino;
@@ -51,6 +48,27 @@ FileStamp stampOf(const fs::path& file) {
   s.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   return s;
 }
+
+FileStamp stampOf(const fs::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return FileStamp{};
+  return stampFrom(st);
+}
+
+// A descriptor closed when it goes.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 // The advisory lock that serialises writers of one registry file. A lock
 // that cannot be taken is no lock: the write it was for fails.
@@ -163,22 +181,39 @@ class Registry::Impl {
     }
   }
 
+  // The stamp and the text come from one opening of the file, so the tree
+  // is never older than the stamp kept with it: a file created or replaced
+  // between asking for its stamp and reading it would leave the newer
+  // file's stamp on the older text, and this process's next write, seeing
+  // that stamp, would write over the change it never read.
   bool readFile() {
-    std::error_code ec;
-    const auto status = fs::status(file, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) return block(ec.message());
-    stamp = stampOf(file);
-    if (!fs::exists(status)) return true;
-    if (!fs::is_regular_file(status)) return block("it is not a regular file");
-    if (fs::file_size(file, ec) > detail::kMaxRegistryFileSize)
+    // Not blocking: a named pipe at the path is refused below, not waited on.
+    OpenFile in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (in.get() < 0) {
+      if (errno == ENOENT) return true;
+      const int error = errno;
+      stamp = stampOf(file);  // a file that cannot be opened is reported once, not at every use
+      return block(std::strerror(error));
+    }
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) return block(std::strerror(errno));
+    stamp = stampFrom(st);
+    if (!S_ISREG(st.st_mode)) return block("it is not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > detail::kMaxRegistryFileSize)
       return block("it is larger than " + std::to_string(detail::kMaxRegistryFileSize >> 20) + " MiB");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return block(std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return block("reading it failed");
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return block("reading it failed");
+      if (n == 0) break;
+      text.append(buffer, static_cast<std::size_t>(n));
+      if (text.size() > detail::kMaxRegistryFileSize)
+        return block("it is larger than " + std::to_string(detail::kMaxRegistryFileSize >> 20) + " MiB");
+    }
     std::string error;
-    if (!detail::parseRegistry(text.str(), tree, error)) return block(error);
+    if (!detail::parseRegistry(text, tree, error)) return block(error);
     return true;
   }
 
