@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 using namespace vlt::rebar::viewdraw;
@@ -94,6 +95,34 @@ struct CutCrossings {
 };
 
 
+// The cut line a set of bars is marking the crossings of in this draw, and
+// what the marks' directions take from it and the draw, read when first
+// asked: the same for every crossing of the line in the draw.
+class MarkingAlong {
+ public:
+  explicit MarkingAlong(const AcDbPolyline& line) : m_line(line), m_outer(current()) { current() = this; }
+  ~MarkingAlong() { current() = m_outer; }
+  MarkingAlong(const MarkingAlong&) = delete;
+  MarkingAlong& operator=(const MarkingAlong&) = delete;
+
+  // The key part for `line` when it is the line being marked, else null.
+  static const CutLineDirsKey* keyFor(const AcDbPolyline& line) {
+    MarkingAlong* marking = current();
+    if (marking == nullptr || &marking->m_line != &line) return nullptr;
+    if (!marking->m_key) marking->m_key.emplace(line);
+    return &*marking->m_key;
+  }
+
+ private:
+  static MarkingAlong*& current() {
+    thread_local MarkingAlong* marking = nullptr;
+    return marking;
+  }
+  const AcDbPolyline& m_line;
+  MarkingAlong* m_outer;
+  std::optional<CutLineDirsKey> m_key;
+};
+
 std::size_t& crossingsMadeHere() {
   thread_local std::size_t made = 0;
   return made;
@@ -149,6 +178,7 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
   std::vector<BV3CutMark> newMarks;
   std::vector<std::uint64_t> cutBits;  // the same cut line for every bar
   VLT_CCutLineDerivs cutDerivs(cutLine);
+  const MarkingAlong marking(cutLine);
   for (const VLT_CViewObject* v : views) {
     if (v == nullptr) continue;
     const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(v);
@@ -316,7 +346,8 @@ void VLT_CRcSoBView::cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoi
   int kind = static_cast<int>(style->getIntersec());
   VLT_CBarDerivAtPoint barAtP;
   if (barParam != nullptr) barAtP = *barParam;
-  const CutMarkDirs dirs = cutMarkDirs(P, cutLine, bar, normal(), kind == 1, kind == 2, barAtP, dir);
+  const CutMarkDirs dirs =
+      cutMarkDirs(P, cutLine, bar, normal(), kind == 1, kind == 2, barAtP, dir, MarkingAlong::keyFor(cutLine));
   dir = dirs.dir;
   const AcGeVector3d turnedDir = dirs.turned;
   const AcGeVector3d crossDir = dirs.dirUcs;
