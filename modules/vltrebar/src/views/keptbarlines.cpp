@@ -75,12 +75,16 @@ void addBits(std::vector<std::uint64_t>& bits, const AcGeMatrix3d& m) {
 // What the directions take from the cut line and the draw alone, the same
 // at every crossing: the working drawing's coordinate system, the draw
 // scale and the cut line.
-void addAlongBits(std::vector<std::uint64_t>& bits, const AcDbPolyline& cutLine) {
+void addDrawBits(std::vector<std::uint64_t>& bits) {
   AcGeMatrix3d ucs;
   bits.push_back(acdbUcsMatrix(ucs, nullptr) ? 1 : 0);
   addBits(bits, ucs);
   addBits(bits, VLT_CDrawScaler::getScaleFactor());
   addBits(bits, VLT_CDrawScaler::getScaleMatrix());
+}
+
+void addAlongBits(std::vector<std::uint64_t>& bits, const AcDbPolyline& cutLine) {
+  addDrawBits(bits);
   addCutLineBits(bits, cutLine);
 }
 
@@ -125,6 +129,12 @@ std::size_t cutMarkDirsMade() { return dirsMade(); }
 CutLineDirsKey::CutLineDirsKey(const AcDbPolyline& line) : m_line(line) {
   m_bits.reserve(53);
   addAlongBits(m_bits, line);
+}
+
+CutLineDirsKey::CutLineDirsKey(const AcDbPolyline& line, const std::vector<std::uint64_t>& lineBits) : m_line(line) {
+  m_bits.reserve(34 + lineBits.size());
+  addDrawBits(m_bits);
+  m_bits.insert(m_bits.end(), lineBits.begin(), lineBits.end());
 }
 
 CutMarkDirs cutMarkDirs(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcDbPolyline& bar,

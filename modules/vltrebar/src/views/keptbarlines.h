@@ -53,6 +53,9 @@ struct CutMarkDirs {
 class CutLineDirsKey {
  public:
   explicit CutLineDirsKey(const AcDbPolyline& line);
+  // The same where `lineBits` are what addCutLineBits gives for `line`, as
+  // a draw has made them already.
+  CutLineDirsKey(const AcDbPolyline& line, const std::vector<std::uint64_t>& lineBits);
   const AcDbPolyline& line() const { return m_line; }
   const std::vector<std::uint64_t>& bits() const { return m_bits; }
 

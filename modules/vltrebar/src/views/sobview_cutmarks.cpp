@@ -100,7 +100,11 @@ struct CutCrossings {
 // asked: the same for every crossing of the line in the draw.
 class MarkingAlong {
  public:
-  explicit MarkingAlong(const AcDbPolyline& line) : m_line(line), m_outer(current()) { current() = this; }
+  // `lineBits`, once filled, are what addCutLineBits gives for `line`.
+  MarkingAlong(const AcDbPolyline& line, const std::vector<std::uint64_t>& lineBits)
+      : m_line(line), m_lineBits(lineBits), m_outer(current()) {
+    current() = this;
+  }
   ~MarkingAlong() { current() = m_outer; }
   MarkingAlong(const MarkingAlong&) = delete;
   MarkingAlong& operator=(const MarkingAlong&) = delete;
@@ -109,7 +113,12 @@ class MarkingAlong {
   static const CutLineDirsKey* keyFor(const AcDbPolyline& line) {
     MarkingAlong* marking = current();
     if (marking == nullptr || &marking->m_line != &line) return nullptr;
-    if (!marking->m_key) marking->m_key.emplace(line);
+    if (!marking->m_key) {
+      if (marking->m_lineBits.empty())
+        marking->m_key.emplace(line);
+      else
+        marking->m_key.emplace(line, marking->m_lineBits);
+    }
     return &*marking->m_key;
   }
 
@@ -119,6 +128,7 @@ class MarkingAlong {
     return marking;
   }
   const AcDbPolyline& m_line;
+  const std::vector<std::uint64_t>& m_lineBits;
   MarkingAlong* m_outer;
   std::optional<CutLineDirsKey> m_key;
 };
@@ -177,8 +187,9 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
   const bool alternating = isAlternatingMarkingActive();
   std::vector<BV3CutMark> newMarks;
   std::vector<std::uint64_t> cutBits;  // the same cut line for every bar
+  cutBits.reserve(5 + 3 * static_cast<std::size_t>(cutLine.numVerts()));
   VLT_CCutLineDerivs cutDerivs(cutLine);
-  const MarkingAlong marking(cutLine);
+  const MarkingAlong marking(cutLine, cutBits);
   for (const VLT_CViewObject* v : views) {
     if (v == nullptr) continue;
     const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(v);

@@ -348,9 +348,10 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
   Look asked;
   // How a look hands in what the directions take from the cut line and the
   // draw: read in the call, read ahead for the cut line as a draw reads it
-  // for all crossings of the line, or read ahead for one fixed line aside
-  // (which must stand for no line but itself).
-  enum class Along { InTheCall, ForTheLine, ForAnotherLine };
+  // for all crossings of the line (from the line, or from the line's bits
+  // the draw made for its crossings), or read ahead for one fixed line
+  // aside (which must stand for no line but itself).
+  enum class Along { InTheCall, ForTheLine, FromTheLineBits, ForAnotherLine };
   Along along = Along::InTheCall;
   const auto bits = [](const AcGeVector3d& v) {
     return std::make_tuple(std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y),
@@ -375,7 +376,12 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
     aside.addVertexAt(0, AcGePoint2d(5, -1));
     aside.addVertexAt(1, AcGePoint2d(5, 3));
     std::optional<vlt::rebar::viewdraw::CutLineDirsKey> key;
-    if (along != Along::InTheCall) key.emplace(along == Along::ForTheLine ? cut : aside);
+    std::vector<std::uint64_t> lineBits;
+    vlt::rebar::viewdraw::addCutLineBits(lineBits, cut);
+    if (along == Along::FromTheLineBits)
+      key.emplace(cut, lineBits);
+    else if (along != Along::InTheCall)
+      key.emplace(along == Along::ForTheLine ? cut : aside);
     const std::size_t before = vlt::rebar::viewdraw::cutMarkDirsMade();
     const CutMarkDirs kept = cutMarkDirs(asked.point, cut, *bar, normal, asked.bisector, asked.turn, at,
                                          AcGeVector3d(0, 0, 0), key ? &*key : nullptr);
@@ -418,7 +424,7 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
          acdbHostApplicationServices()->setWorkingDatabase(db.get());
        }},
   };
-  for (const Along form : {Along::InTheCall, Along::ForTheLine, Along::ForAnotherLine}) {
+  for (const Along form : {Along::InTheCall, Along::ForTheLine, Along::FromTheLineBits, Along::ForAnotherLine}) {
     for (const auto& w : ways) {
       SCOPED_TRACE(w.way);
       SCOPED_TRACE(static_cast<int>(form));
