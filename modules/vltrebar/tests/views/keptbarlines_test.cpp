@@ -420,6 +420,8 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
          const AcDbObjectId there = bentBar();
          EXPECT_EQ(look(there), std::make_pair(true, true));
          EXPECT_EQ(look(there), std::make_pair(true, false));
+         // Its ids go with the other drawing: none stays to be compared.
+         markOf.erase(there);
          std::swap(db, other);
          acdbHostApplicationServices()->setWorkingDatabase(db.get());
        }},
