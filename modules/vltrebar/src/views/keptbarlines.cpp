@@ -72,24 +72,38 @@ void addBits(std::vector<std::uint64_t>& bits, const AcGeMatrix3d& m) {
     for (int j = 0; j < 4; ++j) addBits(bits, m(i, j));
 }
 
-// What the directions are worked out from: the point, the direction so
-// far, the normal, what is asked and known of the bar at the point, the
-// cut line, the working drawing's coordinate system and the draw scale.
-std::vector<std::uint64_t> dirsFrom(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcGeVector3d& normal,
-                                    bool bisector, bool turn, const VLT_CBarDerivAtPoint& barAt,
-                                    const AcGeVector3d& dir) {
-  std::vector<std::uint64_t> bits;
-  bits.reserve(64);
-  for (const double v : {point.x, point.y, point.z, dir.x, dir.y, dir.z, normal.x, normal.y, normal.z, barAt.param})
-    addBits(bits, v);
-  bits.push_back((bisector ? 1u : 0u) | (turn ? 2u : 0u) | (barAt.paramAsked ? 4u : 0u) |
-                 (barAt.paramFound ? 8u : 0u) | (barAt.cutLine != nullptr ? 16u : 0u));
+// What the directions take from the cut line and the draw alone, the same
+// at every crossing: the working drawing's coordinate system, the draw
+// scale and the cut line.
+void addDrawBits(std::vector<std::uint64_t>& bits) {
   AcGeMatrix3d ucs;
   bits.push_back(acdbUcsMatrix(ucs, nullptr) ? 1 : 0);
   addBits(bits, ucs);
   addBits(bits, VLT_CDrawScaler::getScaleFactor());
   addBits(bits, VLT_CDrawScaler::getScaleMatrix());
+}
+
+void addAlongBits(std::vector<std::uint64_t>& bits, const AcDbPolyline& cutLine) {
+  addDrawBits(bits);
   addCutLineBits(bits, cutLine);
+}
+
+// What the directions are worked out from: the point, the direction so
+// far, the normal, what is asked and known of the bar at the point, then
+// what `along` holds of the cut line and the draw (read here without it).
+std::vector<std::uint64_t> dirsFrom(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcGeVector3d& normal,
+                                    bool bisector, bool turn, const VLT_CBarDerivAtPoint& barAt,
+                                    const AcGeVector3d& dir, const CutLineDirsKey* along) {
+  std::vector<std::uint64_t> bits;
+  bits.reserve(11 + (along != nullptr ? along->bits().size() : 53));
+  for (const double v : {point.x, point.y, point.z, dir.x, dir.y, dir.z, normal.x, normal.y, normal.z, barAt.param})
+    addBits(bits, v);
+  bits.push_back((bisector ? 1u : 0u) | (turn ? 2u : 0u) | (barAt.paramAsked ? 4u : 0u) |
+                 (barAt.paramFound ? 8u : 0u) | (barAt.cutLine != nullptr ? 16u : 0u));
+  if (along != nullptr)
+    bits.insert(bits.end(), along->bits().begin(), along->bits().end());
+  else
+    addAlongBits(bits, cutLine);
   return bits;
 }
 
@@ -112,12 +126,24 @@ std::size_t barStandInLinesMade() { return linesMade(); }
 
 std::size_t cutMarkDirsMade() { return dirsMade(); }
 
+CutLineDirsKey::CutLineDirsKey(const AcDbPolyline& line) : m_line(line) {
+  m_bits.reserve(53);
+  addAlongBits(m_bits, line);
+}
+
+CutLineDirsKey::CutLineDirsKey(const AcDbPolyline& line, const std::vector<std::uint64_t>& lineBits) : m_line(line) {
+  m_bits.reserve(34 + lineBits.size());
+  addDrawBits(m_bits);
+  m_bits.insert(m_bits.end(), lineBits.begin(), lineBits.end());
+}
+
 CutMarkDirs cutMarkDirs(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
                         const AcGeVector3d& normal, bool bisector, bool turn, const VLT_CBarDerivAtPoint& barAt,
-                        const AcGeVector3d& dir) {
+                        const AcGeVector3d& dir, const CutLineDirsKey* along) {
   const auto* view = dynamic_cast<const VLT_CViewObject*>(&bar);
   if (view == nullptr) return workedOut(point, cutLine, bar, normal, bisector, turn, barAt, dir);
-  const std::vector<std::uint64_t> from = dirsFrom(point, cutLine, normal, bisector, turn, barAt, dir);
+  if (along != nullptr && &along->line() != &cutLine) along = nullptr;
+  const std::vector<std::uint64_t> from = dirsFrom(point, cutLine, normal, bisector, turn, barAt, dir, along);
   return keptDirs()
       .get(
           *view, 0, hashOfBits(from),

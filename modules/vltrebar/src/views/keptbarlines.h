@@ -45,14 +45,34 @@ struct CutMarkDirs {
   AcGeVector3d turned{0, 0, 0};
 };
 
+// What the directions at every crossing of one cut line take from the
+// line and the draw alone: the working drawing's coordinate system, the
+// draw scale and the line's bits, read once where it is made. It is made
+// for the cut line object `line` and stands for it only while neither the
+// line nor those change: for the crossings of one draw of one cut line.
+class CutLineDirsKey {
+ public:
+  explicit CutLineDirsKey(const AcDbPolyline& line);
+  // The same where `lineBits` are what addCutLineBits gives for `line`, as
+  // a draw has made them already.
+  CutLineDirsKey(const AcDbPolyline& line, const std::vector<std::uint64_t>& lineBits);
+  const AcDbPolyline& line() const { return m_line; }
+  const std::vector<std::uint64_t>& bits() const { return m_bits; }
+
+ private:
+  const AcDbPolyline& m_line;
+  std::vector<std::uint64_t> m_bits;
+};
+
 // The directions at `point`, taken from those kept for the bar, a view of
 // a drawing: every set of bars cutting the bar along one line at one point
 // gets the same. Besides the drawing, the bar and what is handed in (to the
 // bit), they follow the working drawing's coordinate system and the draw
-// scale.
+// scale. `along`, when made for `cutLine` itself, gives what they take from
+// the line and the draw; else those are read here.
 CutMarkDirs cutMarkDirs(const AcGePoint3d& point, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
                         const AcGeVector3d& normal, bool bisector, bool turn, const VLT_CBarDerivAtPoint& barAt,
-                        const AcGeVector3d& dir);
+                        const AcGeVector3d& dir, const CutLineDirsKey* along = nullptr);
 
 // How many directions were worked out (not taken from those kept) on this
 // thread.

@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 using namespace vlt::rebar::viewdraw;
@@ -94,6 +95,54 @@ struct CutCrossings {
 };
 
 
+// The cut line a set of bars is marking the crossings of in this draw, and
+// what the marks take from it, the set of bars and the draw, read when first
+// asked: the same for every crossing of the line in the draw.
+class MarkingAlong {
+ public:
+  // `lineBits`, once filled, are what addCutLineBits gives for `line`.
+  MarkingAlong(const VLT_CRcSoBView& marker, const AcDbPolyline& line, const std::vector<std::uint64_t>& lineBits)
+      : m_marker(marker), m_line(line), m_lineBits(lineBits), m_outer(current()) {
+    current() = this;
+  }
+
+  // The end point of `marker`.
+  static AcGePoint3d endOf(const VLT_CRcSoBView& marker) {
+    MarkingAlong* marking = current();
+    if (marking == nullptr || &marking->m_marker != &marker) return marker.endPoint();
+    if (!marking->m_end) marking->m_end = marker.endPoint();
+    return *marking->m_end;
+  }
+  ~MarkingAlong() { current() = m_outer; }
+  MarkingAlong(const MarkingAlong&) = delete;
+  MarkingAlong& operator=(const MarkingAlong&) = delete;
+
+  // The key part for `line` when it is the line being marked, else null.
+  static const CutLineDirsKey* keyFor(const AcDbPolyline& line) {
+    MarkingAlong* marking = current();
+    if (marking == nullptr || &marking->m_line != &line) return nullptr;
+    if (!marking->m_key) {
+      if (marking->m_lineBits.empty())
+        marking->m_key.emplace(line);
+      else
+        marking->m_key.emplace(line, marking->m_lineBits);
+    }
+    return &*marking->m_key;
+  }
+
+ private:
+  static MarkingAlong*& current() {
+    thread_local MarkingAlong* marking = nullptr;
+    return marking;
+  }
+  const VLT_CRcSoBView& m_marker;
+  const AcDbPolyline& m_line;
+  const std::vector<std::uint64_t>& m_lineBits;
+  std::optional<AcGePoint3d> m_end;
+  MarkingAlong* m_outer;
+  std::optional<CutLineDirsKey> m_key;
+};
+
 std::size_t& crossingsMadeHere() {
   thread_local std::size_t made = 0;
   return made;
@@ -148,7 +197,9 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
   const bool alternating = isAlternatingMarkingActive();
   std::vector<BV3CutMark> newMarks;
   std::vector<std::uint64_t> cutBits;  // the same cut line for every bar
+  cutBits.reserve(5 + 3 * static_cast<std::size_t>(cutLine.numVerts()));
   VLT_CCutLineDerivs cutDerivs(cutLine);
+  const MarkingAlong marking(*this, cutLine, cutBits);
   for (const VLT_CViewObject* v : views) {
     if (v == nullptr) continue;
     const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(v);
@@ -310,13 +361,14 @@ void VLT_CRcSoBView::cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoi
   const VLT_CRcStyle* style = getRcStyle();
   if (style == nullptr) return;
   const AcGePoint3d P = crossings[i];
-  const double dE = P.distanceTo(endPoint()) / m_nmCorrection;
+  const double dE = P.distanceTo(MarkingAlong::endOf(*this)) / m_nmCorrection;
   const double dS = P.distanceTo(m_ptInsert) / m_nmCorrection;
   const double barRadius = getDiameter() / 2000 + kTol;
   int kind = static_cast<int>(style->getIntersec());
   VLT_CBarDerivAtPoint barAtP;
   if (barParam != nullptr) barAtP = *barParam;
-  const CutMarkDirs dirs = cutMarkDirs(P, cutLine, bar, normal(), kind == 1, kind == 2, barAtP, dir);
+  const CutMarkDirs dirs =
+      cutMarkDirs(P, cutLine, bar, normal(), kind == 1, kind == 2, barAtP, dir, MarkingAlong::keyFor(cutLine));
   dir = dirs.dir;
   const AcGeVector3d turnedDir = dirs.turned;
   const AcGeVector3d crossDir = dirs.dirUcs;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -345,6 +346,13 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
     bool bisector = true, turn = false, atParam = true;
   };
   Look asked;
+  // How a look hands in what the directions take from the cut line and the
+  // draw: read in the call, read ahead for the cut line as a draw reads it
+  // for all crossings of the line (from the line, or from the line's bits
+  // the draw made for its crossings), or read ahead for one fixed line
+  // aside (which must stand for no line but itself).
+  enum class Along { InTheCall, ForTheLine, FromTheLineBits, ForAnotherLine };
+  Along along = Along::InTheCall;
   const auto bits = [](const AcGeVector3d& v) {
     return std::make_tuple(std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y),
                            std::bit_cast<std::uint64_t>(v.z));
@@ -364,9 +372,19 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
     at.paramAsked = asked.atParam;
     at.paramFound = asked.atParam && bar->getParamAtPoint(asked.point, at.param) == Acad::eOk;
     const AcGeVector3d normal = AcGeVector3d::kZAxis;
+    AcDbPolyline aside;
+    aside.addVertexAt(0, AcGePoint2d(5, -1));
+    aside.addVertexAt(1, AcGePoint2d(5, 3));
+    std::optional<vlt::rebar::viewdraw::CutLineDirsKey> key;
+    std::vector<std::uint64_t> lineBits;
+    vlt::rebar::viewdraw::addCutLineBits(lineBits, cut);
+    if (along == Along::FromTheLineBits)
+      key.emplace(cut, lineBits);
+    else if (along != Along::InTheCall)
+      key.emplace(along == Along::ForTheLine ? cut : aside);
     const std::size_t before = vlt::rebar::viewdraw::cutMarkDirsMade();
-    const CutMarkDirs kept =
-        cutMarkDirs(asked.point, cut, *bar, normal, asked.bisector, asked.turn, at, AcGeVector3d(0, 0, 0));
+    const CutMarkDirs kept = cutMarkDirs(asked.point, cut, *bar, normal, asked.bisector, asked.turn, at,
+                                         AcGeVector3d(0, 0, 0), key ? &*key : nullptr);
     const bool made = vlt::rebar::viewdraw::cutMarkDirsMade() != before;
     const vlt::rebar::viewdraw::KeepNothing afresh;
     const CutMarkDirs fresh =
@@ -402,27 +420,33 @@ TEST_F(KeptBarLines, KeptCutMarkDirectionsFollowEveryWayOfChange) {
          const AcDbObjectId there = bentBar();
          EXPECT_EQ(look(there), std::make_pair(true, true));
          EXPECT_EQ(look(there), std::make_pair(true, false));
+         // Its ids go with the other drawing: none stays to be compared.
+         markOf.erase(there);
          std::swap(db, other);
          acdbHostApplicationServices()->setWorkingDatabase(db.get());
        }},
   };
-  for (const auto& w : ways) {
-    SCOPED_TRACE(w.way);
-    asked = Look();
-    if (std::string(w.way).starts_with("another draw scale")) {
-      asked.point = AcGePoint3d(1, 0.5, 0);
-      asked.cutAt = 1.0;
-      asked.atParam = false;
+  for (const Along form : {Along::InTheCall, Along::ForTheLine, Along::FromTheLineBits, Along::ForAnotherLine}) {
+    for (const auto& w : ways) {
+      SCOPED_TRACE(w.way);
+      SCOPED_TRACE(static_cast<int>(form));
+      along = form;
+      asked = Look();
+      if (std::string(w.way).starts_with("another draw scale")) {
+        asked.point = AcGePoint3d(1, 0.5, 0);
+        asked.cutAt = 1.0;
+        asked.atParam = false;
+      }
+      const AcDbObjectId bar = bentBar();
+      EXPECT_EQ(look(bar), std::make_pair(true, true)) << "worked out";
+      EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept";
+      w.change(bar);
+      EXPECT_EQ(look(bar), std::make_pair(true, true)) << "worked out again";
+      EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept again";
+      VLT_CDrawScaler::ms_ScaleFactor.get() = 1.0;
+      VLT_CDrawScaler::ms_ScaleMatrix.get() = AcGeMatrix3d::kIdentity;
+      EXPECT_EQ(db->setUcs(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
     }
-    const AcDbObjectId bar = bentBar();
-    EXPECT_EQ(look(bar), std::make_pair(true, true)) << "worked out";
-    EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept";
-    w.change(bar);
-    EXPECT_EQ(look(bar), std::make_pair(true, true)) << "worked out again";
-    EXPECT_EQ(look(bar), std::make_pair(true, false)) << "kept again";
-    VLT_CDrawScaler::ms_ScaleFactor.get() = 1.0;
-    VLT_CDrawScaler::ms_ScaleMatrix.get() = AcGeMatrix3d::kIdentity;
-    EXPECT_EQ(db->setUcs(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
   }
 }
 
