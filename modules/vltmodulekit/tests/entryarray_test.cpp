@@ -4,6 +4,7 @@
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vltmodulekit/entryarray.h"
+#include "vltmodulekit/filing.h"
 
 #include <gtest/gtest.h>
 
