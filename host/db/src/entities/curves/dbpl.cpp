@@ -1219,9 +1219,8 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
   AcGeCircArc3d arc;  // each bulge segment's, set anew in full where it is made
   for (unsigned i = 0; i < segments; ++i) {
     traits.setSelectionMarker(static_cast<Adesk::LongPtr>(i) + 1);
-    double startWidth = 0.0;
-    double endWidth = 0.0;
-    getWidthsAt(i, startWidth, endWidth);
+    const double startWidth = mVerts[i].startWidth;
+    const double endWidth = mVerts[i].endWidth;
     const SegType type = segType(i);
     if (type == kCoincident || type == kPoint || type == kEmpty) continue;
 
