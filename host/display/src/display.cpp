@@ -542,8 +542,10 @@ class Recorder {
   // go into the scene).
   PrimitiveBatch* into = nullptr;
 
+  // Each of the kind, traits and entity is set here in full (over what a
+  // primitive let go left in the room).
   Primitive& add(Kind kind) {
-    Primitive& p = into != nullptr ? into->next() : addToScene();
+    Primitive& p = into != nullptr ? into->nextToOverwrite() : addToScene();
     p.kind = kind;
     resolveInto(p.traits, traits->t, traits->setting());
     p.entityId = entityId;
@@ -556,7 +558,7 @@ class Recorder {
     if (!slots.empty()) {
       made = &drawn.emplace_back(std::move(slots.back()));
       slots.pop_back();
-      made->reuse();
+      made->reuseToOverwrite();
     } else {
       made = &drawn.emplace_back();
     }

@@ -104,6 +104,10 @@ void Primitive::reuse() {
   traits = Traits{};
   traits.dashes = std::move(dashes);
   entityId = AcDbObjectId();
+  reuseToOverwrite();
+}
+
+void Primitive::reuseToOverwrite() {
   points.clearKeepingRoom();
   curve_.drop();
   label_.drop();

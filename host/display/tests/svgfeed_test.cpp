@@ -239,6 +239,86 @@ TEST(PrimitiveBatch, APrimitiveDrawnIntoRoomLetGoIsMadeAsNew) {
   }
 }
 
+// A taker keeping what each primitive drawn was (its kind and every trait)
+// and letting the batch go after each drawable, so that every primitive
+// after the first few is drawn into the room of one let go.
+class TraitsTaker final : public vlt::display::PrimitiveTaker {
+ public:
+  vlt::display::PrimitiveBatch& batch() override { return batch_; }
+  void drawn() override {
+    for (const Primitive& p : batch_) kept.push_back({p.kind, p.traits, p.entityId});
+    batch_.letGo(64);
+  }
+  struct Kept {
+    vlt::display::Kind kind;
+    vlt::display::Traits traits;
+    AcDbObjectId entityId;
+  };
+  std::vector<Kept> kept;
+
+ private:
+  vlt::display::PrimitiveBatch batch_;
+};
+
+// The room of a primitive let go keeps its kind and traits until the next
+// one drawn into it sets them: drawables that set every trait, then none,
+// then some, each of every kind in turn, leave nothing behind in the
+// primitive drawn after them (each field as the scene has it drawn anew).
+TEST(PrimitiveTaker, APrimitiveDrawnIntoRoomLetGoHasNoTraitOfTheOneBefore) {
+  enum class Set { kEvery, kNone, kSome };
+  std::vector<TestDrawable> drawables;
+  for (const Set set : {Set::kEvery, Set::kNone, Set::kSome, Set::kEvery, Set::kSome, Set::kNone}) {
+    for (int k = 0; k < 5; ++k) {
+      TestDrawable& d = drawables.emplace_back();
+      d.world = [set, k](AcGiWorldDraw* wd) {
+        AcGiSubEntityTraits& t = wd->subEntityTraits();
+        for (int i = 0; i < 2; ++i) {
+          if (set == Set::kEvery) {
+            t.setTrueColor(AcCmEntityColor(10, static_cast<Adesk::UInt8>(20 + k), 30));
+            t.setLineWeight(AcDb::kLnWt050);
+            t.setFillType(kAcGiFillAlways);
+            t.setSelectionMarker(7 + i);
+            t.setThickness(2.5);
+            t.setLineTypeScale(3.0);
+          } else if (set == Set::kSome) {
+            t.setColor(static_cast<Adesk::UInt16>(1 + k));
+            t.setSelectionMarker(0);
+          }
+          display_testing::drawKindInTurn(wd, i, k, 5, L"a text");
+        }
+        return true;
+      };
+    }
+  }
+  Display anew;
+  for (TestDrawable& d : drawables) anew.draw(&d);
+  const std::vector<Primitive>& expected = anew.scene().primitives();
+
+  TraitsTaker taker;
+  Display display;
+  display.drawInto(&taker);
+  for (TestDrawable& d : drawables) display.draw(&d);
+  ASSERT_EQ(taker.kept.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const vlt::display::Traits& a = taker.kept[i].traits;
+    const vlt::display::Traits& b = expected[i].traits;
+    EXPECT_EQ(taker.kept[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(taker.kept[i].entityId, expected[i].entityId) << i;
+    EXPECT_EQ(a.colorIndex, b.colorIndex) << i;
+    EXPECT_EQ(a.hasTrueColor, b.hasTrueColor) << i;
+    EXPECT_EQ(a.rgb, b.rgb) << i;
+    EXPECT_EQ(a.layerId, b.layerId) << i;
+    EXPECT_EQ(a.linetypeId, b.linetypeId) << i;
+    EXPECT_EQ(a.linetypeScale, b.linetypeScale) << i;
+    EXPECT_EQ(a.dashes, b.dashes) << i;
+    EXPECT_EQ(a.lineWeight, b.lineWeight) << i;
+    EXPECT_EQ(a.fillType, b.fillType) << i;
+    EXPECT_EQ(a.marker, b.marker) << i;
+    EXPECT_EQ(a.thickness, b.thickness) << i;
+    EXPECT_EQ(a.materialId, b.materialId) << i;
+  }
+}
+
 // A feed let go with primitives still to add waits for them.
 TEST(SvgFeed, AFeedLetGoAddsWhatItTook) {
   TestDrawable d;

@@ -11,6 +11,7 @@
 #include "db/dbextents.h"
 #include "db/dbpl.h"
 #include "db/testing/allocationcount.h"
+#include "entities/drawpoints.h"
 #include "entities/ecsframe.h"
 #include "ge/matrix3d.h"
 #include "ge/plane.h"
@@ -20,6 +21,8 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -184,6 +187,51 @@ TEST(PolylineAllocations, VerticesAddedIntoRoomTakenAheadCostNoMore) {
   held.getBulgeAt(0, bulge);
   EXPECT_TRUE(p == AcGePoint2d(1, 2));
   EXPECT_EQ(bulge, 0.5);
+}
+
+// The room a draw works its points in is the thread's, taken empty and
+// given back: the next draw takes it without allocating, a draw inside a
+// draw works in a room of its own (the outer one's points stay), room
+// grown past the bound is let go, and another thread has its own.
+TEST(DrawPoints, TheRoomIsTheThreadsTakenEmptyAndGivenBack) {
+  using vlt::db::DrawPoints;
+  const AcGePoint3d at(1, 2, 3);
+  { DrawPoints warm; warm.points().assign(100, at); }
+  EXPECT_EQ(allocationsOf([&] {
+              DrawPoints room;
+              EXPECT_TRUE(room.points().empty());
+              room.points().assign(100, at);
+            }),
+            0);
+  {
+    DrawPoints outer;
+    outer.points().assign(10, at);
+    {
+      DrawPoints inner;
+      EXPECT_TRUE(inner.points().empty());
+      inner.points().assign(20, AcGePoint3d(4, 5, 6));
+      EXPECT_NE(inner.points().data(), outer.points().data());
+    }
+    EXPECT_EQ(outer.points(), std::vector<AcGePoint3d>(10, at));
+  }
+  { DrawPoints big; big.points().assign(DrawPoints::kKept + 1, at); }
+  EXPECT_EQ(allocationsOf([&] {
+              DrawPoints room;
+              EXPECT_TRUE(room.points().empty());
+              EXPECT_EQ(room.points().capacity(), 0u);
+            }),
+            0);
+  const AcGePoint3d* mine = nullptr;
+  { DrawPoints room; room.points().assign(8, at); mine = room.points().data(); }
+  std::thread([mine, at] {
+    DrawPoints room;
+    EXPECT_EQ(room.points().capacity(), 0u);
+    room.points().assign(8, at);
+    EXPECT_NE(room.points().data(), mine);
+  }).join();
+  DrawPoints again;
+  EXPECT_GE(again.points().capacity(), 8u);
+  EXPECT_EQ(again.points().data(), mine);
 }
 
 }  // namespace

@@ -39,10 +39,21 @@ class PrimitiveBatch {
       ++used_;
       return room_.emplace_back();
     }
-    prefetchAhead();
-    Primitive& p = room_[used_++];
+    Primitive& p = nextLetGo();
     if (p.points.capacity() > kPointsKept) p = Primitive();
     else p.reuse();
+    return p;
+  }
+  // The same, but its kind, traits and entity left as a primitive let go
+  // had them, for a caller that sets each of them in full.
+  Primitive& nextToOverwrite() {
+    if (used_ == room_.size()) {
+      ++used_;
+      return room_.emplace_back();
+    }
+    Primitive& p = nextLetGo();
+    if (p.points.capacity() > kPointsKept) p = Primitive();
+    else p.reuseToOverwrite();
     return p;
   }
 
@@ -62,6 +73,11 @@ class PrimitiveBatch {
   }
 
  private:
+  Primitive& nextLetGo() noexcept {
+    prefetchAhead();
+    return room_[used_++];
+  }
+
   // The primitives drawn into next were last looked at elsewhere (on a
   // picture's thread): those a few places ahead are asked for before they
   // are reached, so that drawing into them does not wait on them.

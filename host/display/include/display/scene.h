@@ -345,6 +345,9 @@ struct Primitive {
   // Made a primitive as new, to be drawn again: the room its points, its
   // linetype's pattern and its parts took is kept for what comes next.
   void reuse();
+  // The same but for its kind, traits and entity, left as they were for a
+  // caller that sets each of them in full.
+  void reuseToOverwrite();
   // Asks for the memory a primitive let go keeps (its points, tessellation
   // and parts) ahead of drawing into it again (nothing changes).
   void prefetchRoom() const noexcept {

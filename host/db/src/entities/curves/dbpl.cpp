@@ -6,6 +6,7 @@
 #include "db/dbents.h"
 #include "entities/dbcurvepieces.h"
 #include "entities/dbentfiling.h"
+#include "entities/drawpoints.h"
 #include "entities/ecsframe.h"
 #include "entities/entitydraw.h"
 #include "gi/gi.h"
@@ -1185,8 +1186,10 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
   if (wd == nullptr) return Adesk::kTrue;
   const unsigned n = numVerts();
   if (n == 0) return Adesk::kTrue;
-  std::vector<AcGePoint3d> vertices(n);
-  for (unsigned i = 0; i < n; ++i) vertices[i] = toWorld(mVerts[i].point);
+  vlt::db::DrawPoints room;
+  std::vector<AcGePoint3d>& vertices = room.points();
+  vertices.reserve(n + 1);
+  for (unsigned i = 0; i < n; ++i) vertices.push_back(toWorld(mVerts[i].point));
   const AcGeVector3d norm = normal();
   if (n == 1) {
     wd->geometry().polypoint(1, vertices.data(), &norm);
@@ -1198,8 +1201,12 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
   AcGiSubEntityTraits& traits = wd->subEntityTraits();
 
   if (!hasBulges() && !hasWidth()) {
-    std::vector<AcGePoint3d> chain = vertices;
-    if (closed) chain.push_back(vertices.front());
+    // The chain: the vertices, the first again to close it.
+    std::vector<AcGePoint3d>& chain = vertices;
+    if (closed) {
+      const AcGePoint3d first = chain.front();
+      chain.push_back(first);
+    }
     std::vector<Adesk::LongPtr> markers(segments);
     for (unsigned i = 0; i < segments; ++i) markers[i] = static_cast<Adesk::LongPtr>(i) + 1;
     AcGiPolyline pl(static_cast<Adesk::UInt32>(chain.size()), chain.data(), &norm, 1);
@@ -1219,9 +1226,8 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
   AcGeCircArc3d arc;  // each bulge segment's, set anew in full where it is made
   for (unsigned i = 0; i < segments; ++i) {
     traits.setSelectionMarker(static_cast<Adesk::LongPtr>(i) + 1);
-    double startWidth = 0.0;
-    double endWidth = 0.0;
-    getWidthsAt(i, startWidth, endWidth);
+    const double startWidth = mVerts[i].startWidth;
+    const double endWidth = mVerts[i].endWidth;
     const SegType type = segType(i);
     if (type == kCoincident || type == kPoint || type == kEmpty) continue;
 
