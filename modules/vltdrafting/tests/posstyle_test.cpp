@@ -221,7 +221,7 @@ TEST_F(PosStyleTest, TheRecordGoesThroughEveryFilingPath) {
 }
 
 // The binary record of a stored version.
-BinaryDwgFiler olderStyleRecord(Adesk::UInt32 version, char fill = 1) {
+BinaryDwgFiler olderStyleRecord(Adesk::UInt32 version, char fill = 1, Adesk::Int32 weight = AcDb::kLnWt025) {
   BinaryDwgFiler f;
   VLTCPositioningStyle base;
   base.AcDbObject::dwgOutFields(&f);
@@ -240,7 +240,7 @@ BinaryDwgFiler olderStyleRecord(Adesk::UInt32 version, char fill = 1) {
   for (int i = 0; i < 3; ++i) f.writeHardPointerId(AcDbHardPointerId());
   f.writeInt16(2);
   f.writeHardPointerId(AcDbHardPointerId());
-  f.writeInt32(AcDb::kLnWt025);
+  f.writeInt32(weight);
   f.writeBoolean(true);
   if (version > 2) f.writeInt16(9);
   if (version > 3) f.writeBoolean(false);
@@ -302,6 +302,32 @@ TEST_F(PosStyleTest, AnyFillByteReadsAsABoolean) {
     VLTCPositioningStyle again;
     ASSERT_EQ(again.dwgInFields(&back), Acad::eOk);
     EXPECT_EQ(again.get_FillBackground(), set);
+  }
+}
+
+// A stored line weight that is none of the listed weights (another writer's,
+// or a damaged file's) is read in either form as the number it is and filed
+// again the same.
+TEST_F(PosStyleTest, AnyStoredLineWeightIsKeptAsItsNumber) {
+  for (const Adesk::Int16 weight : {Adesk::Int16{30000}, Adesk::Int16{-32768}, Adesk::Int16{256}, Adesk::Int16{-257}}) {
+    SCOPED_TRACE(weight);
+    VLTCPositioningStyle style;
+    BinaryDwgFiler in = olderStyleRecord(4, 1, weight);
+    ASSERT_EQ(style.dwgInFields(&in), Acad::eOk);
+    EXPECT_EQ(static_cast<int>(style.get_SymbolLineweight()), weight);
+    MemoryDxfFiler out;
+    ASSERT_EQ(style.dxfOutFields(&out), Acad::eOk);
+    VLTCPositioningStyle back;
+    MemoryDxfFiler items;
+    items.setItems(out.items());
+    ASSERT_EQ(back.dxfInFields(&items), Acad::eOk);
+    EXPECT_EQ(static_cast<int>(back.get_SymbolLineweight()), weight);
+    BinaryDwgFiler filed;
+    ASSERT_EQ(back.dwgOutFields(&filed), Acad::eOk);
+    BinaryDwgFiler again(filed.data(), filed.references(), AcDb::kUndoFiler, nullptr);
+    VLTCPositioningStyle last;
+    ASSERT_EQ(last.dwgInFields(&again), Acad::eOk);
+    EXPECT_EQ(static_cast<int>(last.get_SymbolLineweight()), weight);
   }
 }
 

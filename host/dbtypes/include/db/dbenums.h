@@ -83,7 +83,9 @@ enum Visibility {
   kVisible = 0,
 };
 
-enum LineWeight {
+// Of a fixed type: a weight read from a file is any number its item holds,
+// which the readers and setters that check it must see as it is.
+enum LineWeight : int {
   kLnWt000 = 0,
   kLnWt005 = 5,
   kLnWt009 = 9,

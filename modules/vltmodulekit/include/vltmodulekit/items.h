@@ -122,13 +122,21 @@ std::int64_t integerOf(const M& value) {
   }
 }
 
+// An enumeration filed as a number must hold every number it reads: one with
+// no fixed type holds only the range its enumerators span, and any other
+// value read into it would be undefined at every later use.
+template <class M>
+inline constexpr bool kHoldsEveryNumber = !std::is_enum_v<M> || requires { M{std::underlying_type_t<M>{}}; };
+
 template <class M>
 void setNumber(M& member, std::int64_t value) {
+  static_assert(kHoldsEveryNumber<M>, "an enumeration filed as a number needs a fixed underlying type");
   member = static_cast<M>(value);
 }
 
 template <class M>
 void setReal(M& member, double value) {
+  static_assert(kHoldsEveryNumber<M>, "an enumeration filed as a number needs a fixed underlying type");
   if constexpr (std::is_floating_point_v<M>) {
     member = static_cast<M>(value);
   } else {
@@ -148,6 +156,7 @@ ads_binary ownBytes(const M& member) {
 }
 template <class M>
 void takeOwnBytes(const ads_binary& stored, M& member) {
+  static_assert(kHoldsEveryNumber<M>, "an enumeration filed as a number needs a fixed underlying type");
   if (stored.clen <= 0 || stored.buf == nullptr) return;
   const std::size_t taken = std::min<std::size_t>(static_cast<std::size_t>(stored.clen), sizeof(M));
   if constexpr (std::is_same_v<M, bool>) {
