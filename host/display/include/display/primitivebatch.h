@@ -34,28 +34,10 @@ class PrimitiveBatch {
 
   // The next primitive, made as new in the room of one let go (a new one
   // past them).
-  Primitive& next() {
-    if (used_ == room_.size()) {
-      ++used_;
-      return room_.emplace_back();
-    }
-    Primitive& p = nextLetGo();
-    if (p.points.capacity() > kPointsKept) p = Primitive();
-    else p.reuse();
-    return p;
-  }
+  Primitive& next() { return nextInRoom<false>(); }
   // The same, but its kind, traits and entity left as a primitive let go
   // had them, for a caller that sets each of them in full.
-  Primitive& nextToOverwrite() {
-    if (used_ == room_.size()) {
-      ++used_;
-      return room_.emplace_back();
-    }
-    Primitive& p = nextLetGo();
-    if (p.points.capacity() > kPointsKept) p = Primitive();
-    else p.reuseToOverwrite();
-    return p;
-  }
+  Primitive& nextToOverwrite() { return nextInRoom<true>(); }
 
   std::size_t size() const { return used_; }
   bool empty() const { return used_ == 0; }
@@ -73,6 +55,19 @@ class PrimitiveBatch {
   }
 
  private:
+  template <bool kOverwritten>
+  Primitive& nextInRoom() {
+    if (used_ == room_.size()) {
+      ++used_;
+      return room_.emplace_back();
+    }
+    Primitive& p = nextLetGo();
+    if (p.points.capacity() > kPointsKept) p = Primitive();
+    else if constexpr (kOverwritten) p.reuseToOverwrite();
+    else p.reuse();
+    return p;
+  }
+
   Primitive& nextLetGo() noexcept {
     prefetchAhead();
     return room_[used_++];
